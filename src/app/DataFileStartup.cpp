@@ -1,0 +1,62 @@
+#include "app/DataFileStartup.h"
+
+#include "base/Prompter.h"
+#include "base/Session.h"
+#include "data/ConnectionSettings.h"
+#include "data/DataFile.h"
+#include "data/DataFileRepair.h"
+
+#include <QFileInfo>
+
+namespace {
+constexpr const char* ValidationTitle = "Data Validation";
+}
+
+DataFileStartup::DataFileStartup(Session& session, StatusSink status)
+    : session(session), showStatus(std::move(status)) {}
+
+bool DataFileStartup::connect() {
+    const QString machine = session.folders().machine();
+    bool found = false;
+    ConnectionSettings settings = ConnectionSettings::load(machine, &found);
+    const bool freshHome = !found;
+    if (settings.dataFile.isEmpty())
+        settings.dataFile = session.folders().defaultDataFile();
+    if (freshHome)
+        settings.save(machine);
+    path = settings.dataFile;
+
+    if (freshHome && !QFileInfo::exists(path)) {
+        const auto created = DataFile::create(session, path);
+        if (!created.ok)
+            session.prompter().inform(created.error, ValidationTitle, Prompter::Icon::Critical);
+        return created.ok;
+    }
+
+    bool damaged = false;
+    if (openOnce(&damaged))
+        return true;
+    return damaged && repairAndRetry();
+}
+
+bool DataFileStartup::openOnce(bool* damaged) {
+    const auto opened = DataFile::open(session, path);
+    if (opened.ok)
+        return true;
+    *damaged = opened.damaged;
+    session.prompter().inform(opened.error, ValidationTitle, Prompter::Icon::Critical);
+    return false;
+}
+
+bool DataFileStartup::repairAndRetry() {
+    if (showStatus)
+        showStatus("Repairing Data Base. Please Wait");
+    const auto repaired = DataFileRepair::repair(path);
+    if (!repaired.ok) {
+        session.prompter().inform("The data file could not be repaired. " + repaired.message,
+                                  ValidationTitle, Prompter::Icon::Critical);
+        return false;
+    }
+    bool damaged = false;
+    return openOnce(&damaged);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Session;
+
+// Brings a session to an open data file: a fresh home gets a fresh file; a missing file
+// that the connection settings name, or a damaged one, is reported as "Data Validation";
+// a damaged file is repaired once and tried again.
+class DataFileStartup {
+public:
+    using StatusSink = std::function<void(const QString&)>;
+
+    explicit DataFileStartup(Session& session, StatusSink status = {});
+
+    // True when both connections are open. False means the program must end; the
+    // user has already been told why.
+    bool connect();
+
+    const QString& dataFilePath() const { return path; }
+
+private:
+    bool openOnce(bool* damaged);
+    bool repairAndRetry();
+
+    Session& session;
+    StatusSink showStatus;
+    QString path;
+};

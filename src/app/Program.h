@@ -1,0 +1,14 @@
+#pragma once
+
+class QApplication;
+struct CommandLine;
+
+// Runs what the command line asked for: the windows, or a command without them.
+class Program {
+public:
+    static int runCommand(const CommandLine& commandLine);
+    static int runWindows(QApplication& app, const CommandLine& commandLine);
+
+private:
+    static int init(const CommandLine& commandLine);
+};

@@ -1,0 +1,27 @@
+#include "app/WorkstationSetup.h"
+
+#include "app/CommandLine.h"
+#include "base/MachineFolder.h"
+#include "data/ConnectionSettings.h"
+
+#include <QDir>
+#include <QSysInfo>
+
+WorkstationSetup::WorkstationSetup(HomeFolders folders, QString name)
+    : homeFolders(std::move(folders)), workstationName(std::move(name)) {}
+
+WorkstationSetup WorkstationSetup::from(const CommandLine& commandLine) {
+    HomeFolders folders = HomeFolders::resolve(commandLine.home);
+    const MachineFolder machine(folders.machine());
+    if (!commandLine.workstation.isEmpty())
+        machine.setWorkstationName(commandLine.workstation);
+    if (!commandLine.dataFile.isEmpty()) {
+        ConnectionSettings settings = ConnectionSettings::load(folders.machine());
+        settings.dataFile = QDir(commandLine.dataFile).absolutePath();
+        settings.save(folders.machine());
+    }
+    QString name = machine.workstationName();
+    if (name.isEmpty())
+        name = QSysInfo::machineHostName();
+    return {std::move(folders), name};
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Where one workstation keeps its files: the home (data, archives, backups, print spool)
+// and the machine folder (marker files, connection settings, workstation name).
+class HomeFolders {
+public:
+    // Default folders of the user, or everything under `home` when it is given.
+    static HomeFolders resolve(const QString& home);
+    HomeFolders(QString home, QString machine);
+
+    const QString& home() const { return homePath; }
+    const QString& machine() const { return machinePath; }
+    QString data() const { return homePath + "/Data"; }
+    QString closing() const { return homePath + "/Closing"; }
+    QString backups() const { return homePath + "/Backups"; }
+    QString spool() const { return homePath + "/Spool"; }
+    QString defaultDataFile() const { return data() + "/Voz.db"; }
+
+private:
+    QString homePath;
+    QString machinePath;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "base/HomeFolders.h"
+#include "base/KeptSettings.h"
+
+#include <QString>
+#include <array>
+
+class Clock;
+class Prompter;
+
+// One workstation's session: who it is, which windows it has open, its kept settings,
+// and the names of its connections. Two sessions on one data file are two workstations.
+class Session {
+public:
+    static constexpr int WindowFlagCount = 16;
+
+    Session(QString workstationName, HomeFolders folders, Clock& clock, Prompter& prompter);
+
+    const QString& workstationName() const { return name; }
+    // "[ " + name + " ]", the text that per-workstation rows carry in `compN`.
+    QString workstationTag() const { return "[ " + name + " ]"; }
+
+    Clock& clock() const { return clockRef; }
+    Prompter& prompter() const { return prompterRef; }
+    const HomeFolders& folders() const { return homeFolders; }
+
+    // Connection names in Qt's registry; each session owns its own pair.
+    const QString& connectionName() const { return mainConnection; }
+    const QString& reportConnectionName() const { return reportConnection; }
+
+    bool windowOpen(int index) const;
+    void setWindowOpen(int index, bool open);
+    void clearWindowFlags() { windowFlags.fill(false); }
+
+    bool oldDataMode() const { return oldData; }
+    void setOldDataMode(bool on) { oldData = on; }
+
+    int idleCount() const { return idle; }
+    void resetIdle() { idle = 0; }
+    void tickIdle() { ++idle; }
+
+    // Whether this session has raised the shared session count and still has to lower it.
+    bool countedInSessions() const { return counted; }
+    void setCountedInSessions(bool on) { counted = on; }
+
+    KeptSettings& kept() { return keptSettings; }
+    const KeptSettings& kept() const { return keptSettings; }
+
+private:
+    QString name;
+    HomeFolders homeFolders;
+    Clock& clockRef;
+    Prompter& prompterRef;
+    QString mainConnection;
+    QString reportConnection;
+    std::array<bool, WindowFlagCount> windowFlags{};
+    bool oldData = false;
+    int idle = 0;
+    bool counted = false;
+    KeptSettings keptSettings;
+};

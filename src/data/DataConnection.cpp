@@ -1,0 +1,86 @@
+#include "data/DataConnection.h"
+
+#include "data/Database.h"
+#include "data/SqlError.h"
+#include "data/SqlFunctions.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+
+namespace {
+
+constexpr int BusyTimeoutMs = 15000;
+
+DataConnection::Result fail(const QString& connectionName, const QString& error,
+                            bool damaged = false) {
+    DataConnection::close(connectionName);
+    return {false, error, damaged};
+}
+
+DataConnection::Result openFile(const QString& connectionName, const QString& path,
+                                DataConnection::Mode mode, bool create) {
+    DataConnection::close(connectionName);
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connectionName);
+    db.setDatabaseName(path);
+    QStringList options{QString("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs)};
+    if (mode == DataConnection::Mode::ReadOnly)
+        options << "QSQLITE_OPEN_READONLY";
+    db.setConnectOptions(options.join(';'));
+    if (!create && !QFileInfo::exists(path))
+        return fail(connectionName, QString("Could not find file '%1'.").arg(path));
+    if (!db.open())
+        return fail(connectionName, db.lastError().databaseText());
+
+    const Database database(connectionName);
+    if (!SqlFunctions::registerAll(database.handle()))
+        return fail(connectionName, "The SQL functions could not be registered.");
+    try {
+        // Reading the schema is the first touch of the file: a damaged one fails here.
+        database.value("select count(*) from sqlite_master");
+        if (mode == DataConnection::Mode::ReadWrite) {
+            database.value("PRAGMA journal_mode=WAL");
+            database.run("PRAGMA synchronous=FULL");
+        }
+        database.run("PRAGMA foreign_keys=OFF");
+    } catch (const SqlError& error) {
+        return fail(connectionName, error.description(), error.meansDamagedFile());
+    }
+    return {true, {}};
+}
+
+} // namespace
+
+DataConnection::Result DataConnection::open(const QString& connectionName, const QString& path,
+                                            Mode mode) {
+    return openFile(connectionName, path, mode, false);
+}
+
+DataConnection::Result DataConnection::create(const QString& connectionName, const QString& path) {
+    if (QFileInfo::exists(path))
+        return {false, QString("The data file '%1' already exists.").arg(path)};
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, file.errorString()};
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    return openFile(connectionName, path, Mode::ReadWrite, true);
+}
+
+void DataConnection::close(const QString& connectionName) {
+    if (!QSqlDatabase::contains(connectionName))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connectionName);
+}
+
+bool DataConnection::isOpen(const QString& connectionName) {
+    return QSqlDatabase::contains(connectionName) &&
+           QSqlDatabase::database(connectionName, false).isOpen();
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+// Opens and closes the named connections of a session on a data file: WAL journal,
+// a busy timeout so workstations queue, and the program's SQL functions registered.
+class DataConnection {
+public:
+    enum class Mode { ReadWrite, ReadOnly };
+
+    struct Result {
+        bool ok = false;
+        QString error;        // the engine's description when not ok
+        bool damaged = false; // the file is there but its image is damaged
+    };
+
+    // Opens `connectionName` on an existing file; never creates one.
+    static Result open(const QString& connectionName, const QString& path,
+                       Mode mode = Mode::ReadWrite);
+    // Creates an empty file (owner-only permissions) and opens it.
+    static Result create(const QString& connectionName, const QString& path);
+    static void close(const QString& connectionName);
+    static bool isOpen(const QString& connectionName);
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+class Database;
+
+// The tables of a fresh data file, with every column the layout upgrades add, and plain
+// indexes on the lookup columns. Keys are left unenforced: the program checks existence
+// itself, and rows the data model tolerates (two rows of one month, say) must insert.
+class DataFileSchema {
+public:
+    static QStringList tableNames();
+    static QStringList tableStatements();
+    static QStringList indexStatements();
+    // Makes every table and index in one transaction; throws SqlError and leaves the
+    // file as it was when a statement fails (a table that already exists, say).
+    static void create(const Database& db);
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+class Session;
+struct sqlite3;
+
+// Runs statements on a session's main connection. Values always travel as bound
+// parameters ("?" in the text); table and column names come from code only.
+// Failures throw SqlError with the engine's description.
+class Database {
+public:
+    explicit Database(const Session& session);
+    explicit Database(QString connectionName);
+
+    QSqlDatabase connection() const;
+    sqlite3* handle() const;
+
+    // Runs a statement and returns the query positioned before its first row.
+    QSqlQuery run(const QString& sql, const QVariantList& params = {}) const;
+    // First column of the first row; an invalid QVariant when there is no row.
+    QVariant value(const QString& sql, const QVariantList& params = {}) const;
+    // Runs a statement whose failure is expected and harmless (upgrade statements).
+    bool tryRun(const QString& sql, const QVariantList& params = {}) const;
+
+    bool inTransaction() const;
+
+private:
+    QString name;
+};

@@ -1,0 +1,92 @@
+#include "data/SqlDialect.h"
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+bool isIdentifierChar(QChar c) {
+    return c.isLetterOrNumber() || c == '_';
+}
+
+QString isoDateOf(const QString& literal) {
+    // Date literals are month first, as the engine they were written for reads them.
+    static const QStringList formats{"M/d/yyyy", "M/d/yy", "yyyy-MM-dd", "d-MMM-yyyy", "yyyy/M/d"};
+    for (const QString& format : formats) {
+        const QDate date = QDate::fromString(literal.trimmed(), format);
+        if (date.isValid())
+            return date.toString(Qt::ISODate);
+    }
+    return {};
+}
+
+// Copies a quoted stretch starting at `i` (quote char at sql[i]) and returns the index
+// just past it.
+qsizetype copyQuoted(const QString& sql, qsizetype i, QChar close, QString& out) {
+    const qsizetype start = i++;
+    while (i < sql.size()) {
+        if (sql[i] == close) {
+            // A doubled quote stays inside the text.
+            if (close != ']' && i + 1 < sql.size() && sql[i + 1] == close) {
+                i += 2;
+                continue;
+            }
+            ++i;
+            break;
+        }
+        ++i;
+    }
+    out += QStringView(sql).mid(start, i - start);
+    return i;
+}
+
+} // namespace
+
+QString SqlDialect::translate(const QString& sql) {
+    QString out;
+    out.reserve(sql.size() + 8);
+    qsizetype i = 0;
+    while (i < sql.size()) {
+        const QChar c = sql[i];
+        if (c == '\'' || c == '"') {
+            i = copyQuoted(sql, i, c, out);
+        } else if (c == '[') {
+            i = copyQuoted(sql, i, ']', out);
+        } else if (c == '#') {
+            const qsizetype end = sql.indexOf('#', i + 1);
+            const QString iso = end > i ? isoDateOf(sql.mid(i + 1, end - i - 1)) : QString();
+            if (iso.isEmpty()) {
+                out += c;
+                ++i;
+            } else {
+                out += '\'' + iso + '\'';
+                i = end + 1;
+            }
+        } else if (isIdentifierChar(c) && (i == 0 || !isIdentifierChar(sql[i - 1]))) {
+            qsizetype end = i;
+            while (end < sql.size() && isIdentifierChar(sql[end]))
+                ++end;
+            const QString word = sql.mid(i, end - i);
+            qsizetype next = end;
+            while (next < sql.size() && sql[next].isSpace())
+                ++next;
+            const bool call = next < sql.size() && sql[next] == '(';
+            const bool qualified = i > 0 && sql[i - 1] == '.';
+            const QString lower = word.toLower();
+            if (call && !qualified && (lower == "left" || lower == "right"))
+                out += '"' + lower + '"';
+            else
+                out += word;
+            i = end;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    static const QRegularExpression deleteColumn(
+        "^(\\s*alter\\s+table\\s+\\S+\\s+)delete(\\s+column\\b)",
+        QRegularExpression::CaseInsensitiveOption);
+    out.replace(deleteColumn, "\\1drop\\2");
+    return out;
+}

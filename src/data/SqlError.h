@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// A statement that failed, with the engine's own description.
+class SqlError : public std::runtime_error {
+public:
+    SqlError(const QString& description, const QString& statement, int engineCode = 0)
+        : std::runtime_error(description.toStdString()), text(description), sql(statement),
+          code(engineCode) {}
+
+    const QString& description() const { return text; }
+    const QString& statement() const { return sql; }
+    // The engine's primary result code (11 damaged image, 26 not a data file), 0 when unknown.
+    int engineCode() const { return code; }
+    bool meansDamagedFile() const { return code == 11 || code == 26; }
+
+private:
+    QString text;
+    QString sql;
+    int code;
+};

@@ -1,0 +1,19 @@
+#include "data/WriteTransaction.h"
+
+WriteTransaction::WriteTransaction(const Database& db) : database(db) {
+    if (!database.inTransaction()) {
+        database.run("BEGIN IMMEDIATE");
+        owner = true;
+    }
+}
+
+WriteTransaction::~WriteTransaction() {
+    if (owner && !done)
+        database.tryRun("ROLLBACK");
+}
+
+void WriteTransaction::commit() {
+    if (owner && !done)
+        database.run("COMMIT");
+    done = true;
+}

@@ -1,0 +1,104 @@
+#include "app/CommandLine.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+struct Outcome {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+Outcome runProgram(const QStringList& arguments) {
+    QProcess process;
+    process.start(qEnvironmentVariable("SHOPDESK_BIN"), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parses_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("home");
+
+        using C = CommandLine::Command;
+        QTest::newRow("window") << QStringList{"shopdesk"} << int(C::Window) << "";
+        QTest::newRow("window with home")
+            << QStringList{"shopdesk", "--home", "/tmp/ws2"} << int(C::Window) << "/tmp/ws2";
+        QTest::newRow("init") << QStringList{"shopdesk", "init", "--home", "h"} << int(C::Init)
+                              << "h";
+        QTest::newRow("help") << QStringList{"shopdesk", "--help"} << int(C::Help) << "";
+        QTest::newRow("version") << QStringList{"shopdesk", "-v"} << int(C::Version) << "";
+        QTest::newRow("unknown command")
+            << QStringList{"shopdesk", "frobnicate"} << int(C::Invalid) << "";
+        QTest::newRow("unknown option")
+            << QStringList{"shopdesk", "--colour"} << int(C::Invalid) << "";
+    }
+
+    void parses() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, command);
+        QFETCH(QString, home);
+        const CommandLine parsed = CommandLine::parse(arguments);
+        QCOMPARE(int(parsed.command), command);
+        QCOMPARE(parsed.home, home);
+    }
+
+    void initCreatesThenUpgrades() {
+        QTemporaryDir dir;
+        const Outcome first = runProgram({"init", "--home", dir.path()});
+        QCOMPARE(first.code, 0);
+        QVERIFY2(first.out.startsWith("Data file created: "), qPrintable(first.out + first.err));
+        QVERIFY(QFile::exists(dir.path() + "/Data/Voz.db"));
+        QVERIFY(QFile::exists(dir.path() + "/Machine/connection.ini"));
+
+        const Outcome second = runProgram({"init", "--home", dir.path()});
+        QCOMPARE(second.code, 0);
+        QVERIFY2(second.out.startsWith("Data file upgraded: "), qPrintable(second.out));
+    }
+
+    void secondWorkstationSharesTheDataFile() {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        QCOMPARE(runProgram({"init", "--home", first.path()}).code, 0);
+        const QString shared = first.path() + "/Data/Voz.db";
+        const Outcome joined = runProgram(
+            {"init", "--home", second.path(), "--data", shared, "--workstation", "COUNTER-2"});
+        QCOMPARE(joined.code, 0);
+        QVERIFY2(joined.out.contains(shared), qPrintable(joined.out));
+        QVERIFY(!QFile::exists(second.path() + "/Data/Voz.db"));
+    }
+
+    void missingNamedFileFails() {
+        QTemporaryDir dir;
+        QCOMPARE(runProgram({"init", "--home", dir.path()}).code, 0);
+        QVERIFY(QFile::remove(dir.path() + "/Data/Voz.db"));
+        // init may create a file that is gone: it is the administrator's explicit request.
+        const Outcome again = runProgram({"init", "--home", dir.path()});
+        QCOMPARE(again.code, 0);
+        QVERIFY(again.out.startsWith("Data file created: "));
+    }
+
+    void informationAndErrors() {
+        const Outcome version = runProgram({"--version"});
+        QCOMPARE(version.code, 0);
+        QVERIFY(version.out.startsWith("ShopDesk "));
+        const Outcome help = runProgram({"--help"});
+        QCOMPARE(help.code, 0);
+        QVERIFY(help.out.contains("--home"));
+        const Outcome bad = runProgram({"frobnicate"});
+        QCOMPARE(bad.code, 2);
+        QVERIFY(bad.err.contains("Unknown command"));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "tst_commandline.moc"

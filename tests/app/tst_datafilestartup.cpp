@@ -1,0 +1,102 @@
+#include "TestWorkstation.h"
+
+#include "app/DataFileStartup.h"
+#include "data/ConnectionSettings.h"
+#include "data/DataConnection.h"
+#include "data/DataFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+namespace {
+constexpr auto OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
+QFile::Permissions othersAndGroup(const QString& path) {
+    return QFileInfo(path).permissions() &
+           (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
+}
+} // namespace
+
+class DataFileStartupTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void freshHomeGetsAFreshFile() {
+        TestWorkstation ws;
+        DataFileStartup startup(ws.session());
+        QVERIFY(startup.connect());
+        QCOMPARE(ws.prompter().count(), 0);
+
+        const QString path = startup.dataFilePath();
+        QCOMPARE(path, ws.session().folders().defaultDataFile());
+        QVERIFY(DataConnection::isOpen(ws.session().connectionName()));
+        QVERIFY(DataConnection::isOpen(ws.session().reportConnectionName()));
+        QCOMPARE(ws.db().value("select count(*) from info").toInt(), 80);
+        QCOMPARE(ws.db().value("PRAGMA journal_mode").toString(), QString("wal"));
+        QCOMPARE(othersAndGroup(path), QFile::Permissions());
+
+        const QString machine = ws.session().folders().machine();
+        const ConnectionSettings settings = ConnectionSettings::load(machine);
+        QCOMPARE(settings.dataFile, path);
+        QCOMPARE(settings.password, QString("quartz"));
+        QCOMPARE(othersAndGroup(ConnectionSettings::filePath(machine)), QFile::Permissions());
+        QVERIFY((QFileInfo(path).permissions() & OwnerOnly) == OwnerOnly);
+    }
+
+    void reportConnectionCannotWrite() {
+        TestWorkstation ws;
+        QVERIFY(DataFileStartup(ws.session()).connect());
+        const Database report(ws.session().reportConnectionName());
+        QVERIFY(!report.tryRun("update info set valu='x' where nbr=1"));
+        QCOMPARE(report.value("select valu from info where nbr=1").toString(),
+                 QString("COMPANY NAME"));
+    }
+
+    void missingNamedFileEndsWithDataValidation() {
+        TestWorkstation ws;
+        ConnectionSettings settings;
+        settings.dataFile = ws.home() + "/elsewhere/Voz.db";
+        settings.save(ws.session().folders().machine());
+
+        DataFileStartup startup(ws.session());
+        QVERIFY(!startup.connect());
+        QCOMPARE(ws.prompter().count(), 1);
+        QCOMPARE(ws.prompter().last().title, QString("Data Validation"));
+        QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Critical);
+        QVERIFY(ws.prompter().last().text.contains("elsewhere/Voz.db"));
+        QVERIFY(!QFile::exists(settings.dataFile));
+        QVERIFY(!DataConnection::isOpen(ws.session().connectionName()));
+    }
+
+    void unrepairableFileSaysSoAndEnds() {
+        TestWorkstation ws;
+        QVERIFY(DataFileStartup(ws.session()).connect());
+        const QString path = ws.session().folders().defaultDataFile();
+        DataFile::close(ws.session());
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            file.write(QByteArray(100, 'x')); // the header is gone
+        }
+        const QByteArray damaged = [&] {
+            QFile file(path);
+            file.open(QIODevice::ReadOnly);
+            return file.readAll();
+        }();
+        QStringList statuses;
+        DataFileStartup startup(ws.session(), [&](const QString& s) { statuses << s; });
+        QVERIFY(!startup.connect());
+
+        QCOMPARE(ws.prompter().count(), 2);
+        QCOMPARE(ws.prompter().calls().at(0).title, QString("Data Validation"));
+        QVERIFY(ws.prompter().calls().at(1).text.startsWith("The data file could not be repaired"));
+        QCOMPARE(statuses, QStringList{"Repairing Data Base. Please Wait"});
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), damaged); // left for the shop's technician, untouched
+    }
+};
+
+QTEST_GUILESS_MAIN(DataFileStartupTest)
+#include "tst_datafilestartup.moc"
