@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowLoad.h"
 #include "app/QtPrompter.h"
+#include "app/TerminationSignals.h"
 #include "app/WorkstationSetup.h"
 #include "base/Session.h"
 #include "base/SystemClock.h"
@@ -82,6 +83,7 @@ int Program::runWindows(QApplication& app, const CommandLine& commandLine) {
     Session session(setup.name(), setup.folders(), clock, prompter);
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<LoadingWindow> loading;
+    TerminationSignals termination;
 
     loading = std::make_unique<LoadingWindow>([&] {
         DataFileStartup startup(session, [&](const QString& text) { loading->showStatus(text); });
