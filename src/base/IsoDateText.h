@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
+#include <QString>
 #include <QStringView>
 #include <QTime>
 
@@ -15,4 +17,8 @@ struct IsoDateText {
 
     // Invalid unless the whole text is a real date (and time) in that form.
     static IsoDateText parse(QStringView text);
+
+    // The stored texts: "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss".
+    static QString of(const QDate& date) { return date.toString("yyyy-MM-dd"); }
+    static QString of(const QDateTime& when) { return when.toString("yyyy-MM-dd HH:mm:ss"); }
 };

@@ -12,6 +12,23 @@ QVariant RecordAccess::lookupField(const Database& db, const QString& table, con
     }
 }
 
+bool RecordAccess::recordExists(const Database& db, const QString& table, const QString& field,
+                                const QString& condition, const QVariantList& params) {
+    QSqlQuery query =
+        db.run("select " + field + " from " + table + " where " + condition + " limit 1", params);
+    return query.next();
+}
+
+long long RecordAccess::countRecords(const Database& db, const QString& table,
+                                     const QString& condition, const QVariantList& params) {
+    try {
+        return db.value("select count(*) from " + table + " where " + condition, params)
+            .toLongLong();
+    } catch (const SqlError&) {
+        return 0;
+    }
+}
+
 QSqlQuery RecordAccess::openRecordset(const Database& db, const QString& sql,
                                       const QVariantList& params) {
     return db.run(sql, params);

@@ -15,6 +15,12 @@ public:
     // condition come from code; values go in `params`.
     static QVariant lookupField(const Database& db, const QString& table, const QString& field,
                                 const QString& condition, const QVariantList& params = {});
+    // True when "select <field> from <table> where <condition>" gives a row.
+    static bool recordExists(const Database& db, const QString& table, const QString& field,
+                             const QString& condition, const QVariantList& params = {});
+    // Rows of <table> that meet <condition>; 0 when the statement fails.
+    static long long countRecords(const Database& db, const QString& table,
+                                  const QString& condition, const QVariantList& params = {});
     // Opens a result to step through; errors pass to the caller as SqlError.
     static QSqlQuery openRecordset(const Database& db, const QString& sql,
                                    const QVariantList& params = {});

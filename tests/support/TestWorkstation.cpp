@@ -19,8 +19,8 @@ void TestWorkstation::createShop() {
         qFatal("Could not create the test data file: %s", qPrintable(result.error));
 }
 
-void TestWorkstation::joinShopOf(const TestWorkstation& other) {
-    dataPath = other.dataFile();
+void TestWorkstation::joinShop(const QString& path) {
+    dataPath = path;
     const auto result = DataFile::open(*currentSession, dataPath);
     if (!result.ok)
         qFatal("Could not open the test data file: %s", qPrintable(result.error));

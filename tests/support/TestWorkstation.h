@@ -21,7 +21,8 @@ public:
     // Makes a fresh data file with every table and the settings rows, and opens it.
     void createShop();
     // Opens the data file that `other` uses, as a second workstation.
-    void joinShopOf(const TestWorkstation& other);
+    void joinShopOf(const TestWorkstation& other) { joinShop(other.dataFile()); }
+    void joinShop(const QString& path);
 
     Session& session() { return *currentSession; }
     Database db() const { return Database(*currentSession); }

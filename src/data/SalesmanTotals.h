@@ -1,0 +1,21 @@
+#pragma once
+
+#include "data/Database.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// Each salesman's sale per day (`salemansale`) and its running total.
+class SalesmanTotals {
+public:
+    explicit SalesmanTotals(const Database& db) : database(db) {}
+
+    // Recomputes the running totals (whole numbers) of one salesman in date order.
+    // Returns the day's sale of `today` as the invoice window shows it ("0" format),
+    // when the salesman has a row for that day. Failures leave the totals as they were.
+    std::optional<QString> recalcSalesmanTotals(long long sid, const QDate& today) const;
+
+private:
+    Database database;
+};
