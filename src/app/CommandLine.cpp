@@ -1,13 +1,37 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
+
+namespace {
+
+// Reads the sample shop's sizes; the error text is empty when they are all whole numbers
+// of zero or more.
+QString readSizes(const QCommandLineParser& parser, const QList<QCommandLineOption>& options,
+                  const QList<int*>& sizes) {
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const QCommandLineOption& option = options[i];
+        if (!parser.isSet(option))
+            continue;
+        bool ok = false;
+        const int value = parser.value(option).toInt(&ok);
+        if (!ok || value < 0)
+            return QString("--%1 takes a whole number of 0 or more, not '%2'.")
+                .arg(option.names().constFirst(), parser.value(option));
+        *sizes[i] = value;
+    }
+    return {};
+}
+
+} // namespace
 
 CommandLine CommandLine::parse(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription("ShopDesk: counter and back office of one retail shop.\n\n"
                                      "Commands:\n"
-                                     "  (none)  start the program\n"
-                                     "  init    create or upgrade the data file, then exit");
+                                     "  (none)       start the program\n"
+                                     "  init         create or upgrade the data file, then exit\n"
+                                     "  sample-shop  fill an empty data file with a sample shop");
     const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
     const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
     const QCommandLineOption home("home", "Keep this workstation's files under DIR.", "DIR");
@@ -15,8 +39,15 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         "data", "Use (and remember) the data file FILE, e.g. another workstation's.", "FILE");
     const QCommandLineOption workstation(
         "workstation", "Name this workstation NAME (remembered) instead of the host name.", "NAME");
+    const QList<QCommandLineOption> sizeOptions{
+        {"items", "sample-shop: make N items (2000).", "N"},
+        {"customers", "sample-shop: make N customers (300).", "N"},
+        {"parties", "sample-shop: make N parties (40).", "N"},
+        {"days", "sample-shop: make N days of business up to today (365).", "N"}};
     parser.addOptions({help, version, home, data, workstation});
-    parser.addPositionalArgument("command", "init, or nothing to start the program.", "[command]");
+    parser.addOptions(sizeOptions);
+    parser.addPositionalArgument("command", "init, sample-shop, or nothing to start the program.",
+                                 "[command]");
 
     CommandLine result;
     result.helpText = parser.helpText();
@@ -37,9 +68,26 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         result.command = Command::Window;
     else if (positional == QStringList{"init"})
         result.command = Command::Init;
+    else if (positional == QStringList{"sample-shop"})
+        result.command = Command::SampleShop;
     else {
         result.command = Command::Invalid;
         result.error = "Unknown command: " + positional.join(' ');
+        return result;
+    }
+
+    const bool sizesGiven = std::any_of(sizeOptions.begin(), sizeOptions.end(),
+                                        [&](const auto& option) { return parser.isSet(option); });
+    if (result.command == Command::SampleShop) {
+        SampleShopOptions& sizes = result.sampleShop;
+        result.error = readSizes(parser, sizeOptions,
+                                 {&sizes.items, &sizes.customers, &sizes.parties, &sizes.days});
+        if (!result.error.isEmpty())
+            result.command = Command::Invalid;
+    } else if (sizesGiven && result.command != Command::Help &&
+               result.command != Command::Version) {
+        result.command = Command::Invalid;
+        result.error = "--items, --customers, --parties and --days go with sample-shop only.";
     }
     return result;
 }

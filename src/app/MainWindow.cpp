@@ -1,22 +1,356 @@
 #include "app/MainWindow.h"
 
+#include "app/CalculatorLauncher.h"
+#include "app/ColourMenu.h"
+#include "app/MenuTree.h"
+#include "app/OptionsMenu.h"
+#include "app/SecurityMenu.h"
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/SessionCount.h"
+#include "data/SettingsStore.h"
+#include "security/FeatureCheck.h"
+#include "security/FeatureCheckWindow.h"
+#include "security/PasswordWindow.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QToolBar>
 
-MainWindow::MainWindow(Session& session, QWidget* parent)
-    : QMainWindow(parent), session(session), area(new QMdiArea(this)) {
+namespace {
+
+constexpr int PasswordWindowFlag = 9;
+constexpr int InvoiceSheetFlag = 4;
+constexpr int StockEntryFlag = 12;
+constexpr int MainPasswordRow = 4;
+
+// The picture menu's entries 1 to 8 open what these menu items open; entry 3's check
+// carries a title of its own.
+MenuCommand pictureEntryCommand(int entry) {
+    static const char* const captions[] = {"Invoice-&1",    "&Add Stock",      "Cha&nge Stock",
+                                           "Invoice &View", "Add &Stock View", "Daily Sale &Report",
+                                           "Credit &Debt",  "Led&ger"};
+    MenuCommand command = *MenuTree::find(captions[entry - 1]);
+    if (entry == 3)
+        command.checkTitle = "Change Stock";
+    if (entry == 7)
+        command.checkCode = "CRD";
+    return command;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget* parent)
+    : QMainWindow(parent), session(session), registry(std::move(windowRegistry)),
+      opening(session, *this), area(new QMdiArea(this)), progress(new QProgressBar(this)) {
     setObjectName("MainWindow");
     setWindowTitle("INVOICE SOFTWARE");
     area->setBackground(QColor(128, 128, 128));
     setCentralWidget(area);
+    progress->setVisible(false);
+    statusBar()->addPermanentWidget(progress, 1);
+    statusBar()->setSizeGripEnabled(false);
+    buildMenus();
+    buildToolbar();
 }
 
 MainWindow::~MainWindow() {
     endSession();
+}
+
+QMenu* MainWindow::menu(const QString& title) const {
+    return menus.value(title);
+}
+
+QAction* MainWindow::commandAction(const QString& caption) const {
+    return commandActions.value(caption);
+}
+
+QAction* MainWindow::toolAction(const QString& caption) const {
+    return toolActions.value(caption);
+}
+
+void MainWindow::buildMenus() {
+    auto addMenu = [this](const QString& title) {
+        QMenu* menu = menuBar()->addMenu(title);
+        menus.insert(title, menu);
+        return menu;
+    };
+    const auto& tree = MenuTree::menus();
+    auto addCommands = [this](QMenu* menu, const QList<MenuCommand>& items) {
+        QHash<QString, QMenu*> subMenus;
+        for (const MenuCommand& command : items) {
+            QMenu* target = menu;
+            if (!command.subMenu.isEmpty()) {
+                if (!subMenus.contains(command.subMenu))
+                    subMenus.insert(command.subMenu, menu->addMenu(command.subMenu));
+                target = subMenus.value(command.subMenu);
+            }
+            QAction* action = target->addAction(command.caption);
+            if (!command.shortcut.isEmpty())
+                action->setShortcut(QKeySequence(command.shortcut));
+            action->setEnabled(opening.available(command) &&
+                               command.action != MenuCommand::Action::CopyDatabase);
+            connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+            commandActions.insert(command.caption, action);
+        }
+    };
+    addCommands(addMenu(tree[0].title), tree[0].items); // &Open
+    addCommands(addMenu(tree[2].title), tree[2].items); // &Report
+    addCommands(addMenu(tree[1].title), tree[1].items); // &Add
+    securityMenu = new SecurityMenu(session, addMenu("Security"));
+    QAction* printerSettings = new QAction("Printer Settings", this);
+    const MenuCommand printerCommand =
+        MenuCommand::opens("Printer Settings", "", WindowId::PrinterSettings);
+    printerSettings->setEnabled(opening.available(printerCommand));
+    connect(printerSettings, &QAction::triggered, this,
+            [this, printerCommand] { runCommand(printerCommand); });
+    commandActions.insert(printerCommand.caption, printerSettings);
+    optionsMenu = new OptionsMenu(session, addMenu("O&ptions"), printerSettings);
+    colourMenu = new ColourMenu(session, addMenu("&Color"));
+    addCommands(addMenu(tree[3].title), tree[3].items); // &Data
+
+    connect(optionsMenu, &OptionsMenu::headingsChanged, this, [this] {
+        if (PasswordWindow* window = passwordWindow())
+            window->applyHeadings();
+    });
+    connect(optionsMenu, &OptionsMenu::profitHidden, this,
+            [this] { Q_EMIT profitVisibilityChanged(false); });
+    connect(optionsMenu, &OptionsMenu::profitShowRequested, this,
+            [this] { showFeatureCheck("PROFIT2", "Show Profit"); });
+    connect(colourMenu, &ColourMenu::colourChanged, this, [this](WindowId id, int) {
+        const WindowRegistry::Entry* entry = registry.find(id);
+        if (!entry || !entry->onColoursChanged)
+            return;
+        for (QMdiSubWindow* sub : openWindows(id))
+            entry->onColoursChanged(sub->widget());
+    });
+
+    for (const char* title : {"&Open", "&Report", "&Add", "O&ptions", "&Color", "Security"})
+        menus.value(title)->setEnabled(false);
+}
+
+void MainWindow::buildToolbar() {
+    tools = addToolBar("Tools");
+    tools->setObjectName("MainToolBar");
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tools->setMovable(false);
+    for (const MenuTree::ToolButton& button : MenuTree::toolbar()) {
+        QAction* action = tools->addAction(button.caption);
+        action->setObjectName(button.key);
+        if (!button.toolTip.isEmpty())
+            action->setToolTip(button.toolTip);
+        const MenuCommand command = button.command;
+        if (button.caption == "New") {
+            connect(action, &QAction::triggered, this, &MainWindow::toolbarNew);
+        } else {
+            action->setEnabled(opening.available(command));
+            connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
+        }
+        toolActions.insert(button.caption, action);
+    }
+    tools->setEnabled(false);
+}
+
+void MainWindow::start() {
+    optionsMenu->load();
+    securityMenu->load();
+    const bool mainPasswordOn = SettingsStore(Database(session)).flag(MainPasswordRow);
+    openPasswordWindow(!mainPasswordOn);
+    if (!mainPasswordOn)
+        enableMainMenus();
+}
+
+void MainWindow::enableMainMenus() {
+    const bool changesAllowed = !session.oldDataMode();
+    menus.value("&Open")->setEnabled(true);
+    menus.value("&Report")->setEnabled(true);
+    for (const char* title : {"&Add", "O&ptions", "&Color", "Security", "&Data"})
+        menus.value(title)->setEnabled(changesAllowed);
+    tools->setEnabled(changesAllowed);
+}
+
+void MainWindow::runCommand(const MenuCommand& command) {
+    using A = MenuCommand::Action;
+    switch (command.action) {
+    case A::OpenWindow:
+        opening.open(command);
+        break;
+    case A::MainMenu:
+        session.resetIdle();
+        closeLockableWindows();
+        openPasswordWindow(true);
+        break;
+    case A::Calculator:
+        session.resetIdle();
+        CalculatorLauncher::launch(session.prompter());
+        break;
+    case A::Exit:
+        close();
+        break;
+    case A::Nothing:
+    case A::CopyDatabase:
+        break;
+    }
+}
+
+void MainWindow::toolbarNew() {
+    for (int flag : {InvoiceSheetFlag, StockEntryFlag}) {
+        if (!session.windowOpen(flag))
+            continue;
+        for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
+            const WindowRegistry::Entry* entry = registry.find(it.value());
+            if (entry && entry->flag == flag && entry->onNew) {
+                entry->onNew(it.key()->widget());
+                return;
+            }
+        }
+    }
+}
+
+PasswordWindow* MainWindow::passwordWindow() const {
+    return passwordSubWindow ? qobject_cast<PasswordWindow*>(passwordSubWindow->widget()) : nullptr;
+}
+
+void MainWindow::openPasswordWindow(bool unlocked) {
+    if (passwordSubWindow)
+        passwordSubWindow->close();
+    auto* window = new PasswordWindow(session, unlocked);
+    connect(window, &PasswordWindow::loggedIn, this, &MainWindow::enableMainMenus);
+    connect(window, &PasswordWindow::entryChosen, this, &MainWindow::choosePictureEntry);
+    connect(window, &PasswordWindow::leaveProgram, this, &MainWindow::close);
+    connect(window, &PasswordWindow::loginCancelled, this, &MainWindow::close);
+    passwordSubWindow = area->addSubWindow(window, Qt::FramelessWindowHint);
+    passwordSubWindow->setAttribute(Qt::WA_DeleteOnClose);
+    // A closed window is deleted later; by then a new one may have taken its place.
+    connect(passwordSubWindow, &QObject::destroyed, this, [this](QObject* gone) {
+        if (gone != passwordSubWindow)
+            return;
+        passwordSubWindow = nullptr;
+        session.setWindowOpen(PasswordWindowFlag, false);
+    });
+    passwordSubWindow->showMaximized();
+    session.setWindowOpen(PasswordWindowFlag, true);
+    window->setFocus();
+}
+
+void MainWindow::choosePictureEntry(int entry) {
+    if (entry < 1 || entry > 8)
+        return;
+    const MenuCommand command = pictureEntryCommand(entry);
+    if (!opening.available(command))
+        return;
+    opening.open(command);
+    if (passwordSubWindow && !openWindows(command.window).isEmpty())
+        passwordSubWindow->close();
+}
+
+bool MainWindow::canOpen(WindowId window) const {
+    return registry.contains(window);
+}
+
+void MainWindow::openWindow(WindowId window, int tab) {
+    const WindowRegistry::Entry* entry = registry.find(window);
+    if (!entry)
+        return;
+    QWidget* widget = entry->make(session, tab);
+    if (!widget)
+        return;
+    adopt(widget, window, *entry);
+}
+
+void MainWindow::adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry& entry) {
+    if (entry.modal) {
+        widget->setParent(this, Qt::Dialog);
+        widget->setAttribute(Qt::WA_DeleteOnClose);
+        widget->setWindowModality(Qt::ApplicationModal);
+        widget->show();
+        return;
+    }
+    QMdiSubWindow* sub = area->addSubWindow(widget);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    windows.insert(sub, id);
+    connect(sub, &QObject::destroyed, this, [this, sub] {
+        windows.remove(sub);
+        syncWindowFlags();
+    });
+    if (entry.maximized)
+        sub->showMaximized();
+    else
+        sub->show();
+    syncWindowFlags();
+}
+
+QList<QMdiSubWindow*> MainWindow::openWindows(WindowId id) const {
+    QList<QMdiSubWindow*> found;
+    for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
+        if (it.value() == id)
+            found << it.key();
+    }
+    return found;
+}
+
+// A window's flag is set while one of its windows is open, whatever cleared it meanwhile.
+void MainWindow::syncWindowFlags() {
+    QSet<int> owned;
+    QSet<int> open;
+    for (auto it = windows.cbegin(); it != windows.cend(); ++it) {
+        if (const WindowRegistry::Entry* entry = registry.find(it.value());
+            entry && entry->flag >= 0)
+            open.insert(entry->flag);
+    }
+    for (WindowId id :
+         {WindowId::InvoiceSheet, WindowId::StockEntry, WindowId::StockCard, WindowId::StockChange,
+          WindowId::InvoiceView, WindowId::Ledger, WindowId::CreditDebt, WindowId::DailyReport,
+          WindowId::ListMaking, WindowId::CompanyInformation, WindowId::DatabaseChanges}) {
+        if (const WindowRegistry::Entry* entry = registry.find(id); entry && entry->flag >= 0)
+            owned.insert(entry->flag);
+    }
+    for (int flag : owned)
+        session.setWindowOpen(flag, open.contains(flag));
+    session.setWindowOpen(PasswordWindowFlag, passwordSubWindow != nullptr);
+}
+
+void MainWindow::closeLockableWindows() {
+    const auto subWindows = windows.keys();
+    for (QMdiSubWindow* sub : subWindows) {
+        const WindowRegistry::Entry* entry = registry.find(windows.value(sub));
+        if (entry && entry->lockable)
+            sub->close();
+    }
+    if (passwordSubWindow)
+        passwordSubWindow->close();
+    for (int flag : {0, 2, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15})
+        session.setWindowOpen(flag, false);
+    syncWindowFlags();
+}
+
+void MainWindow::closeActiveWindow() {
+    if (QMdiSubWindow* active = area->activeSubWindow())
+        active->close();
+}
+
+void MainWindow::showFeatureCheck(const QString& code, const QString& title) {
+    session.setWindowOpen(WindowOpening::CheckPendingFlag, true);
+    FeatureCheckWindow check(
+        session, code, title,
+        [this](const QString& passed) {
+            closeLockableWindows();
+            opening.openChecked(passed);
+            if (passed.toUpper() == "PROFIT2")
+                optionsMenu->load();
+        },
+        this);
+    check.exec();
+    syncWindowFlags();
+}
+
+void MainWindow::showProfit() {
+    Q_EMIT profitVisibilityChanged(true);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

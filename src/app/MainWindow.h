@@ -1,25 +1,85 @@
 #pragma once
 
+#include "app/MenuCommand.h"
+#include "app/WindowHost.h"
+#include "app/WindowOpening.h"
+#include "app/WindowRegistry.h"
+
+#include <QHash>
 #include <QMainWindow>
 
+class ColourMenu;
+class OptionsMenu;
+class PasswordWindow;
 class QMdiArea;
+class QMdiSubWindow;
+class QProgressBar;
+class QToolBar;
+class SecurityMenu;
 class Session;
 
-// The program's frame: a grey multiple-document area that every window opens in.
-class MainWindow : public QMainWindow {
+// The program's frame: menus, toolbar and a grey multiple-document area that every window
+// opens in. Commands open windows through the registry, by the opening rules.
+class MainWindow : public QMainWindow, public WindowHost {
     Q_OBJECT
 public:
-    explicit MainWindow(Session& session, QWidget* parent = nullptr);
+    MainWindow(Session& session, WindowRegistry registry, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // After the load: check marks from their rows, then the password window (or, with the
+    // main password off, the picture menu and the menus at once).
+    void start();
+    void enableMainMenus();
+
     QMdiArea* workspace() const { return area; }
+    QProgressBar* progressBar() const { return progress; }
+    QToolBar* toolBar() const { return tools; }
+    QMenu* menu(const QString& title) const;
+    // The action of a command menu item or toolbar button, by its caption.
+    QAction* commandAction(const QString& caption) const;
+    QAction* toolAction(const QString& caption) const;
+    OptionsMenu* options() const { return optionsMenu; }
+    PasswordWindow* passwordWindow() const;
+
+    // WindowHost
+    bool canOpen(WindowId window) const override;
+    void openWindow(WindowId window, int tab) override;
+    void closeLockableWindows() override;
+    void closeActiveWindow() override;
+    void showFeatureCheck(const QString& code, const QString& title) override;
+    void showProfit() override;
+
+Q_SIGNALS:
+    // The invoice sheet listens: show or hide its profit figures.
+    void profitVisibilityChanged(bool visible);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildMenus();
+    void buildToolbar();
+    void runCommand(const MenuCommand& command);
+    void choosePictureEntry(int entry);
+    void openPasswordWindow(bool unlocked);
+    void toolbarNew();
+    void adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry& entry);
+    void syncWindowFlags();
+    QList<QMdiSubWindow*> openWindows(WindowId id) const;
     void endSession();
 
     Session& session;
+    WindowRegistry registry;
+    WindowOpening opening;
     QMdiArea* area;
+    QProgressBar* progress;
+    QToolBar* tools = nullptr;
+    OptionsMenu* optionsMenu = nullptr;
+    SecurityMenu* securityMenu = nullptr;
+    ColourMenu* colourMenu = nullptr;
+    QHash<QString, QMenu*> menus;
+    QHash<QString, QAction*> commandActions;
+    QHash<QString, QAction*> toolActions;
+    QHash<QMdiSubWindow*, WindowId> windows;
+    QMdiSubWindow* passwordSubWindow = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "data/SessionCount.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
+#include "security/AdministratorPassword.h"
 
 #include <functional>
 
@@ -62,4 +63,6 @@ void MainWindowLoad::run() {
     });
     session.resetIdle();
     InfoDefaults::upgradeLayout(db);
+    // An administrator password still kept in clear text is replaced by its hash.
+    step([&] { AdministratorPassword(session).ensureHashed(); });
 }

@@ -8,6 +8,8 @@
 #include "app/MainWindowLoad.h"
 #include "app/QtPrompter.h"
 #include "app/TerminationSignals.h"
+#include "app/WindowCatalog.h"
+#include "app/WindowRegistry.h"
 #include "app/WorkstationSetup.h"
 #include "base/Session.h"
 #include "base/SystemClock.h"
@@ -15,11 +17,54 @@
 #include "data/DataFile.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
+#include "maintenance/SampleShop.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QTextStream>
 #include <memory>
+#include <optional>
+
+namespace {
+
+// Opens the data file that the machine folder names (the home's default one when it names
+// none), creating it when it is missing, and completes its settings. Returns its path and
+// whether it was there before; nothing once the user has been told why it could not open.
+struct OpenedFile {
+    QString path;
+    bool existed = false;
+};
+
+std::optional<OpenedFile> openOrCreate(Session& session, const HomeFolders& folders,
+                                       Prompter& prompter) {
+    ConnectionSettings settings = ConnectionSettings::load(folders.machine());
+    if (settings.dataFile.isEmpty()) {
+        settings.dataFile = folders.defaultDataFile();
+        settings.save(folders.machine());
+    }
+    const bool exists = QFileInfo::exists(settings.dataFile);
+    if (exists) {
+        DataFileStartup startup(session);
+        if (!startup.connect())
+            return std::nullopt;
+    } else {
+        const auto created = DataFile::create(session, settings.dataFile);
+        if (!created.ok) {
+            prompter.inform(created.error, "Data Validation", Prompter::Icon::Critical);
+            return std::nullopt;
+        }
+    }
+    try {
+        DataFile::prepare(Database(session));
+    } catch (const SqlError& error) {
+        prompter.inform(error.description(), "Data Validation", Prompter::Icon::Critical);
+        DataFile::close(session);
+        return std::nullopt;
+    }
+    return OpenedFile{settings.dataFile, exists};
+}
+
+} // namespace
 
 int Program::runCommand(const CommandLine& commandLine) {
     switch (commandLine.command) {
@@ -34,6 +79,8 @@ int Program::runCommand(const CommandLine& commandLine) {
         return 2;
     case CommandLine::Command::Init:
         return init(commandLine);
+    case CommandLine::Command::SampleShop:
+        return sampleShop(commandLine);
     case CommandLine::Command::Window:
         break;
     }
@@ -45,35 +92,42 @@ int Program::init(const CommandLine& commandLine) {
     SystemClock clock;
     ConsolePrompter prompter;
     Session session(setup.name(), setup.folders(), clock, prompter);
-
-    ConnectionSettings settings = ConnectionSettings::load(setup.folders().machine());
-    if (settings.dataFile.isEmpty()) {
-        settings.dataFile = setup.folders().defaultDataFile();
-        settings.save(setup.folders().machine());
-    }
-    const bool exists = QFileInfo::exists(settings.dataFile);
-    if (exists) {
-        DataFileStartup startup(session);
-        if (!startup.connect())
-            return 1;
-    } else {
-        const auto created = DataFile::create(session, settings.dataFile);
-        if (!created.ok) {
-            prompter.inform(created.error, "Data Validation", Prompter::Icon::Critical);
-            return 1;
-        }
-    }
-    try {
-        DataFile::prepare(Database(session));
-    } catch (const SqlError& error) {
-        prompter.inform(error.description(), "Data Validation", Prompter::Icon::Critical);
-        DataFile::close(session);
+    const auto opened = openOrCreate(session, setup.folders(), prompter);
+    if (!opened)
         return 1;
+    DataFile::close(session);
+    QTextStream(stdout) << (opened->existed ? "Data file upgraded: " : "Data file created: ")
+                        << opened->path << Qt::endl;
+    return 0;
+}
+
+int Program::sampleShop(const CommandLine& commandLine) {
+    const WorkstationSetup setup = WorkstationSetup::from(commandLine);
+    SystemClock clock;
+    ConsolePrompter prompter;
+    Session session(setup.name(), setup.folders(), clock, prompter);
+    const auto opened = openOrCreate(session, setup.folders(), prompter);
+    if (!opened)
+        return 1;
+    int code = 0;
+    try {
+        if (SampleShop::holdsShopData(Database(session))) {
+            prompter.inform(QString("The data file %1 already holds items or cash movements; a "
+                                    "sample shop is made only in an empty one.")
+                                .arg(opened->path),
+                            "Sample Shop", Prompter::Icon::Critical);
+            code = 1;
+        } else {
+            const SampleShop::Summary summary =
+                SampleShop(session, commandLine.sampleShop).generate();
+            QTextStream(stdout) << summary.text() << Qt::endl;
+        }
+    } catch (const SqlError& error) {
+        prompter.inform(error.description(), "Sample Shop", Prompter::Icon::Critical);
+        code = 1;
     }
     DataFile::close(session);
-    QTextStream(stdout) << (exists ? "Data file upgraded: " : "Data file created: ")
-                        << settings.dataFile << Qt::endl;
-    return 0;
+    return code;
 }
 
 int Program::runWindows(QApplication& app, const CommandLine& commandLine) {
@@ -92,13 +146,15 @@ int Program::runWindows(QApplication& app, const CommandLine& commandLine) {
             app.exit(1);
             return;
         }
-        mainWindow = std::make_unique<MainWindow>(session);
+        mainWindow = std::make_unique<MainWindow>(session, WindowCatalog::all());
         prompter.setParent(mainWindow.get());
         MainWindowLoad(session).run();
-        mainWindow->showMaximized();
         session.resetIdle();
         session.clearWindowFlags();
         session.setOldDataMode(false);
+        mainWindow->showMaximized();
+        // The password window comes last, so its window flag stays set.
+        mainWindow->start();
         loading->close();
     });
     loading->start();

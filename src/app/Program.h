@@ -11,4 +11,5 @@ public:
 
 private:
     static int init(const CommandLine& commandLine);
+    static int sampleShop(const CommandLine& commandLine);
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/OptionSwitches.h"
+
+#include <QObject>
+#include <array>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class Session;
+
+// The "O&ptions" menu: a group of checked items per switch, set from the stored values and
+// written when chosen; "Set Screen Saver &Time"; "Printer Settings".
+class OptionsMenu : public QObject {
+    Q_OBJECT
+public:
+    OptionsMenu(Session& session, QMenu* menu, QAction* printerSettings);
+
+    // Sets every check mark from its stored value.
+    void load();
+    QAction* item(OptionSwitches::Id id, int index) const;
+    int checkedItem(OptionSwitches::Id id) const;
+
+Q_SIGNALS:
+    void headingsChanged();
+    void profitHidden();
+    // "Show" under "&Daily Profit" asks the feature password first.
+    void profitShowRequested();
+
+private:
+    void addSwitch(QMenu* parent, OptionSwitches::Id id);
+    void chosen(OptionSwitches::Id id, int index);
+    void updatePageSize();
+
+    Session& session;
+    OptionSwitches switches;
+    std::array<QActionGroup*, OptionSwitches::Count> groups{};
+};

@@ -1,0 +1,69 @@
+#include "security/AdministratorPassword.h"
+
+#include "base/Prompter.h"
+#include "base/Session.h"
+#include "data/Database.h"
+#include "data/SettingsStore.h"
+#include "data/SqlError.h"
+#include "security/PasswordHash.h"
+
+AdministratorPassword::AdministratorPassword(Session& session) : session(session) {}
+
+bool AdministratorPassword::reload() const {
+    try {
+        session.kept().adminPassword = SettingsStore(Database(session)).text(Row);
+        return true;
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
+bool AdministratorPassword::ensureHashed() const {
+    try {
+        const SettingsStore settings{Database(session)};
+        const QString stored = settings.text(Row);
+        if (PasswordHash::isHash(stored)) {
+            session.kept().adminPassword = stored;
+            return true;
+        }
+        const QString hash = PasswordHash::make(stored);
+        settings.write(Row, hash);
+        session.kept().adminPassword = hash;
+        return true;
+    } catch (const SqlError&) {
+        return false;
+    }
+}
+
+bool AdministratorPassword::matchesExact(const QString& typed) const {
+    return PasswordHash::matchesExact(session.kept().adminPassword, typed);
+}
+
+bool AdministratorPassword::matchesIgnoringCase(const QString& typed) const {
+    return PasswordHash::matchesIgnoringCase(session.kept().adminPassword, typed);
+}
+
+PasswordChange AdministratorPassword::change(const QString& oldPassword, const QString& newPassword,
+                                             const QString& confirm) const {
+    Prompter& prompter = session.prompter();
+    if (!matchesExact(oldPassword)) {
+        prompter.inform("Old Password is invalid. Can not log in", "Invalid",
+                        Prompter::Icon::Critical);
+        return PasswordChange::WrongOld;
+    }
+    if (newPassword != confirm) {
+        prompter.inform("Confirm Password does not match. Can not proceed", "Invalid",
+                        Prompter::Icon::None);
+        return PasswordChange::Unmatched;
+    }
+    const QString hash = PasswordHash::make(newPassword);
+    try {
+        SettingsStore(Database(session)).write(Row, hash);
+    } catch (const SqlError& error) {
+        prompter.inform(error.description(), "Error", Prompter::Icon::Critical);
+        return PasswordChange::NotSaved;
+    }
+    session.kept().adminPassword = hash;
+    prompter.inform("Password changed", "Administrator Password", Prompter::Icon::None);
+    return PasswordChange::Changed;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "security/PasswordChange.h"
+
+#include <QString>
+
+class Session;
+
+// The shop's administrator password (settings row 50), which is also the feature password.
+// The session keeps the stored value; the row holds a hash once `ensureHashed` has run, and a
+// plain value (the defaults row, an older data file) still compares under the same rules.
+class AdministratorPassword {
+public:
+    static constexpr int Row = 50;
+
+    explicit AdministratorPassword(Session& session);
+
+    // Re-reads the row into the session (the administrator window does this when it opens).
+    // False when the row could not be read; the kept value stays.
+    bool reload() const;
+    // Replaces a plain stored value by its hash, in the row and in the session. True when the
+    // row holds a hash afterwards.
+    bool ensureHashed() const;
+
+    // The check window: case counts.
+    bool matchesExact(const QString& typed) const;
+    // The Security menu's "Disable": both in capitals.
+    bool matchesIgnoringCase(const QString& typed) const;
+
+    // The old password must match exactly and the new one be confirmed; then the row and the
+    // kept value change and "Password changed" is shown.
+    PasswordChange change(const QString& oldPassword, const QString& newPassword,
+                          const QString& confirm) const;
+
+private:
+    Session& session;
+};

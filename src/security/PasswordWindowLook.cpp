@@ -1,0 +1,54 @@
+#include "security/PasswordWindowLook.h"
+
+#include "base/Prompter.h"
+#include "base/Session.h"
+#include "data/Database.h"
+#include "data/SettingsStore.h"
+#include "data/SqlError.h"
+
+#include <QFileInfo>
+
+namespace {
+// A row that cannot be read shows as empty.
+QString textOf(Session& session, int row) {
+    try {
+        return SettingsStore(Database(session)).text(row);
+    } catch (const SqlError&) {
+        return {};
+    }
+}
+} // namespace
+
+PasswordWindowLook::PasswordWindowLook(Session& session) : session(session) {}
+
+QString PasswordWindowLook::heading() const {
+    const QString name = textOf(session, CompanyRow);
+    return name.isEmpty() ? QString("Company Name") : name.toUpper();
+}
+
+bool PasswordWindowLook::pictureHeadings() const {
+    return textOf(session, HeadingsRow) == "U";
+}
+
+QString PasswordWindowLook::picturePath() const {
+    const QString path = textOf(session, PictureRow);
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
+bool PasswordWindowLook::mayChangePicture() const {
+    if (!session.oldDataMode())
+        return true;
+    session.prompter().inform("You are working in an old Data. You can not make chandges to it",
+                              "Old Data", Prompter::Icon::Warning);
+    return false;
+}
+
+bool PasswordWindowLook::setPicture(const QString& path) const {
+    try {
+        SettingsStore(Database(session)).write(PictureRow, QFileInfo(path).absoluteFilePath());
+        return true;
+    } catch (const SqlError& error) {
+        session.prompter().inform(error.description(), "Error", Prompter::Icon::Critical);
+        return false;
+    }
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class Session;
+
+// What the password window shows from the settings rows: the heading (row 1), the headings
+// switch (row 36) and the background picture (row 13).
+class PasswordWindowLook {
+public:
+    static constexpr int CompanyRow = 1;
+    static constexpr int PictureRow = 13;
+    static constexpr int HeadingsRow = 36;
+
+    explicit PasswordWindowLook(Session& session);
+
+    // The company name in capitals, or "Company Name" when the row is empty.
+    QString heading() const;
+    // "U": the picture buttons stand in for the text captions.
+    bool pictureHeadings() const;
+    // The stored picture's path when that file exists; empty otherwise.
+    QString picturePath() const;
+    // Refused, with a message, in old-data mode.
+    bool mayChangePicture() const;
+    // Stores the chosen file's full path. False (after saying why) when it could not be stored.
+    bool setPicture(const QString& path) const;
+
+private:
+    Session& session;
+};
