@@ -5,7 +5,10 @@
 
 WindowRegistry WindowCatalog::all() {
     WindowRegistry registry;
-    registry.add(WindowId::Administrator,
-                 {[](Session& session, int) { return new AdministratorWindow(session); }});
+
+    WindowRegistry::Entry administrator;
+    administrator.make = [](Session& session, int) { return new AdministratorWindow(session); };
+    registry.add(WindowId::Administrator, administrator);
+
     return registry;
 }
