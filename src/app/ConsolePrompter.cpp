@@ -3,9 +3,9 @@
 #include <QTextStream>
 
 Prompter::Answer ConsolePrompter::message(const QString& text, const QString& title, Icon,
-                                          Buttons buttons) {
+                                          Buttons, Answer preselected) {
     QTextStream(stderr) << title << ": " << text << Qt::endl;
-    return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
+    return preselected;
 }
 
 std::optional<QString> ConsolePrompter::input(const QString&, const QString&, const QString&,

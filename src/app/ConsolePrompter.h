@@ -3,10 +3,12 @@
 #include "base/Prompter.h"
 
 // Prompts for commands run without windows: messages go to standard error and every
-// question takes its first button.
+// question takes its preselected button.
 class ConsolePrompter final : public Prompter {
 public:
-    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    using Prompter::message;
+    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons,
+                   Answer preselected) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& initial, bool masked) override;
 };

@@ -9,6 +9,7 @@
 #include "data/Database.h"
 #include "data/SessionCount.h"
 #include "data/SettingsStore.h"
+#include "master/CompanyInformationWindow.h"
 #include "security/FeatureCheck.h"
 #include "security/FeatureCheckWindow.h"
 #include "security/PasswordWindow.h"
@@ -261,6 +262,9 @@ void MainWindow::openWindow(WindowId window, int tab) {
     if (!widget)
         return;
     adopt(widget, window, *entry);
+    // Opening the shop's particulars marks the frame for the rest of the session.
+    if (window == WindowId::CompanyInformation)
+        setWindowTitle(CompanyInformationWindow::MainWindowTitle);
 }
 
 void MainWindow::adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry& entry) {

@@ -35,6 +35,20 @@ QMessageBox::StandardButtons buttonsOf(Prompter::Buttons buttons) {
     return QMessageBox::Ok;
 }
 
+QMessageBox::StandardButton buttonOf(Prompter::Answer answer) {
+    switch (answer) {
+    case Prompter::Answer::Yes:
+        return QMessageBox::Yes;
+    case Prompter::Answer::No:
+        return QMessageBox::No;
+    case Prompter::Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Prompter::Answer::Ok:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
 Prompter::Answer answerOf(int button) {
     switch (button) {
     case QMessageBox::Yes:
@@ -51,8 +65,9 @@ Prompter::Answer answerOf(int button) {
 } // namespace
 
 Prompter::Answer QtPrompter::message(const QString& text, const QString& title, Icon icon,
-                                     Buttons buttons) {
+                                     Buttons buttons, Answer preselected) {
     QMessageBox box(iconOf(icon), title, text, buttonsOf(buttons), parentWidget);
+    box.setDefaultButton(buttonOf(preselected));
     return answerOf(box.exec());
 }
 

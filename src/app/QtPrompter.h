@@ -10,7 +10,9 @@ public:
     explicit QtPrompter(QWidget* parent = nullptr) : parentWidget(parent) {}
     void setParent(QWidget* parent) { parentWidget = parent; }
 
-    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    using Prompter::message;
+    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons,
+                   Answer preselected) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& initial, bool masked) override;
 

@@ -13,8 +13,14 @@ public:
 
     virtual ~Prompter() = default;
 
-    virtual Answer message(const QString& text, const QString& title, Icon icon,
-                           Buttons buttons) = 0;
+    // `preselected` is the button that Enter presses (Yes, or No for the careful questions).
+    virtual Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons,
+                           Answer preselected) = 0;
+    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) {
+        return message(text, title, icon, buttons,
+                       buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes
+                                                                                    : Answer::Ok);
+    }
     // Empty optional when the user cancels.
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& initial, bool masked) = 0;
@@ -22,7 +28,8 @@ public:
     void inform(const QString& text, const QString& title, Icon icon = Icon::Information) {
         message(text, title, icon, Buttons::Ok);
     }
-    bool askYesNo(const QString& text, const QString& title, Icon icon = Icon::Question) {
-        return message(text, title, icon, Buttons::YesNo) == Answer::Yes;
+    bool askYesNo(const QString& text, const QString& title, Icon icon = Icon::Question,
+                  Answer preselected = Answer::Yes) {
+        return message(text, title, icon, Buttons::YesNo, preselected) == Answer::Yes;
     }
 };

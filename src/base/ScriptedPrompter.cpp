@@ -1,8 +1,8 @@
 #include "base/ScriptedPrompter.h"
 
 Prompter::Answer ScriptedPrompter::message(const QString& text, const QString& title, Icon icon,
-                                           Buttons buttons) {
-    recorded.append({text, title, icon, buttons, false});
+                                           Buttons buttons, Answer preselected) {
+    recorded.append({text, title, icon, buttons, false, preselected});
     if (!answers.isEmpty())
         return answers.dequeue();
     switch (buttons) {
@@ -18,7 +18,7 @@ Prompter::Answer ScriptedPrompter::message(const QString& text, const QString& t
 
 std::optional<QString> ScriptedPrompter::input(const QString& prompt, const QString& title,
                                                const QString& /*initial*/, bool /*masked*/) {
-    recorded.append({prompt, title, Icon::None, Buttons::OkCancel, true});
+    recorded.append({prompt, title, Icon::None, Buttons::OkCancel, true, Answer::Ok});
     if (!inputs.isEmpty())
         return inputs.dequeue();
     return std::nullopt;

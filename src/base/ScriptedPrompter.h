@@ -15,9 +15,12 @@ public:
         Icon icon = Icon::None;
         Buttons buttons = Buttons::Ok;
         bool isInput = false;
+        Answer preselected = Answer::Ok;
     };
 
-    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons) override;
+    using Prompter::message;
+    Answer message(const QString& text, const QString& title, Icon icon, Buttons buttons,
+                   Answer preselected) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& initial, bool masked) override;
 
