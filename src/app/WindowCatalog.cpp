@@ -1,6 +1,7 @@
 #include "app/WindowCatalog.h"
 
 #include "app/WindowRegistry.h"
+#include "master/AdditionCardWindow.h"
 #include "master/CompanyInformationWindow.h"
 #include "master/FormulaListWindow.h"
 #include "master/TelephoneDirectoryWindow.h"
@@ -12,6 +13,10 @@ WindowRegistry WindowCatalog::all() {
     WindowRegistry::Entry administrator;
     administrator.make = [](Session& session, int) { return new AdministratorWindow(session); };
     registry.add(WindowId::Administrator, administrator);
+
+    WindowRegistry::Entry additionCard;
+    additionCard.make = [](Session& session, int) { return new AdditionCardWindow(session); };
+    registry.add(WindowId::AdditionCard, additionCard);
 
     WindowRegistry::Entry companyInformation;
     companyInformation.make = [](Session& session, int) {

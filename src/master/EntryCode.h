@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// A code as typed into an entry frame. Codes are whole numbers from 0 up; anything else
+// is refused rather than read as 0, which would overwrite entry 0.
+class EntryCode {
+public:
+    enum class State { Blank, NotNumber, Number };
+
+    static EntryCode read(const QString& text);
+
+    State state() const { return readState; }
+    long long value() const { return number; }
+
+private:
+    EntryCode(State state, long long value) : readState(state), number(value) {}
+
+    State readState;
+    long long number;
+};
