@@ -1,0 +1,91 @@
+#pragma once
+
+#include "TestWorkstation.h"
+
+#include "base/MachineFolder.h"
+#include "data/Database.h"
+#include "data/SettingsStore.h"
+#include "invoicing/InvoiceSaving.h"
+#include "invoicing/InvoiceSheet.h"
+
+#include <QVariant>
+
+// An item as a test puts it into `stock`; an invalid QVariant stores an empty column.
+struct TestItem {
+    QString code;
+    QString name;
+    double stp = 10;
+    QVariant unt = 1;
+    QVariant stax = 0;
+    long long stock = 100;
+    long long strp = 0;
+    double perpr = 5;
+    QVariant fdisc = 0;
+    QString loc = "R1";
+    double retail = 12;
+    int form = 0;
+    int cmp = 0;
+};
+
+inline void addItem(const Database& db, const TestItem& item) {
+    db.run("insert into stock (Itemcode, itemname, stp, UNT, stax, Stock, strp, perpr, Fdisc, "
+           "Loc, Retail, form, cmp, Pack) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')",
+           {item.code, item.name, item.stp, item.unt, item.stax, item.stock, item.strp, item.perpr,
+            item.fdisc, item.loc, item.retail, item.form, item.cmp});
+}
+
+inline void addCustomer(const Database& db, long long accno, const QString& name,
+                        double balance = 0, const QString& address = "MAIN ROAD") {
+    db.run("insert into customer (accno, Name, Address, City, Balance) values (?, ?, ?, 'X', ?)",
+           {accno, name, address, balance});
+}
+
+// A workstation with a fresh data file, the switches at their defaults ("&Do not allow",
+// "On Permission", discount "Zero", profit "Show") and its machine folder.
+inline void openShop(TestWorkstation& ws) {
+    ws.createShop();
+    MachineFolder(ws.session().folders().machine()).ensure();
+}
+
+inline void setOption(TestWorkstation& ws, int row, const QString& value) {
+    SettingsStore(ws.db()).write(row, value);
+}
+
+// Types a value into a box of the logic, as the window passes what is typed.
+inline void type(InvoiceSheet& sheet, SheetBox box, const QString& text) {
+    sheet.setText(box, text);
+}
+
+// Code Enter, quantity Enter, discount Enter (the discount as the lookup left it unless
+// given), as the shop keeper types a line.
+inline void typeLine(InvoiceSheet& sheet, const QString& code, int quantity,
+                     const QString& discount = {}) {
+    type(sheet, SheetBox::Code, code);
+    sheet.enterCode();
+    sheet.enterPrice();
+    type(sheet, SheetBox::Quantity, QString::number(quantity));
+    sheet.enterQuantity();
+    if (!discount.isNull())
+        type(sheet, SheetBox::Discount, discount);
+    sheet.enterDiscount();
+}
+
+// Stands in for the save of the next step: records the calls, marks the sheet saved.
+class RecordingSaving final : public InvoiceSaving {
+public:
+    bool save(InvoiceSheet& sheet, bool print) override {
+        ++saves;
+        printRequested = print;
+        if (succeeds)
+            sheet.markSaved();
+        return succeeds;
+    }
+    void print(InvoiceSheet&) override { ++prints; }
+    void postRecovery(InvoiceSheet&) override { ++recoveries; }
+
+    bool succeeds = true;
+    int saves = 0;
+    bool printRequested = false;
+    int prints = 0;
+    int recoveries = 0;
+};
