@@ -1,7 +1,7 @@
 #include "master/FormulaListWindow.h"
 
 #include "base/KeyFilters.h"
-#include "master/GridContentTable.h"
+#include "widgets/GridFiller.h"
 #include "widgets/KeyFilterEdit.h"
 
 #include <QAbstractItemView>
@@ -21,13 +21,12 @@ namespace {
 
 // Serial hidden, code 1000 and description 5000 twips.
 QList<int> formulaWidths() {
-    return {0, GridContentTable::pixels(1000), GridContentTable::pixels(5000)};
+    return {0, GridFiller::pixels(1000), GridFiller::pixels(5000)};
 }
 
 // Serial hidden; Itemcode, ItemName, Form at 800, 2000 and 800 twips.
 QList<int> itemWidths() {
-    return {0, GridContentTable::pixels(800), GridContentTable::pixels(2000),
-            GridContentTable::pixels(800)};
+    return {0, GridFiller::pixels(800), GridFiller::pixels(2000), GridFiller::pixels(800)};
 }
 
 QTableWidget* makeGrid(QWidget* parent, const QString& name) {
@@ -155,16 +154,16 @@ QWidget* FormulaListWindow::makeItemSide() {
 
 void FormulaListWindow::showFormulas(FormulaList::Order order) {
     shownOrder = order;
-    GridContentTable::show(formulaGrid, formulaList.formulas(order), formulaWidths());
+    GridFiller::show(formulaGrid, formulaList.formulas(order), formulaWidths());
 }
 
 void FormulaListWindow::showSearch(const QString& text) {
     shownOrder.reset();
-    GridContentTable::show(formulaGrid, formulaList.formulasStartingWith(text), formulaWidths());
+    GridFiller::show(formulaGrid, formulaList.formulasStartingWith(text), formulaWidths());
 }
 
 void FormulaListWindow::showItems(const QString& text) {
-    GridContentTable::show(itemGrid, formulaList.items(text), itemWidths());
+    GridFiller::show(itemGrid, formulaList.items(text), itemWidths());
 }
 
 void FormulaListWindow::refillFormulas() {

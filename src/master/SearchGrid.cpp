@@ -1,12 +1,10 @@
 #include "master/SearchGrid.h"
 
+#include "widgets/GridFiller.h"
+
 #include <QAbstractItemView>
 #include <QHeaderView>
 #include <QTableWidget>
-
-namespace {
-constexpr double TwipsPerPixel = 15.0;
-}
 
 QTableWidget* SearchGrid::make(QWidget* parent, const QString& objectName) {
     auto* table = new QTableWidget(parent);
@@ -19,20 +17,10 @@ QTableWidget* SearchGrid::make(QWidget* parent, const QString& objectName) {
 }
 
 void SearchGrid::show(QTableWidget* table, const GridContent& content, const QList<int>& twips) {
-    table->clearContents();
-    table->setColumnCount(static_cast<int>(content.headings.size()));
-    table->setHorizontalHeaderLabels(content.headings);
-    table->setRowCount(static_cast<int>(content.rows.size()));
-    for (int row = 0; row < content.rows.size(); ++row) {
-        const QStringList& texts = content.rows[row];
-        for (int column = 0; column < texts.size(); ++column) {
-            auto* item = new QTableWidgetItem(texts[column]);
-            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            table->setItem(row, column, item);
-        }
-    }
-    for (int column = 0; column < table->columnCount() && column < twips.size(); ++column)
-        table->setColumnWidth(column, qRound(twips[column] / TwipsPerPixel));
+    QList<int> widths;
+    for (int each : twips)
+        widths << GridFiller::pixels(each);
+    GridFiller::show(table, content, widths);
 }
 
 QStringList SearchGrid::rowTexts(const QTableWidget* table, int row) {

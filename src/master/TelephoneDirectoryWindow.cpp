@@ -1,7 +1,7 @@
 #include "master/TelephoneDirectoryWindow.h"
 
 #include "data/GridContent.h"
-#include "master/GridContentTable.h"
+#include "widgets/GridFiller.h"
 
 #include <QAbstractItemView>
 #include <QGridLayout>
@@ -178,10 +178,9 @@ void TelephoneDirectoryWindow::showList() {
     for (const PhoneEntry& each : directory.found())
         content.rows << QStringList{each.name, each.address, each.mobile, each.residence,
                                     each.office};
-    GridContentTable::show(grid, content,
-                           {GridContentTable::pixels(2000), GridContentTable::pixels(3000),
-                            GridContentTable::pixels(1500), GridContentTable::pixels(1300),
-                            GridContentTable::pixels(1300)});
+    GridFiller::show(grid, content,
+                     {GridFiller::pixels(2000), GridFiller::pixels(3000), GridFiller::pixels(1500),
+                      GridFiller::pixels(1300), GridFiller::pixels(1300)});
     countLabel->setText("Total Records displayed :   " + QString::number(directory.shownCount()));
     showEntry();
 }

@@ -11,23 +11,30 @@ void GridFiller::fill(QTableWidget* table, const Database& db, const QString& sq
     table->clear();
     table->setRowCount(0);
     table->setColumnCount(0);
-    const GridContent grid = GridFill::content(db, sql, params);
+    show(table, GridFill::content(db, sql, params));
+}
 
-    table->setColumnCount(static_cast<int>(grid.headings.size()));
+void GridFiller::show(QTableWidget* table, const GridContent& content, const QList<int>& widths) {
+    table->clear();
+    table->setRowCount(0);
+    table->setColumnCount(static_cast<int>(content.headings.size()));
     table->verticalHeader()->hide();
 
-    for (int column = 0; column < grid.headings.size(); ++column) {
-        auto* heading = new QTableWidgetItem(grid.headings[column]);
+    for (int column = 0; column < content.headings.size(); ++column) {
+        auto* heading = new QTableWidgetItem(content.headings[column]);
         QFont font = heading->font();
         font.setBold(true);
         heading->setFont(font);
         table->setHorizontalHeaderItem(column, heading);
-        table->setColumnWidth(column, columnWidth);
+        const int width = column < widths.size() ? widths[column] : columnWidth;
+        table->setColumnHidden(column, width == 0);
+        if (width > 0)
+            table->setColumnWidth(column, width);
     }
 
-    table->setRowCount(static_cast<int>(grid.rows.size()));
-    for (int row = 0; row < grid.rows.size(); ++row) {
-        const QStringList& texts = grid.rows[row];
+    table->setRowCount(static_cast<int>(content.rows.size()));
+    for (int row = 0; row < content.rows.size(); ++row) {
+        const QStringList& texts = content.rows[row];
         for (int column = 0; column < texts.size(); ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);

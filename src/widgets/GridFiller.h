@@ -1,18 +1,27 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QVariantList>
 
 class Database;
 class QTableWidget;
+struct GridContent;
 
 // Shows a statement's result in a table (see GridFill): the headings in the bold
-// horizontal header, one read-only row per record, every column 100 pixels wide.
-// The table's own row numbers are hidden, since column 0 carries the serial.
+// horizontal header, one read-only row per record. The table's own row numbers are hidden,
+// since column 0 carries the serial.
 class GridFiller {
 public:
     static constexpr int columnWidth = 100; // 1500 twips
 
+    // Every column 100 pixels wide.
     static void fill(QTableWidget* table, const Database& db, const QString& sql,
                      const QVariantList& params = {});
+    // Column widths in pixels, 0 hiding a column; columns past the list are 100 pixels.
+    static void show(QTableWidget* table, const GridContent& content,
+                     const QList<int>& widths = {});
+
+    // Twips, the unit the shop's screen layouts are measured in, to pixels at 96 dpi.
+    static constexpr int pixels(int twips) { return (twips + 7) / 15; }
 };
