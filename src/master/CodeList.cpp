@@ -107,57 +107,13 @@ std::optional<QString> CodeList::storedName(long long code) const {
     return query.value(0).toString();
 }
 
-bool CodeList::referenced(long long code) const {
-    const Database db(session);
-    for (const CodeListKind::Reference& reference : listKind.references)
-        if (RecordAccess::recordExists(db, reference.table, reference.column,
-                                       reference.column + "=?", {code}))
-            return true;
-    return false;
+EntryDeletion CodeList::deletion() const {
+    return EntryDeletion(session, {listKind.table, listKind.codeColumn, listKind.references,
+                                   listKind.referencedText, listKind.confirmText});
 }
 
 DeleteResult CodeList::remove(const QString& codeText, const std::function<void()>& beforeMessage) {
-    Prompter& prompter = session.prompter();
-    const EntryCode code = EntryCode::read(codeText);
-    if (code.state() == EntryCode::State::Blank)
-        return DeleteResult::Blank;
-    if (code.state() == EntryCode::State::NotNumber) {
-        CardMessages::codeNotNumber(prompter);
-        return DeleteResult::BadCode;
-    }
-    const auto refuse = [&] {
-        prompter.inform(listKind.referencedText, "Delete", Prompter::Icon::Critical);
-        return DeleteResult::Referenced;
-    };
-
-    try {
-        if (referenced(code.value()))
-            return refuse();
-        if (!prompter.askYesNo(listKind.confirmText, "Delete", Prompter::Icon::Warning))
-            return DeleteResult::Declined;
-        bool deleted = false;
-        {
-            // Checked again under the write lock: a stock card saved on another counter
-            // while the question was open still protects the entry.
-            const Database db(session);
-            WriteTransaction transaction(db);
-            if (!referenced(code.value())) {
-                db.run("delete from " + listKind.table + " where " + listKind.codeColumn + "=?",
-                       {code.value()});
-                transaction.commit();
-                deleted = true;
-            }
-        }
-        if (!deleted)
-            return refuse();
-    } catch (const SqlError& error) {
-        CardMessages::statementFailed(prompter, error);
-        return DeleteResult::Failed;
-    }
-    if (beforeMessage)
-        beforeMessage();
-    prompter.inform("Record Deleted", "Delete", Prompter::Icon::Information);
-    return DeleteResult::Deleted;
+    return deletion().remove(codeText, beforeMessage);
 }
 
 GridContent CodeList::searchList(const QString& nameStart, Order order) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "master/EntryDeletion.h"
+
 #include "data/GridContent.h"
 #include "master/CodeListKind.h"
 #include "master/DeleteResult.h"
@@ -38,7 +40,7 @@ public:
     bool print(PrinterPort& port) const;
 
 private:
-    bool referenced(long long code) const;
+    EntryDeletion deletion() const;
     // The stored name of the entry, or nothing when there is none.
     std::optional<QString> storedName(long long code) const;
     bool write(long long code, const QString& name) const;

@@ -80,56 +80,18 @@ void CustomerList::write(long long code, const Entry& entry) const {
     transaction.commit();
 }
 
-bool CustomerList::referenced(long long code) const {
-    const Database db(session);
-    return RecordAccess::recordExists(db, "Invpar", "AccNo", "AccNo=?", {code}) ||
-           RecordAccess::recordExists(db, "AccDet", "AccNo", "AccNo=?", {code});
+EntryDeletion CustomerList::deletion() const {
+    return EntryDeletion(session,
+                         {"customer",
+                          "accno",
+                          {{"Invpar", "AccNo"}, {"AccDet", "AccNo"}},
+                          "There are some records attached to the customer. Can not delete",
+                          "Are you sure to delete the customer?"});
 }
 
 DeleteResult CustomerList::remove(const QString& codeText,
                                   const std::function<void()>& beforeMessage) {
-    Prompter& prompter = session.prompter();
-    const EntryCode code = EntryCode::read(codeText);
-    if (code.state() == EntryCode::State::Blank)
-        return DeleteResult::Blank;
-    if (code.state() == EntryCode::State::NotNumber) {
-        CardMessages::codeNotNumber(prompter);
-        return DeleteResult::BadCode;
-    }
-    const auto refuse = [&] {
-        prompter.inform("There are some records attached to the customer. Can not delete", "Delete",
-                        Prompter::Icon::Critical);
-        return DeleteResult::Referenced;
-    };
-
-    try {
-        if (referenced(code.value()))
-            return refuse();
-        if (!prompter.askYesNo("Are you sure to delete the customer?", "Delete",
-                               Prompter::Icon::Warning))
-            return DeleteResult::Declined;
-        bool deleted = false;
-        {
-            // Checked again under the write lock: an invoice saved on another counter while
-            // the question was open still protects the account.
-            const Database db(session);
-            WriteTransaction transaction(db);
-            if (!referenced(code.value())) {
-                db.run("delete from customer where accno=?", {code.value()});
-                transaction.commit();
-                deleted = true;
-            }
-        }
-        if (!deleted)
-            return refuse();
-    } catch (const SqlError& error) {
-        CardMessages::statementFailed(prompter, error);
-        return DeleteResult::Failed;
-    }
-    if (beforeMessage)
-        beforeMessage();
-    prompter.inform("Record Deleted", "Delete", Prompter::Icon::Information);
-    return DeleteResult::Deleted;
+    return deletion().remove(codeText, beforeMessage);
 }
 
 CustomerList::Statement CustomerList::searchStatement(const Search& search) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "master/EntryDeletion.h"
+
 #include "data/GridContent.h"
 #include "master/DeleteResult.h"
 
@@ -55,7 +57,7 @@ private:
         QVariantList params;
     };
     static Statement searchStatement(const Search& search);
-    bool referenced(long long code) const;
+    EntryDeletion deletion() const;
     void write(long long code, const Entry& entry) const;
 
     Session& session;
