@@ -2,8 +2,8 @@
 
 #include <QTextStream>
 
-Prompter::Answer ConsolePrompter::message(const QString& text, const QString& title, Icon,
-                                          Buttons, Answer preselected) {
+Prompter::Answer ConsolePrompter::message(const QString& text, const QString& title, Icon, Buttons,
+                                          Answer preselected) {
     QTextStream(stderr) << title << ": " << text << Qt::endl;
     return preselected;
 }

@@ -9,6 +9,8 @@
 #include "data/Database.h"
 #include "data/SessionCount.h"
 #include "data/SettingsStore.h"
+#include "invoicing/InvoiceSheetHost.h"
+#include "invoicing/InvoiceSheetWindow.h"
 #include "master/CompanyInformationWindow.h"
 #include "security/FeatureCheck.h"
 #include "security/FeatureCheckWindow.h"
@@ -57,6 +59,10 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     statusBar()->setSizeGripEnabled(false);
     buildMenus();
     buildToolbar();
+    connect(area, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+        if (auto* sheet = sub ? qobject_cast<InvoiceSheetHost*>(sub->widget()) : nullptr)
+            sheet->activated();
+    });
 }
 
 MainWindow::~MainWindow() {
@@ -282,11 +288,36 @@ void MainWindow::adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry
         windows.remove(sub);
         syncWindowFlags();
     });
+    if (auto* sheet = qobject_cast<InvoiceSheetHost*>(widget))
+        wireSheet(sub, sheet);
     if (entry.maximized)
         sub->showMaximized();
     else
         sub->show();
     syncWindowFlags();
+}
+
+void MainWindow::wireSheet(QMdiSubWindow* sub, InvoiceSheetHost* sheet) {
+    connect(sheet, &InvoiceSheetHost::anotherSheetRequested, this,
+            [this] { openWindow(WindowId::InvoiceSheet, 0); });
+    connect(sheet, &InvoiceSheetHost::minimised, this, [this] {
+        if (passwordSubWindow)
+            passwordSubWindow->hide();
+    });
+    connect(this, &MainWindow::profitVisibilityChanged, sheet,
+            [sheet](bool visible) { sheet->sheetWindow().setProfitVisible(visible); });
+    connect(sheet, &InvoiceSheetHost::closing, this, [this, sub] { sheetClosed(sub); });
+}
+
+// The last sheet closed brings the main menu back in full; otherwise only its menu shows.
+void MainWindow::sheetClosed(QMdiSubWindow* sub) {
+    // A closed frame is deleted later; it stops counting now.
+    windows.remove(sub);
+    syncWindowFlags();
+    if (openWindows(WindowId::InvoiceSheet).isEmpty())
+        openPasswordWindow(true);
+    else if (passwordSubWindow)
+        passwordSubWindow->show();
 }
 
 QList<QMdiSubWindow*> MainWindow::openWindows(WindowId id) const {

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 
 class ColourMenu;
+class InvoiceSheetHost;
 class OptionsMenu;
 class PasswordWindow;
 class QMdiArea;
@@ -65,6 +66,8 @@ private:
     void toolbarNew();
     void adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry& entry);
     void syncWindowFlags();
+    void wireSheet(QMdiSubWindow* sub, InvoiceSheetHost* sheet);
+    void sheetClosed(QMdiSubWindow* sub);
     QList<QMdiSubWindow*> openWindows(WindowId id) const;
     void endSession();
 

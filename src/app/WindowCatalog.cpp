@@ -1,11 +1,16 @@
 #include "app/WindowCatalog.h"
 
 #include "app/WindowRegistry.h"
+#include "base/Session.h"
+#include "invoicing/InvoiceSheetHost.h"
+#include "invoicing/InvoiceSheetWindow.h"
 #include "master/AdditionCardWindow.h"
 #include "master/CompanyInformationWindow.h"
 #include "master/FormulaListWindow.h"
 #include "master/TelephoneDirectoryWindow.h"
 #include "security/AdministratorWindow.h"
+
+#include <memory>
 
 WindowRegistry WindowCatalog::all() {
     WindowRegistry registry;
@@ -37,6 +42,26 @@ WindowRegistry WindowCatalog::all() {
     };
     telephoneDirectory.maximized = true;
     registry.add(WindowId::TelephoneDirectory, telephoneDirectory);
+
+    // The sheets opened through this registry share one count.
+    auto sheets = std::make_shared<OpenSheets>();
+    WindowRegistry::Entry invoiceSheet;
+    invoiceSheet.make = [sheets](Session& session, int) -> QWidget* {
+        if (!sheets->admit(session.prompter()))
+            return nullptr;
+        return new InvoiceSheetHost(session, sheets);
+    };
+    invoiceSheet.flag = InvoiceSheetHost::WindowFlag;
+    invoiceSheet.maximized = true;
+    invoiceSheet.onNew = [](QWidget* window) {
+        if (auto* host = qobject_cast<InvoiceSheetHost*>(window))
+            host->sheetWindow().newInvoice();
+    };
+    invoiceSheet.onColoursChanged = [](QWidget* window) {
+        if (auto* host = qobject_cast<InvoiceSheetHost*>(window))
+            host->sheetWindow().applyColours();
+    };
+    registry.add(WindowId::InvoiceSheet, invoiceSheet);
 
     return registry;
 }

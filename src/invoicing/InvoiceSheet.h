@@ -205,6 +205,16 @@ public:
     void setRecoveryText(const QString& text) { recoveryText = text; }
     void setDayProfit(double value) { dayProfit = value; }
     void setLocalSale(double value) { localSale = value; }
+    // What F4 asked for: the invoice is printed after its payment (or "Save This").
+    bool printRequested() const { return printRequest; }
+    void setPrintRequested(bool requested) { printRequest = requested; }
+    // The previous balance and received amount the printout shows, set by the payment.
+    double printPreviousBalance() const { return printBalance; }
+    double printReceived() const { return printReceivedAmount; }
+    void setPrintFigures(double previousBalance, double received) {
+        printBalance = previousBalance;
+        printReceivedAmount = received;
+    }
     void setInvoiceNumber(long long value) { number = value; }
     void setInvoiceDate(const QDate& value);
     // Puts lines into the store (a loaded invoice, a restored snapshot): the cursor goes to
@@ -285,6 +295,9 @@ private:
     Marker savedMarker = Marker::None;
     bool saveThisOn = false;
     bool profitLines = false;
+    bool printRequest = false;
+    double printBalance = 0;
+    double printReceivedAmount = 0;
 
     bool rowChanged = false;
     bool isSaved = false;

@@ -432,7 +432,10 @@ void InvoiceSheetWindow::applyFocus() {
 }
 
 QWidget* InvoiceSheetWindow::frame() {
-    // Inside the main window the sheet sits in a sub-window frame.
-    QWidget* outer = parentWidget();
-    return outer && outer->inherits("QMdiSubWindow") ? outer : window();
+    // Inside the main window the sheet sits in a sub-window frame, possibly wrapped.
+    for (QWidget* outer = parentWidget(); outer; outer = outer->parentWidget()) {
+        if (outer->inherits("QMdiSubWindow"))
+            return outer;
+    }
+    return window();
 }

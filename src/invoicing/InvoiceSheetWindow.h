@@ -44,6 +44,8 @@ public:
     void applyColours();
     // The title shown while no customer is chosen.
     void setSheetTitle(const QString& title);
+    // Shows the sheet again after its owner changed it (a restored snapshot, a new number).
+    void refresh() { sync(); }
 
 Q_SIGNALS:
     // F1: the shop keeper wants another sheet.

@@ -4,11 +4,14 @@
 #include "app/MainWindowLoad.h"
 #include "app/OptionsMenu.h"
 #include "app/WindowCatalog.h"
+#include "base/MachineFolder.h"
 #include "data/SettingsStore.h"
+#include "invoicing/InvoiceSheetHost.h"
 #include "security/PasswordWindow.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolBar>
 #include <QtTest>
@@ -104,7 +107,7 @@ private Q_SLOTS:
         ws.createShop();
         SettingsStore(ws.db()).write(4, 0);
         auto window = startMainWindow(ws);
-        QVERIFY(!window->commandAction("Invoice-&1")->isEnabled());
+        QVERIFY(window->commandAction("Invoice-&1")->isEnabled());
         QVERIFY(!window->commandAction("Led&ger")->isEnabled());
         QVERIFY(window->commandAction("Administrator")->isEnabled());
         QVERIFY(window->commandAction("&Main Menue")->isEnabled());
@@ -115,6 +118,58 @@ private Q_SLOTS:
         // "New" with neither the invoice sheet nor the stock entry open does nothing.
         window->toolAction("New")->trigger();
         QCOMPARE(window->workspace()->subWindowList().size(), 1);
+    }
+
+    void invoiceOpensUpToFiveSheets() {
+        TestWorkstation ws;
+        ws.createShop();
+        MachineFolder(ws.session().folders().machine()).ensure();
+        SettingsStore(ws.db()).write(4, 0);
+        auto window = startMainWindow(ws);
+        auto sheets = [&] { return window->workspace()->findChildren<InvoiceSheetHost*>(); };
+
+        window->commandAction("Invoice-&1")->trigger();
+        QCOMPARE(sheets().size(), 1);
+        QVERIFY(ws.session().windowOpen(4));
+        QVERIFY(sheets().first()->parentWidget()->isMaximized());
+        QCOMPARE(sheets().first()->windowTitle(), QString(" Customer - 1"));
+        for (int n = 2; n <= 5; ++n)
+            window->toolAction("Invoice")->trigger();
+        QCOMPARE(sheets().size(), 5);
+        ws.prompter().clear();
+        window->commandAction("Invoice-&1")->trigger();
+        QCOMPARE(sheets().size(), 5);
+        QCOMPARE(ws.prompter().last().text, QString("Sorry! You have 5 Customers open"));
+
+        // Closing sheets makes room; closing the last brings the main menu back.
+        window->passwordWindow()->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window->passwordWindow());
+        sheets().first()->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!window->passwordWindow() || !window->passwordWindow()->isVisible());
+        window->commandAction("Invoice-&1")->trigger();
+        QCOMPARE(sheets().size(), 5);
+        for (InvoiceSheetHost* sheet : sheets())
+            sheet->parentWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(sheets().isEmpty());
+        QVERIFY(!ws.session().windowOpen(4));
+        PasswordWindow* menu = window->passwordWindow();
+        QVERIFY(menu);
+        QVERIFY(menu->parentWidget()->isMaximized());
+        QVERIFY(menu->entriesEnabled());
+    }
+
+    void oldDataRefusesTheSheet() {
+        TestWorkstation ws;
+        ws.createShop();
+        SettingsStore(ws.db()).write(4, 0);
+        ws.session().setOldDataMode(true);
+        auto window = startMainWindow(ws);
+        window->commandAction("Invoice-&1")->trigger();
+        QVERIFY(window->workspace()->findChildren<InvoiceSheetHost*>().isEmpty());
+        QCOMPARE(ws.prompter().last().title, QString("Old Data"));
     }
 
     void closingTheWindowEndsTheSessionOnce() {

@@ -1,0 +1,150 @@
+#include "invoicing/DayStart.h"
+
+#include "base/Clock.h"
+#include "base/DayKey.h"
+#include "base/IsoDateText.h"
+#include "base/MachineFolder.h"
+#include "base/Prompter.h"
+#include "base/Session.h"
+#include "data/DataFileCopy.h"
+#include "data/Database.h"
+#include "data/SettingsStore.h"
+#include "data/SqlError.h"
+#include "data/WriteTransaction.h"
+#include "invoicing/StockValue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+namespace {
+
+constexpr int WorkingDayRow = 2;
+constexpr int DayProfitRow = 3;
+constexpr int DayStartRow = 6;
+constexpr int MonthCheckRow = 17;
+constexpr int SessionCountRow = 48;
+
+const QString ErrorTitle = "Error Informartion";
+
+} // namespace
+
+DayStart::DayStart(Session& session) : session(session) {}
+
+QString DayStart::dailyCopyFolder() const {
+    return session.folders().backups() + "/Daily";
+}
+
+QDate DayStart::storedDate(const QString& text) {
+    const IsoDateText iso = IsoDateText::parse(text.trimmed());
+    if (iso.isValid())
+        return iso.date;
+    const QStringList parts = text.trimmed().split('/');
+    if (parts.size() != 3)
+        return {};
+    bool ok[3] = {};
+    const int month = parts[0].toInt(&ok[0]);
+    const int day = parts[1].toInt(&ok[1]);
+    int year = parts[2].toInt(&ok[2]);
+    if (!ok[0] || !ok[1] || !ok[2])
+        return {};
+    // Two-digit years of those files are of this century.
+    if (parts[2].size() <= 2)
+        year += 2000;
+    return QDate(year, month, day);
+}
+
+bool DayStart::run() const {
+    bool started = false;
+    try {
+        const Database db(session);
+        {
+            WriteTransaction transaction(db);
+            started = newDay();
+            if (started)
+                startDay();
+            keepWorkingDay();
+            transaction.commit();
+        }
+        const MachineFolder machine(session.folders().machine());
+        if (started)
+            machine.writeLine(MachineFolder::LocalSale, "0");
+        keepMarkerFiles();
+        if (started) {
+            if (dataCheck)
+                dataCheck();
+            copyDataFile();
+        }
+    } catch (const SqlError& error) {
+        fail(error.description());
+    }
+    return started;
+}
+
+bool DayStart::newDay() const {
+    return SettingsStore(Database(session)).text(DayStartRow) != dayKey(session.clock().today());
+}
+
+void DayStart::startDay() const {
+    const Database db(session);
+    const SettingsStore settings(db);
+    const QDate today = session.clock().today();
+    settings.write(DayStartRow, dayKey(today));
+    settings.write(SessionCountRow, 0);
+
+    const QDate checked = storedDate(settings.text(MonthCheckRow));
+    if (checked.month() != today.month() || checked.year() != today.year()) {
+        const QVariantList month{today.year(), today.month()};
+        if (!db.value("select count(*) from yearRep where Yr=? and mont=?", month).toInt())
+            db.run("insert into yearRep (Yr, mont, Sale, Profit, csale, cprofit, Assets, Liab, "
+                   "Exp) values (?, ?, 0, 0, 0, 0, 0, 0, 0)",
+                   month);
+        settings.write(MonthCheckRow, IsoDateText::of(today));
+    }
+    StockValue::post(db);
+}
+
+void DayStart::keepWorkingDay() const {
+    const Database db(session);
+    const SettingsStore settings(db);
+    if (!settings.exists(WorkingDayRow) && !settings.exists(DayProfitRow)) {
+        db.run("insert into info (Nbr, valu) values (?, ?)", {WorkingDayRow, "1"});
+        db.run("insert into info (Nbr, valu) values (?, ?)", {DayProfitRow, "0"});
+    }
+    if (settings.text(DayProfitRow).isEmpty())
+        settings.write(DayProfitRow, "0");
+    const QString today = dayKey(session.clock().today());
+    const QString working = settings.text(WorkingDayRow);
+    if (working.isEmpty()) {
+        settings.write(WorkingDayRow, today);
+    } else if (working != today) {
+        settings.write(WorkingDayRow, today);
+        settings.write(DayProfitRow, "0");
+    }
+}
+
+void DayStart::keepMarkerFiles() const {
+    const MachineFolder machine(session.folders().machine());
+    QDir().mkpath(machine.path());
+    for (const char* name : {MachineFolder::InvoiceSwitch, MachineFolder::LocalSale}) {
+        if (!QFile::exists(machine.filePath(name)))
+            machine.writeLine(name, "0");
+    }
+}
+
+void DayStart::copyDataFile() const {
+    const DataFileCopy copy(dailyCopyFolder());
+    session.prompter().message("The system is ready to backup your Database to " + copy.folder() +
+                                   "/\nThis may take 2 or 3 minutes depending on the size of the "
+                                   "data Base.\nClick OK and wait for a while please !",
+                               "Copying data Base", Prompter::Icon::None, Prompter::Buttons::Ok,
+                               Prompter::Answer::Ok);
+    const QString failure = copy.make(Database(session));
+    if (!failure.isEmpty())
+        fail(failure);
+}
+
+void DayStart::fail(const QString& description) const {
+    session.prompter().message(description, ErrorTitle, Prompter::Icon::Critical,
+                               Prompter::Buttons::Ok, Prompter::Answer::Ok);
+}

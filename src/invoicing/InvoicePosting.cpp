@@ -1,0 +1,329 @@
+// The save of a new invoice and its payment step.
+#include "invoicing/InvoicePosting.h"
+
+#include "base/Clock.h"
+#include "base/IsoDateText.h"
+#include "base/MachineFolder.h"
+#include "base/Prompter.h"
+#include "base/Rounding.h"
+#include "base/Session.h"
+#include "data/AccountBalances.h"
+#include "data/CashBook.h"
+#include "data/Database.h"
+#include "data/RecordAccess.h"
+#include "data/SalesmanTotals.h"
+#include "data/SerialNumbers.h"
+#include "data/SettingsStore.h"
+#include "data/SqlError.h"
+#include "data/WriteTransaction.h"
+#include "invoicing/InvoicePrintout.h"
+#include "invoicing/InvoiceSheet.h"
+#include "invoicing/StockArithmetic.h"
+#include "invoicing/StockValue.h"
+#include "invoicing/TypedNumber.h"
+#include "printing/PrinterPort.h"
+#include "printing/PrinterPorts.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+std::optional<qlonglong> firstRowid(const Database& db, const QString& sql,
+                                    const QVariantList& params) {
+    const QVariant rowid = db.value(sql, params);
+    if (!rowid.isValid() || rowid.isNull())
+        return std::nullopt;
+    return rowid.toLongLong();
+}
+
+} // namespace
+
+InvoicePosting::InvoicePosting(Session& session)
+    : InvoicePosting(session, [&session] { return PrinterPorts::forSession(session); }) {}
+
+InvoicePosting::InvoicePosting(Session& session, PortFactory ports)
+    : session(session), ports(std::move(ports)) {}
+
+InvoicePosting::AccountsMode InvoicePosting::accountsMode(const Database& db) {
+    const QString value = SettingsStore(db).text(63);
+    if (value == "0")
+        return AccountsMode::OnPermission;
+    if (value == "1")
+        return AccountsMode::AlwaysOnCredit;
+    return AccountsMode::AlwaysOnDebit;
+}
+
+QDate InvoicePosting::today() const {
+    return session.clock().today();
+}
+
+QString InvoicePosting::ledgerDetail(long long invno) const {
+    return "Invoice No : " + QString::number(invno) + " ( By " + QString::number(salesman) + " : " +
+           session.workstationTag() + " )";
+}
+
+void InvoicePosting::message(const QString& text, const QString& title) const {
+    session.prompter().message(text, title, Prompter::Icon::None, Prompter::Buttons::Ok);
+}
+
+void InvoicePosting::reportFailure(const QString& description) const {
+    session.prompter().message(description, errorTitle(), Prompter::Icon::Critical,
+                               Prompter::Buttons::Ok);
+}
+
+bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
+    // Seams for the next steps: until they come, such a sheet is refused untouched.
+    if (sheet.returnInvoice()) {
+        message("A return invoice can not be saved here yet. Nothing was saved.", "Return Invoice");
+        return false;
+    }
+    if (sheet.loadedInvoice().active) {
+        message("An amended invoice can not be saved here yet. Nothing was saved.",
+                "Amend Invoice");
+        return false;
+    }
+    if (!sheet.confirmLoss())
+        return false;
+    if (sheet.lineCount() == 0 || sheet.line(0).isEmpty()) {
+        message("NOT Saved", "Failed To Save");
+        return false;
+    }
+
+    const Database db(session);
+    const InvoiceTotals::Figures& figures = sheet.figures();
+    const long long invno = sheet.invoiceNumber();
+    const bool accountSale = !sheet.counterSale();
+    const AccountsMode mode = accountsMode(db);
+    // Every question before the first write, so that no answer leaves half a save.
+    bool onCredit = false;
+    std::optional<Recovery> recovery;
+    if (accountSale) {
+        if (mode == AccountsMode::OnPermission)
+            onCredit = session.prompter().message("Is the bill in Credit?", "Use RECOVERY SECTION",
+                                                  Prompter::Icon::None, Prompter::Buttons::YesNo,
+                                                  Prompter::Answer::No) == Prompter::Answer::Yes;
+        else
+            recovery =
+                recoveryOf(sheet, mode == AccountsMode::AlwaysOnCredit ? 0.0 : figures.netAmount);
+    }
+    const bool postsRecovery = recovery && !recovery->customer.abandoned;
+
+    std::optional<double> dayProfit;
+    try {
+        WriteTransaction transaction(db);
+        writeInvoice(db, sheet);
+        if (!sheet.text(SheetBox::Account).isEmpty()) {
+            const double profit =
+                Rounding::formattedValue(SettingsStore(db).number(3) + figures.profit, 2);
+            SettingsStore(db).write(3, Rounding::formatted(profit, 2));
+            dayProfit = profit;
+        }
+        StockValue::post(db);
+        const CashBook cash(db);
+        const QString sale = "Sale Invoive No :" + QString::number(invno);
+        if (accountSale) {
+            writeAccountRows(db, sheet);
+            // The cash book holds what was received, once: the sale's row is posted with the
+            // bill and the recovery posting corrects it to the amount received.
+            if (mode == AccountsMode::OnPermission) {
+                if (!onCredit)
+                    cash.postCash(1, invno, "Sale invoice No :" + QString::number(invno),
+                                  figures.netAmount, 0, today());
+            } else {
+                cash.postCash(1, invno, sale, figures.netAmount, 0, today());
+                if (postsRecovery)
+                    writeRecovery(db, sheet, *recovery);
+            }
+            AccountBalances(db).recalcCustomerAccount(sheet.accountNumber());
+        } else {
+            cash.postCash(1, invno, sale, figures.netAmount, 0, today());
+        }
+        transaction.commit();
+    } catch (const SqlError& error) {
+        reportFailure(error.description());
+        return false;
+    }
+
+    // Written once the invoice is in the data file: a failed save leaves the total alone.
+    if (dayProfit) {
+        const MachineFolder folder(session.folders().machine());
+        const double localSale =
+            SettingsStore::toNumber(folder.firstLine(MachineFolder::LocalSale)) + figures.netAmount;
+        folder.writeLine(MachineFolder::LocalSale, Rounding::formatted(localSale, 0));
+        sheet.setLocalSale(localSale);
+        sheet.setDayProfit(*dayProfit);
+    }
+    sheet.markSaved();
+    sheet.setPrintRequested(print);
+    if (!accountSale) {
+        sheet.setPrintFigures(0, figures.gross);
+        return true;
+    }
+    if (mode == AccountsMode::OnPermission) {
+        if (onCredit) {
+            sheet.setRecoveryText({});
+            sheet.setFocus(SheetBox::Recovery, true);
+        } else {
+            sheet.setPrintFigures(sheet.previousBalance(), figures.netAmount);
+            if (print)
+                this->print(sheet);
+        }
+        return true;
+    }
+    sheet.setRecoveryText(mode == AccountsMode::AlwaysOnCredit
+                              ? QString("0")
+                              : Rounding::formatted(figures.netAmount, 2));
+    sheet.enterRecovery();
+    if (postsRecovery)
+        showRecovery(sheet, *recovery);
+    return true;
+}
+
+void InvoicePosting::writeInvoice(const Database& db, const InvoiceSheet& sheet) const {
+    const InvoiceTotals::Figures& figures = sheet.figures();
+    const QDate date = sheet.invoiceDate();
+    const QString accountText = sheet.text(SheetBox::Account);
+    const long long invno = sheet.invoiceNumber();
+    const double billed = Rounding::rounded(figures.netAmount);
+    db.run("insert into invpar (dat, invno, srl, Frm, Name, City, Accno, Address, d4, d5, DSC, "
+           "BillTot, Rec, Sid, compN) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+           {IsoDateText::of(date), invno, date.toString("dd - MMMM - yyyy"),
+            qlonglong(TypedNumber::valueOf(sheet.text(SheetBox::Form))),
+            sheet.text(SheetBox::CustomerName).trimmed(),
+            RecordAccess::lookupField(db, "customer", "city", "accno=?", {accountText}),
+            accountText, sheet.address(), sheet.overallDiscount().percent(),
+            sheet.overallDiscount().amount(), Rounding::formattedValue(figures.discount, 2), billed,
+            billed, salesman, session.workstationTag()});
+    if (accountText.isEmpty())
+        return;
+
+    const QVariantList month = {date.year(), date.month()};
+    if (!firstRowid(db, "select rowid from YearRep where Yr=? and mont=?", month))
+        db.run("insert into YearRep (mont, Yr, Sale, Profit, csale, cprofit, Assets, Liab, Exp) "
+               "values (?, ?, 0, 0, 0, 0, 0, 0, 0)",
+               {date.month(), date.year()});
+    db.run("update YearRep set Profit=coalesce(Profit,0)+?, Sale=coalesce(Sale,0)+? "
+           "where rowid=(select rowid from YearRep where Yr=? and mont=?)",
+           {figures.profit, figures.netAmount, date.year(), date.month()});
+
+    writeLines(db, sheet);
+
+    db.run("update salemansale set Sal=coalesce(Sal,0)+? where dat=? and sid=?",
+           {figures.netAmount, IsoDateText::of(today()), salesman});
+    SalesmanTotals(db).recalcSalesmanTotals(salesman, today());
+    db.run("delete from LastInv where compN=?", {session.workstationTag()});
+}
+
+void InvoicePosting::writeLines(const Database& db, const InvoiceSheet& sheet) const {
+    const long long invno = sheet.invoiceNumber();
+    for (int index = 0; index < sheet.lineCount(); ++index) {
+        const SheetLine& line = sheet.line(index);
+        QVariant unitCost;
+        QVariant company;
+        std::optional<qlonglong> item;
+        StockArithmetic::Level level;
+        long long perPack = 1;
+        long long packSale = 0;
+        double packCost = 0;
+        {
+            QSqlQuery stock = db.run("select rowid, Stock, perpr, UNT, UNTSale, strp, cmp from "
+                                     "stock where itemcode=?",
+                                     {line.code});
+            if (stock.next()) {
+                item = stock.value(0).toLongLong();
+                level = {stock.value(1).toLongLong(), stock.value(5).toLongLong()};
+                packCost = stock.value(2).toDouble();
+                perPack = StockArithmetic::unitsPerPack(stock.value(3));
+                packSale = stock.value(4).toLongLong();
+                company = stock.value(6);
+            }
+        }
+        if (item) {
+            const StockArithmetic::Level left =
+                StockArithmetic::remove(level, perPack, line.quantity);
+            db.run("update stock set Stock=?, strp=?, UNTSale=?, Track=1 where rowid=?",
+                   {left.stock, left.strp, (packSale + line.quantity) % perPack, *item});
+            unitCost = packCost / double(perPack);
+        }
+        db.run("insert into invoice (Nbr, stax, Retail, itemname, Profit, sepd, Itemcode, "
+               "TradePrice, Disc, Net, invno, totsal, totprof, Qty, Ret, per, cmp) "
+               "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)",
+               {index + 1, line.tax, line.retail, line.name, line.profit, line.share, line.code,
+                line.price, line.discount, line.net, invno, line.net - line.share,
+                line.profit - line.share, line.quantity, unitCost, company});
+        if (const auto reorder =
+                firstRowid(db, "select rowid from Perorder where itemcode=?", {line.code}))
+            db.run("update Perorder set Qty=coalesce(Qty,0)+? where rowid=?",
+                   {line.quantity, *reorder});
+        else
+            db.run("insert into Perorder (Itemcode, itemname, Qty, per) values (?, ?, ?, 0)",
+                   {line.code, line.name, line.quantity});
+    }
+}
+
+void InvoicePosting::writeAccountRows(const Database& db, const InvoiceSheet& sheet) const {
+    const long long invno = sheet.invoiceNumber();
+    const long long accno = sheet.accountNumber();
+    const QString accountText = sheet.text(SheetBox::Account);
+    const double net = sheet.figures().netAmount;
+    const double previous = sheet.previousBalance();
+    const QString day = IsoDateText::of(today());
+
+    if (db.value("select count(*) from Cash where invno=?", {invno}).toLongLong() == 1)
+        db.run("update Cash set dat=?, Accno=?, Name=?, Amount=? where invno=?",
+               {IsoDateText::of(sheet.invoiceDate()), accountText,
+                sheet.text(SheetBox::CustomerName), net, invno});
+    else
+        db.run("insert into Cash (dat, Accno, Name, invno, Amount) values (?, ?, ?, ?, ?)",
+               {IsoDateText::of(sheet.invoiceDate()), accountText,
+                sheet.text(SheetBox::CustomerName), invno, net});
+
+    // The invoice first counts as paid; the payment step turns the unpaid part into credit.
+    const QVariantList ledger = {day, accno, net, invno, ledgerDetail(invno), 0, net};
+    if (const auto row = firstRowid(db, "select rowid from AccDet where invno=?", {invno}))
+        db.run("update AccDet set Dat=?, accno=?, Curramt=?, invno=?, Detail=?, Credit=?, "
+               "Debit=? where rowid=?",
+               ledger + QVariantList{*row});
+    else
+        db.run("insert into AccDet (Dat, accno, Curramt, invno, Detail, Credit, Debit, nbr) "
+               "values (?, ?, ?, ?, ?, ?, ?, ?)",
+               ledger + QVariantList{SerialNumbers(db).nextAccDetNbr(accno)});
+    AccountBalances(db).recalcCustomerAccount(accno);
+
+    if (const auto row = firstRowid(db, "select rowid from custNet where Accno=? and Dat=?",
+                                    {accountText, day})) {
+        db.run("update custNet set Net=?, Cash=coalesce(Cash,0)+?, Sale=coalesce(Sale,0)+? "
+               "where rowid=?",
+               {previous, net, net, *row});
+        return;
+    }
+    QSqlQuery last = db.run("select Sale, Return, Loan, Cash, Op from custNet where Accno=? "
+                            "order by Dat desc, rowid desc limit 1",
+                            {accountText});
+    if (!last.next()) {
+        db.run("insert into custNet (Accno, Dat, Sale, Loan, Cash, Return, Net, Op) "
+               "values (?, ?, ?, 0, ?, 0, ?, 0)",
+               {accountText, day, net, net, previous});
+        return;
+    }
+    const QVariantList carried = {accountText,
+                                  day,
+                                  last.value(2).toDouble(),
+                                  last.value(4).toDouble(),
+                                  last.value(1).toDouble(),
+                                  previous,
+                                  last.value(3).toDouble() + net,
+                                  net + last.value(0).toDouble()};
+    last.finish();
+    db.run("insert into custNet (Accno, Dat, Loan, Op, Return, Net, Cash, Sale) "
+           "values (?, ?, ?, ?, ?, ?, ?, ?)",
+           carried);
+}
+
+void InvoicePosting::print(InvoiceSheet& sheet) {
+    // Direct printing answers the print request; the other printing modes come later.
+    sheet.setPrintRequested(false);
+    const QByteArray bytes = InvoicePrintout(session).styleZero(sheet);
+    if (const std::unique_ptr<PrinterPort> port = ports ? ports() : nullptr)
+        port->print(bytes); // a printer that is off is not reported
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "invoicing/InvoiceSaving.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Database;
+class PrinterPort;
+class Session;
+
+// Saves a new invoice with everything it posts (header, lines, stock, reorder list, year
+// report, day profit, salesman's day sale, the customer's account and the cash book), runs
+// the payment step, posts "Save This" and prints the invoice. Every question is asked
+// before anything is written, and each command writes in one transaction: a failure
+// leaves the data file as it was and the sheet unsaved, and says once what failed.
+class InvoicePosting : public InvoiceSaving {
+public:
+    using PortFactory = std::function<std::unique_ptr<PrinterPort>()>;
+
+    // Settings row 63, the "Accounts (Invoice Sale)" switch.
+    enum class AccountsMode { OnPermission, AlwaysOnCredit, AlwaysOnDebit };
+
+    explicit InvoicePosting(Session& session);
+    InvoicePosting(Session& session, PortFactory ports);
+
+    // The salesman the sales count for; 0 until a window chooses another.
+    void setSalesman(long long sid) { salesman = sid; }
+
+    bool save(InvoiceSheet& sheet, bool print) override;
+    void print(InvoiceSheet& sheet) override;
+    void postRecovery(InvoiceSheet& sheet) override;
+
+    static AccountsMode accountsMode(const Database& db);
+    static QString errorTitle() { return "ErrorInformation"; }
+
+private:
+    // What "Save This" does about an account without a `customer` row, decided before
+    // anything is written.
+    struct CustomerPlan {
+        bool exists = false;
+        bool create = false;
+        bool abandoned = false; // an empty answer: the posting ends before it writes
+        QString name;
+        QString address;
+        QString city;
+    };
+    // The amounts of one recovery posting.
+    struct Recovery {
+        double received = 0;
+        double newBalance = 0;
+        CustomerPlan customer;
+    };
+
+    // Asks about an account without a `customer` row.
+    CustomerPlan planCustomer(long long accno) const;
+    Recovery recoveryOf(const InvoiceSheet& sheet, double received) const;
+
+    // The header and, with an account box, the year report, lines and salesman's sale.
+    void writeInvoice(const Database& db, const InvoiceSheet& sheet) const;
+    void writeLines(const Database& db, const InvoiceSheet& sheet) const;
+    void writeAccountRows(const Database& db, const InvoiceSheet& sheet) const;
+    void writeRecovery(const Database& db, const InvoiceSheet& sheet,
+                       const Recovery& recovery) const;
+    void writeRecoveryDaySummary(const Database& db, const InvoiceSheet& sheet,
+                                 const Recovery& recovery) const;
+    void writeRecoveryCash(const Database& db, const InvoiceSheet& sheet,
+                           const Recovery& recovery) const;
+    // After the commit: the sheet shows what "Save This" wrote.
+    void showRecovery(InvoiceSheet& sheet, const Recovery& recovery);
+
+    QString ledgerDetail(long long invno) const;
+    QDate today() const;
+    void reportFailure(const QString& description) const;
+    void message(const QString& text, const QString& title) const;
+
+    Session& session;
+    PortFactory ports;
+    long long salesman = 0;
+};

@@ -1,0 +1,215 @@
+// "Save This": the amount received on a saved account invoice.
+#include "invoicing/InvoicePosting.h"
+
+#include "base/IsoDateText.h"
+#include "base/Prompter.h"
+#include "base/Rounding.h"
+#include "base/Session.h"
+#include "data/AccountBalances.h"
+#include "data/CashBook.h"
+#include "data/Database.h"
+#include "data/RecordAccess.h"
+#include "data/SerialNumbers.h"
+#include "data/SqlError.h"
+#include "data/WriteTransaction.h"
+#include "invoicing/InvoiceSheet.h"
+#include "invoicing/TypedNumber.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+namespace {
+
+std::optional<qlonglong> firstRowid(const Database& db, const QString& sql,
+                                    const QVariantList& params) {
+    const QVariant rowid = db.value(sql, params);
+    if (!rowid.isValid() || rowid.isNull())
+        return std::nullopt;
+    return rowid.toLongLong();
+}
+
+} // namespace
+
+void InvoicePosting::postRecovery(InvoiceSheet& sheet) {
+    // The sheet has said why when it is a counter sale or not saved.
+    if (sheet.counterSale() || !sheet.saved())
+        return;
+    const Recovery recovery =
+        recoveryOf(sheet, TypedNumber::valueOf(sheet.text(SheetBox::Recovery)));
+    if (recovery.customer.abandoned)
+        return;
+    const Database db(session);
+    try {
+        WriteTransaction transaction(db);
+        writeRecovery(db, sheet, recovery);
+        transaction.commit();
+    } catch (const SqlError& error) {
+        reportFailure(error.description());
+        return;
+    }
+    showRecovery(sheet, recovery);
+}
+
+InvoicePosting::Recovery InvoicePosting::recoveryOf(const InvoiceSheet& sheet,
+                                                    double received) const {
+    Recovery recovery;
+    recovery.received = received;
+    recovery.newBalance =
+        Rounding::rounded(sheet.figures().netAmount + sheet.previousBalance() - received, 2);
+    recovery.customer = planCustomer(sheet.accountNumber());
+    return recovery;
+}
+
+InvoicePosting::CustomerPlan InvoicePosting::planCustomer(long long accno) const {
+    CustomerPlan plan;
+    plan.exists = RecordAccess::countRecords(Database(session), "customer", "accno=?", {accno}) > 0;
+    if (plan.exists)
+        return plan;
+    Prompter& prompter = session.prompter();
+    plan.create = prompter.message("Customer with Acc Number " + QString::number(accno) +
+                                       " does not exists. Do you want to crearte it?",
+                                   "Wrong Acc No", Prompter::Icon::None,
+                                   Prompter::Buttons::YesNo) == Prompter::Answer::Yes;
+    if (!plan.create)
+        return plan;
+    const auto answer = [&](const QString& prompt, const QString& title, const QString& initial) {
+        const std::optional<QString> typed = prompter.input(prompt, title, initial, false);
+        if (!typed || typed->isEmpty())
+            plan.abandoned = true;
+        return typed.value_or(QString());
+    };
+    plan.name = answer("Enter the name of the customer", "Name ?", {});
+    if (!plan.abandoned)
+        plan.address = answer("Enter the Address of the customer", "Address ?", "XXXXXXXXX");
+    if (!plan.abandoned)
+        plan.city = answer("Enter the city of the customer", "City ?", "XXXXXXXXX");
+    return plan;
+}
+
+void InvoicePosting::writeRecovery(const Database& db, const InvoiceSheet& sheet,
+                                   const Recovery& recovery) const {
+    const long long accno = sheet.accountNumber();
+    const long long invno = sheet.invoiceNumber();
+    const double net = sheet.figures().netAmount;
+    const double balance = Rounding::rounded(recovery.newBalance);
+
+    if (db.value("select count(*) from customer where accno=?", {accno}).toLongLong() > 0) {
+        db.run("update customer set Balance=? where accno=?", {balance, accno});
+    } else if (recovery.customer.create) {
+        const CustomerPlan& made = recovery.customer;
+        db.run("insert into customer (accno, Name, Address, City, Balance) values (?, ?, ?, ?, ?)",
+               {accno, made.name.toUpper(), made.address.toUpper(), made.city.toUpper(), balance});
+        db.run("update invpar set Accno=?, Name=?, Address=?, City=?, compN=? where Accno=?",
+               {accno, made.name.toUpper(), made.address.toUpper(), made.city.toUpper(),
+                session.workstationTag(), accno});
+    }
+    db.run("update invpar set BillTot=?, Rec=? where invno=?",
+           {Rounding::rounded(net), Rounding::rounded(recovery.received), invno});
+    writeRecoveryDaySummary(db, sheet, recovery);
+    writeRecoveryCash(db, sheet, recovery);
+
+    const QVariantList cash = {IsoDateText::of(sheet.invoiceDate()), accno,
+                               sheet.text(SheetBox::CustomerName), invno, recovery.received};
+    if (const auto row = firstRowid(db, "select rowid from Cash where invno=?", {invno}))
+        db.run("update Cash set dat=?, Accno=?, Name=?, invno=?, Amount=? where rowid=?",
+               cash + QVariantList{*row});
+    else
+        db.run("insert into Cash (dat, Accno, Name, invno, Amount) values (?, ?, ?, ?, ?)", cash);
+
+    const QVariantList ledger = {
+        IsoDateText::of(today()), accno, net, invno, ledgerDetail(invno), net - recovery.received,
+        recovery.received};
+    if (const auto row = firstRowid(db, "select rowid from AccDet where invno=?", {invno}))
+        db.run("update AccDet set Dat=?, accno=?, Curramt=?, invno=?, Detail=?, Credit=?, "
+               "Debit=? where rowid=?",
+               ledger + QVariantList{*row});
+    else
+        db.run("insert into AccDet (Dat, accno, Curramt, invno, Detail, Credit, Debit, nbr) "
+               "values (?, ?, ?, ?, ?, ?, ?, ?)",
+               ledger + QVariantList{SerialNumbers(db).nextAccDetNbr(accno)});
+    AccountBalances(db).recalcCustomerAccount(accno);
+
+    // Receivables: a balance below one unit of money is no longer owed.
+    const QString code = QString::number(accno);
+    if (std::fabs(recovery.newBalance) >= 1) {
+        if (firstRowid(db, "select rowid from assets where Code=?", {code}))
+            db.run("update assets set Amount=? where Code=?", {balance, code});
+        else
+            db.run("insert into assets (Code, Detail, Amount) values (?, ?, ?)",
+                   {code, sheet.text(SheetBox::CustomerName) + " (To Rec)", balance});
+    } else {
+        db.run("delete from assets where Code=?", {code});
+    }
+}
+
+void InvoicePosting::writeRecoveryDaySummary(const Database& db, const InvoiceSheet& sheet,
+                                             const Recovery& recovery) const {
+    const long long accno = sheet.accountNumber();
+    const QString day = IsoDateText::of(today());
+    const double gross = sheet.figures().gross;
+    if (const auto row =
+            firstRowid(db, "select rowid from custNet where Accno=? and Dat=?", {accno, day})) {
+        db.run("update custNet set Net=?, Cash=coalesce(Cash,0)+? where rowid=?",
+               {recovery.newBalance, recovery.received - gross, *row});
+        return;
+    }
+    QSqlQuery last = db.run("select Loan, Return, Cash from custNet where Accno=? "
+                            "order by Dat desc, rowid desc limit 1",
+                            {accno});
+    if (last.next()) {
+        const QVariantList carried = {accno,
+                                      day,
+                                      last.value(0).toDouble(),
+                                      last.value(1).toDouble(),
+                                      last.value(2).toDouble() + recovery.received - gross,
+                                      recovery.newBalance};
+        last.finish();
+        db.run("insert into custNet (Accno, Dat, Loan, Return, Cash, Net) "
+               "values (?, ?, ?, ?, ?, ?)",
+               carried);
+        return;
+    }
+    db.run("insert into custNet (Accno, Dat, Sale, Loan, Op, Cash, Return, Net) "
+           "values (?, ?, ?, 0, 0, ?, 0, ?)",
+           {accno, day, gross, recovery.received, recovery.newBalance});
+}
+
+void InvoicePosting::writeRecoveryCash(const Database& db, const InvoiceSheet& sheet,
+                                       const Recovery& recovery) const {
+    const long long invno = sheet.invoiceNumber();
+    QSqlQuery rows =
+        db.run("select SNO from CashinHand where Loc=1 and Inv_Card=? limit 2", {invno});
+    QList<long long> found;
+    while (rows.next())
+        found.append(rows.value(0).toLongLong());
+    rows.finish();
+    const CashBook cash(db);
+    // The invoice's own cash row, when it has one, takes the amount received; a second row
+    // for the same money would count it twice.
+    if (found.size() == 1) {
+        db.run("update CashinHand set INC=? where Loc=1 and Inv_Card=?",
+               {recovery.received, invno});
+        cash.recalcCashBalance(found.first());
+        return;
+    }
+    cash.postCash(1, invno, "Cash Rec in Invoive No :" + QString::number(invno), recovery.received,
+                  0, today());
+}
+
+void InvoicePosting::showRecovery(InvoiceSheet& sheet, const Recovery& recovery) {
+    sheet.setPrintFigures(sheet.previousBalance(), recovery.received);
+    const CustomerPlan& customer = recovery.customer;
+    if (customer.create && !customer.exists) {
+        sheet.setText(SheetBox::CustomerName, customer.name);
+        sheet.setCustomer(
+            {sheet.accountNumber(), customer.name, customer.address, recovery.newBalance});
+    }
+    if (customer.exists || customer.create)
+        sheet.setPreviousBalance("New Balance =", recovery.newBalance);
+    sheet.setSaveThisEnabled(false);
+    sheet.setRecoveryText("Recovery");
+    if (sheet.printRequested())
+        print(sheet);
+    else
+        sheet.setFocus(SheetBox::Code);
+}

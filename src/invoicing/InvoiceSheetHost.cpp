@@ -1,0 +1,153 @@
+#include "invoicing/InvoiceSheetHost.h"
+
+#include "base/Prompter.h"
+#include "base/Session.h"
+#include "invoicing/DayStart.h"
+#include "invoicing/InvoiceNumbers.h"
+#include "invoicing/InvoicePosting.h"
+#include "invoicing/InvoiceSheetWindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+InvoiceSheetHost::InvoiceSheetHost(Session& session, std::shared_ptr<OpenSheets> openSheets,
+                                   QWidget* parent)
+    : QWidget(parent), session(session), sheets(std::move(openSheets)),
+      posting(std::make_unique<InvoicePosting>(session)),
+      numbers(std::make_unique<InvoiceNumbers>(session)), snapshot(session) {
+    setObjectName("InvoiceSheetHost");
+    sheetNumber = sheets->enter();
+    counted = true;
+    const bool snapshotWaiting = snapshot.available();
+    // Before the sheet reads the day's profit and the local sale total.
+    DayStart(session).run();
+
+    window = new InvoiceSheetWindow(session, this);
+    window->sheet().setSaving(posting.get());
+    window->sheet().setNumberReservation(numbers.get());
+    connect(window, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
+    window->setSheetTitle(OpenSheets::title(sheetNumber));
+    connect(window, &InvoiceSheetWindow::anotherSheetRequested, this,
+            &InvoiceSheetHost::anotherSheetRequested);
+    connect(window, &InvoiceSheetWindow::minimised, this, &InvoiceSheetHost::minimised);
+
+    newSheetButton = new QPushButton(OpenSheets::newSheetCaption(sheetNumber), this);
+    newSheetButton->setObjectName("newSheetButton");
+    newSheetButton->setFocusPolicy(Qt::NoFocus);
+    connect(newSheetButton, &QPushButton::clicked, this, &InvoiceSheetHost::anotherSheetRequested);
+    unsavedButton = new QPushButton("&Unsaved Invoice", this);
+    unsavedButton->setObjectName("unsavedButton");
+    unsavedButton->setEnabled(snapshotWaiting);
+    connect(unsavedButton, &QPushButton::clicked, this, &InvoiceSheetHost::restoreSnapshot);
+    exitButton = new QPushButton("&Exit", this);
+    exitButton->setObjectName("exitButton");
+    connect(exitButton, &QPushButton::clicked, this, &InvoiceSheetHost::exit);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(newSheetButton);
+    buttons->addStretch(1);
+    buttons->addWidget(unsavedButton);
+    buttons->addWidget(exitButton);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(window, 1);
+    root->addLayout(buttons);
+
+    clockTimer = new QTimer(this);
+    clockTimer->setInterval(1000);
+    connect(clockTimer, &QTimer::timeout, this, &InvoiceSheetHost::tick);
+    clockTimer->start();
+    numberTimer = new QTimer(this);
+    numberTimer->setInterval(NumberCheckMs);
+    connect(numberTimer, &QTimer::timeout, this, &InvoiceSheetHost::checkNumber);
+    numberTimer->start();
+    snapshotTimer = new QTimer(this);
+    connect(snapshotTimer, &QTimer::timeout, this, &InvoiceSheetHost::takeSnapshot);
+    snapshotTimer->start(UnsavedSnapshot::ShortIntervalMs);
+    connect(window, &InvoiceSheetWindow::invoiceStarted, this,
+            [this] { snapshotTimer->start(UnsavedSnapshot::ShortIntervalMs); });
+}
+
+InvoiceSheetHost::~InvoiceSheetHost() {
+    // The sheet window goes first: it uses the save and the numbers until its end.
+    delete window;
+    leaveCount();
+}
+
+InvoiceSheet& InvoiceSheetHost::sheet() {
+    return window->sheet();
+}
+
+void InvoiceSheetHost::leaveCount() {
+    if (counted)
+        sheets->leave();
+    counted = false;
+}
+
+void InvoiceSheetHost::activated() {
+    // A loaded or saved invoice keeps the number it has.
+    if (sheet().loadedInvoice().active || sheet().saved())
+        return;
+    sheet().reserveInvoiceNumber();
+    window->refresh();
+}
+
+void InvoiceSheetHost::checkNumber() {
+    if (sheet().loadedInvoice().active)
+        return;
+    const long long checked = numbers->check(sheet().invoiceNumber());
+    if (checked != sheet().invoiceNumber()) {
+        sheet().setInvoiceNumber(checked);
+        window->refresh();
+    }
+}
+
+void InvoiceSheetHost::takeSnapshot() {
+    snapshot.take(sheet());
+    snapshotTimer->setInterval(UnsavedSnapshot::intervalFor(sheet()));
+}
+
+void InvoiceSheetHost::tick() {
+    if (sheet().lineCount() > 0)
+        unsavedButton->setEnabled(false);
+}
+
+void InvoiceSheetHost::restoreSnapshot() {
+    if (snapshot.restore(sheet()))
+        snapshotTimer->start(UnsavedSnapshot::ShortIntervalMs);
+    window->refresh();
+}
+
+void InvoiceSheetHost::exit() {
+    if (sheet().lineCount() > 0 && !sheet().saved() &&
+        session.prompter().message("This invoice is not saved. Do you want to exit?", "NOT Saved !",
+                                   Prompter::Icon::None, Prompter::Buttons::YesNo,
+                                   Prompter::Answer::No) != Prompter::Answer::Yes) {
+        sheet().setFocus(SheetBox::Code);
+        window->refresh();
+        return;
+    }
+    // Inside the main window the frame closes, and with it the sheet.
+    for (QWidget* outer = parentWidget(); outer; outer = outer->parentWidget()) {
+        if (outer->inherits("QMdiSubWindow")) {
+            outer->close();
+            return;
+        }
+    }
+    close();
+}
+
+void InvoiceSheetHost::closeEvent(QCloseEvent* event) {
+    clockTimer->stop();
+    numberTimer->stop();
+    snapshotTimer->stop();
+    const bool open = counted;
+    leaveCount();
+    event->accept();
+    // A frame closes its widget too; the sheet says it is gone once.
+    if (open)
+        Q_EMIT closing();
+}

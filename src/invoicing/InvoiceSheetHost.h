@@ -1,0 +1,77 @@
+#pragma once
+
+#include "invoicing/OpenSheets.h"
+#include "invoicing/UnsavedSnapshot.h"
+
+#include <QWidget>
+#include <memory>
+
+class InvoiceNumbers;
+class InvoicePosting;
+class InvoiceSheet;
+class InvoiceSheetWindow;
+class QCloseEvent;
+class QPushButton;
+class QTimer;
+class Session;
+
+// One open invoice sheet as the main window holds it: the sheet window with its save and
+// its invoice numbers, the day start on opening, the open-sheet count, the number check,
+// the snapshot of the unsaved invoice and the "&Unsaved Invoice" and "&Exit" buttons.
+class InvoiceSheetHost : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int WindowFlag = 4;
+    static constexpr int NumberCheckMs = 2000;
+
+    // Counts itself into `sheets`; the caller has admitted it.
+    InvoiceSheetHost(Session& session, std::shared_ptr<OpenSheets> sheets,
+                     QWidget* parent = nullptr);
+    ~InvoiceSheetHost() override;
+
+    InvoiceSheetWindow& sheetWindow() { return *window; }
+    InvoiceSheet& sheet();
+    int number() const { return sheetNumber; }
+
+    // The sheet became the active window: it takes (or keeps) its reserved number.
+    void activated();
+    // One run of the 2-second number check.
+    void checkNumber();
+    // One tick of the snapshot timer.
+    void takeSnapshot();
+    // One tick of the one-second clock.
+    void tick();
+    // "&Exit": asks first when the invoice is not saved.
+    void exit();
+    void restoreSnapshot();
+
+Q_SIGNALS:
+    // F1 or the new-customer button.
+    void anotherSheetRequested();
+    // Page Down minimised the sheet.
+    void minimised();
+    // The sheet is closing, however it was closed.
+    void closing();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void leaveCount();
+
+    Session& session;
+    std::shared_ptr<OpenSheets> sheets;
+    std::unique_ptr<InvoicePosting> posting;
+    std::unique_ptr<InvoiceNumbers> numbers;
+    UnsavedSnapshot snapshot;
+    InvoiceSheetWindow* window = nullptr;
+    QPushButton* newSheetButton = nullptr;
+    QPushButton* unsavedButton = nullptr;
+    QPushButton* exitButton = nullptr;
+    QTimer* clockTimer = nullptr;
+    QTimer* numberTimer = nullptr;
+    QTimer* snapshotTimer = nullptr;
+    int sheetNumber = 0;
+    bool counted = false;
+};

@@ -1,0 +1,26 @@
+#include "invoicing/StockArithmetic.h"
+
+long long StockArithmetic::unitsPerPack(const QVariant& unt) {
+    const long long value = unt.toLongLong();
+    return value > 0 ? value : 1;
+}
+
+long long StockArithmetic::units(const Level& level, long long unitsPerPack) {
+    return level.stock * unitsPerPack + level.strp;
+}
+
+StockArithmetic::Level StockArithmetic::remove(const Level& level, long long unitsPerPack,
+                                               long long quantity) {
+    return fromUnits(units(level, unitsPerPack) - quantity, unitsPerPack);
+}
+
+StockArithmetic::Level StockArithmetic::giveBack(const Level& level, long long unitsPerPack,
+                                                 long long quantity) {
+    return fromUnits(units(level, unitsPerPack) + quantity, unitsPerPack);
+}
+
+StockArithmetic::Level StockArithmetic::fromUnits(long long units, long long unitsPerPack) {
+    if (units < 0)
+        return {0, units};
+    return {units / unitsPerPack, units % unitsPerPack};
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QVariant>
+
+// An item's stock is kept as whole packs (`Stock`) and loose units (`strp`); every change
+// of stock goes through units so that packs and loose units stay consistent.
+class StockArithmetic {
+public:
+    struct Level {
+        long long stock = 0; // packs
+        long long strp = 0;  // loose units; negative when more was sold than held
+        bool operator==(const Level&) const = default;
+    };
+
+    // An empty or zero `UNT` counts as one unit per pack.
+    static long long unitsPerPack(const QVariant& unt);
+    static long long units(const Level& level, long long unitsPerPack);
+    // After selling `quantity` units: whole packs and the remainder; when the units run
+    // out, no packs and the shortfall as a negative loose count.
+    static Level remove(const Level& level, long long unitsPerPack, long long quantity);
+    static Level giveBack(const Level& level, long long unitsPerPack, long long quantity);
+
+private:
+    static Level fromUnits(long long units, long long unitsPerPack);
+};

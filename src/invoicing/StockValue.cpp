@@ -1,0 +1,17 @@
+#include "invoicing/StockValue.h"
+
+#include "base/Rounding.h"
+#include "data/Database.h"
+
+#include <QSqlQuery>
+
+void StockValue::post(const Database& db) {
+    const double total = Rounding::formattedValue(
+        db.value("select sum((stock)*(perpr+stax)) as Total from stock where stock >0").toDouble(),
+        2);
+    const long long rows = db.value("select count(*) from assets where code='0'").toLongLong();
+    if (rows == 1)
+        db.run("update assets set Amount=? where code='0'", {total});
+    else if (rows == 0)
+        db.run("insert into assets (Code, Detail, Amount) values ('0', 'Total Stock', ?)", {total});
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "InvoiceShop.h"
+
+#include "base/IsoDateText.h"
+#include "base/MachineFolder.h"
+#include "data/SqlError.h"
+#include "printing/PrinterPort.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <memory>
+
+// A shop ready for saving invoices: two items, the salesman's row for today, a snapshot
+// row of this workstation, and customer 7 owing 200 through an opening ledger line.
+inline void openSaveShop(TestWorkstation& ws) {
+    openShop(ws);
+    setOption(ws, 61, "1");
+    TestItem panadol{"P100", "PANADOL 500"};
+    panadol.stp = 120;
+    panadol.unt = 10;
+    panadol.perpr = 80;
+    panadol.stock = 2;
+    panadol.strp = 3;
+    addItem(ws.db(), panadol);
+    TestItem brufen{"B200", "BRUFEN SYRUP"};
+    brufen.stp = 50;
+    brufen.stax = 2;
+    brufen.perpr = 40;
+    brufen.fdisc = 5;
+    brufen.stock = 10;
+    addItem(ws.db(), brufen);
+    TestItem syrup{"S300", "COUGH SYRUP"};
+    syrup.stp = 90;
+    syrup.perpr = 50;
+    addItem(ws.db(), syrup);
+    const QString today = IsoDateText::of(ws.clock().today());
+    ws.db().run("insert into salemansale (sid, dat, Sal, Total) values (0, ?, 0, 0)", {today});
+    ws.db().run("insert into LastInv (sn, code, compN) values (0, 'P100', ?)",
+                {ws.session().workstationTag()});
+    addCustomer(ws.db(), 7, "AKRAM TRADERS", 200);
+    ws.db().run("insert into AccDet (accno, nbr, Dat, Detail, Curramt, Credit, Debit, Bal) "
+                "values (7, 1, '2024-05-01', 'Opening', 0, 200, 0, 200)");
+}
+
+inline QVariant valueOf(TestWorkstation& ws, const QString& sql, const QVariantList& params = {}) {
+    return ws.db().value(sql, params);
+}
+
+inline double numberOf(TestWorkstation& ws, const QString& sql, const QVariantList& params = {}) {
+    return valueOf(ws, sql, params).toDouble();
+}
+
+inline QStringList column(TestWorkstation& ws, const QString& sql,
+                          const QVariantList& params = {}) {
+    QStringList values;
+    QSqlQuery query = ws.db().run(sql, params);
+    while (query.next())
+        values << query.value(0).toString();
+    return values;
+}
+
+// Everything a save may touch, as text: the tables' rows, the local sale file.
+inline QStringList everythingSaved(TestWorkstation& ws) {
+    QStringList state;
+    for (const char* table :
+         {"invpar", "invoice", "stock", "Perorder", "YearRep", "info", "salemansale", "Cash",
+          "AccDet", "custNet", "CashinHand", "assets", "LastInv", "customer", "NWLog"}) {
+        try {
+            QSqlQuery rows = ws.db().run(QString("select * from %1 order by rowid").arg(table));
+            while (rows.next()) {
+                QStringList row{table};
+                for (int i = 0; i < rows.record().count(); ++i)
+                    row << rows.value(i).toString();
+                state << row.join('|');
+            }
+        } catch (const SqlError&) {
+            state << QString(table) + " missing";
+        }
+    }
+    state << MachineFolder(ws.session().folders().machine()).firstLine(MachineFolder::LocalSale);
+    return state;
+}
+
+inline void chooseCounterSale(InvoiceSheet& sheet) {
+    type(sheet, SheetBox::Account, "");
+    sheet.leaveAccount();
+    sheet.enterCustomerName();
+}
+
+inline void chooseAccount(InvoiceSheet& sheet, long long accno) {
+    type(sheet, SheetBox::Account, QString::number(accno));
+    sheet.enterAccount();
+}
+
+// Hands printouts to a recording port that the test keeps.
+class ForwardingPort final : public PrinterPort {
+public:
+    explicit ForwardingPort(PrinterPort& target) : target(target) {}
+    bool print(const QByteArray& bytes) override { return target.print(bytes); }
+    QString error() const override { return target.error(); }
+
+private:
+    PrinterPort& target;
+};

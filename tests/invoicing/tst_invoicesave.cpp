@@ -1,0 +1,395 @@
+// Saving a new invoice through InvoicePosting: what it writes, the payment step in each
+// accounts mode, "Save This", refusals and a failure halfway that must leave no trace.
+#include "SaveShop.h"
+
+#include "invoicing/InvoicePosting.h"
+#include "invoicing/OverallDiscount.h"
+#include "invoicing/StockArithmetic.h"
+
+#include <QtTest>
+
+namespace {
+using Box = SheetBox;
+using Mode = InvoicePosting::AccountsMode;
+} // namespace
+
+class InvoiceSaveTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void stockArithmetic_data() {
+        QTest::addColumn<long long>("stock");
+        QTest::addColumn<QVariant>("unt");
+        QTest::addColumn<long long>("strp");
+        QTest::addColumn<long long>("quantity"); // negative: given back
+        QTest::addColumn<long long>("newStock");
+        QTest::addColumn<long long>("newStrp");
+        QTest::newRow("15 of 23 units") << 2LL << QVariant(10) << 3LL << 15LL << 0LL << 8LL;
+        QTest::newRow("25 of 23 units") << 2LL << QVariant(10) << 3LL << 25LL << 0LL << -2LL;
+        QTest::newRow("whole packs left") << 3LL << QVariant(10) << 0LL << 10LL << 2LL << 0LL;
+        QTest::newRow("UNT 0 counts 1") << 5LL << QVariant(0) << 0LL << 2LL << 3LL << 0LL;
+        QTest::newRow("UNT empty counts 1") << 5LL << QVariant() << 1LL << 2LL << 4LL << 0LL;
+        QTest::newRow("give back over a shortfall")
+            << 0LL << QVariant(10) << -2LL << -25LL << 2LL << 3LL;
+    }
+    void stockArithmetic() {
+        QFETCH(long long, stock);
+        QFETCH(QVariant, unt);
+        QFETCH(long long, strp);
+        QFETCH(long long, quantity);
+        const long long perPack = StockArithmetic::unitsPerPack(unt);
+        const StockArithmetic::Level level{stock, strp};
+        const StockArithmetic::Level left =
+            quantity >= 0 ? StockArithmetic::remove(level, perPack, quantity)
+                          : StockArithmetic::giveBack(level, perPack, -quantity);
+        QTEST(left.stock, "newStock");
+        QTEST(left.strp, "newStrp");
+    }
+
+    void counterSaleWritesItsRows() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        ws.db().run("insert into Perorder (Itemcode, itemname, Qty, per) "
+                    "values ('B200', 'BRUFEN SYRUP', 4, 0)");
+        InvoicePosting posting(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        chooseCounterSale(sheet);
+        typeLine(sheet, "P100", 15);
+        typeLine(sheet, "B200", 2);
+        QCOMPARE(sheet.figures().netAmount, 279.0);
+        QCOMPARE(sheet.figures().profit, 75.0);
+        const long long invno = sheet.invoiceNumber();
+
+        QVERIFY(posting.save(sheet, false));
+
+        QVERIFY(sheet.saved());
+        QVERIFY(ws.prompter().calls().isEmpty());
+        QCOMPARE(column(ws,
+                        "select srl || '/' || Accno || '/' || Name || '/' || BillTot || '/' || "
+                        "Rec || '/' || compN || '/' || dat from invpar where invno=?",
+                        {invno}),
+                 QStringList{"09 - May - 2024/1/Counter Sale/279/279/[ COUNTER-1 ]/2024-05-09"});
+        QCOMPARE(column(ws,
+                        "select Nbr || ':' || Itemcode || ':' || Qty || ':' || Ret || ':' || "
+                        "Net || ':' || per || ':' || totsal from invoice where invno=? "
+                        "order by Nbr",
+                        {invno}),
+                 (QStringList{"1:P100:15:0:180.0:8.0:180.0", "2:B200:2:0:99.0:40.0:99.0"}));
+        QCOMPARE(column(ws, "select Stock || '/' || strp || '/' || UNTSale || '/' || Track "
+                            "from stock where Itemcode<>'S300' order by Itemcode"),
+                 (QStringList{"8/0/0/1", "0/8/5/1"}));
+        QCOMPARE(column(ws, "select Itemcode || ':' || Qty from Perorder order by Itemcode"),
+                 (QStringList{"B200:6", "P100:15"}));
+        QCOMPARE(numberOf(ws, "select Sal from salemansale where sid=0"), 279.0);
+        QCOMPARE(column(ws, "select Loc || ':' || Inv_Card || ':' || Detail || ':' || INC "
+                            "from CashinHand"),
+                 QStringList{QString("1:%1:Sale Invoive No :%1:279.0").arg(invno)});
+        QCOMPARE(numberOf(ws, "select Sale from YearRep where Yr=2024 and mont=5"), 279.0);
+        QCOMPARE(numberOf(ws, "select Profit from YearRep where Yr=2024 and mont=5"), 75.0);
+        QCOMPARE(SettingsStore(ws.db()).number(3), 75.0);
+        QCOMPARE(sheet.dayProfitText(), QString("75.00"));
+        QCOMPARE(
+            MachineFolder(ws.session().folders().machine()).firstLine(MachineFolder::LocalSale),
+            QString("279"));
+        QCOMPARE(sheet.localSaleText(), QString("279"));
+        QCOMPARE(numberOf(ws, "select count(*) from LastInv"), 0.0);
+        // Stock at cost with tax of the whole packs left: S300 100 of 50, B200 8 of 42.
+        QCOMPARE(column(ws, "select Detail || ':' || Amount from assets where Code='0'"),
+                 QStringList{"Total Stock:5336.0"});
+        for (const char* table : {"Cash", "AccDet where invno is not null", "custNet"})
+            QCOMPARE(numberOf(ws, QString("select count(*) from %1").arg(table)), 0.0);
+    }
+
+    void accountSaleByAccountsMode_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("credit"); // answer to "Is the bill in Credit?": 1 Yes, 0 No
+        QTest::addColumn<double>("balance");
+        QTest::addColumn<double>("ledgerCredit");
+        QTest::addColumn<double>("ledgerDebit");
+        QTest::addColumn<QStringList>("cashBook");
+        QTest::addColumn<double>("received");
+        QTest::addColumn<QVariant>("receivable");
+        QTest::newRow("on permission, paid")
+            << "0" << 0 << 200.0 << 0.0 << 90.0 << QStringList{"Sale invoice No :1=90.0"} << 90.0
+            << QVariant();
+        QTest::newRow("on permission, in credit")
+            << "0" << 1 << 200.0 << 0.0 << 90.0 << QStringList{} << 90.0 << QVariant();
+        QTest::newRow("always on credit")
+            << "1" << -1 << 290.0 << 90.0 << 0.0 << QStringList{"Sale Invoive No :1=0.0"} << 0.0
+            << QVariant(290.0);
+        QTest::newRow("always on debit")
+            << "2" << -1 << 200.0 << 0.0 << 90.0 << QStringList{"Sale Invoive No :1=90.0"} << 90.0
+            << QVariant(200.0);
+    }
+    void accountSaleByAccountsMode() {
+        QFETCH(QString, mode);
+        QFETCH(int, credit);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        setOption(ws, 63, mode);
+        if (credit >= 0)
+            ws.prompter().queueAnswer(credit ? Prompter::Answer::Yes : Prompter::Answer::No);
+        InvoicePosting posting(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        chooseAccount(sheet, 7);
+        typeLine(sheet, "S300", 1);
+
+        QVERIFY(posting.save(sheet, false));
+
+        QVERIFY(sheet.saved());
+        if (credit >= 0) {
+            QCOMPARE(ws.prompter().count(), 1);
+            QCOMPARE(ws.prompter().last().text, QString("Is the bill in Credit?"));
+            QCOMPARE(ws.prompter().last().title, QString("Use RECOVERY SECTION"));
+            QCOMPARE(ws.prompter().last().preselected, Prompter::Answer::No);
+        } else {
+            QVERIFY(ws.prompter().calls().isEmpty());
+        }
+        QTEST(numberOf(ws, "select Balance from customer where accno=7"), "balance");
+        QTEST(numberOf(ws, "select Credit from AccDet where invno=1"), "ledgerCredit");
+        QTEST(numberOf(ws, "select Debit from AccDet where invno=1"), "ledgerDebit");
+        QCOMPARE(valueOf(ws, "select Detail from AccDet where invno=1").toString(),
+                 QString("Invoice No : 1 ( By 0 : [ COUNTER-1 ] )"));
+        QTEST(column(ws, "select Detail || '=' || INC from CashinHand order by SNO"), "cashBook");
+        QTEST(numberOf(ws, "select Rec from invpar where invno=1"), "received");
+        QTEST(numberOf(ws, "select Amount from Cash where invno=1"), "received");
+        const QVariant owed = valueOf(ws, "select Amount from assets where Code='7'");
+        QTEST(owed.isValid() ? QVariant(owed.toDouble()) : QVariant(), "receivable");
+        // Today's summary row of the account, made from nothing.
+        QCOMPARE(valueOf(ws, "select count(*) from custNet where Accno=7").toInt(), 1);
+        if (credit == 1) {
+            QCOMPARE(sheet.focus(), Box::Recovery);
+            QCOMPARE(sheet.text(Box::Recovery), QString());
+        }
+    }
+
+    // A paid bill with an over-all discount puts the net in the cash book, and a later
+    // "Save This" corrects that row instead of adding the money a second time.
+    void cashBookHoldsWhatWasReceivedOnce() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        ws.prompter().queueAnswer(Prompter::Answer::No); // paid
+        InvoicePosting posting(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        chooseAccount(sheet, 7);
+        typeLine(sheet, "S300", 1);
+        sheet.chooseDiscount(OverallDiscount::Mode::Percent);
+        type(sheet, Box::Percent, "10");
+        sheet.leavePercent();
+        QCOMPARE(sheet.figures().netAmount, 81.0);
+
+        QVERIFY(posting.save(sheet, false));
+        QCOMPARE(column(ws, "select Detail || '=' || INC from CashinHand"),
+                 QStringList{"Sale invoice No :1=81.0"});
+
+        type(sheet, Box::Recovery, "50");
+        sheet.enterRecovery();
+        sheet.saveThis();
+        QCOMPARE(column(ws, "select Detail || '=' || INC || '=' || Bal from CashinHand"),
+                 QStringList{"Sale invoice No :1=50.0=50.0"});
+    }
+
+    // Net 90 on a balance of 200, 50 received: 240 owed.
+    void saveThisPostsWhatWasReceived() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        ws.prompter().queueAnswer(Prompter::Answer::Yes); // in credit
+        InvoicePosting posting(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        chooseAccount(sheet, 7);
+        typeLine(sheet, "S300", 1);
+        QVERIFY(posting.save(sheet, false));
+        type(sheet, Box::Recovery, "50");
+        sheet.enterRecovery();
+        QCOMPARE(sheet.newBalanceText(), QString("240.00"));
+
+        sheet.saveThis();
+
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 240.0);
+        QCOMPARE(numberOf(ws, "select Credit from AccDet where invno=1"), 40.0);
+        QCOMPARE(numberOf(ws, "select Debit from AccDet where invno=1"), 50.0);
+        QCOMPARE(numberOf(ws, "select Rec from invpar where invno=1"), 50.0);
+        QCOMPARE(numberOf(ws, "select BillTot from invpar where invno=1"), 90.0);
+        QCOMPARE(numberOf(ws, "select Amount from Cash where invno=1"), 50.0);
+        QCOMPARE(column(ws, "select Detail || '=' || INC from CashinHand"),
+                 QStringList{"Cash Rec in Invoive No :1=50.0"});
+        QCOMPARE(column(ws, "select Detail || '=' || Amount from assets where Code='7'"),
+                 QStringList{"AKRAM TRADERS (To Rec)=240.0"});
+        QCOMPARE(numberOf(ws, "select Net from custNet where Accno=7"), 240.0);
+        QCOMPARE(sheet.previousBalanceCaption(), QString("New Balance ="));
+        QCOMPARE(sheet.previousBalanceText(), QString("240.00"));
+        QVERIFY(!sheet.saveThisEnabled());
+        QCOMPARE(sheet.text(Box::Recovery), QString("Recovery"));
+        QCOMPARE(sheet.printReceived(), 50.0);
+    }
+
+    void smallBalanceRemovesTheReceivable() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        ws.db().run("update AccDet set Credit=40.6 where accno=7");
+        ws.db().run("update customer set Balance=40.6 where accno=7");
+        ws.db().run("insert into assets (Code, Detail, Amount) values ('7', 'AKRAM (To Rec)', 41)");
+        ws.prompter().queueAnswer(Prompter::Answer::Yes);
+        InvoicePosting posting(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        chooseAccount(sheet, 7);
+        typeLine(sheet, "S300", 1);
+        QVERIFY(posting.save(sheet, false));
+        type(sheet, Box::Recovery, "130");
+
+        sheet.saveThis();
+
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 0.6);
+        QCOMPARE(numberOf(ws, "select count(*) from assets where Code='7'"), 0.0);
+    }
+
+    // An account number without a customer row: "Save This" offers to make one.
+    void saveThisForAnUnknownAccount_data() {
+        QTest::addColumn<QStringList>("answers"); // name, address, city; "" ends the posting
+        QTest::addColumn<QString>("customer");
+        QTest::newRow("made") << QStringList{"rashid", "canal road", "lahore"}
+                              << "RASHID|CANAL ROAD|LAHORE|40.0";
+        QTest::newRow("empty name") << QStringList{""} << QString();
+        QTest::newRow("empty city") << QStringList{"rashid", "canal road", ""} << QString();
+    }
+    void saveThisForAnUnknownAccount() {
+        QFETCH(QStringList, answers);
+        QFETCH(QString, customer);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        ws.prompter().queueAnswer(Prompter::Answer::Yes); // in credit
+        InvoicePosting posting(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        sheet.setCustomer({9, "WALK IN", "", 0});
+        typeLine(sheet, "S300", 1);
+        QVERIFY(posting.save(sheet, false));
+        type(sheet, Box::Recovery, "50");
+        ws.prompter().clear();
+        ws.prompter().queueAnswer(Prompter::Answer::Yes);
+        for (const QString& answer : answers)
+            ws.prompter().queueInput(answer);
+        const QStringList before = everythingSaved(ws);
+
+        sheet.saveThis();
+
+        QVERIFY(ws.prompter().count() > 0);
+        QCOMPARE(ws.prompter().calls().first().text,
+                 QString("Customer with Acc Number 9 does not exists. Do you want to crearte it?"));
+        QCOMPARE(ws.prompter().calls().first().title, QString("Wrong Acc No"));
+        if (customer.isEmpty()) {
+            QCOMPARE(everythingSaved(ws), before);
+            QVERIFY(sheet.saveThisEnabled());
+            return;
+        }
+        QCOMPARE(column(ws, "select Name || '|' || Address || '|' || City || '|' || Balance "
+                            "from customer where accno=9"),
+                 QStringList{customer});
+        QCOMPARE(column(ws, "select Name || '|' || City from invpar where invno=1"),
+                 QStringList{"RASHID|LAHORE"});
+        QCOMPARE(sheet.text(Box::CustomerName), QString("rashid"));
+        QCOMPARE(sheet.address(), QString("canal road"));
+    }
+
+    void refusedSavesWriteNothing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("empty first row") << "empty"
+                                         << "Failed To Save";
+        QTest::newRow("loss answered No") << "loss"
+                                          << "Negative Profit";
+        QTest::newRow("return invoice") << "return"
+                                        << "Return Invoice";
+    }
+    void refusedSavesWriteNothing() {
+        QFETCH(QString, kind);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        InvoicePosting posting(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        chooseCounterSale(sheet);
+        if (kind != "empty")
+            typeLine(sheet, "S300", 1, "60"); // 36 for a cost of 50: a loss
+        if (kind == "loss")
+            ws.prompter().queueAnswer(Prompter::Answer::No);
+        if (kind == "return")
+            sheet.toggleReturn();
+        ws.prompter().clear();
+        const QStringList before = everythingSaved(ws);
+
+        QVERIFY(!posting.save(sheet, false));
+
+        QCOMPARE(everythingSaved(ws), before);
+        QVERIFY(!sheet.saved());
+        QCOMPARE(ws.prompter().count(), 1);
+        QTEST(ws.prompter().last().title, "title");
+        if (kind == "empty")
+            QCOMPARE(ws.prompter().last().text, QString("NOT Saved"));
+        if (kind == "loss")
+            QCOMPARE(ws.prompter().last().preselected, Prompter::Answer::No);
+    }
+
+    // A failure anywhere in the save, the payment step included, leaves no trace.
+    void failureHalfwayWritesNothing_data() {
+        QTest::addColumn<long long>("account");
+        QTest::addColumn<QString>("breakage");
+        QTest::newRow("reorder list missing") << 1LL << "drop table Perorder";
+        QTest::newRow("cash book refuses (counter)")
+            << 1LL
+            << "create trigger refuse before insert on CashinHand "
+               "begin select raise(abort, 'cash book is closed'); end";
+        QTest::newRow("ledger refuses (account)")
+            << 7LL
+            << "create trigger refuse before update on customer "
+               "begin select raise(abort, 'ledger is closed'); end";
+        QTest::newRow("cash book refuses (account, on debit)")
+            << 7LL
+            << "create trigger refuse before insert on CashinHand "
+               "begin select raise(abort, 'cash book is closed'); end";
+    }
+    void failureHalfwayWritesNothing() {
+        QFETCH(long long, account);
+        QFETCH(QString, breakage);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        setOption(ws, 63, "2");
+        InvoicePosting posting(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        if (account == 1)
+            chooseCounterSale(sheet);
+        else
+            chooseAccount(sheet, account);
+        typeLine(sheet, "P100", 15);
+        typeLine(sheet, "S300", 1);
+        ws.db().run(breakage);
+        const QStringList before = everythingSaved(ws);
+
+        QVERIFY(!posting.save(sheet, true));
+
+        QCOMPARE(everythingSaved(ws), before);
+        QVERIFY(!sheet.saved());
+        QCOMPARE(sheet.lineCount(), 2);
+        QCOMPARE(sheet.dayProfitText(), QString("0.00"));
+        QCOMPARE(ws.prompter().count(), 1);
+        QCOMPARE(ws.prompter().last().title, InvoicePosting::errorTitle());
+        QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Critical);
+        QVERIFY(!ws.prompter().last().text.isEmpty());
+        QVERIFY(!ws.db().inTransaction());
+        // The same sheet saves once the cause is gone.
+        ws.db().run("drop trigger if exists refuse");
+        ws.db().run("create table if not exists PerOrder (Itemcode TEXT, ItemName TEXT, "
+                    "Qty INTEGER, Per INTEGER)");
+        QVERIFY(posting.save(sheet, false));
+        QCOMPARE(numberOf(ws, "select count(*) from invoice"), 2.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(InvoiceSaveTest)
+#include "tst_invoicesave.moc"

@@ -1,0 +1,136 @@
+// The invoice sheet as the main window holds it: leaving it, the snapshot button, the count
+// of open sheets and the invoice number kept on activation.
+#include "InvoiceShop.h"
+
+#include "invoicing/InvoiceSheetHost.h"
+#include "invoicing/InvoiceSheetWindow.h"
+#include "invoicing/UnsavedSnapshot.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+QPushButton* button(QWidget& host, const char* name) {
+    auto* found = host.findChild<QPushButton*>(name);
+    if (!found)
+        qFatal("No button %s", name);
+    return found;
+}
+
+void shopWithItem(TestWorkstation& ws) {
+    openShop(ws);
+    addItem(ws.db(), {.code = "A1", .name = "ASPIRIN"});
+}
+
+} // namespace
+
+class SheetHostTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void exitAsksWhileNotSaved_data() {
+        QTest::addColumn<bool>("withLine");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("empty sheet")
+            << false << false << int(Prompter::Answer::No) << false << true;
+        QTest::newRow("saved invoice")
+            << true << true << int(Prompter::Answer::No) << false << true;
+        QTest::newRow("unsaved, No") << true << false << int(Prompter::Answer::No) << true << false;
+        QTest::newRow("unsaved, Yes")
+            << true << false << int(Prompter::Answer::Yes) << true << true;
+    }
+
+    void exitAsksWhileNotSaved() {
+        QFETCH(bool, withLine);
+        QFETCH(bool, saved);
+        QFETCH(int, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, closed);
+        TestWorkstation ws;
+        shopWithItem(ws);
+        auto sheets = std::make_shared<OpenSheets>();
+        InvoiceSheetHost host(ws.session(), sheets);
+        host.show();
+        QCOMPARE(sheets->count(), 1);
+        if (withLine)
+            typeLine(host.sheet(), "A1", 2);
+        if (saved)
+            host.sheet().markSaved();
+        ws.prompter().clear();
+        ws.prompter().queueAnswer(Prompter::Answer(answer));
+        button(host, "exitButton")->click();
+        QCOMPARE(ws.prompter().count(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(ws.prompter().last().text,
+                     QString("This invoice is not saved. Do you want to exit?"));
+            QCOMPARE(ws.prompter().last().title, QString("NOT Saved !"));
+            QCOMPARE(ws.prompter().last().buttons, Prompter::Buttons::YesNo);
+        }
+        QCOMPARE(host.isVisible(), !closed);
+        QCOMPARE(sheets->count(), closed ? 0 : 1);
+        if (!closed)
+            QCOMPARE(host.sheet().focus(), SheetBox::Code);
+    }
+
+    void sheetsCountThemselvesOut() {
+        TestWorkstation ws;
+        shopWithItem(ws);
+        auto sheets = std::make_shared<OpenSheets>();
+        auto first = std::make_unique<InvoiceSheetHost>(ws.session(), sheets);
+        InvoiceSheetHost second(ws.session(), sheets);
+        QCOMPARE(second.windowTitle(), QString(" Customer - 2"));
+        QCOMPARE(button(second, "newSheetButton")->text(), QString("New Customer (2 of 5)"));
+        first.reset(); // gone without being closed
+        QCOMPARE(sheets->count(), 1);
+        second.close();
+        second.close();
+        QCOMPARE(sheets->count(), 0);
+    }
+
+    void unsavedInvoiceButton() {
+        TestWorkstation ws;
+        shopWithItem(ws);
+        auto sheets = std::make_shared<OpenSheets>();
+        {
+            InvoiceSheetHost host(ws.session(), sheets);
+            QVERIFY(!button(host, "unsavedButton")->isEnabled());
+            typeLine(host.sheet(), "A1", 4);
+            host.takeSnapshot();
+        }
+        InvoiceSheetHost host(ws.session(), sheets);
+        QPushButton* unsaved = button(host, "unsavedButton");
+        QVERIFY(unsaved->isEnabled());
+        host.tick();
+        QVERIFY(unsaved->isEnabled());
+        unsaved->click();
+        QCOMPARE(host.sheet().lineCount(), 1);
+        QCOMPARE(host.sheet().line(0).quantity, 4);
+        host.tick();
+        QVERIFY(!unsaved->isEnabled());
+    }
+
+    void activationReservesUnlessAmending() {
+        TestWorkstation ws;
+        shopWithItem(ws);
+        auto sheets = std::make_shared<OpenSheets>();
+        InvoiceSheetHost host(ws.session(), sheets);
+        host.activated();
+        const QVariant reserved =
+            ws.db().value("select InvNo from NWLog where compN=?", {ws.session().workstationTag()});
+        QVERIFY(reserved.isValid());
+        QCOMPARE(host.sheet().invoiceNumber(), reserved.toLongLong());
+
+        host.sheet().loadedInvoice().active = true;
+        host.sheet().setInvoiceNumber(42);
+        host.activated();
+        host.checkNumber();
+        QCOMPARE(host.sheet().invoiceNumber(), 42LL);
+    }
+};
+
+QTEST_MAIN(SheetHostTest)
+#include "tst_sheethost.moc"
