@@ -1,8 +1,10 @@
 #include "data/AccountBalances.h"
 
 #include "base/Rounding.h"
+#include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <functional>
 
@@ -15,8 +17,16 @@ struct Line {
     QVariant stored;
 };
 
+SqlError failureOf(const QSqlQuery& query, const QString& sql) {
+    const QSqlError error = query.lastError();
+    return SqlError(error.databaseText().isEmpty() ? error.text() : error.databaseText(), sql,
+                    error.nativeErrorCode().toInt() & 0xff);
+}
+
 // Walks one account's lines in order, computes each balance with `next` and writes only
 // the balances that change. Returns the final balance (0 for an account without lines).
+// The update is prepared once for all the lines: preparing it for each line cost more than
+// the writes themselves on an account of thousands of lines.
 double carryThrough(const Database& db, const QString& select, const QString& update,
                     long long accno, const std::function<double(double, const Line&)>& next) {
     QList<Line> lines;
@@ -29,11 +39,18 @@ double carryThrough(const Database& db, const QString& select, const QString& up
                           query.value(3).toDouble(), query.value(4)});
         }
     }
+    QSqlQuery write(db.connection());
+    if (!write.prepare(update))
+        throw failureOf(write, update);
     double carry = 0;
     for (const Line& line : lines) {
         carry = next(carry, line);
-        if (line.stored.isNull() || line.stored.toDouble() != carry)
-            db.run(update, {carry, line.rowid});
+        if (line.stored.isNull() || line.stored.toDouble() != carry) {
+            write.bindValue(0, carry);
+            write.bindValue(1, line.rowid);
+            if (!write.exec())
+                throw failureOf(write, update);
+        }
     }
     return carry;
 }

@@ -1,0 +1,172 @@
+// The invoice sheet on a shop of 50 thousand items: Enter in a code box until the row is
+// filled (by code and by the first letters of a name, through InvoiceSheet as the window
+// calls it), the lookup that opens the list, and the totals routine on 500 lines.
+#include "InvoiceBenchShop.h"
+#include "invoicing/InvoiceSheet.h"
+#include "invoicing/ItemLookup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Items = 50000;
+constexpr int InvoiceLines = 500;
+
+using Clock = std::chrono::steady_clock;
+
+// Each lookup is timed alone; the median goes into the report beside the mean.
+class LookupTimes {
+public:
+    void add(double seconds) { times.push_back(seconds); }
+    double medianMicroseconds() {
+        if (times.empty())
+            return 0;
+        std::nth_element(times.begin(), times.begin() + long(times.size() / 2), times.end());
+        return times[times.size() / 2] * 1e6;
+    }
+
+private:
+    std::vector<double> times;
+};
+
+void enterTyped(benchmark::State& state, InvoiceBenchShop& shop, const QStringList& typed,
+                bool expectList) {
+    InvoiceSheet sheet(shop.session());
+    LookupTimes times;
+    long long listed = 0;
+    qsizetype next = 0;
+    for (auto _ : state) {
+        sheet.setText(SheetBox::Code, typed[next]);
+        next = (next + 1) % typed.size();
+        const auto start = Clock::now();
+        sheet.enterCode();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        times.add(seconds);
+        const bool listOpen = sheet.listMode() != LookupList::Mode::None;
+        if (listOpen != expectList || (!listOpen && !sheet.changedRow()))
+            state.SkipWithError("The lookup did not find what it should");
+        listed += sheet.lookupList().count();
+        // Back to an empty row for the next Enter.
+        if (listOpen)
+            sheet.listEscape();
+        sheet.undoRow();
+    }
+    state.counters["median_us"] = times.medianMicroseconds();
+    state.counters["items"] = Items;
+    if (expectList)
+        state.counters["listed"] =
+            benchmark::Counter(double(listed), benchmark::Counter::kAvgIterations);
+}
+
+void lookupByCode(benchmark::State& state, InvoiceBenchShop& shop) {
+    enterTyped(state, shop, shop.codes(), false);
+}
+
+void lookupByNamePrefix(benchmark::State& state, InvoiceBenchShop& shop) {
+    enterTyped(state, shop, shop.namePrefixes(), false);
+}
+
+// Three letters that begin several names: the list of every item they begin.
+void lookupOpeningTheList(benchmark::State& state, InvoiceBenchShop& shop) {
+    QStringList typed;
+    const ItemLookup items(shop.db());
+    for (const QString& prefix : shop.namePrefixes()) {
+        if (items.find(prefix.left(3)).size() > 1)
+            typed << prefix.left(3);
+    }
+    enterTyped(state, shop, typed, true);
+}
+
+QList<SheetLine> invoiceLines(InvoiceBenchShop& shop) {
+    QList<SheetLine> lines;
+    QSqlQuery query = shop.db().run(
+        "select Itemcode, itemname, stp / UNT, perpr / UNT from stock limit ?", {InvoiceLines});
+    while (query.next()) {
+        SheetLine line;
+        line.code = query.value(0).toString();
+        line.name = query.value(1).toString();
+        line.quantity = 1 + int(lines.size() % 7);
+        line.price = query.value(2).toDouble();
+        line.unitCost = query.value(3).toDouble();
+        line.discount = 5;
+        line.net = SheetLine::netOf(line.price, line.quantity, line.discount, 0);
+        line.profit = SheetLine::profitOf(line.net, line.quantity, 0, line.unitCost);
+        lines << line;
+    }
+    return lines;
+}
+
+void totalsRoutine(benchmark::State& state, InvoiceBenchShop& shop) {
+    InvoiceSheet sheet(shop.session());
+    sheet.restoreLines(invoiceLines(shop));
+    sheet.chooseDiscount(OverallDiscount::Mode::Percent);
+    sheet.setText(SheetBox::Percent, "2.5");
+    for (auto _ : state) {
+        sheet.recalculate();
+        benchmark::DoNotOptimize(sheet.figures().netAmount);
+    }
+    if (sheet.lineCount() != InvoiceLines)
+        state.SkipWithError("The invoice is not full");
+    state.counters["lines"] = sheet.lineCount();
+}
+
+// The plan the engine uses for the lookup, shown above the figures.
+void printLookupPlan(InvoiceBenchShop& shop) {
+    QSqlQuery plan =
+        shop.db().run("explain query plan " + ItemLookup::findStatement(),
+                      {shop.namePrefixes().first() + "%", shop.namePrefixes().first()});
+    std::printf("Lookup plan:\n");
+    while (plan.next())
+        std::printf("  %s\n", qPrintable(plan.value(3).toString()));
+    std::fflush(stdout);
+}
+
+using Measure = void (*)(benchmark::State&, InvoiceBenchShop&);
+
+void registerAll(InvoiceBenchShop& shop, bool minTimeGiven) {
+    auto add = [&](const char* name, Measure measure, bool manual) {
+        benchmark::internal::Benchmark* benchmark =
+            benchmark::RegisterBenchmark(name, measure, std::ref(shop));
+        benchmark->Unit(benchmark::kMicrosecond);
+        if (manual)
+            benchmark->UseManualTime();
+        else
+            benchmark->UseRealTime();
+        if (!minTimeGiven)
+            benchmark->MinTime(2);
+    };
+    add("LookupByCode", lookupByCode, true);
+    add("LookupByNamePrefix", lookupByNamePrefix, true);
+    add("LookupOpeningTheList", lookupOpeningTheList, true);
+    add("TotalsRoutine500Lines", totalsRoutine, false);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool minTimeGiven = std::any_of(argv + 1, argv + argc, [](const char* argument) {
+        return QByteArray(argument).startsWith("--benchmark_min_time");
+    });
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    QCoreApplication app(argc, argv);
+    const QTemporaryDir folder(QDir::tempPath() + "/shopdesk-bench-XXXXXX");
+    if (!folder.isValid())
+        qFatal("Could not make a temporary folder under %s", qPrintable(QDir::tempPath()));
+    InvoiceBenchShop shop(folder.path(), Items);
+    printLookupPlan(shop);
+    registerAll(shop, minTimeGiven);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,307 @@
+#include "maintenance/SampleShop.h"
+
+#include "base/Clock.h"
+#include "base/IsoDateText.h"
+#include "base/Rounding.h"
+#include "base/Session.h"
+#include "data/AccountBalances.h"
+#include "data/CashBook.h"
+#include "data/SerialNumbers.h"
+#include "data/WriteTransaction.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Cash kinds of the cash book.
+constexpr int OpeningKind = 0;
+constexpr int SaleKind = 1;
+constexpr int PaidKind = 3;
+constexpr int ReceivedKind = 4;
+constexpr int ExpenseKind = 6;
+
+constexpr double OpeningCash = 50000;
+
+// Sorted, so that accounts are recomputed in the same order on every run.
+QList<long long> sorted(const QSet<long long>& set) {
+    QList<long long> list(set.begin(), set.end());
+    std::sort(list.begin(), list.end());
+    return list;
+}
+
+} // namespace
+
+QString SampleShop::Summary::text() const {
+    return QString("Sample shop made: %1 items of %2 companies, %3 customers in %4 areas, "
+                   "%5 parties; %6 days with %7 cash movements, %8 customer lines, "
+                   "%9 party lines, %10 expenses.")
+        .arg(items)
+        .arg(companies)
+        .arg(customers)
+        .arg(areas)
+        .arg(parties)
+        .arg(days)
+        .arg(cashMovements)
+        .arg(customerLines)
+        .arg(partyLines)
+        .arg(expenses);
+}
+
+SampleShop::SampleShop(Session& session, const SampleShopOptions& options)
+    : session(session), db(session), options(options), random(options.seed), names(random) {}
+
+bool SampleShop::holdsShopData(const Database& db) {
+    return db.value("select exists(select 1 from stock) or exists(select 1 from CashinHand)")
+        .toBool();
+}
+
+SampleShop::Summary SampleShop::generate() {
+    {
+        WriteTransaction transaction(db);
+        addAreas();
+        addCompanies();
+        addItems();
+        addCustomers();
+        addParties();
+        transaction.commit();
+    }
+    const QDate today = session.clock().today();
+    for (int back = options.days - 1; back >= 0; --back)
+        addDay(today.addDays(-back), back == options.days - 1);
+    return summary;
+}
+
+void SampleShop::addAreas() {
+    summary.areas = std::clamp(options.customers / 10, 3, 12);
+    for (int i = 0; i < summary.areas; ++i)
+        db.run("insert into Terr (sno, Area) values (?, ?)", {i + 1, names.areaName(i)});
+}
+
+void SampleShop::addCompanies() {
+    summary.companies = std::clamp(options.items / 40, 3, 120);
+    for (int i = 0; i < summary.companies; ++i)
+        db.run("insert into Company (SNO, Name) values (?, ?)", {i + 1, names.companyName(i)});
+}
+
+void SampleShop::addItems() {
+    static constexpr int packSizes[] = {1, 10, 10, 14, 20, 30, 100};
+    const QDate today = session.clock().today();
+    for (int i = 0; i < options.items; ++i) {
+        const QString name = names.itemName();
+        // Codes are the name's first letters and a number, as shops key them in.
+        const QString code = name.left(3).toUpper() + QString::number(i + 1).rightJustified(4, '0');
+        const int units = packSizes[random.bounded(int(std::size(packSizes)))];
+        const double trade = amount(20, 2500, false);
+        const double retail =
+            Rounding::formattedValue(trade * (1.10 + random.bounded(16) / 100.0), 2);
+        const int packs = random.bounded(200);
+        const int loose = units > 1 ? random.bounded(units) : 0;
+        const QString batch = QString("B%1%2")
+                                  .arg(today.year() % 100, 2, 10, QChar('0'))
+                                  .arg(random.bounded(1000, 10000));
+        const QDate expiry = today.addMonths(6 + random.bounded(30));
+        const QString shelf =
+            QString("R%1-S%2").arg(1 + random.bounded(12)).arg(1 + random.bounded(6));
+        db.run("insert into stock (Itemcode, itemname, TradePrice, Retail, stax, Stock, strp, UNT, "
+               "cmp, Disc, Batch, EXP_Date, Loc, MinQty, opstock) "
+               "values (?, ?, ?, ?, 0, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?)",
+               {code, name, trade, retail, packs, loose, units,
+                1 + random.bounded(summary.companies), batch, IsoDateText::of(expiry), shelf,
+                5 + random.bounded(20), packs});
+    }
+    summary.items = options.items;
+}
+
+void SampleShop::addCustomers() {
+    for (int i = 0; i < options.customers; ++i) {
+        const QString name = names.customerName();
+        const QString address = names.address();
+        const QString city = names.city();
+        db.run("insert into customer (accno, Name, Address, City, Balance, Terr) "
+               "values (?, ?, ?, ?, 0, ?)",
+               {i + 1, name, address, city, 1 + random.bounded(summary.areas)});
+        customerNames << name;
+        customerOwes << 0;
+    }
+    summary.customers = options.customers;
+}
+
+void SampleShop::addParties() {
+    for (int i = 0; i < options.parties; ++i) {
+        const QString name = names.partyName();
+        db.run("insert into topay (accno, Name, Amt) values (?, ?, 0)", {i + 1, name});
+        partyNames << name;
+        partyOwed << 0;
+    }
+    summary.parties = options.parties;
+}
+
+void SampleShop::addDay(const QDate& date, bool first) {
+    WriteTransaction transaction(db);
+    Day day;
+    day.date = date;
+    if (first)
+        postCash(OpeningKind, 0, "Opening Balance", OpeningCash, 0, date);
+    counterSales(day);
+    creditSales(day);
+    customerReceipts(day);
+    purchases(day);
+    partyPayments(day);
+    shopExpenses(day);
+    closeDay(day);
+    transaction.commit();
+    ++summary.days;
+}
+
+// A day's number of each kind of movement grows with the shop: more items, more counter
+// sales; more customers, more credit sales and receipts; more parties, more payments.
+void SampleShop::counterSales(Day& day) {
+    const int sales = 4 + random.bounded(1 + options.items / 200);
+    for (int i = 0; i < sales; ++i) {
+        // Invoice numbers run on; the invoices themselves are not made here.
+        const long long invoice = nextInvoice++;
+        const double value = amount(20, 1500, false);
+        postCash(SaleKind, invoice, QString("Invoice No : %1").arg(invoice), value, 0, day.date);
+        day.sold += value;
+    }
+}
+
+void SampleShop::creditSales(Day& day) {
+    if (customerNames.isEmpty())
+        return;
+    const int sales = random.bounded(1 + options.customers / 75);
+    for (int i = 0; i < sales; ++i) {
+        const long long accno = anyCustomer();
+        const double value = amount(200, 3000, false);
+        addCustomerLine(day, accno, "Credit Sale", value, 0);
+        customerOwes[accno - 1] += value;
+        day.sold += value;
+    }
+}
+
+void SampleShop::customerReceipts(Day& day) {
+    if (customerNames.isEmpty())
+        return;
+    const int receipts = random.bounded(1 + options.customers / 100);
+    for (int i = 0; i < receipts; ++i) {
+        const long long accno = mostOwing(customerOwes, anyCustomer());
+        const double owes = customerOwes[accno - 1];
+        const double value = std::min(amount(100, 5000), std::floor(owes));
+        if (value < 10)
+            continue;
+        addCustomerLine(day, accno, "Cash Received", 0, value);
+        customerOwes[accno - 1] -= value;
+        db.run("insert into Cash (invno, Accno, Name, dat, Amount) values (0, ?, ?, ?, ?)",
+               {accno, customerNames[accno - 1], IsoDateText::of(day.date), value});
+        postCash(ReceivedKind, 0, QString("Cash Received from AccNo :%1").arg(accno), value, 0,
+                 day.date);
+    }
+}
+
+void SampleShop::purchases(Day& day) {
+    if (partyNames.isEmpty())
+        return;
+    // The shop buys back about what it sold, in bills to its parties.
+    double budget = day.sold * (0.80 + random.bounded(10) / 100.0);
+    while (budget >= 2000) {
+        const long long accno = anyParty();
+        const double value = std::min(amount(2000, 25000, false), std::floor(budget));
+        addPartyLine(day, accno, "Purchase", value, 0);
+        partyOwed[accno - 1] += value;
+        budget -= value;
+    }
+}
+
+void SampleShop::partyPayments(Day& day) {
+    if (partyNames.isEmpty())
+        return;
+    const int payments = 1 + random.bounded(1 + options.parties / 25);
+    for (int i = 0; i < payments; ++i) {
+        const long long accno = mostOwing(partyOwed, anyParty());
+        // Never more than is owed, nor more than most of the cash in hand.
+        const double inHand = CashBook(db).lastBalance() * 0.6;
+        const double value =
+            std::min({amount(2000, 30000), std::floor(partyOwed[accno - 1]), std::floor(inHand)});
+        if (value < 100)
+            continue;
+        addPartyLine(day, accno, "Cash Paid", 0, value);
+        partyOwed[accno - 1] -= value;
+        db.run("insert into CashPaid (cardno, Accno, Name, dat, Amount) values (0, ?, ?, ?, ?)",
+               {accno, partyNames[accno - 1], IsoDateText::of(day.date), value});
+        postCash(PaidKind, 0, QString("Cash Paid to AccNo :%1").arg(accno), 0, value, day.date);
+    }
+}
+
+void SampleShop::shopExpenses(Day& day) {
+    const int count = random.bounded(3);
+    for (int i = 0; i < count; ++i) {
+        const QString detail = names.expenseDetail();
+        const double value = amount(50, 1500);
+        // Expenses are paid from the drawer, never beyond what it holds.
+        if (value > CashBook(db).lastBalance())
+            continue;
+        const long long sno = SerialNumbers(db).nextNumber("exp", "SNo");
+        db.run("insert into exp (SNo, Detail, dat, Amount) values (?, ?, ?, ?)",
+               {sno, detail, IsoDateText::of(day.date), value});
+        postCash(ExpenseKind, sno, "Expense : " + detail, 0, value, day.date);
+        ++summary.expenses;
+    }
+}
+
+void SampleShop::closeDay(const Day& day) {
+    const AccountBalances balances(db);
+    for (const long long accno : sorted(day.customers))
+        balances.recalcCustomerAccount(accno);
+    for (const long long accno : sorted(day.parties))
+        balances.recalcPartyAccount(accno);
+}
+
+void SampleShop::postCash(int kind, long long invCard, const QString& detail, double in, double out,
+                          const QDate& date) {
+    if (CashBook(db).postCash(kind, invCard, detail, in, out, date))
+        ++summary.cashMovements;
+}
+
+void SampleShop::addCustomerLine(Day& day, long long accno, const QString& detail, double credit,
+                                 double debit) {
+    const long long nbr = SerialNumbers(db).nextAccDetNbr(accno);
+    db.run("insert into AccDet (accno, nbr, Dat, Detail, Curramt, Credit, Debit, invno) "
+           "values (?, ?, ?, ?, 0, ?, ?, 0)",
+           {accno, nbr, IsoDateText::of(day.date), detail, credit, debit});
+    day.customers.insert(accno);
+    ++summary.customerLines;
+}
+
+void SampleShop::addPartyLine(Day& day, long long accno, const QString& detail, double debit,
+                              double credit) {
+    const long long sno = SerialNumbers(db).nextPartyDetSno(accno);
+    db.run("insert into PartyDet (accno, sno, Nbr, Dat, Detail, Curramt, Debit, credit) "
+           "values (?, ?, 0, ?, ?, 0, ?, ?)",
+           {accno, sno, IsoDateText::of(day.date), detail, debit, credit});
+    day.parties.insert(accno);
+    ++summary.partyLines;
+}
+
+double SampleShop::amount(double low, double high, bool whole) {
+    if (whole)
+        return low + 10.0 * random.bounded(int((high - low) / 10) + 1);
+    return low + random.bounded(int((high - low) * 100) + 1) / 100.0;
+}
+
+long long SampleShop::anyCustomer() {
+    return 1 + random.bounded(int(customerNames.size()));
+}
+
+long long SampleShop::mostOwing(const QList<double>& balances, long long accno) {
+    for (int i = 0; i < 2; ++i) {
+        const long long other = 1 + random.bounded(int(balances.size()));
+        if (balances[other - 1] > balances[accno - 1])
+            accno = other;
+    }
+    return accno;
+}
+
+long long SampleShop::anyParty() {
+    return 1 + random.bounded(int(partyNames.size()));
+}
