@@ -1,6 +1,7 @@
 // The invoice sheet on a shop of 50 thousand items: Enter in a code box until the row is
 // filled (by code and by the first letters of a name, through InvoiceSheet as the window
 // calls it), the lookup that opens the list, and the totals routine on 500 lines.
+#include "BenchStart.h"
 #include "InvoiceBenchShop.h"
 #include "invoicing/InvoiceSheet.h"
 #include "invoicing/ItemLookup.h"
@@ -153,19 +154,12 @@ void registerAll(InvoiceBenchShop& shop, bool minTimeGiven) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool minTimeGiven = std::any_of(argv + 1, argv + argc, [](const char* argument) {
-        return QByteArray(argument).startsWith("--benchmark_min_time");
-    });
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchStart start(argc, argv);
+    if (!start.flagsUnderstood())
         return 1;
-    QCoreApplication app(argc, argv);
-    const QTemporaryDir folder(QDir::tempPath() + "/shopdesk-bench-XXXXXX");
-    if (!folder.isValid())
-        qFatal("Could not make a temporary folder under %s", qPrintable(QDir::tempPath()));
-    InvoiceBenchShop shop(folder.path(), Items);
+    InvoiceBenchShop shop(start.folder(), Items);
     printLookupPlan(shop);
-    registerAll(shop, minTimeGiven);
+    registerAll(shop, start.minTimeGiven());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

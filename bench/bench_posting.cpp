@@ -1,6 +1,7 @@
 // Posting and balance routines on data files of a busy shop's size, each next to its floor:
 // the same row writes (or reads) through the bare C API on an identical file.
 #include "BenchShop.h"
+#include "BenchStart.h"
 #include "PostingFills.h"
 #include "RatioReporter.h"
 #include "data/AccountBalances.h"
@@ -241,19 +242,11 @@ void registerAll(BenchFiles& files, bool minTimeGiven) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool minTimeGiven = std::any_of(argv + 1, argv + argc, [](const char* argument) {
-        return QByteArray(argument).startsWith("--benchmark_min_time");
-    });
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    BenchStart start(argc, argv);
+    if (!start.flagsUnderstood())
         return 1;
-    QCoreApplication app(argc, argv);
-    // The files live in one temporary folder, removed when the run ends.
-    const QTemporaryDir folder(QDir::tempPath() + "/shopdesk-bench-XXXXXX");
-    if (!folder.isValid())
-        qFatal("Could not make a temporary folder under %s", qPrintable(QDir::tempPath()));
-    BenchFiles files(folder.path());
-    registerAll(files, minTimeGiven);
+    BenchFiles files(start.folder());
+    registerAll(files, start.minTimeGiven());
     RatioReporter reporter(isatty(fileno(stdout)) != 0);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QTextStream>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -64,6 +65,22 @@ std::optional<OpenedFile> openOrCreate(Session& session, const HomeFolders& fold
     return OpenedFile{settings.dataFile, exists};
 }
 
+// A command without windows: a console session on the workstation's data file, opened or
+// made for `work`, closed after it. Returns the command's exit code.
+int onDataFile(const CommandLine& commandLine,
+               const std::function<int(Session&, Prompter&, const OpenedFile&)>& work) {
+    const WorkstationSetup setup = WorkstationSetup::from(commandLine);
+    SystemClock clock;
+    ConsolePrompter prompter;
+    Session session(setup.name(), setup.folders(), clock, prompter);
+    const auto opened = openOrCreate(session, setup.folders(), prompter);
+    if (!opened)
+        return 1;
+    const int code = work(session, prompter, *opened);
+    DataFile::close(session);
+    return code;
+}
+
 } // namespace
 
 int Program::runCommand(const CommandLine& commandLine) {
@@ -88,46 +105,33 @@ int Program::runCommand(const CommandLine& commandLine) {
 }
 
 int Program::init(const CommandLine& commandLine) {
-    const WorkstationSetup setup = WorkstationSetup::from(commandLine);
-    SystemClock clock;
-    ConsolePrompter prompter;
-    Session session(setup.name(), setup.folders(), clock, prompter);
-    const auto opened = openOrCreate(session, setup.folders(), prompter);
-    if (!opened)
-        return 1;
-    DataFile::close(session);
-    QTextStream(stdout) << (opened->existed ? "Data file upgraded: " : "Data file created: ")
-                        << opened->path << Qt::endl;
-    return 0;
+    return onDataFile(commandLine, [](Session&, Prompter&, const OpenedFile& opened) {
+        QTextStream(stdout) << (opened.existed ? "Data file upgraded: " : "Data file created: ")
+                            << opened.path << Qt::endl;
+        return 0;
+    });
 }
 
 int Program::sampleShop(const CommandLine& commandLine) {
-    const WorkstationSetup setup = WorkstationSetup::from(commandLine);
-    SystemClock clock;
-    ConsolePrompter prompter;
-    Session session(setup.name(), setup.folders(), clock, prompter);
-    const auto opened = openOrCreate(session, setup.folders(), prompter);
-    if (!opened)
-        return 1;
-    int code = 0;
-    try {
-        if (SampleShop::holdsShopData(Database(session))) {
-            prompter.inform(QString("The data file %1 already holds items or cash movements; a "
-                                    "sample shop is made only in an empty one.")
-                                .arg(opened->path),
-                            "Sample Shop", Prompter::Icon::Critical);
-            code = 1;
-        } else {
+    return onDataFile(commandLine, [&](Session& session, Prompter& prompter,
+                                       const OpenedFile& opened) {
+        try {
+            if (SampleShop::holdsShopData(Database(session))) {
+                prompter.inform(QString("The data file %1 already holds items or cash "
+                                        "movements; a sample shop is made only in an empty one.")
+                                    .arg(opened.path),
+                                "Sample Shop", Prompter::Icon::Critical);
+                return 1;
+            }
             const SampleShop::Summary summary =
                 SampleShop(session, commandLine.sampleShop).generate();
             QTextStream(stdout) << summary.text() << Qt::endl;
+            return 0;
+        } catch (const SqlError& error) {
+            prompter.inform(error.description(), "Sample Shop", Prompter::Icon::Critical);
+            return 1;
         }
-    } catch (const SqlError& error) {
-        prompter.inform(error.description(), "Sample Shop", Prompter::Icon::Critical);
-        code = 1;
-    }
-    DataFile::close(session);
-    return code;
+    });
 }
 
 int Program::runWindows(QApplication& app, const CommandLine& commandLine) {

@@ -1,24 +1,8 @@
+#include "ProgramRun.h"
 #include "app/CommandLine.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-struct Outcome {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Outcome runProgram(const QStringList& arguments) {
-    QProcess process;
-    process.start(qEnvironmentVariable("SHOPDESK_BIN"), arguments);
-    process.waitForFinished(60000);
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
-} // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -54,13 +38,13 @@ private Q_SLOTS:
 
     void initCreatesThenUpgrades() {
         QTemporaryDir dir;
-        const Outcome first = runProgram({"init", "--home", dir.path()});
+        const ProgramRun first = ProgramRun::of({"init", "--home", dir.path()});
         QCOMPARE(first.code, 0);
         QVERIFY2(first.out.startsWith("Data file created: "), qPrintable(first.out + first.err));
         QVERIFY(QFile::exists(dir.path() + "/Data/Voz.db"));
         QVERIFY(QFile::exists(dir.path() + "/Machine/connection.ini"));
 
-        const Outcome second = runProgram({"init", "--home", dir.path()});
+        const ProgramRun second = ProgramRun::of({"init", "--home", dir.path()});
         QCOMPARE(second.code, 0);
         QVERIFY2(second.out.startsWith("Data file upgraded: "), qPrintable(second.out));
     }
@@ -68,9 +52,9 @@ private Q_SLOTS:
     void secondWorkstationSharesTheDataFile() {
         QTemporaryDir first;
         QTemporaryDir second;
-        QCOMPARE(runProgram({"init", "--home", first.path()}).code, 0);
+        QCOMPARE(ProgramRun::of({"init", "--home", first.path()}).code, 0);
         const QString shared = first.path() + "/Data/Voz.db";
-        const Outcome joined = runProgram(
+        const ProgramRun joined = ProgramRun::of(
             {"init", "--home", second.path(), "--data", shared, "--workstation", "COUNTER-2"});
         QCOMPARE(joined.code, 0);
         QVERIFY2(joined.out.contains(shared), qPrintable(joined.out));
@@ -79,22 +63,22 @@ private Q_SLOTS:
 
     void missingNamedFileFails() {
         QTemporaryDir dir;
-        QCOMPARE(runProgram({"init", "--home", dir.path()}).code, 0);
+        QCOMPARE(ProgramRun::of({"init", "--home", dir.path()}).code, 0);
         QVERIFY(QFile::remove(dir.path() + "/Data/Voz.db"));
         // init may create a file that is gone: it is the administrator's explicit request.
-        const Outcome again = runProgram({"init", "--home", dir.path()});
+        const ProgramRun again = ProgramRun::of({"init", "--home", dir.path()});
         QCOMPARE(again.code, 0);
         QVERIFY(again.out.startsWith("Data file created: "));
     }
 
     void informationAndErrors() {
-        const Outcome version = runProgram({"--version"});
+        const ProgramRun version = ProgramRun::of({"--version"});
         QCOMPARE(version.code, 0);
         QVERIFY(version.out.startsWith("ShopDesk "));
-        const Outcome help = runProgram({"--help"});
+        const ProgramRun help = ProgramRun::of({"--help"});
         QCOMPARE(help.code, 0);
         QVERIFY(help.out.contains("--home"));
-        const Outcome bad = runProgram({"frobnicate"});
+        const ProgramRun bad = ProgramRun::of({"frobnicate"});
         QCOMPARE(bad.code, 2);
         QVERIFY(bad.err.contains("Unknown command"));
     }

@@ -1,10 +1,10 @@
+#include "ProgramRun.h"
 #include "TestWorkstation.h"
 
 #include "app/CommandLine.h"
 #include "base/Rounding.h"
 #include "maintenance/SampleShop.h"
 
-#include <QProcess>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -62,20 +62,6 @@ void verifyAccounts(const Database& db, const QString& lines, const QString& ord
         }
         QCOMPARE(accounts.value(1).toDouble(), carry);
     }
-}
-
-struct Outcome {
-    int code = -1;
-    QString out;
-    QString err;
-};
-
-Outcome runProgram(const QStringList& arguments) {
-    QProcess process;
-    process.start(qEnvironmentVariable("SHOPDESK_BIN"), arguments);
-    process.waitForFinished(120000);
-    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardOutput()),
-            QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
 } // namespace
@@ -231,13 +217,13 @@ private Q_SLOTS:
         const QStringList arguments{"sample-shop", "--home",      dir.path(), "--items",
                                     "20",          "--customers", "5",        "--parties",
                                     "3",           "--days",      "4"};
-        const Outcome first = runProgram(arguments);
+        const ProgramRun first = ProgramRun::of(arguments);
         QCOMPARE(first.code, 0);
         QVERIFY2(first.out.startsWith("Sample shop made: 20 items"),
                  qPrintable(first.out + first.err));
         QCOMPARE(first.out.count('\n'), 1);
 
-        const Outcome second = runProgram(arguments);
+        const ProgramRun second = ProgramRun::of(arguments);
         QCOMPARE(second.code, 1);
         QVERIFY2(second.err.contains("already holds items or cash movements"),
                  qPrintable(second.err));

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+// What every benchmark program does before its runs: the library's own flags, a Qt core
+// application, and one temporary folder for the data files, removed when the run ends.
+class BenchStart {
+public:
+    BenchStart(int& argc, char** argv)
+        : givenMinTime(std::any_of(argv + 1, argv + argc, [](const char* argument) {
+              return QByteArray(argument).startsWith("--benchmark_min_time");
+          })) {
+        benchmark::Initialize(&argc, argv);
+        understood = !benchmark::ReportUnrecognizedArguments(argc, argv);
+        app = std::make_unique<QCoreApplication>(argc, argv);
+        if (!files.isValid())
+            qFatal("Could not make a temporary folder under %s", qPrintable(QDir::tempPath()));
+    }
+
+    bool flagsUnderstood() const { return understood; }
+    // A minimum time set in code would override the one given on the command line.
+    bool minTimeGiven() const { return givenMinTime; }
+    QString folder() const { return files.path(); }
+
+private:
+    bool givenMinTime;
+    bool understood = false;
+    std::unique_ptr<QCoreApplication> app;
+    QTemporaryDir files{QDir::tempPath() + "/shopdesk-bench-XXXXXX"};
+};
