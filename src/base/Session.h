@@ -44,6 +44,15 @@ public:
     bool countedInSessions() const { return counted; }
     void setCountedInSessions(bool on) { counted = on; }
 
+    // Test hook for fault injection: the statement run `n` statements from now fails, so a
+    // test can prove that a command leaves nothing half-written wherever it breaks.
+    void failStatementAfter(int n) const {
+        faultAt = n;
+        statementsRun = 0;
+    }
+    bool nextStatementFails() const { return faultAt > 0 && ++statementsRun == faultAt; }
+    bool injectedFaultReached() const { return faultAt > 0 && statementsRun >= faultAt; }
+
     KeptSettings& kept() { return keptSettings; }
     const KeptSettings& kept() const { return keptSettings; }
 
@@ -58,5 +67,7 @@ private:
     bool oldData = false;
     int idle = 0;
     bool counted = false;
+    mutable int faultAt = 0;
+    mutable int statementsRun = 0;
     KeptSettings keptSettings;
 };

@@ -18,7 +18,7 @@ SqlError errorOf(const QSqlQuery& query, const QString& sql) {
 }
 } // namespace
 
-Database::Database(const Session& session) : name(session.connectionName()) {}
+Database::Database(const Session& session) : name(session.connectionName()), owner(&session) {}
 
 Database::Database(QString connectionName) : name(std::move(connectionName)) {}
 
@@ -37,6 +37,8 @@ QSqlQuery Database::run(const QString& sql, const QVariantList& params) const {
     QSqlDatabase db = connection();
     if (!db.isOpen())
         throw SqlError("The data file is not open.", sql);
+    if (owner && owner->nextStatementFails())
+        throw SqlError("Injected failure", sql);
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(SqlDialect::translate(sql)))

@@ -31,4 +31,5 @@ public:
 
 private:
     QString name;
+    const Session* owner = nullptr; // for its fault-injection hook
 };

@@ -63,3 +63,28 @@ long long InvoiceNumbers::check(long long current) {
         return current;
     }
 }
+
+long long InvoiceNumbers::confirm(long long number) {
+    const Database db(session);
+    const QString tag = session.workstationTag();
+    WriteTransaction transaction(db);
+    const QVariant mine = db.value("select SNO from NWLog where compN=? order by SNO", {tag});
+    const bool takenByInvoice =
+        db.value("select count(*) from invpar where invno=?", {number}).toLongLong() > 0;
+    const bool heldEarlier =
+        mine.isValid() && !mine.isNull() &&
+        db.value("select count(*) from NWLog where InvNo=? and SNO<?", {number, mine})
+                .toLongLong() > 0;
+    if (number > 0 && !takenByInvoice && !heldEarlier) {
+        transaction.commit();
+        return number;
+    }
+    long long next = SerialNumbers(db).nextNumber("invpar", "invno");
+    while (db.value("select count(*) from NWLog where InvNo=? and compN<>?", {next, tag})
+               .toLongLong() > 0)
+        ++next;
+    db.run("delete from NWLog where compN=?", {tag});
+    db.run("insert into NWLog (InvNo, compN) values (?, ?)", {next, tag});
+    transaction.commit();
+    return next;
+}

@@ -17,6 +17,10 @@ public:
     // The 2-second check: when a workstation registered earlier holds `current`, moves on
     // to the next free number and records it. Returns the sheet's number.
     long long check(long long current);
+    // Inside the save's write transaction: `number` when no invoice carries it and no
+    // workstation registered earlier holds it, else the next free number, recorded for this
+    // workstation. Two workstations that reserved at the same instant never save one number.
+    long long confirm(long long number);
 
 private:
     Session& session;

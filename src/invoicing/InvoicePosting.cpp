@@ -1,6 +1,8 @@
 // The save of a new invoice and its payment step.
 #include "invoicing/InvoicePosting.h"
 
+#include "invoicing/InvoiceNumbers.h"
+
 #include "base/Clock.h"
 #include "base/IsoDateText.h"
 #include "base/MachineFolder.h"
@@ -91,7 +93,8 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
 
     const Database db(session);
     const InvoiceTotals::Figures& figures = sheet.figures();
-    const long long invno = sheet.invoiceNumber();
+    const long long reserved = sheet.invoiceNumber();
+    long long invno = reserved;
     const bool accountSale = !sheet.counterSale();
     const AccountsMode mode = accountsMode(db);
     // Every question before the first write, so that no answer leaves half a save.
@@ -111,6 +114,10 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
     std::optional<double> dayProfit;
     try {
         WriteTransaction transaction(db);
+        // The number is confirmed under the write lock, so two counters that reserved
+        // the same number at one instant never save two invoices under it.
+        invno = InvoiceNumbers(session).confirm(reserved);
+        sheet.setInvoiceNumber(invno);
         writeInvoice(db, sheet);
         if (!sheet.text(SheetBox::Account).isEmpty()) {
             const double profit =
@@ -140,6 +147,7 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
         }
         transaction.commit();
     } catch (const SqlError& error) {
+        sheet.setInvoiceNumber(reserved);
         reportFailure(error.description());
         return false;
     }
