@@ -1,0 +1,129 @@
+#include "SaveShop.h"
+
+#include "data/DataFile.h"
+#include "invoicing/InvoiceNumbers.h"
+#include "invoicing/InvoicePosting.h"
+#include "invoicing/UnsavedSnapshot.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr int InvoicesPerCounter = 100;
+
+// One counter in a process of its own: opens the shared data file and saves `count`
+// counter sales of one unit of each test item, each with a freshly reserved number.
+int runCounter(const QString& dataFile, const QString& name, int count) {
+    QTemporaryDir home;
+    FakeClock clock;
+    ScriptedPrompter prompter;
+    Session session(name, HomeFolders::resolve(home.path()), clock, prompter);
+    if (!DataFile::open(session, dataFile).ok)
+        return 2;
+    MachineFolder(session.folders().machine()).ensure();
+    InvoiceNumbers numbers(session);
+    InvoicePosting posting(session);
+    int saved = 0;
+    for (int i = 0; i < count; ++i) {
+        InvoiceSheet sheet(session);
+        sheet.setSaving(&posting);
+        sheet.setNumberReservation(&numbers);
+        sheet.newInvoice();
+        chooseCounterSale(sheet);
+        typeLine(sheet, "C100", 1);
+        typeLine(sheet, "C200", 3);
+        if (posting.save(sheet, false))
+            ++saved;
+    }
+    DataFile::close(session);
+    return saved == count ? 0 : 1;
+}
+
+} // namespace
+
+class ConcurrentSavesTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Two processes on one data file, each saving a hundred invoices at once.
+    void twoCountersNeverShareANumber() {
+        TestWorkstation owner;
+        openShop(owner);
+        setOption(owner, 9, "1"); // direct invoicing: no stock question
+        TestItem tablets{"C100", "CALPOL TABLETS"};
+        tablets.unt = 10;
+        tablets.stock = 500;
+        addItem(owner.db(), tablets);
+        TestItem syrup{"C200", "CALPOL SYRUP"};
+        syrup.stock = 5000;
+        addItem(owner.db(), syrup);
+
+        QList<QProcess*> counters;
+        for (const QString name : {"COUNTER-A", "COUNTER-B"}) {
+            auto* process = new QProcess(this);
+            process->start(
+                QCoreApplication::applicationFilePath(),
+                {"--counter", owner.dataFile(), name, QString::number(InvoicesPerCounter)});
+            counters << process;
+        }
+        for (QProcess* process : counters) {
+            QVERIFY(process->waitForFinished(240000));
+            QCOMPARE(process->exitCode(), 0);
+        }
+
+        const int total = 2 * InvoicesPerCounter;
+        QCOMPARE(numberOf(owner, "select count(*) from invpar where invno>0"), double(total));
+        QCOMPARE(numberOf(owner, "select count(distinct invno) from invpar"), double(total));
+        QCOMPARE(numberOf(owner, "select count(*) from invoice"), double(2 * total));
+        // Every unit both counters sold has left the stock, none twice.
+        QCOMPARE(numberOf(owner, "select Stock*10+strp from stock where Itemcode='C100'"),
+                 5000.0 - total);
+        QCOMPARE(numberOf(owner, "select Stock+strp from stock where Itemcode='C200'"),
+                 5000.0 - 3 * total);
+        QCOMPARE(numberOf(owner, "select Qty from Perorder where Itemcode='C200'"), 3.0 * total);
+    }
+
+    // A counter that stopped while an invoice was being typed finds it again on the next
+    // start: the snapshot is in the data file under its workstation.
+    void unsavedInvoiceSurvivesAStop() {
+        TestWorkstation first;
+        openSaveShop(first);
+        {
+            InvoiceSheet sheet(first.session());
+            chooseAccount(sheet, 7);
+            typeLine(sheet, "B200", 2);
+            typeLine(sheet, "S300", 1);
+            UnsavedSnapshot(first.session()).take(sheet);
+        } // the counter is gone without saving
+
+        TestWorkstation again(first.session().workstationName());
+        again.joinShopOf(first);
+        const UnsavedSnapshot snapshot(again.session());
+        QVERIFY(snapshot.available());
+        InvoiceSheet restored(again.session());
+        QVERIFY(snapshot.restore(restored));
+        QCOMPARE(restored.lineCount(), 2);
+        QCOMPARE(restored.line(0).code, QString("B200"));
+        QCOMPARE(restored.line(1).code, QString("S300"));
+        QCOMPARE(restored.text(SheetBox::Account), QString("7"));
+
+        TestWorkstation other("COUNTER-9");
+        other.joinShopOf(first);
+        QVERIFY(!UnsavedSnapshot(other.session()).available());
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc == 5 && QByteArray(argv[1]) == "--counter") {
+        QCoreApplication app(argc, argv);
+        return runCounter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                          QByteArray(argv[4]).toInt());
+    }
+    QCoreApplication app(argc, argv);
+    ConcurrentSavesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_concurrentsaves.moc"
