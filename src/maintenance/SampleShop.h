@@ -15,7 +15,7 @@ class Session;
 // for benchmarks: areas, companies, items, customers and parties, then day after day up
 // to the session's today, cash movements and account lines posted through the program's
 // own routines. Each day is one transaction, and each account it touched is recomputed
-// once at its end.
+// once at its end. Then the day's invoices are typed and saved as at the counter.
 class SampleShop {
 public:
     struct Summary {
@@ -29,6 +29,8 @@ public:
         long long customerLines = 0;
         long long partyLines = 0;
         long long expenses = 0;
+        long long invoices = 0;
+        long long invoiceLines = 0;
 
         QString text() const;
     };
@@ -67,6 +69,11 @@ private:
     void partyPayments(Day& day);
     void shopExpenses(Day& day);
     void closeDay(const Day& day);
+    // After the day's commit: a few invoices typed on a sheet and saved by the program's
+    // own save, each in its own transaction as at the counter, on the desk's connection.
+    struct Desk;
+    void saveInvoices(Desk& desk, const QDate& date);
+    void saveInvoice(Desk& desk, long long accno);
 
     void postCash(int kind, long long invCard, const QString& detail, double in, double out,
                   const QDate& date);

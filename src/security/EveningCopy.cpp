@@ -14,7 +14,7 @@ bool EveningCopy::isEvening(const QDateTime& now) {
 }
 
 QString EveningCopy::folder() const {
-    return session.folders().home() + "/DataBase";
+    return session.folders().backups() + "/Evening";
 }
 
 QString EveningCopy::copyPath() const {

@@ -185,7 +185,7 @@ private Q_SLOTS:
         ProgramExit(ws.session(), counter).prepare(ProgramExit::Way::Keyboard);
 
         const EveningCopy copy(ws.session());
-        QCOMPARE(copy.folder(), ws.home() + "/DataBase");
+        QCOMPARE(copy.folder(), ws.home() + "/Backups/Evening");
         QCOMPARE(QFile::exists(copy.copyPath()), copied);
         QCOMPARE(ws.prompter().count(), 0);
         if (!copied)
