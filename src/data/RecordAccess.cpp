@@ -29,6 +29,14 @@ long long RecordAccess::countRecords(const Database& db, const QString& table,
     }
 }
 
+std::optional<long long> RecordAccess::firstNumber(const Database& db, const QString& sql,
+                                                   const QVariantList& params) {
+    const QVariant value = db.value(sql, params);
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    return value.toLongLong();
+}
+
 QSqlQuery RecordAccess::openRecordset(const Database& db, const QString& sql,
                                       const QVariantList& params) {
     return db.run(sql, params);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 
 class Database;
 
@@ -21,6 +22,10 @@ public:
     // Rows of <table> that meet <condition>; 0 when the statement fails.
     static long long countRecords(const Database& db, const QString& table,
                                   const QString& condition, const QVariantList& params = {});
+    // The first column of the first row as a whole number (a rowid, a key), or nothing.
+    // Errors pass to the caller as SqlError.
+    static std::optional<long long> firstNumber(const Database& db, const QString& sql,
+                                                const QVariantList& params = {});
     // Opens a result to step through; errors pass to the caller as SqlError.
     static QSqlQuery openRecordset(const Database& db, const QString& sql,
                                    const QVariantList& params = {});

@@ -28,18 +28,6 @@
 
 #include <QSqlQuery>
 
-namespace {
-
-std::optional<qlonglong> firstRowid(const Database& db, const QString& sql,
-                                    const QVariantList& params) {
-    const QVariant rowid = db.value(sql, params);
-    if (!rowid.isValid() || rowid.isNull())
-        return std::nullopt;
-    return rowid.toLongLong();
-}
-
-} // namespace
-
 InvoicePosting::InvoicePosting(Session& session)
     : InvoicePosting(session, [&session] { return PrinterPorts::forSession(session); }) {}
 
@@ -206,7 +194,7 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceSheet& sheet)
         return;
 
     const QVariantList month = {date.year(), date.month()};
-    if (!firstRowid(db, "select rowid from YearRep where Yr=? and mont=?", month))
+    if (!RecordAccess::firstNumber(db, "select rowid from YearRep where Yr=? and mont=?", month))
         db.run("insert into YearRep (mont, Yr, Sale, Profit, csale, cprofit, Assets, Liab, Exp) "
                "values (?, ?, 0, 0, 0, 0, 0, 0, 0)",
                {date.month(), date.year()});
@@ -259,8 +247,8 @@ void InvoicePosting::writeLines(const Database& db, const InvoiceSheet& sheet) c
                {index + 1, line.tax, line.retail, line.name, line.profit, line.share, line.code,
                 line.price, line.discount, line.net, invno, line.net - line.share,
                 line.profit - line.share, line.quantity, unitCost, company});
-        if (const auto reorder =
-                firstRowid(db, "select rowid from Perorder where itemcode=?", {line.code}))
+        if (const auto reorder = RecordAccess::firstNumber(
+                db, "select rowid from Perorder where itemcode=?", {line.code}))
             db.run("update Perorder set Qty=coalesce(Qty,0)+? where rowid=?",
                    {line.quantity, *reorder});
         else
@@ -288,7 +276,8 @@ void InvoicePosting::writeAccountRows(const Database& db, const InvoiceSheet& sh
 
     // The invoice first counts as paid; the payment step turns the unpaid part into credit.
     const QVariantList ledger = {day, accno, net, invno, ledgerDetail(invno), 0, net};
-    if (const auto row = firstRowid(db, "select rowid from AccDet where invno=?", {invno}))
+    if (const auto row =
+            RecordAccess::firstNumber(db, "select rowid from AccDet where invno=?", {invno}))
         db.run("update AccDet set Dat=?, accno=?, Curramt=?, invno=?, Detail=?, Credit=?, "
                "Debit=? where rowid=?",
                ledger + QVariantList{*row});
@@ -298,8 +287,8 @@ void InvoicePosting::writeAccountRows(const Database& db, const InvoiceSheet& sh
                ledger + QVariantList{SerialNumbers(db).nextAccDetNbr(accno)});
     AccountBalances(db).recalcCustomerAccount(accno);
 
-    if (const auto row = firstRowid(db, "select rowid from custNet where Accno=? and Dat=?",
-                                    {accountText, day})) {
+    if (const auto row = RecordAccess::firstNumber(
+            db, "select rowid from custNet where Accno=? and Dat=?", {accountText, day})) {
         db.run("update custNet set Net=?, Cash=coalesce(Cash,0)+?, Sale=coalesce(Sale,0)+? "
                "where rowid=?",
                {previous, net, net, *row});

@@ -18,18 +18,6 @@
 #include <QSqlQuery>
 #include <cmath>
 
-namespace {
-
-std::optional<qlonglong> firstRowid(const Database& db, const QString& sql,
-                                    const QVariantList& params) {
-    const QVariant rowid = db.value(sql, params);
-    if (!rowid.isValid() || rowid.isNull())
-        return std::nullopt;
-    return rowid.toLongLong();
-}
-
-} // namespace
-
 void InvoicePosting::postRecovery(InvoiceSheet& sheet) {
     // The sheet has said why when it is a counter sale or not saved.
     if (sheet.counterSale() || !sheet.saved())
@@ -110,7 +98,8 @@ void InvoicePosting::writeRecovery(const Database& db, const InvoiceSheet& sheet
 
     const QVariantList cash = {IsoDateText::of(sheet.invoiceDate()), accno,
                                sheet.text(SheetBox::CustomerName), invno, recovery.received};
-    if (const auto row = firstRowid(db, "select rowid from Cash where invno=?", {invno}))
+    if (const auto row =
+            RecordAccess::firstNumber(db, "select rowid from Cash where invno=?", {invno}))
         db.run("update Cash set dat=?, Accno=?, Name=?, invno=?, Amount=? where rowid=?",
                cash + QVariantList{*row});
     else
@@ -119,7 +108,8 @@ void InvoicePosting::writeRecovery(const Database& db, const InvoiceSheet& sheet
     const QVariantList ledger = {
         IsoDateText::of(today()), accno, net, invno, ledgerDetail(invno), net - recovery.received,
         recovery.received};
-    if (const auto row = firstRowid(db, "select rowid from AccDet where invno=?", {invno}))
+    if (const auto row =
+            RecordAccess::firstNumber(db, "select rowid from AccDet where invno=?", {invno}))
         db.run("update AccDet set Dat=?, accno=?, Curramt=?, invno=?, Detail=?, Credit=?, "
                "Debit=? where rowid=?",
                ledger + QVariantList{*row});
@@ -132,7 +122,7 @@ void InvoicePosting::writeRecovery(const Database& db, const InvoiceSheet& sheet
     // Receivables: a balance below one unit of money is no longer owed.
     const QString code = QString::number(accno);
     if (std::fabs(recovery.newBalance) >= 1) {
-        if (firstRowid(db, "select rowid from assets where Code=?", {code}))
+        if (RecordAccess::firstNumber(db, "select rowid from assets where Code=?", {code}))
             db.run("update assets set Amount=? where Code=?", {balance, code});
         else
             db.run("insert into assets (Code, Detail, Amount) values (?, ?, ?)",
@@ -147,8 +137,8 @@ void InvoicePosting::writeRecoveryDaySummary(const Database& db, const InvoiceSh
     const long long accno = sheet.accountNumber();
     const QString day = IsoDateText::of(today());
     const double gross = sheet.figures().gross;
-    if (const auto row =
-            firstRowid(db, "select rowid from custNet where Accno=? and Dat=?", {accno, day})) {
+    if (const auto row = RecordAccess::firstNumber(
+            db, "select rowid from custNet where Accno=? and Dat=?", {accno, day})) {
         db.run("update custNet set Net=?, Cash=coalesce(Cash,0)+? where rowid=?",
                {recovery.newBalance, recovery.received - gross, *row});
         return;

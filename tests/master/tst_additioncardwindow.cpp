@@ -1,4 +1,5 @@
 #include "TestWorkstation.h"
+#include "WidgetLookup.h"
 
 #include "master/AdditionCardWindow.h"
 
@@ -16,13 +17,6 @@ namespace {
 void typeInto(QWidget* box, const QString& text) {
     QTest::keyClicks(box, text);
     QTest::keyClick(box, Qt::Key_Return);
-}
-
-QPushButton* button(QWidget* page, const QString& text) {
-    for (QPushButton* each : page->findChildren<QPushButton*>())
-        if (each->text() == text)
-            return each;
-    return nullptr;
 }
 
 QStringList rowOf(const QTableWidget* grid, int row) {

@@ -1,4 +1,5 @@
 #include "TestWorkstation.h"
+#include "WidgetLookup.h"
 
 #include "data/SettingsStore.h"
 #include "master/CompanyInformation.h"
@@ -44,13 +45,6 @@ QString& field(CompanyParticulars& particulars, int row) {
     default:
         return particulars.telephone;
     }
-}
-
-QPushButton* button(QWidget& window, const QString& text) {
-    for (QPushButton* each : window.findChildren<QPushButton*>())
-        if (each->text() == text)
-            return each;
-    return nullptr;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "TestWorkstation.h"
+#include "WidgetLookup.h"
 
 #include "master/FormulaList.h"
 #include "master/FormulaListWindow.h"
@@ -36,13 +37,6 @@ QStringList stored(TestWorkstation& ws) {
     while (query.next())
         rows << query.value(0).toString() + "=" + query.value(1).toString();
     return rows;
-}
-
-QPushButton* button(QWidget& window, const QString& text) {
-    for (QPushButton* each : window.findChildren<QPushButton*>())
-        if (each->text() == text)
-            return each;
-    return nullptr;
 }
 
 } // namespace

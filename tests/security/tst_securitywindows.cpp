@@ -1,4 +1,5 @@
 #include "SecurityShop.h"
+#include "WidgetLookup.h"
 
 #include "security/AdministratorPassword.h"
 #include "security/AdministratorWindow.h"
@@ -22,13 +23,6 @@ namespace {
 void typeInto(QWidget* focus, const QString& text) {
     QTest::keyClicks(focus, text);
     QTest::keyClick(focus, Qt::Key_Return);
-}
-
-QPushButton* button(QWidget& window, const QString& text) {
-    for (QPushButton* each : window.findChildren<QPushButton*>())
-        if (each->text() == text)
-            return each;
-    return nullptr;
 }
 
 } // namespace
