@@ -1,14 +1,23 @@
 #include "maintenance/SampleShop.h"
 
 #include "base/Clock.h"
+#include "base/FakeClock.h"
 #include "base/IsoDateText.h"
+#include "base/MachineFolder.h"
 #include "base/Rounding.h"
+#include "base/ScriptedPrompter.h"
 #include "base/Session.h"
 #include "data/AccountBalances.h"
 #include "data/CashBook.h"
+#include "data/DataFile.h"
 #include "data/SerialNumbers.h"
+#include "data/SqlError.h"
 #include "data/WriteTransaction.h"
+#include "invoicing/InvoicePosting.h"
+#include "invoicing/InvoiceSheet.h"
+#include "printing/PrinterPort.h"
 
+#include <QSqlDatabase>
 #include <algorithm>
 #include <cmath>
 
@@ -32,10 +41,36 @@ QList<long long> sorted(const QSet<long long>& set) {
 
 } // namespace
 
+// A second workstation of the same name on the same file, whose clock shows the day being
+// made, so an invoice's cash, ledger and salesman rows carry its day. Its questions are
+// answered from the script, and it prints nowhere.
+struct SampleShop::Desk {
+    explicit Desk(const Session& shop)
+        : session(shop.workstationName(), shop.folders(), clock, prompter),
+          posting(session, [] { return std::unique_ptr<PrinterPort>(); }) {
+        const QString path = QSqlDatabase::database(shop.connectionName(), false).databaseName();
+        const DataConnection::Result opened = DataFile::open(session, path);
+        if (!opened.ok)
+            throw SqlError(opened.error, path);
+        MachineFolder(session.folders().machine()).ensure();
+        // A commit per invoice need not wait for the disk while a whole shop is made; the
+        // WAL still keeps the file whole.
+        Database(session).run("PRAGMA synchronous=NORMAL");
+    }
+    ~Desk() { DataFile::close(session); }
+    Desk(const Desk&) = delete;
+    Desk& operator=(const Desk&) = delete;
+
+    FakeClock clock;
+    ScriptedPrompter prompter;
+    Session session;
+    InvoicePosting posting;
+};
+
 QString SampleShop::Summary::text() const {
     return QString("Sample shop made: %1 items of %2 companies, %3 customers in %4 areas, "
                    "%5 parties; %6 days with %7 cash movements, %8 customer lines, "
-                   "%9 party lines, %10 expenses.")
+                   "%9 party lines, %10 expenses, %11 invoices with %12 lines.")
         .arg(items)
         .arg(companies)
         .arg(customers)
@@ -45,7 +80,9 @@ QString SampleShop::Summary::text() const {
         .arg(cashMovements)
         .arg(customerLines)
         .arg(partyLines)
-        .arg(expenses);
+        .arg(expenses)
+        .arg(invoices)
+        .arg(invoiceLines);
 }
 
 SampleShop::SampleShop(Session& session, const SampleShopOptions& options)
@@ -67,8 +104,12 @@ SampleShop::Summary SampleShop::generate() {
         transaction.commit();
     }
     const QDate today = session.clock().today();
-    for (int back = options.days - 1; back >= 0; --back)
-        addDay(today.addDays(-back), back == options.days - 1);
+    Desk desk(session);
+    for (int back = options.days - 1; back >= 0; --back) {
+        const QDate date = today.addDays(-back);
+        addDay(date, back == options.days - 1);
+        saveInvoices(desk, date);
+    }
     return summary;
 }
 
@@ -103,12 +144,14 @@ void SampleShop::addItems() {
         const QDate expiry = today.addMonths(6 + random.bounded(30));
         const QString shelf =
             QString("R%1-S%2").arg(1 + random.bounded(12)).arg(1 + random.bounded(6));
-        db.run("insert into stock (Itemcode, itemname, TradePrice, Retail, stax, Stock, strp, UNT, "
-               "cmp, Disc, Batch, EXP_Date, Loc, MinQty, opstock) "
-               "values (?, ?, ?, ?, 0, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?)",
-               {code, name, trade, retail, packs, loose, units,
+        // The sheet sells at `stp` and costs at `perpr`, a pack's prices.
+        db.run("insert into stock (Itemcode, itemname, TradePrice, Retail, stp, perpr, stax, "
+               "Stock, strp, UNT, cmp, Disc, Batch, EXP_Date, Loc, MinQty, opstock) "
+               "values (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?)",
+               {code, name, trade, retail, retail, trade, packs, loose, units,
                 1 + random.bounded(summary.companies), batch, IsoDateText::of(expiry), shelf,
                 5 + random.bounded(20), packs});
+        itemCodes << code;
     }
     summary.items = options.items;
 }
@@ -255,6 +298,61 @@ void SampleShop::closeDay(const Day& day) {
         balances.recalcCustomerAccount(accno);
     for (const long long accno : sorted(day.parties))
         balances.recalcPartyAccount(accno);
+}
+
+void SampleShop::saveInvoices(Desk& desk, const QDate& date) {
+    if (itemCodes.isEmpty())
+        return;
+    desk.clock.set(QDateTime(date, QTime(17, 0)));
+    const int counter = 1 + random.bounded(2 + options.items / 1000);
+    // Accounts up to 3 are the counter's, so only customers past them buy on account.
+    const long long accounts =
+        std::max(0LL, customerNames.size() - InvoiceSheet::LastCounterAccount);
+    const int onAccount = accounts > 0 ? random.bounded(2 + options.customers / 150) : 0;
+    for (int i = 0; i < counter; ++i)
+        saveInvoice(desk, 0);
+    for (int i = 0; i < onAccount; ++i)
+        saveInvoice(desk, InvoiceSheet::LastCounterAccount + 1 + random.bounded(int(accounts)));
+}
+
+// Typed as the shop keeper types it: the customer (none for a counter sale), then code,
+// quantity and discount of each line, distinct items, a few units or packs of each.
+void SampleShop::saveInvoice(Desk& desk, long long accno) {
+    InvoiceSheet sheet(desk.session);
+    sheet.setSaving(&desk.posting);
+    if (accno == 0) {
+        sheet.setText(SheetBox::Account, {});
+        sheet.leaveAccount();
+        sheet.enterCustomerName();
+    } else {
+        sheet.setText(SheetBox::Account, QString::number(accno));
+        sheet.enterAccount();
+    }
+    const int lines = 1 + random.bounded(std::min(int(itemCodes.size()), 8));
+    QList<int> chosen;
+    while (chosen.size() < lines) {
+        const int item = random.bounded(int(itemCodes.size()));
+        if (!chosen.contains(item))
+            chosen << item;
+    }
+    for (const int item : chosen) {
+        sheet.setText(SheetBox::Code, itemCodes[item]);
+        sheet.enterCode();
+        sheet.enterPrice();
+        sheet.setText(SheetBox::Quantity, QString::number(1 + random.bounded(12)));
+        sheet.enterQuantity();
+        sheet.enterDiscount();
+    }
+    // "Is the bill in Credit?": No, the customer pays at once, so the cash book has it.
+    if (accno != 0)
+        desk.prompter.queueAnswer(Prompter::Answer::No);
+    if (!desk.posting.save(sheet, false))
+        throw SqlError("The sample shop's invoice was not saved.", {});
+    ++summary.invoices;
+    summary.invoiceLines += sheet.lineCount();
+    ++summary.cashMovements;
+    if (accno != 0)
+        ++summary.customerLines;
 }
 
 void SampleShop::postCash(int kind, long long invCard, const QString& detail, double in, double out,

@@ -95,6 +95,7 @@ private:
     QRandomGenerator random;
     SampleNames names;
     Summary summary;
+    QList<QString> itemCodes;
     QList<QString> customerNames;
     QList<QString> partyNames;
     // What each account stands at, so receipts and payments stay plausible.

@@ -39,6 +39,14 @@ QStringList rowsOf(const Database& db, const QString& table) {
     return rows;
 }
 
+QStringList rowsOfQuery(const Database& db, const QString& sql) {
+    QStringList rows;
+    QSqlQuery query = db.run(sql);
+    while (query.next())
+        rows << query.value(0).toString() + '|' + query.value(1).toString();
+    return rows;
+}
+
 // Walks one kind of account line by line, as a full recompute would, and checks each
 // stored balance and the balance copied to the master row (0 for an account without lines).
 void verifyAccounts(const Database& db, const QString& lines, const QString& order,
@@ -62,6 +70,53 @@ void verifyAccounts(const Database& db, const QString& lines, const QString& ord
         }
         QCOMPARE(accounts.value(1).toDouble(), carry);
     }
+}
+
+// The invoices saved through the program's own save: headers with their lines, the cash
+// book's row of each, and what they took from stock and put on the reorder list.
+void verifyInvoices(const Database& db, const SampleShop::Summary& summary,
+                    const SampleShopOptions& options) {
+    QCOMPARE(count(db, "invpar"), summary.invoices);
+    QCOMPARE(count(db, "invoice"), summary.invoiceLines);
+    QCOMPARE(summary.invoices > 0, options.days > 0 && options.items > 0);
+    if (options.customers > 3 && options.days >= 20)
+        QVERIFY(db.value("select count(*) from invpar where Accno > 3").toInt() > 0);
+    QCOMPARE(db.value("select count(*) from (select invno from invpar group by invno "
+                      "having count(*) > 1)")
+                 .toInt(),
+             0);
+    QCOMPARE(db.value("select count(*) from invpar where invno not in (select invno from invoice)")
+                 .toInt(),
+             0);
+    QCOMPARE(db.value("select count(*) from invoice where invno not in (select invno from invpar)")
+                 .toInt(),
+             0);
+    // Lines numbered 1, 2, ... within each invoice.
+    QCOMPARE(db.value("select count(*) from (select invno from invoice group by invno "
+                      "having min(Nbr) <> 1 or max(Nbr) <> count(*))")
+                 .toInt(),
+             0);
+    QCOMPARE(db.value("select count(*) from invpar where not exists (select 1 from CashinHand "
+                      "where Inv_Card = invpar.invno and Detail like 'Sale Invoi%' "
+                      "and dat = invpar.dat)")
+                 .toInt(),
+             0);
+    QCOMPARE(db.value("select count(*) from Cash where invno > 0").toInt(),
+             db.value("select count(*) from invpar where Accno > 3").toInt());
+    // The reorder list holds what was sold of each item.
+    QCOMPARE(rowsOfQuery(db, "select Itemcode, Qty from PerOrder order by Itemcode"),
+             rowsOfQuery(db, "select Itemcode, sum(Qty) from invoice group by Itemcode "
+                             "order by Itemcode"));
+    // Units left are the opening units less those sold; the opening loose units are not
+    // kept, so the difference lies within one pack.
+    QCOMPARE(db.value("select count(*) from stock s left join (select Itemcode, sum(Qty) as q "
+                      "from invoice group by Itemcode) sold on sold.Itemcode = s.Itemcode "
+                      "where coalesce(sold.q, 0) - (s.opstock * s.UNT - s.Stock * s.UNT - s.strp) "
+                      "not between 0 and s.UNT - 1")
+                 .toInt(),
+             0);
+    QCOMPARE(db.value("select count(*) from stock where Track = 1").toInt(),
+             db.value("select count(distinct Itemcode) from invoice").toInt());
 }
 
 } // namespace
@@ -129,13 +184,15 @@ private Q_SLOTS:
             QCOMPARE(cash.value(2).toDouble(), carry);
         }
 
+        verifyInvoices(db, summary, options);
         verifyAccounts(db, "AccDet", "nbr, rowid", "Credit", "Debit", "customer", "Balance", true);
         verifyAccounts(db, "PartyDet", "sno, rowid", "Debit", "credit", "topay", "Amt", false);
     }
 
     void sameSeedMakesTheSameShop() {
-        const QStringList tables{"Terr",   "Company",  "stock", "customer", "topay",   "CashinHand",
-                                 "AccDet", "PartyDet", "exp",   "Cash",     "CashPaid"};
+        const QStringList tables{"Terr",       "Company", "stock",    "customer", "topay",
+                                 "CashinHand", "AccDet",  "PartyDet", "exp",      "Cash",
+                                 "CashPaid",   "invpar",  "invoice",  "PerOrder"};
         const SampleShopOptions options = sized(40, 12, 4, 15);
         SampleShopOptions reseeded = options;
         reseeded.seed = options.seed + 1;
