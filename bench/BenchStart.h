@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RatioReporter.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -7,6 +9,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <unistd.h>
 
 // What every benchmark program does before its runs: the library's own flags, a Qt core
 // application, and one temporary folder for the data files, removed when the run ends.
@@ -34,3 +37,18 @@ private:
     std::unique_ptr<QCoreApplication> app;
     QTemporaryDir files{QDir::tempPath() + "/shopdesk-bench-XXXXXX"};
 };
+
+// The whole of a benchmark program whose files are a `Files` made in the run's folder:
+// registers the benchmarks, runs them and prints each routine's ratio to its floor.
+template <typename Files, typename Register>
+int runBenchmarksWithRatios(int& argc, char** argv, Register registerAll) {
+    BenchStart start(argc, argv);
+    if (!start.flagsUnderstood())
+        return 1;
+    Files files(start.folder());
+    registerAll(files, start.minTimeGiven());
+    RatioReporter reporter(isatty(fileno(stdout)) != 0);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

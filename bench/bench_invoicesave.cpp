@@ -274,13 +274,5 @@ void registerAll(BenchFiles& files, bool minTimeGiven) {
 } // namespace
 
 int main(int argc, char** argv) {
-    BenchStart start(argc, argv);
-    if (!start.flagsUnderstood())
-        return 1;
-    BenchFiles files(start.folder());
-    registerAll(files, start.minTimeGiven());
-    RatioReporter reporter(isatty(fileno(stdout)) != 0);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarksWithRatios<BenchFiles>(argc, argv, registerAll);
 }
