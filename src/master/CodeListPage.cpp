@@ -1,5 +1,7 @@
 #include "master/CodeListPage.h"
 
+#include "master/EntryButtons.h"
+
 #include "base/KeyFilters.h"
 #include "master/SearchGrid.h"
 #include "printing/PrinterPort.h"
@@ -20,12 +22,6 @@ namespace {
 
 const QList<int> ColumnTwips{800, 3700};
 
-QPushButton* button(const QString& text, QWidget* parent) {
-    auto* each = new QPushButton(text, parent);
-    each->setAutoDefault(true); // Enter on the focused button presses it
-    return each;
-}
-
 } // namespace
 
 CodeListPage::CodeListPage(Session& session, CodeListKind kind, Options options, QWidget* parent)
@@ -39,21 +35,16 @@ CodeListPage::CodeListPage(Session& session, CodeListKind kind, Options options,
     code->setObjectName(prefix + "Code");
     name = new QLineEdit(frame);
     name->setObjectName(prefix + "Name");
-    auto* nextButton = button(">>", frame);
+    auto* nextButton = EntryButtons::make(">>", frame);
     entry->addWidget(new QLabel("Code", frame), 0, 0);
     entry->addWidget(code, 0, 1);
     entry->addWidget(nextButton, 0, 2);
     entry->addWidget(new QLabel("Name", frame), 1, 0);
     entry->addWidget(name, 1, 1, 1, 2);
 
-    saveButton = button("Add / Save", frame);
-    auto* deleteButton = button("Delete", frame);
-    clearButton = button("Clear", frame);
-    auto* printButton = button("Print", frame);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* each : {saveButton, deleteButton, clearButton, printButton})
-        buttons->addWidget(each);
-    entry->addLayout(buttons, 2, 0, 1, 3);
+    const EntryButtons buttons = EntryButtons::addTo(entry, 2, frame, "Add / Save");
+    saveButton = buttons.save;
+    clearButton = buttons.clear;
 
     auto* listFrame = new QGroupBox("Search List", this);
     auto* listLayout = new QVBoxLayout(listFrame);
@@ -86,10 +77,10 @@ CodeListPage::CodeListPage(Session& session, CodeListKind kind, Options options,
     connect(code, &QLineEdit::returnPressed, name, [this] { name->setFocus(); });
     connect(name, &QLineEdit::returnPressed, saveButton, [this] { saveButton->setFocus(); });
     connect(saveButton, &QPushButton::clicked, this, &CodeListPage::save);
-    connect(deleteButton, &QPushButton::clicked, this, &CodeListPage::remove);
+    connect(buttons.remove, &QPushButton::clicked, this, &CodeListPage::remove);
     connect(clearButton, &QPushButton::clicked, this, &CodeListPage::clear);
     connect(nextButton, &QPushButton::clicked, this, &CodeListPage::next);
-    connect(printButton, &QPushButton::clicked, this, &CodeListPage::print);
+    connect(buttons.print, &QPushButton::clicked, this, &CodeListPage::print);
     connect(grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { copyRow(row); });
     setFocusProxy(code);
 }

@@ -1,5 +1,7 @@
 #include "master/CustomerPage.h"
 
+#include "master/EntryButtons.h"
+
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
@@ -28,12 +30,6 @@
 namespace {
 
 const QList<int> ColumnTwips{500, 2200, 2500, 800, 300};
-
-QPushButton* button(const QString& text, QWidget* parent) {
-    auto* each = new QPushButton(text, parent);
-    each->setAutoDefault(true); // Enter on the focused button presses it
-    return each;
-}
 
 QLineEdit* edit(const QString& objectName, QWidget* parent) {
     auto* each = new QLineEdit(parent);
@@ -67,7 +63,7 @@ CustomerPage::CustomerPage(Session& session, QWidget* parent)
     area = new QComboBox(frame);
     area->setObjectName("customerArea");
     area->addItem(AreaEntry::general());
-    auto* nextButton = button(">>", frame);
+    auto* nextButton = EntryButtons::make(">>", frame);
     entry->addWidget(new QLabel("Code", frame), 0, 0);
     entry->addWidget(code, 0, 1);
     entry->addWidget(nextButton, 0, 2);
@@ -78,14 +74,9 @@ CustomerPage::CustomerPage(Session& session, QWidget* parent)
     entry->addWidget(new QLabel("Area", frame), 3, 0);
     entry->addWidget(area, 3, 1, 1, 2);
 
-    saveButton = button("Save / Add", frame);
-    auto* deleteButton = button("Delete", frame);
-    clearButton = button("Clear", frame);
-    auto* printButton = button("Print", frame);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* each : {saveButton, deleteButton, clearButton, printButton})
-        buttons->addWidget(each);
-    entry->addLayout(buttons, 4, 0, 1, 3);
+    const EntryButtons buttons = EntryButtons::addTo(entry, 4, frame, "Save / Add");
+    saveButton = buttons.save;
+    clearButton = buttons.clear;
 
     auto* listFrame = new QGroupBox("Search List", this);
     auto* listLayout = new QVBoxLayout(listFrame);
@@ -132,10 +123,10 @@ CustomerPage::CustomerPage(Session& session, QWidget* parent)
     setTabOrder(area, saveButton);
 
     connect(saveButton, &QPushButton::clicked, this, &CustomerPage::save);
-    connect(deleteButton, &QPushButton::clicked, this, &CustomerPage::remove);
+    connect(buttons.remove, &QPushButton::clicked, this, &CustomerPage::remove);
     connect(clearButton, &QPushButton::clicked, this, &CustomerPage::clear);
     connect(nextButton, &QPushButton::clicked, this, &CustomerPage::offerNextCode);
-    connect(printButton, &QPushButton::clicked, this, &CustomerPage::print);
+    connect(buttons.print, &QPushButton::clicked, this, &CustomerPage::print);
     connect(search, &QLineEdit::textChanged, this, &CustomerPage::refreshList);
     connect(searchByArea, &QRadioButton::toggled, this, &CustomerPage::searchByChosen);
     connect(orderBySerial, &QRadioButton::toggled, this, &CustomerPage::refreshList);
