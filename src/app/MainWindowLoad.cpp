@@ -2,6 +2,7 @@
 
 #include "base/MachineFolder.h"
 #include "base/Session.h"
+#include "data/DataFileSchema.h"
 #include "data/Database.h"
 #include "data/InfoDefaults.h"
 #include "data/SessionCount.h"
@@ -63,6 +64,7 @@ void MainWindowLoad::run() {
     });
     session.resetIdle();
     InfoDefaults::upgradeLayout(db);
+    DataFileSchema::addMissingIndexes(db);
     // An administrator password still kept in clear text is replaced by its hash.
     step([&] { AdministratorPassword(session).ensureHashed(); });
 }

@@ -50,7 +50,5 @@ void DataFile::close(const Session& session) {
 void DataFile::prepare(const Database& db) {
     InfoDefaults::complete(db);
     InfoDefaults::upgradeLayout(db);
-    // Lookup indexes added since a file was made; each is skipped once it exists.
-    for (const QString& statement : DataFileSchema::indexStatements())
-        db.tryRun(statement);
+    DataFileSchema::addMissingIndexes(db);
 }

@@ -225,3 +225,8 @@ void DataFileSchema::create(const Database& db) {
         db.run(statement);
     transaction.commit();
 }
+
+void DataFileSchema::addMissingIndexes(const Database& db) {
+    for (const QString& statement : indexStatements())
+        db.tryRun(statement);
+}

@@ -12,6 +12,8 @@ public:
     static QStringList tableNames();
     static QStringList tableStatements();
     static QStringList indexStatements();
+    // Adds the lookup indexes a file made by an earlier version lacks; each exists once.
+    static void addMissingIndexes(const Database& db);
     // Makes every table and index in one transaction; throws SqlError and leaves the
     // file as it was when a statement fails (a table that already exists, say).
     static void create(const Database& db);

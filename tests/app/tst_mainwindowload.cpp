@@ -160,6 +160,18 @@ private Q_SLOTS:
         QCOMPARE(settings.text(48), QString("4"));
     }
 
+    void olderFileGainsTheLookupIndexes() {
+        TestWorkstation ws;
+        ws.createShop();
+        ws.db().run("drop index ix_Cash_invno");
+        MainWindowLoad(ws.session()).run();
+        QCOMPARE(ws.db()
+                     .value("select count(*) from sqlite_master where type='index' and "
+                            "name='ix_Cash_invno'")
+                     .toInt(),
+                 1);
+    }
+
     void loadSurvivesAMissingInfoTable() {
         TestWorkstation ws;
         ws.createShop();
