@@ -27,6 +27,14 @@ struct TestItem {
     int cmp = 0;
 };
 
+// An item with the usual test values but its code and name.
+inline TestItem item(const QString& code, const QString& name) {
+    TestItem made;
+    made.code = code;
+    made.name = name;
+    return made;
+}
+
 inline void addItem(const Database& db, const TestItem& item) {
     db.run("insert into stock (Itemcode, itemname, stp, UNT, stax, Stock, strp, perpr, Fdisc, "
            "Loc, Retail, form, cmp, Pack) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')",

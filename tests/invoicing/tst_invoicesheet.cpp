@@ -12,13 +12,6 @@ namespace {
 
 using Box = SheetBox;
 
-TestItem item(const QString& code, const QString& name) {
-    TestItem made;
-    made.code = code;
-    made.name = name;
-    return made;
-}
-
 } // namespace
 
 class InvoiceSheetTest : public QObject {

@@ -15,13 +15,6 @@ namespace {
 
 using Box = SheetBox;
 
-TestItem item(const QString& code, const QString& name) {
-    TestItem made;
-    made.code = code;
-    made.name = name;
-    return made;
-}
-
 QStringList planOf(const Database& db, const QString& sql, const QVariantList& params) {
     QSqlQuery query = db.run("explain query plan " + sql, params);
     QStringList steps;
