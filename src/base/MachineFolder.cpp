@@ -2,8 +2,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
+#include <cstdio>
 
 namespace {
 constexpr const char* WorkstationFile = "workstation.name";
@@ -51,13 +51,27 @@ QString MachineFolder::firstLine(const QString& name) const {
 }
 
 bool MachineFolder::writeLine(const QString& name, const QString& line) const {
-    QSaveFile file(filePath(name));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    // Replaced by a rename, so a reader never sees half a line. Not synced to disk: the
+    // local sale total is written on every save and a disk wait there costs more than the
+    // invoice itself; the files only hold counters and switches.
+    const QString path = filePath(name);
+    const QString fresh = path + ".new";
+    {
+        QFile file(fresh);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            return false;
+        const QByteArray bytes = (line + '\n').toUtf8();
+        if (file.write(bytes) != bytes.size()) {
+            file.remove();
+            return false;
+        }
+    }
+    if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) !=
+        0) {
+        QFile::remove(fresh);
         return false;
-    QTextStream out(&file);
-    out << line << '\n';
-    out.flush();
-    return file.commit();
+    }
+    return true;
 }
 
 QString MachineFolder::workstationName() const {

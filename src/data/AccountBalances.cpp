@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -23,15 +24,62 @@ SqlError failureOf(const QSqlQuery& query, const QString& sql) {
                     error.nativeErrorCode().toInt() & 0xff);
 }
 
-// Walks one account's lines in order, computes each balance with `next` and writes only
-// the balances that change. Returns the final balance (0 for an account without lines).
-// The update is prepared once for all the lines: preparing it for each line cost more than
-// the writes themselves on an account of thousands of lines.
-double carryThrough(const Database& db, const QString& select, const QString& update,
-                    long long accno, const std::function<double(double, const Line&)>& next) {
+// One account's ledger: its table, its order and how a line moves the balance.
+struct Ledger {
+    const char* table;
+    const char* order;   // the column that orders the lines, before rowid
+    const char* columns; // rowid, amount, increase, decrease, stored balance
+    std::function<double(double, const Line&)> next;
+};
+
+// The balance carried into the line `from` (rowid): the stored balance of the line just
+// before it, 0 when it is the first. Empty when that balance was never stored.
+std::optional<double> carriedInto(const Database& db, const Ledger& ledger, long long accno,
+                                  long long from) {
+    const QString order = ledger.order;
+    const QString table = ledger.table;
+    QSqlQuery query = db.run(
+        "select t.Bal from " + table + " t, " + table + " f where f.rowid=? and t.accno=? and (f." +
+            order + " is not null) and (t." + order + " is null or t." + order + "<f." + order +
+            " or (t." + order + "=f." + order + " and t.rowid<f.rowid)) order by t." + order +
+            " desc, t.rowid desc limit 1",
+        {from, accno});
+    if (!query.next())
+        return db.value("select 1 from " + table + " where rowid=? and " + order + " is not null",
+                        {from})
+                       .isValid()
+                   ? std::optional<double>(0)
+                   : std::nullopt;
+    if (query.value(0).isNull())
+        return std::nullopt;
+    return query.value(0).toDouble();
+}
+
+// Walks one account's lines in order from the line `from` (all lines when 0), computes
+// each balance with the ledger's rule and writes only the balances that change. Returns
+// the final balance (0 for an account without lines). The update is prepared once for all
+// the lines: preparing it for each line cost more than the writes themselves on an account
+// of thousands of lines.
+double carryThrough(const Database& db, const Ledger& ledger, long long accno, long long from) {
+    std::optional<double> start = from ? carriedInto(db, ledger, accno, from) : std::nullopt;
+    if (!start)
+        from = 0;
+    const QString table = ledger.table;
+    const QString order = ledger.order;
+    QString select = QString("select t.rowid, ") + ledger.columns + " from " + table + " t";
+    QVariantList params;
+    if (from) {
+        select += ", " + table + " f where f.rowid=? and t.accno=? and (t." + order + ">f." +
+                  order + " or (t." + order + "=f." + order + " and t.rowid>=f.rowid))";
+        params = {from, accno};
+    } else {
+        select += " where t.accno=?";
+        params = {accno};
+    }
+    select += " order by t." + order + ", t.rowid";
     QList<Line> lines;
     {
-        QSqlQuery query = db.run(select, {accno});
+        QSqlQuery query = db.run(select, params);
         while (query.next()) {
             const double curramt = query.value(1).toDouble();
             lines.append({query.value(0).toLongLong(),
@@ -39,12 +87,15 @@ double carryThrough(const Database& db, const QString& select, const QString& up
                           query.value(3).toDouble(), query.value(4)});
         }
     }
+    const QString update = "update " + table + " set Bal=? where rowid=?";
     QSqlQuery write(db.connection());
     if (!write.prepare(update))
         throw failureOf(write, update);
-    double carry = 0;
+    double carry = start.value_or(0);
+    if (from && lines.isEmpty())
+        return carry;
     for (const Line& line : lines) {
-        carry = next(carry, line);
+        carry = ledger.next(carry, line);
         if (line.stored.isNull() || line.stored.toDouble() != carry) {
             write.bindValue(0, carry);
             write.bindValue(1, line.rowid);
@@ -55,30 +106,42 @@ double carryThrough(const Database& db, const QString& select, const QString& up
     return carry;
 }
 
+const Ledger& customerLedger() {
+    static const Ledger ledger{
+        "AccDet", "nbr", "t.Curramt, t.Credit, t.Debit, t.Bal", [](double carry, const Line& line) {
+            return Rounding::formattedValue(carry + line.increase - line.decrease, 2);
+        }};
+    return ledger;
+}
+
+const Ledger& partyLedger() {
+    static const Ledger ledger{
+        "PartyDet", "sno", "t.Curramt, t.Debit, t.credit, t.Bal",
+        [](double carry, const Line& line) { return carry + line.increase - line.decrease; }};
+    return ledger;
+}
+
 } // namespace
 
 double AccountBalances::recalcCustomerAccount(long long accno) const {
+    return recalcCustomerAccountFrom(accno, 0);
+}
+
+double AccountBalances::recalcCustomerAccountFrom(long long accno, long long line) const {
     WriteTransaction transaction(database);
-    const double balance = carryThrough(
-        database,
-        "select rowid, Curramt, Credit, Debit, Bal from AccDet where accno=? "
-        "order by nbr, rowid",
-        "update AccDet set Bal=? where rowid=?", accno, [](double carry, const Line& line) {
-            return Rounding::formattedValue(carry + line.increase - line.decrease, 2);
-        });
+    const double balance = carryThrough(database, customerLedger(), accno, line);
     database.run("update customer set Balance=? where accno=?", {balance, accno});
     transaction.commit();
     return balance;
 }
 
 double AccountBalances::recalcPartyAccount(long long accno) const {
+    return recalcPartyAccountFrom(accno, 0);
+}
+
+double AccountBalances::recalcPartyAccountFrom(long long accno, long long line) const {
     WriteTransaction transaction(database);
-    const double balance = carryThrough(
-        database,
-        "select rowid, Curramt, Debit, credit, Bal from PartyDet where accno=? "
-        "order by sno, rowid",
-        "update PartyDet set Bal=? where rowid=?", accno,
-        [](double carry, const Line& line) { return carry + line.increase - line.decrease; });
+    const double balance = carryThrough(database, partyLedger(), accno, line);
     database.run("Update topay set Amt=? where accno=?", {balance, accno});
     transaction.commit();
     return balance;

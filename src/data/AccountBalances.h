@@ -15,6 +15,12 @@ public:
     // Balances are not rounded. Returns the final one.
     double recalcPartyAccount(long long accno) const;
 
+    // The same, from one changed or added line (its rowid) onward, carrying the stored
+    // balance of the line before it; lines before it must hold their balances already.
+    // Falls back to the whole account when that balance was never stored.
+    double recalcCustomerAccountFrom(long long accno, long long line) const;
+    double recalcPartyAccountFrom(long long accno, long long line) const;
+
 private:
     Database database;
 };

@@ -9,6 +9,11 @@
 
 std::optional<QString> SalesmanTotals::recalcSalesmanTotals(long long sid,
                                                             const QDate& today) const {
+    return recalcSalesmanTotalsFrom(sid, {}, today);
+}
+
+std::optional<QString> SalesmanTotals::recalcSalesmanTotalsFrom(long long sid, const QDate& from,
+                                                                const QDate& today) const {
     struct Row {
         qlonglong rowid;
         double sale;
@@ -18,16 +23,28 @@ std::optional<QString> SalesmanTotals::recalcSalesmanTotals(long long sid,
     std::optional<QString> todaySale;
     try {
         WriteTransaction transaction(database);
+        double carry = 0;
+        QString select = "select rowid, Sal, Total, dat from salemansale where sid=?";
+        QVariantList params = {sid};
+        if (from.isValid()) {
+            QSqlQuery before =
+                database.run("select Total from salemansale where sid=? and (dat is null or dat<?) "
+                             "order by dat desc, rowid desc limit 1",
+                             {sid, IsoDateText::of(from)});
+            const bool found = before.next();
+            if (!found || !before.value(0).isNull()) {
+                carry = found ? before.value(0).toDouble() : 0;
+                select += " and dat>=?";
+                params << IsoDateText::of(from);
+            }
+        }
         QList<Row> rows;
         {
-            QSqlQuery query = database.run(
-                "select rowid, Sal, Total, dat from salemansale where sid=? order by dat, rowid",
-                {sid});
+            QSqlQuery query = database.run(select + " order by dat, rowid", params);
             while (query.next())
                 rows.append({query.value(0).toLongLong(), query.value(1).toDouble(), query.value(2),
                              IsoDateText::parse(query.value(3).toString()).date});
         }
-        double carry = 0;
         for (const Row& row : rows) {
             const double total = Rounding::formattedValue(row.sale + carry, 0);
             if (row.date == today)

@@ -44,6 +44,11 @@ qsizetype copyQuoted(const QString& sql, qsizetype i, QChar close, QString& out)
 } // namespace
 
 QString SqlDialect::translate(const QString& sql) {
+    // Most statements hold nothing to translate; scanning them costs more than running them.
+    if (!sql.contains('#') && !sql.contains(QLatin1String("left"), Qt::CaseInsensitive) &&
+        !sql.contains(QLatin1String("right"), Qt::CaseInsensitive) &&
+        !sql.contains(QLatin1String("alter"), Qt::CaseInsensitive))
+        return sql;
     QString out;
     out.reserve(sql.size() + 8);
     qsizetype i = 0;

@@ -129,7 +129,6 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
                 if (postsRecovery)
                     writeRecovery(db, sheet, *recovery);
             }
-            AccountBalances(db).recalcCustomerAccount(sheet.accountNumber());
         } else {
             cash.postCash(1, invno, sale, figures.netAmount, 0, today());
         }
@@ -206,7 +205,7 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceSheet& sheet)
 
     db.run("update salemansale set Sal=coalesce(Sal,0)+? where dat=? and sid=?",
            {figures.netAmount, IsoDateText::of(today()), salesman});
-    SalesmanTotals(db).recalcSalesmanTotals(salesman, today());
+    SalesmanTotals(db).recalcSalesmanTotalsFrom(salesman, today(), today());
     db.run("delete from LastInv where compN=?", {session.workstationTag()});
 }
 
@@ -276,16 +275,7 @@ void InvoicePosting::writeAccountRows(const Database& db, const InvoiceSheet& sh
 
     // The invoice first counts as paid; the payment step turns the unpaid part into credit.
     const QVariantList ledger = {day, accno, net, invno, ledgerDetail(invno), 0, net};
-    if (const auto row =
-            RecordAccess::firstNumber(db, "select rowid from AccDet where invno=?", {invno}))
-        db.run("update AccDet set Dat=?, accno=?, Curramt=?, invno=?, Detail=?, Credit=?, "
-               "Debit=? where rowid=?",
-               ledger + QVariantList{*row});
-    else
-        db.run("insert into AccDet (Dat, accno, Curramt, invno, Detail, Credit, Debit, nbr) "
-               "values (?, ?, ?, ?, ?, ?, ?, ?)",
-               ledger + QVariantList{SerialNumbers(db).nextAccDetNbr(accno)});
-    AccountBalances(db).recalcCustomerAccount(accno);
+    writeLedgerLine(db, accno, invno, ledger);
 
     if (const auto row = RecordAccess::firstNumber(
             db, "select rowid from custNet where Accno=? and Dat=?", {accountText, day})) {
@@ -315,6 +305,26 @@ void InvoicePosting::writeAccountRows(const Database& db, const InvoiceSheet& sh
     db.run("insert into custNet (Accno, Dat, Loan, Op, Return, Net, Cash, Sale) "
            "values (?, ?, ?, ?, ?, ?, ?, ?)",
            carried);
+}
+
+void InvoicePosting::writeLedgerLine(const Database& db, long long accno, long long invno,
+                                     const QVariantList& ledger) const {
+    long long line = 0;
+    if (const auto row =
+            RecordAccess::firstNumber(db, "select rowid from AccDet where invno=?", {invno})) {
+        db.run("update AccDet set Dat=?, accno=?, Curramt=?, invno=?, Detail=?, Credit=?, "
+               "Debit=? where rowid=?",
+               ledger + QVariantList{*row});
+        line = *row;
+    } else {
+        line = db.run("insert into AccDet (Dat, accno, Curramt, invno, Detail, Credit, Debit, "
+                      "nbr) values (?, ?, ?, ?, ?, ?, ?, ?)",
+                      ledger + QVariantList{SerialNumbers(db).nextAccDetNbr(accno)})
+                   .lastInsertId()
+                   .toLongLong();
+    }
+    // Only this invoice's line and those after it can change.
+    AccountBalances(db).recalcCustomerAccountFrom(accno, line);
 }
 
 void InvoicePosting::print(InvoiceSheet& sheet) {

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +64,9 @@ private:
     void writeInvoice(const Database& db, const InvoiceSheet& sheet) const;
     void writeLines(const Database& db, const InvoiceSheet& sheet) const;
     void writeAccountRows(const Database& db, const InvoiceSheet& sheet) const;
+    // The invoice's line in the customer's ledger, added or corrected, and the balances.
+    void writeLedgerLine(const Database& db, long long accno, long long invno,
+                         const QVariantList& ledger) const;
     void writeRecovery(const Database& db, const InvoiceSheet& sheet,
                        const Recovery& recovery) const;
     void writeRecoveryDaySummary(const Database& db, const InvoiceSheet& sheet,

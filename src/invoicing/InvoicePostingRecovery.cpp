@@ -108,16 +108,7 @@ void InvoicePosting::writeRecovery(const Database& db, const InvoiceSheet& sheet
     const QVariantList ledger = {
         IsoDateText::of(today()), accno, net, invno, ledgerDetail(invno), net - recovery.received,
         recovery.received};
-    if (const auto row =
-            RecordAccess::firstNumber(db, "select rowid from AccDet where invno=?", {invno}))
-        db.run("update AccDet set Dat=?, accno=?, Curramt=?, invno=?, Detail=?, Credit=?, "
-               "Debit=? where rowid=?",
-               ledger + QVariantList{*row});
-    else
-        db.run("insert into AccDet (Dat, accno, Curramt, invno, Detail, Credit, Debit, nbr) "
-               "values (?, ?, ?, ?, ?, ?, ?, ?)",
-               ledger + QVariantList{SerialNumbers(db).nextAccDetNbr(accno)});
-    AccountBalances(db).recalcCustomerAccount(accno);
+    writeLedgerLine(db, accno, invno, ledger);
 
     // Receivables: a balance below one unit of money is no longer owed.
     const QString code = QString::number(accno);

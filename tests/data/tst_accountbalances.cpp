@@ -74,6 +74,45 @@ private Q_SLOTS:
         QCOMPARE(db.value("select Amt from topay where accno=4").toDouble(), final);
     }
 
+    // Recomputing from a changed or added line gives what a whole recompute gives.
+    void fromOneLineMatchesWholeAccount_data() {
+        QTest::addColumn<QString>("change");  // run after a whole recompute
+        QTest::addColumn<QString>("changed"); // picks the rowid to recompute from
+        QTest::newRow("appended") << "insert into AccDet (accno, nbr, Curramt) values (7, 9, 12.5)"
+                                  << "select max(rowid) from AccDet";
+        QTest::newRow("middle edited") << "update AccDet set Debit=33.333 where nbr=2"
+                                       << "select rowid from AccDet where nbr=2";
+        QTest::newRow("first edited") << "update AccDet set Credit=7 where nbr is null"
+                                      << "select rowid from AccDet where nbr is null";
+        QTest::newRow("tie on nbr") << "insert into AccDet (accno, nbr, Credit) values (7, 2, 4)"
+                                    << "select max(rowid) from AccDet";
+        QTest::newRow("balance never stored")
+            << "update AccDet set Bal=null where nbr=1; update AccDet set Credit=1 where nbr=2"
+            << "select rowid from AccDet where nbr=2";
+    }
+
+    void fromOneLineMatchesWholeAccount() {
+        QFETCH(QString, change);
+        QFETCH(QString, changed);
+        TestWorkstation ws;
+        ws.createShop();
+        const Database db = ws.db();
+        db.run("insert into customer (accno, Balance) values (7, 0)");
+        db.run("insert into AccDet (accno, nbr, Curramt, Credit, Debit) values "
+               "(7, null, 0, 5, 0), (7, 1, 100, 0, 0), (7, 2, 0, 20.005, 10), (7, 3, 0, 0, 1),"
+               "(8, 2, 0, 500, 0)");
+        const AccountBalances accounts(db);
+        accounts.recalcCustomerAccount(7);
+        for (const QString& statement : change.split("; "))
+            db.run(statement);
+        const double fromLine =
+            accounts.recalcCustomerAccountFrom(7, db.value(changed).toLongLong());
+        const QList<double> incremental = balances(db, "AccDet", "nbr, rowid", 7);
+        QCOMPARE(accounts.recalcCustomerAccount(7), fromLine);
+        QCOMPARE(balances(db, "AccDet", "nbr, rowid", 7), incremental);
+        QCOMPARE(db.value("select Balance from customer where accno=7").toDouble(), fromLine);
+    }
+
     void salesmanTotals() {
         TestWorkstation ws;
         ws.createShop();
@@ -93,6 +132,25 @@ private Q_SLOTS:
         QCOMPARE(totals, (QList<double>{101, 301, 602}));
         QCOMPARE(db.value("select Total from salemansale where sid=3").toDouble(), 5.0);
         QCOMPARE(SalesmanTotals(db).recalcSalesmanTotals(2, QDate(2024, 6, 1)), std::nullopt);
+
+        // From a changed day onward gives what the whole list gives; a total never stored
+        // before that day falls back to the whole list.
+        const auto totalsOf = [&] {
+            QSqlQuery q = db.run("select Total from salemansale where sid=2 order by dat");
+            QList<double> list;
+            while (q.next())
+                list << q.value(0).toDouble();
+            return list;
+        };
+        db.run("update salemansale set Sal=Sal+10 where sid=2 and dat='2024-05-08'");
+        QCOMPARE(
+            SalesmanTotals(db).recalcSalesmanTotalsFrom(2, QDate(2024, 5, 8), QDate(2024, 5, 8)),
+            std::optional<QString>("210"));
+        QCOMPARE(totalsOf(), (QList<double>{101, 311, 612}));
+        db.run("update salemansale set Total=null where sid=2 and dat='2024-05-08'");
+        db.run("update salemansale set Sal=Sal+1 where sid=2 and dat='2024-05-09'");
+        SalesmanTotals(db).recalcSalesmanTotalsFrom(2, QDate(2024, 5, 9), QDate(2024, 5, 9));
+        QCOMPARE(totalsOf(), (QList<double>{101, 311, 613}));
     }
 };
 

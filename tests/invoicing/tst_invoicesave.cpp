@@ -2,6 +2,7 @@
 // accounts mode, "Save This", refusals and a failure halfway that must leave no trace.
 #include "SaveShop.h"
 
+#include "data/AccountBalances.h"
 #include "invoicing/InvoicePosting.h"
 #include "invoicing/OverallDiscount.h"
 #include "invoicing/StockArithmetic.h"
@@ -231,7 +232,7 @@ private Q_SLOTS:
         TestWorkstation ws;
         openSaveShop(ws);
         ws.db().run("update AccDet set Credit=40.6 where accno=7");
-        ws.db().run("update customer set Balance=40.6 where accno=7");
+        AccountBalances(ws.db()).recalcCustomerAccount(7);
         ws.db().run("insert into assets (Code, Detail, Amount) values ('7', 'AKRAM (To Rec)', 41)");
         ws.prompter().queueAnswer(Prompter::Answer::Yes);
         InvoicePosting posting(ws.session());
