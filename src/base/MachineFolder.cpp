@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
-#include <cstdio>
 
 namespace {
 constexpr const char* WorkstationFile = "workstation.name";
@@ -51,27 +50,15 @@ QString MachineFolder::firstLine(const QString& name) const {
 }
 
 bool MachineFolder::writeLine(const QString& name, const QString& line) const {
-    // Replaced by a rename, so a reader never sees half a line. Not synced to disk: the
-    // local sale total is written on every save and a disk wait there costs more than the
-    // invoice itself; the files only hold counters and switches.
-    const QString path = filePath(name);
-    const QString fresh = path + ".new";
-    {
-        QFile file(fresh);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            return false;
-        const QByteArray bytes = (line + '\n').toUtf8();
-        if (file.write(bytes) != bytes.size()) {
-            file.remove();
-            return false;
-        }
-    }
-    if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(path).constData()) !=
-        0) {
-        QFile::remove(fresh);
+    // Rewritten in place, not synced and not replaced by a rename: the local sale total is
+    // written on every save, and both a disk sync and the flush that a rename over an
+    // existing file starts cost more than the invoice itself. The files hold one short
+    // line each (counters and switches), written by this workstation only.
+    QFile file(filePath(name));
+    if (!file.open(QIODevice::ReadWrite))
         return false;
-    }
-    return true;
+    const QByteArray bytes = (line + '\n').toUtf8();
+    return file.write(bytes) == bytes.size() && file.resize(bytes.size());
 }
 
 QString MachineFolder::workstationName() const {

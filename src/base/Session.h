@@ -5,9 +5,11 @@
 
 #include <QString>
 #include <array>
+#include <memory>
 
 class Clock;
 class Prompter;
+class StatementCache;
 
 // One workstation's session: who it is, which windows it has open, its kept settings,
 // and the names of its connections. Two sessions on one data file are two workstations.
@@ -53,6 +55,13 @@ public:
     bool nextStatementFails() const { return faultAt > 0 && ++statementsRun == faultAt; }
     bool injectedFaultReached() const { return faultAt > 0 && statementsRun >= faultAt; }
 
+    // The main connection's prepared statements (the data layer fills it); dropped
+    // whenever the connection is opened or closed.
+    StatementCache* statementCache() const { return statements.get(); }
+    void setStatementCache(std::shared_ptr<StatementCache> cache) const {
+        statements = std::move(cache);
+    }
+
     KeptSettings& kept() { return keptSettings; }
     const KeptSettings& kept() const { return keptSettings; }
 
@@ -70,4 +79,5 @@ private:
     mutable int faultAt = 0;
     mutable int statementsRun = 0;
     KeptSettings keptSettings;
+    mutable std::shared_ptr<StatementCache> statements;
 };

@@ -12,13 +12,16 @@ namespace {
 DataConnection::Result openReport(const Session& session, const QString& path) {
     const auto report =
         DataConnection::open(session.reportConnectionName(), path, DataConnection::Mode::ReadOnly);
-    if (!report.ok)
+    if (!report.ok) {
+        session.setStatementCache(nullptr);
         DataConnection::close(session.connectionName());
+    }
     return report;
 }
 } // namespace
 
 DataConnection::Result DataFile::open(const Session& session, const QString& path) {
+    session.setStatementCache(nullptr);
     const auto main = DataConnection::open(session.connectionName(), path);
     if (!main.ok)
         return main;
@@ -26,6 +29,7 @@ DataConnection::Result DataFile::open(const Session& session, const QString& pat
 }
 
 DataConnection::Result DataFile::create(const Session& session, const QString& path) {
+    session.setStatementCache(nullptr);
     const auto main = DataConnection::create(session.connectionName(), path);
     if (!main.ok)
         return main;
@@ -35,6 +39,7 @@ DataConnection::Result DataFile::create(const Session& session, const QString& p
         prepare(db);
     } catch (const SqlError& error) {
         // Leave no half-made file behind for the next start to trip over.
+        session.setStatementCache(nullptr);
         DataConnection::close(session.connectionName());
         QFile::remove(path);
         return {false, error.description()};
@@ -43,6 +48,7 @@ DataConnection::Result DataFile::create(const Session& session, const QString& p
 }
 
 void DataFile::close(const Session& session) {
+    session.setStatementCache(nullptr);
     DataConnection::close(session.reportConnectionName());
     DataConnection::close(session.connectionName());
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <optional>
 
 class Session;
 struct sqlite3;
@@ -20,16 +21,27 @@ public:
     QSqlDatabase connection() const;
     sqlite3* handle() const;
 
-    // Runs a statement and returns the query positioned before its first row.
+    // Runs a statement and returns the query positioned before its first row. Inserts,
+    // updates and deletes are prepared once per session and return an empty query: read
+    // their effects through lastInsertId() and changes().
     QSqlQuery run(const QString& sql, const QVariantList& params = {}) const;
     // First column of the first row; an invalid QVariant when there is no row.
     QVariant value(const QString& sql, const QVariantList& params = {}) const;
+    // Every column of the first row; empty when there is no row.
+    std::optional<QVariantList> firstRow(const QString& sql, const QVariantList& params = {}) const;
     // Runs a statement whose failure is expected and harmless (upgrade statements).
     bool tryRun(const QString& sql, const QVariantList& params = {}) const;
 
     bool inTransaction() const;
+    // The rowid of the last row inserted and the rows changed by the last write.
+    long long lastInsertId() const;
+    int changes() const;
 
 private:
+    QSqlDatabase openConnection(const QString& sql) const;
+    QSqlQuery& runKept(const QSqlDatabase& db, const QString& sql,
+                       const QVariantList& params) const;
+
     QString name;
-    const Session* owner = nullptr; // for its fault-injection hook
+    const Session* owner = nullptr; // for its kept statements and fault-injection hook
 };

@@ -220,18 +220,15 @@ void InvoicePosting::writeLines(const Database& db, const InvoiceSheet& sheet) c
         long long perPack = 1;
         long long packSale = 0;
         double packCost = 0;
-        {
-            QSqlQuery stock = db.run("select rowid, Stock, perpr, UNT, UNTSale, strp, cmp from "
-                                     "stock where itemcode=?",
-                                     {line.code});
-            if (stock.next()) {
-                item = stock.value(0).toLongLong();
-                level = {stock.value(1).toLongLong(), stock.value(5).toLongLong()};
-                packCost = stock.value(2).toDouble();
-                perPack = StockArithmetic::unitsPerPack(stock.value(3));
-                packSale = stock.value(4).toLongLong();
-                company = stock.value(6);
-            }
+        if (const auto stock = db.firstRow("select rowid, Stock, perpr, UNT, UNTSale, strp, cmp "
+                                           "from stock where itemcode=?",
+                                           {line.code})) {
+            item = stock->at(0).toLongLong();
+            level = {stock->at(1).toLongLong(), stock->at(5).toLongLong()};
+            packCost = stock->at(2).toDouble();
+            perPack = StockArithmetic::unitsPerPack(stock->at(3));
+            packSale = stock->at(4).toLongLong();
+            company = stock->at(6);
         }
         if (item) {
             const StockArithmetic::Level left =
@@ -317,11 +314,10 @@ void InvoicePosting::writeLedgerLine(const Database& db, long long accno, long l
                ledger + QVariantList{*row});
         line = *row;
     } else {
-        line = db.run("insert into AccDet (Dat, accno, Curramt, invno, Detail, Credit, Debit, "
-                      "nbr) values (?, ?, ?, ?, ?, ?, ?, ?)",
-                      ledger + QVariantList{SerialNumbers(db).nextAccDetNbr(accno)})
-                   .lastInsertId()
-                   .toLongLong();
+        db.run("insert into AccDet (Dat, accno, Curramt, invno, Detail, Credit, Debit, nbr) "
+               "values (?, ?, ?, ?, ?, ?, ?, ?)",
+               ledger + QVariantList{SerialNumbers(db).nextAccDetNbr(accno)});
+        line = db.lastInsertId();
     }
     // Only this invoice's line and those after it can change.
     AccountBalances(db).recalcCustomerAccountFrom(accno, line);
