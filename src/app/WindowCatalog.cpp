@@ -9,6 +9,7 @@
 #include "master/FormulaListWindow.h"
 #include "master/TelephoneDirectoryWindow.h"
 #include "security/AdministratorWindow.h"
+#include "stock/StockEntryWindow.h"
 
 #include <memory>
 
@@ -62,6 +63,21 @@ WindowRegistry WindowCatalog::all() {
             host->sheetWindow().applyColours();
     };
     registry.add(WindowId::InvoiceSheet, invoiceSheet);
+
+    WindowRegistry::Entry stockEntry;
+    stockEntry.make = [](Session& session, int) { return new StockEntryWindow(session); };
+    stockEntry.flag = StockEntryWindow::WindowFlag;
+    stockEntry.maximized = true;
+    stockEntry.lockable = true;
+    stockEntry.onNew = [](QWidget* window) {
+        if (auto* form = qobject_cast<StockEntryWindow*>(window))
+            form->newCard();
+    };
+    stockEntry.onColoursChanged = [](QWidget* window) {
+        if (auto* form = qobject_cast<StockEntryWindow*>(window))
+            form->applyColours();
+    };
+    registry.add(WindowId::StockEntry, stockEntry);
 
     return registry;
 }

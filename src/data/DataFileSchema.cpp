@@ -176,6 +176,8 @@ const QList<Index>& indexes() {
         {"PartyDet", {"accno", "sno"}},
         {"PartyNet", {"Accno", "dat"}},
         {"CashPaid", {"Accno"}},
+        {"CashPaid", {"cardno"}},
+        {"PartyDet", {"Nbr"}},
         {"PartyLoan", {"Accno"}},
         {"CashinHand", {"SNO"}},
         {"CashinHand", {"dat"}},

@@ -16,6 +16,8 @@
 #include "invoicing/InvoicePosting.h"
 #include "invoicing/InvoiceSheet.h"
 #include "printing/PrinterPort.h"
+#include "stock/StockCard.h"
+#include "stock/StockCardPosting.h"
 
 #include <QSqlDatabase>
 #include <algorithm>
@@ -47,7 +49,8 @@ QList<long long> sorted(const QSet<long long>& set) {
 struct SampleShop::Desk {
     explicit Desk(const Session& shop)
         : session(shop.workstationName(), shop.folders(), clock, prompter),
-          posting(session, [] { return std::unique_ptr<PrinterPort>(); }) {
+          posting(session, [] { return std::unique_ptr<PrinterPort>(); }),
+          cards(session, [] { return std::unique_ptr<PrinterPort>(); }) {
         const QString path = QSqlDatabase::database(shop.connectionName(), false).databaseName();
         const DataConnection::Result opened = DataFile::open(session, path);
         if (!opened.ok)
@@ -65,12 +68,14 @@ struct SampleShop::Desk {
     ScriptedPrompter prompter;
     Session session;
     InvoicePosting posting;
+    StockCardPosting cards;
 };
 
 QString SampleShop::Summary::text() const {
     return QString("Sample shop made: %1 items of %2 companies, %3 customers in %4 areas, "
                    "%5 parties; %6 days with %7 cash movements, %8 customer lines, "
-                   "%9 party lines, %10 expenses, %11 invoices with %12 lines.")
+                   "%9 party lines, %10 expenses, %11 invoices with %12 lines, %13 stock cards "
+                   "with %14 lines.")
         .arg(items)
         .arg(companies)
         .arg(customers)
@@ -82,7 +87,9 @@ QString SampleShop::Summary::text() const {
         .arg(partyLines)
         .arg(expenses)
         .arg(invoices)
-        .arg(invoiceLines);
+        .arg(invoiceLines)
+        .arg(stockCards)
+        .arg(stockCardLines);
 }
 
 SampleShop::SampleShop(Session& session, const SampleShopOptions& options)
@@ -109,6 +116,8 @@ SampleShop::Summary SampleShop::generate() {
         const QDate date = today.addDays(-back);
         addDay(date, back == options.days - 1);
         saveInvoices(desk, date);
+        if (back % 4 == 0)
+            saveStockCard(desk, date);
     }
     return summary;
 }
@@ -402,4 +411,48 @@ long long SampleShop::mostOwing(const QList<double>& balances, long long accno) 
 
 long long SampleShop::anyParty() {
     return 1 + random.bounded(int(partyNames.size()));
+}
+
+void SampleShop::saveStockCard(Desk& desk, const QDate& date) {
+    if (itemCodes.isEmpty() || partyNames.isEmpty())
+        return;
+    desk.clock.set(QDateTime(date, QTime(11, 0)));
+    StockCard card(desk.session);
+    card.setPosting(&desk.cards);
+    card.open();
+    card.setPartyCodeText(QString::number(anyParty()));
+    card.enter();
+    const int lines = 3 + random.bounded(std::min(int(itemCodes.size()), 4));
+    QList<int> chosen;
+    while (chosen.size() < std::min(lines, int(itemCodes.size()))) {
+        const int item = random.bounded(int(itemCodes.size()));
+        if (!chosen.contains(item))
+            chosen << item;
+    }
+    const QString batch = "S" + date.toString("yyMMdd");
+    for (const int item : chosen) {
+        // Enter through the cells as the form leads: the item's own prices and units stay.
+        card.setText(CardCell::Code, itemCodes[item]);
+        card.enter();
+        card.setText(CardCell::Batch, batch);
+        card.enter();
+        card.enter(); // retail
+        card.enter(); // company discount
+        card.enter(); // trade price
+        card.setText(CardCell::Stock, QString::number(1 + random.bounded(10)));
+        card.enter();
+        card.enter(); // bonus
+        card.enter(); // loose units
+        card.enter(); // tax
+        card.enter(); // discount
+        card.enter(); // units
+        card.monthEnter(date.addMonths(18));
+    }
+    // "Do you want to Credit Section?": No, the card counts as paid.
+    desk.prompter.queueAnswer(Prompter::Answer::No);
+    if (!desk.cards.save(card))
+        throw SqlError("The sample shop's stock card was not saved.", {});
+    ++summary.stockCards;
+    summary.stockCardLines += card.lineCount();
+    ++summary.partyLines;
 }

@@ -31,6 +31,8 @@ public:
         long long expenses = 0;
         long long invoices = 0;
         long long invoiceLines = 0;
+        long long stockCards = 0;
+        long long stockCardLines = 0;
 
         QString text() const;
     };
@@ -74,6 +76,8 @@ private:
     struct Desk;
     void saveInvoices(Desk& desk, const QDate& date);
     void saveInvoice(Desk& desk, long long accno);
+    // Every few days a party's delivery, typed on a stock card and saved by the form's save.
+    void saveStockCard(Desk& desk, const QDate& date);
 
     void postCash(int kind, long long invCard, const QString& detail, double in, double out,
                   const QDate& date);

@@ -107,16 +107,22 @@ void verifyInvoices(const Database& db, const SampleShop::Summary& summary,
     QCOMPARE(rowsOfQuery(db, "select Itemcode, Qty from PerOrder order by Itemcode"),
              rowsOfQuery(db, "select Itemcode, sum(Qty) from invoice group by Itemcode "
                              "order by Itemcode"));
-    // Units left are the opening units less those sold; the opening loose units are not
-    // kept, so the difference lies within one pack.
+    // Units left are the opening and bought units less those sold; the opening loose units
+    // are not kept, so the difference lies within one pack.
     QCOMPARE(db.value("select count(*) from stock s left join (select Itemcode, sum(Qty) as q "
                       "from invoice group by Itemcode) sold on sold.Itemcode = s.Itemcode "
-                      "where coalesce(sold.q, 0) - (s.opstock * s.UNT - s.Stock * s.UNT - s.strp) "
-                      "not between 0 and s.UNT - 1")
+                      "left join (select Itemcode, sum(Stock + Bonus) as q from StCard "
+                      "group by Itemcode) bought on bought.Itemcode = s.Itemcode "
+                      "where coalesce(sold.q, 0) - ((s.opstock + coalesce(bought.q, 0)) * s.UNT "
+                      "- s.Stock * s.UNT - s.strp) not between 0 and s.UNT - 1")
                  .toInt(),
              0);
     QCOMPARE(db.value("select count(*) from stock where Track = 1").toInt(),
-             db.value("select count(distinct Itemcode) from invoice").toInt());
+             db.value("select count(*) from (select Itemcode from invoice union "
+                      "select Itemcode from StCard)")
+                 .toInt());
+    QCOMPARE(db.value("select count(distinct Nbr) from StCard").toLongLong(), summary.stockCards);
+    QCOMPARE(db.value("select count(*) from StCard").toLongLong(), summary.stockCardLines);
 }
 
 } // namespace
@@ -190,9 +196,10 @@ private Q_SLOTS:
     }
 
     void sameSeedMakesTheSameShop() {
-        const QStringList tables{"Terr",       "Company", "stock",    "customer", "topay",
-                                 "CashinHand", "AccDet",  "PartyDet", "exp",      "Cash",
-                                 "CashPaid",   "invpar",  "invoice",  "PerOrder"};
+        const QStringList tables{"Terr",    "Company",    "stock",    "customer",
+                                 "topay",   "CashinHand", "AccDet",   "PartyDet",
+                                 "exp",     "Cash",       "CashPaid", "invpar",
+                                 "invoice", "PerOrder",   "StCard",   "Expiry"};
         const SampleShopOptions options = sized(40, 12, 4, 15);
         SampleShopOptions reseeded = options;
         reseeded.seed = options.seed + 1;

@@ -1,0 +1,53 @@
+#include "stock/PurchaseArithmetic.h"
+
+#include "base/Rounding.h"
+
+namespace PurchaseArithmetic {
+
+double packCost(const Bought& line) {
+    const double paid = line.q + line.looseShare();
+    const double received = paid + line.b;
+    if (received == 0)
+        return 0;
+    return (1 - line.d / 100) * line.t * paid / received;
+}
+
+double lineNet(const Bought& line) {
+    return (line.q + line.b + line.looseShare()) * (packCost(line) + line.s);
+}
+
+double storedCost(double net, const Bought& line) {
+    const double received = line.q + line.looseShare() + line.b;
+    if (received == 0)
+        return 0;
+    return net / received - line.s;
+}
+
+double bonusPrice(double trade, double paid, double divisor) {
+    if (divisor == 0)
+        return 0;
+    return Rounding::formattedValue(trade * paid / divisor, 2);
+}
+
+double averageAfter(double held, double average, const Bought& line) {
+    const double cost = packCost(line);
+    if (held <= 0)
+        return cost;
+    // The loose units count in the divisor only.
+    return (cost * (line.q + line.b) + held * average) /
+           (line.q + held + line.looseShare() + line.b);
+}
+
+double averageWithout(double held, double average, double quantity, double lineCost) {
+    if (held <= 0)
+        return lineCost;
+    return ((held + quantity) * average - quantity * lineCost) / held;
+}
+
+StockArithmetic::Level normalised(double packs, double loose, long long unitsPerPack) {
+    const auto units = static_cast<long long>(Rounding::rounded(packs * unitsPerPack + loose));
+    // Whole packs by integer division; the remainder keeps the sign of the units.
+    return {units / unitsPerPack, units % unitsPerPack};
+}
+
+} // namespace PurchaseArithmetic

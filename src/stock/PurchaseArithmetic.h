@@ -1,0 +1,43 @@
+#pragma once
+
+#include "invoicing/StockArithmetic.h"
+
+// The figures of a purchase: what a pack cost, what a line comes to, and how an item's
+// average cost and its packs and loose units follow a purchase.
+namespace PurchaseArithmetic {
+
+// What one line bought: q packs, b bonus packs, l loose units of u to a pack, at trade price
+// t less d percent, with s sales tax on every pack.
+struct Bought {
+    double q = 0;
+    double b = 0;
+    double l = 0;
+    double u = 1;
+    double t = 0;
+    double d = 0;
+    double s = 0;
+
+    // Loose units as a share of a pack; an empty or zero `UNT` counts as one unit a pack.
+    double looseShare() const { return l / (u > 0 ? u : 1); }
+};
+
+// Cost of a pack: the discounted trade value of the paid packs and loose units spread over
+// everything received, bonus included.
+double packCost(const Bought& line);
+// The line's net: every pack received at its cost plus its sales tax.
+double lineNet(const Bought& line);
+// `per` of a stored line: its net spread over what was received, less the tax.
+double storedCost(double net, const Bought& line);
+// The bonus price of a first purchase with bonus: the trade price over paid and bonus packs.
+double bonusPrice(double trade, double paid, double divisor);
+
+// An item's average cost after a purchase, with `held` packs in stock at `average` before it.
+double averageAfter(double held, double average, const Bought& line);
+// The average cost with a stored line taken back out: `held` packs as they stand (the line
+// still in them), `quantity` packs of the line that cost `lineCost` each.
+double averageWithout(double held, double average, double quantity, double lineCost);
+
+// Packs and loose units brought back to whole packs and fewer loose units than a pack holds.
+StockArithmetic::Level normalised(double packs, double loose, long long unitsPerPack);
+
+} // namespace PurchaseArithmetic

@@ -1,0 +1,277 @@
+#pragma once
+
+#include "base/Prompter.h"
+#include "stock/CardItem.h"
+#include "stock/CardLine.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <span>
+#include <vector>
+
+class Database;
+class Session;
+class StockCardPosting;
+
+// Where the cursor of the stock entry form is. `Cell` means a cell of the current line.
+enum class CardBox {
+    PartyCode,
+    Paid,
+    LoadCard,
+    Cell,
+    ItemPicker,
+    PartyList,
+    CompanyList,
+    MonthPicker,
+};
+
+// One stock card on the stock entry form: the header, the store of 500 card lines, the
+// cursor and every rule of typing, checking and committing a line, choosing the party,
+// loading a saved card for amendment and starting a new one. The window shows what it
+// holds and turns keys into its calls; every message goes through the session's prompter.
+class StockCard {
+public:
+    static constexpr int MaxLines = 500;
+    // No discount is taken once the card has this many lines, so no further line completes.
+    static constexpr int DiscountLineLimit = 499;
+    static constexpr int VisibleRows = 12;
+    static constexpr int PickerRows = 8;
+    static constexpr double LargestCompanyDiscount = 80;
+    // Cells in the order Enter walks them.
+    static const QList<CardCell>& entryOrder();
+
+    explicit StockCard(Session& session);
+
+    void setPosting(StockCardPosting* posting) { poster = posting; }
+
+    // The form opens: the company filter, the last code, the next card number.
+    void open();
+
+    // ---- Lines and the grid
+    int lineCount() const { return count; }
+    int currentLine() const { return current; }
+    int firstVisibleLine() const { return firstVisible; }
+    int cursorRow() const { return current - firstVisible; }
+    const CardLine& line(int index) const;
+    std::span<const CardLine> lines() const { return {store.data(), size_t(count)}; }
+    // What a grid row shows: the cursor row shows what is being typed.
+    const CardLine& rowLine(int visibleRow) const;
+    bool rowEnabled(int visibleRow) const { return firstVisible + visibleRow <= count; }
+    // The current line is a stored one (it shows the committed colours).
+    bool currentCommitted() const { return current < count; }
+
+    // ---- Cursor
+    CardBox focus() const { return cursorBox; }
+    CardCell focusCell() const { return cursorCell; }
+    bool focusSelected() const { return cursorSelected; }
+    bool companyLocked() const { return companyCellLocked; }
+    bool unitsLocked() const { return unitsCellLocked; }
+
+    // ---- Texts
+    QString text(CardCell cell) const { return editing[cell]; }
+    void setText(CardCell cell, const QString& text) { editing[cell] = text; }
+    const QString& partyCodeText() const { return partyCode; }
+    void setPartyCodeText(const QString& text) { partyCode = text; }
+    const QString& partyName() const { return party; }
+    const QString& paidText() const { return paid; }
+    void setPaidText(const QString& text) { paid = text; }
+    // "End" whenever the box does not have the cursor.
+    QString loadCardText() const;
+    void setLoadCardText(const QString& text) { loadText = text; }
+    QString cardNumberText() const { return "Card No : " + QString::number(number); }
+    long long cardNumber() const { return number; }
+    void setCardNumber(long long value) { number = value; }
+    const QString& lastCodeText() const { return lastCode; }
+    QString itemCountText() const { return QString::number(count); }
+    double total() const { return cardTotal; }
+    QString totalText() const;
+    const QString& companyLabel() const { return companyText; }
+    const QString& stockLabel() const { return stockText; }
+    const QString& balanceCaption() const { return balanceCaptionText; }
+    long long payable() const { return payableFigure; }
+    long long shownBalance() const { return balanceFigure; }
+    bool returnTicked() const { return returning; }
+
+    // ---- Company filter ("Purchase From:" and its "Search" box)
+    const QStringList& filterEntries() const { return filter; }
+    int filterChoice() const { return filterIndex; }
+    void searchCompanies(const QString& typed);
+    void chooseFilter(int index);
+    // The company the item look-ups are kept to, 0 for all.
+    int filterCompany() const;
+
+    // ---- Pick lists
+    const QList<CardItem>& pickerItems() const { return picker; }
+    int pickerTop() const { return pickTop; }
+    int pickerCursor() const { return pickCursor; }
+    static QString pickerHeading();
+    static QString pickerRowText(const CardItem& item);
+    const QStringList& listEntries() const { return listTexts; }
+    int listCursor() const { return listIndex; }
+    QDate monthPickerValue() const { return pickerDate; }
+
+    // ---- Keys of the grid
+    void enter();
+    void moveUp();
+    void moveDown();
+    void moveLeft();
+    // The cursor reached a cell by a click; the cell of the current line takes it.
+    void focusOn(CardBox box, CardCell cell = CardCell::Code);
+    void home();
+    void end();
+    void undoLine();
+    void deleteLine();
+    // F12; false when the shop keeper keeps the unsaved card.
+    bool newCard();
+    // F5 (print false) and F4 (print true).
+    void requestSave(bool print);
+    void tickReturn() { returning = true; }
+    void setReturn(bool ticked) { returning = ticked; }
+    void unlockUnits() { unitsCellLocked = false; }
+    // "Save" and "Print" commands.
+    void save();
+    void print();
+
+    // ---- Pickers and lists
+    void pickerUp();
+    void pickerDown();
+    void pickerEnter();
+    void pickerEscape();
+    void listMove(int index) { listIndex = index; }
+    void listEnter();
+    void listEscape();
+    // Enter in the month picker with its value.
+    void monthEnter(const QDate& month);
+
+    // ---- Header boxes
+    void enterParty();
+    void leaveParty();
+    void partyEnd();
+    void enterLoadCard();
+    void loadCardHome();
+    void loadCardEscape();
+    void enterPaid();
+    void paidEnd();
+
+    // ---- State for the save, the payment and the autosave
+    bool saved() const { return isSaved; }
+    bool amending() const { return isAmending; }
+    bool paidEntered() const { return isPaid; }
+    QDate amendedDate() const { return cardDate; }
+    long long oldParty() const { return previousParty; }
+    double loadedTotal() const { return totalLoaded; }
+    double unpaidPart() const { return unpaid; }
+    double paidOnRecord() const { return recordedPaid; }
+    void setPaidOnRecord(double value) { recordedPaid = value; }
+    void markSaved(bool on) { isSaved = on; }
+    void markPaid() { isPaid = true; }
+    // The payable figure, the shown balance and its caption after a save or payment.
+    void showPartyFigures(double payableAmount, const QString& caption);
+    // The party of the code in the "Party Code:" box, looked up as Enter there does for one
+    // account: name, payable and balance; "Unknown" when there is none.
+    void choosePartyByCode();
+    void setPartyCode(const QString& code, const QString& name) {
+        partyCode = code;
+        party = name;
+    }
+    // Puts lines into the store (a loaded card, a restored copy): the total follows, and the
+    // cursor goes to the empty line after them with the last 11 above it.
+    void restoreLines(const QList<CardLine>& restored);
+    // Clears the card without asking (after a confirmed new card, before a restore).
+    void clearCard();
+    void setFocus(CardBox box, CardCell cell = CardCell::Code, bool selected = false);
+    QDate today() const;
+    Database db() const;
+    Session& workstation() const { return session; }
+
+private:
+    void enterCell();
+    void enterCode();
+    void enterName();
+    void enterBatch();
+    void enterCompany();
+    void enterRetail();
+    void enterCompanyDiscount();
+    void enterTradePrice();
+    void enterStock();
+    void enterBonus();
+    void enterLoose();
+    void enterSalesTax();
+    void enterDiscount();
+    void enterUnits();
+    void commitLine();
+    // The rule of leaving a cell; false when the cursor has to stay.
+    bool leaveCell(CardCell cell);
+    void moveOn(CardCell cell, bool selected = false);
+    bool quantityMissing() const;
+    void fillFromItem(const CardItem& item);
+    void chooseParty(long long accno, const QString& name, double amount);
+    double latestOpening(long long accno) const;
+    void loadCard(long long nbr);
+    void moveToLine(int target);
+    void scrollToCurrent();
+    void recomputeTotal();
+    void clearLabels();
+    void refillFilter(const QString& sql, const QVariantList& params);
+    void message(const QString& text, const QString& title) const;
+    bool ask(const QString& text, const QString& title,
+             Prompter::Answer preselected = Prompter::Answer::Yes) const;
+    long long nextCardNumber() const;
+
+    enum class ListKind { None, Parties, Companies };
+
+    Session& session;
+    StockCardPosting* poster = nullptr;
+
+    std::vector<CardLine> store;
+    const CardLine blank;
+    CardLine editing;
+    int count = 0;
+    int current = 0;
+    int firstVisible = 0;
+    double cardTotal = 0;
+
+    CardBox cursorBox = CardBox::PartyCode;
+    CardCell cursorCell = CardCell::Code;
+    bool cursorSelected = false;
+    bool companyCellLocked = false;
+    bool unitsCellLocked = false;
+
+    QString partyCode;
+    QString party = "Party Name";
+    QString paid = "Credit";
+    QString loadText;
+    long long number = 1;
+    QString lastCode = "0";
+    QString companyText;
+    QString stockText;
+    QString balanceCaptionText = "Old Balance:";
+    long long payableFigure = 0;
+    long long balanceFigure = 0;
+    bool returning = false;
+
+    QStringList filter;
+    int filterIndex = 0;
+
+    QList<CardItem> picker;
+    int pickTop = 0;
+    int pickCursor = 0;
+    ListKind listKind = ListKind::None;
+    QStringList listTexts;
+    QList<QString> listCodes;
+    QStringList listNames;
+    QList<double> listAmounts;
+    int listIndex = 0;
+    QDate pickerDate;
+
+    bool isSaved = false;
+    bool isAmending = false;
+    bool isPaid = false;
+    QDate cardDate;
+    long long previousParty = 0;
+    double totalLoaded = 0;
+    double unpaid = 0;
+    double recordedPaid = 0;
+};

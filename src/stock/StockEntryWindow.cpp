@@ -1,0 +1,593 @@
+#include "stock/StockEntryWindow.h"
+
+#include "base/KeyFilters.h"
+#include "base/Prompter.h"
+#include "base/Session.h"
+#include "data/Database.h"
+#include "data/SettingsStore.h"
+#include "invoicing/SheetColours.h"
+#include "invoicing/SingleDecimalPoint.h"
+#include "widgets/KeyFilterEdit.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Column {
+    CardCell cell;
+    const char* name;
+    const char* heading;
+    KeyFilterEdit::Filter filter;
+    bool onePoint;
+};
+
+// Screen order: the cells in the order Enter walks them, then the computed net.
+const std::array<Column, StockEntryWindow::Columns>& columns() {
+    using C = CardCell;
+    static const std::array<Column, StockEntryWindow::Columns> list = {{
+        {C::Code, "code", "Code", nullptr, false},
+        {C::Name, "name", "Name", nullptr, false},
+        {C::Batch, "batch", "Batch No", nullptr, false},
+        {C::Cmp, "cmp", "Cmp", nullptr, false},
+        {C::Retail, "retail", "Retail", KeyFilters::decimal, true},
+        {C::CpDis, "cpdis", "Cp Dis", KeyFilters::decimal, true},
+        {C::TP, "tp", "TP", KeyFilters::decimal, true},
+        {C::Stock, "stock", "Stock", KeyFilters::digitsOnly, false},
+        {C::Bon, "bon", "Bon", KeyFilters::digitsOnly, false},
+        {C::LUnt, "lunt", "LUnt", KeyFilters::digitsOnly, false},
+        {C::STax, "stax", "STax", KeyFilters::decimal, true},
+        {C::Disc, "disc", "Disc", KeyFilters::signedDecimal, true},
+        {C::UNT, "unt", "UNT", KeyFilters::digitsOnly, false},
+        {C::ExpDate, "exp", "ExpDate", KeyFilters::signedDecimal, true},
+        {C::Net, "net", "Net Total", nullptr, false},
+    }};
+    return list;
+}
+
+int columnOf(CardCell cell) {
+    for (int i = 0; i < StockEntryWindow::Columns; ++i)
+        if (columns()[size_t(i)].cell == cell)
+            return i;
+    return 0;
+}
+
+void setTextIfChanged(QLineEdit* edit, const QString& text) {
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+void colour(QWidget* widget, QPalette::ColorRole role, const QColor& value) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, value);
+    widget->setPalette(palette);
+}
+
+QColor settingColour(const Database& db, int row, unsigned fallback) {
+    const SettingsStore settings(db);
+    return SheetColours::fromStored(settings.text(row).trimmed().isEmpty() ? fallback
+                                                                           : settings.colour(row));
+}
+
+bool windowFocusChange(const QFocusEvent& event) {
+    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
+}
+
+} // namespace
+
+StockEntryWindow::StockEntryWindow(Session& session, QWidget* parent)
+    : QWidget(parent), session(session), logic(session), posting(session), copy(session) {
+    setObjectName("StockEntryWindow");
+    setWindowTitle("Stock Entry  Form");
+    setAutoFillBackground(true);
+    logic.setPosting(&posting);
+
+    auto* root = new QVBoxLayout(this);
+    auto* heading = new QLabel("STOCK ADDITION FORM", this);
+    heading->setObjectName("heading");
+    heading->setAlignment(Qt::AlignCenter);
+    QFont big = heading->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    heading->setFont(big);
+    root->addWidget(heading);
+    root->addWidget(makeHeader());
+    root->addWidget(makeGrid(), 1);
+    auto* legend = new QLabel("F9 Delete Row    F12 New    Esc Close Search    F4 Save / Print    "
+                              "F5 Save    F10 Undo Changes in a row",
+                              this);
+    root->addWidget(legend);
+    root->addWidget(makeCommands());
+
+    picker = new QListWidget(this);
+    picker->setObjectName("itemPicker");
+    QFont fixed("Monospace");
+    fixed.setStyleHint(QFont::TypeWriter);
+    picker->setFont(fixed);
+    picker->hide();
+    pickList = new QListWidget(this);
+    pickList->setObjectName("pickList");
+    pickList->hide();
+    monthPicker = new QDateEdit(this);
+    monthPicker->setObjectName("monthPicker");
+    monthPicker->setDisplayFormat("MMM-yyyy");
+    monthPicker->hide();
+    for (QObject* watched : std::initializer_list<QObject*>{picker, pickList, monthPicker})
+        watched->installEventFilter(this);
+    refs.insert(picker, {CardBox::ItemPicker});
+    refs.insert(pickList, {CardBox::PartyList});
+    refs.insert(monthPicker, {CardBox::MonthPicker});
+
+    autosaveTimer = new QTimer(this);
+    connect(autosaveTimer, &QTimer::timeout, this, &StockEntryWindow::autosave);
+    autosaveTimer->start(CardAutosave::IntervalMs);
+    buttonTimer = new QTimer(this);
+    connect(buttonTimer, &QTimer::timeout, this, [this] {
+        if (logic.lineCount() == 0)
+            return;
+        unsavedButton->setEnabled(false);
+        saveButton->setEnabled(true);
+        printButton->setEnabled(true);
+    });
+    buttonTimer->start(1000);
+
+    logic.open();
+    purchaseFrom->addItems(logic.filterEntries());
+    unsavedButton->setEnabled(copy.available());
+    applyColours();
+    sync();
+}
+
+QLineEdit* StockEntryWindow::headerBox(const QString& name, CardBox box) {
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    edit->installEventFilter(this);
+    refs.insert(edit, {box});
+    connect(edit, &QLineEdit::textEdited, this,
+            [this, box](const QString& text) { typed({box}, text); });
+    return edit;
+}
+
+QWidget* StockEntryWindow::makeHeader() {
+    auto* header = new QWidget(this);
+    auto* layout = new QGridLayout(header);
+    auto label = [header](const QString& name, const QString& text = {}) {
+        auto* made = new QLabel(text, header);
+        made->setObjectName(name);
+        return made;
+    };
+    partyBox = headerBox("partyCodeBox", CardBox::PartyCode);
+    paidBox = headerBox("paidBox", CardBox::Paid);
+    KeyFilterEdit::install(paidBox, KeyFilters::decimal);
+    SingleDecimalPoint::install(paidBox);
+    loadBox = headerBox("loadCardBox", CardBox::LoadCard);
+    partyName = label("partyName");
+    payable = label("payable");
+    balanceCaption = label("balanceCaption");
+    balance = label("balance");
+    cardNumber = label("cardNumber");
+    lastCode = label("lastCode");
+    itemCount = label("itemCount");
+    total = label("total");
+    company = label("company");
+    stock = label("stockLabel");
+    purchaseFrom = new QComboBox(header);
+    purchaseFrom->setObjectName("purchaseFrom");
+    purchaseFrom->setFocusPolicy(Qt::ClickFocus);
+    connect(purchaseFrom, &QComboBox::currentIndexChanged, this,
+            [this](int index) { logic.chooseFilter(index); });
+    search = new QLineEdit(header);
+    search->setObjectName("searchBox");
+    connect(search, &QLineEdit::textEdited, this, [this](const QString& text) {
+        logic.searchCompanies(text);
+        const QSignalBlocker blocker(purchaseFrom);
+        purchaseFrom->clear();
+        purchaseFrom->addItems(logic.filterEntries());
+    });
+    returnBox = new QCheckBox("Return Stock  (F7)", header);
+    returnBox->setObjectName("returnBox");
+    returnBox->setFocusPolicy(Qt::NoFocus);
+    connect(returnBox, &QCheckBox::clicked, this, [this](bool on) { logic.setReturn(on); });
+
+    layout->addWidget(label("partyCaption", "Party Code:"), 0, 0);
+    layout->addWidget(partyBox, 0, 1);
+    layout->addWidget(partyName, 0, 2, 1, 2);
+    layout->addWidget(payable, 0, 4);
+    layout->addWidget(balanceCaption, 0, 5);
+    layout->addWidget(balance, 0, 6);
+    layout->addWidget(label("paidCaption", "Paid:"), 0, 7);
+    layout->addWidget(paidBox, 0, 8);
+    layout->addWidget(label("loadCaption", "Load Card No:"), 1, 0);
+    layout->addWidget(loadBox, 1, 1);
+    layout->addWidget(cardNumber, 1, 2);
+    layout->addWidget(label("lastCodeCaption", "Last Code"), 1, 3);
+    layout->addWidget(lastCode, 1, 4);
+    layout->addWidget(itemCount, 1, 5);
+    layout->addWidget(label("totalCaption", "TOTAL:"), 1, 6);
+    layout->addWidget(total, 1, 7);
+    layout->addWidget(returnBox, 1, 8);
+    layout->addWidget(label("companyCaption", "Company"), 2, 0);
+    layout->addWidget(company, 2, 1, 1, 2);
+    layout->addWidget(stock, 2, 3, 1, 2);
+    layout->addWidget(label("fromCaption", "Purchase From:"), 2, 5);
+    layout->addWidget(purchaseFrom, 2, 6);
+    layout->addWidget(label("searchCaption", "Search"), 2, 7);
+    layout->addWidget(search, 2, 8);
+    return header;
+}
+
+QWidget* StockEntryWindow::makeGrid() {
+    grid = new QWidget(this);
+    grid->setObjectName("grid");
+    grid->setAutoFillBackground(true);
+    auto* layout = new QGridLayout(grid);
+    layout->setSpacing(1);
+    for (int c = 0; c < Columns; ++c) {
+        auto* heading = new QLabel(columns()[size_t(c)].heading, grid);
+        layout->addWidget(heading, 0, c);
+    }
+    for (int r = 0; r < StockCard::VisibleRows; ++r) {
+        for (int c = 0; c < Columns; ++c) {
+            const Column& column = columns()[size_t(c)];
+            auto* edit = new QLineEdit(grid);
+            edit->setObjectName(QString(column.name) + QString::number(r));
+            edit->setAutoFillBackground(true);
+            if (column.filter)
+                KeyFilterEdit::install(edit, column.filter);
+            if (column.onePoint)
+                SingleDecimalPoint::install(edit);
+            edit->installEventFilter(this);
+            const Ref ref{CardBox::Cell, column.cell, r};
+            refs.insert(edit, ref);
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this, ref](const QString& text) { typed(ref, text); });
+            layout->addWidget(edit, r + 1, c);
+            cells[size_t(r)][size_t(c)] = edit;
+        }
+    }
+    layout->setColumnStretch(1, 3);
+    return grid;
+}
+
+QWidget* StockEntryWindow::makeCommands() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    auto button = [row, layout](const QString& caption, const QString& name) {
+        auto* made = new QPushButton(caption, row);
+        made->setObjectName(name);
+        made->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(made);
+        return made;
+    };
+    saveButton = button("&Save to Data Base", "saveButton");
+    connect(saveButton, &QPushButton::clicked, this, [this] {
+        logic.save();
+        sync();
+    });
+    unsavedButton = button("&Last Unsaved Entries", "unsavedButton");
+    connect(unsavedButton, &QPushButton::clicked, this, &StockEntryWindow::restore);
+    auto* back = button("<<", "restoreButton");
+    connect(back, &QPushButton::clicked, this, &StockEntryWindow::restore);
+    printButton = button("&Print", "printButton");
+    connect(printButton, &QPushButton::clicked, this, [this] { logic.print(); });
+    // The data check comes with its own work; until then the button does nothing.
+    auto* check = button("Data Chec&k", "dataCheckButton");
+    check->setEnabled(false);
+    auto* close = button("&Close", "closeButton");
+    connect(close, &QPushButton::clicked, this, &StockEntryWindow::closeForm);
+    layout->addStretch(1);
+    return row;
+}
+
+void StockEntryWindow::applyColours() {
+    const Database db(session);
+    const QColor form = settingColour(db, 21, 0x808000);
+    const QColor cellBack = settingColour(db, 22, 0xFF8080);
+    const QColor text = settingColour(db, 23, 0xFFFFFF);
+    const QColor lines = settingColour(db, 24, 0xC0FFC0);
+    colour(this, QPalette::Window, form);
+    colour(grid, QPalette::Window, lines);
+    for (const auto& row : cells) {
+        for (QLineEdit* edit : row) {
+            colour(edit, QPalette::Base, cellBack);
+            colour(edit, QPalette::Text, text);
+        }
+    }
+}
+
+// ---- Commands
+
+void StockEntryWindow::newCard() {
+    logic.newCard();
+    sync();
+}
+
+void StockEntryWindow::autosave() {
+    copy.take(logic);
+}
+
+void StockEntryWindow::restore() {
+    copy.restore(logic);
+    sync();
+}
+
+void StockEntryWindow::closeForm() {
+    if (logic.lineCount() > 0 && !logic.saved() &&
+        !session.prompter().askYesNo("The list is not saved. Do you want to exit?", "NOT Saved",
+                                     Prompter::Icon::Question, Prompter::Answer::Yes))
+        return;
+    frame()->close();
+}
+
+QWidget* StockEntryWindow::frame() {
+    for (QWidget* outer = parentWidget(); outer; outer = outer->parentWidget())
+        if (outer->inherits("QMdiSubWindow"))
+            return outer;
+    return this;
+}
+
+// ---- Events
+
+bool StockEntryWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto found = refs.constFind(watched);
+    if (found == refs.constEnd())
+        return QWidget::eventFilter(watched, event);
+    const Ref ref = *found;
+    if (event->type() == QEvent::KeyPress)
+        return keyPressed(ref, static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::FocusIn && !syncing &&
+        !windowFocusChange(*static_cast<QFocusEvent*>(event))) {
+        const bool atCursor = ref.box == logic.focus() &&
+                              (ref.box != CardBox::Cell ||
+                               (ref.cell == logic.focusCell() && ref.row == logic.cursorRow()));
+        if (!atCursor) {
+            // A click takes the cursor to that column of the current line.
+            QTimer::singleShot(0, this, [this, ref] {
+                logic.focusOn(ref.box, ref.cell);
+                sync();
+            });
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool StockEntryWindow::keyPressed(const Ref& ref, QKeyEvent* key) {
+    const int code = key->key();
+    const bool enterKey = code == Qt::Key_Return || code == Qt::Key_Enter;
+    switch (ref.box) {
+    case CardBox::Cell:
+        if (enterKey)
+            logic.enter();
+        else if (code == Qt::Key_Down)
+            logic.moveDown();
+        else if (code == Qt::Key_Up)
+            logic.moveUp();
+        else if (code == Qt::Key_Left)
+            logic.moveLeft();
+        else if (code == Qt::Key_Home && ref.cell == CardCell::Code)
+            logic.home();
+        else if (code == Qt::Key_End && ref.cell == CardCell::Code)
+            logic.end();
+        else if (code == Qt::Key_F4 || code == Qt::Key_F5)
+            logic.requestSave(code == Qt::Key_F4);
+        else if (code == Qt::Key_F7)
+            logic.tickReturn();
+        else if (code == Qt::Key_F9)
+            logic.deleteLine();
+        else if (code == Qt::Key_F10)
+            logic.undoLine();
+        else if (code == Qt::Key_F12)
+            logic.newCard();
+        else if (code == Qt::Key_Escape && ref.cell == CardCell::UNT)
+            logic.unlockUnits();
+        else
+            return false;
+        break;
+    case CardBox::PartyCode:
+        if (enterKey)
+            logic.enter();
+        else if (code == Qt::Key_F7)
+            logic.tickReturn();
+        else if (code == Qt::Key_End)
+            logic.partyEnd();
+        else if (code == Qt::Key_F12)
+            logic.newCard();
+        else
+            return false;
+        break;
+    case CardBox::LoadCard:
+        if (enterKey)
+            logic.enter();
+        else if (code == Qt::Key_Home)
+            logic.loadCardHome();
+        else if (code == Qt::Key_Escape)
+            logic.loadCardEscape();
+        else if (code == Qt::Key_F12)
+            logic.newCard();
+        else
+            return false;
+        break;
+    case CardBox::Paid:
+        if (enterKey)
+            logic.enter();
+        else if (code == Qt::Key_End)
+            logic.paidEnd();
+        else
+            return false;
+        break;
+    case CardBox::ItemPicker:
+        if (enterKey)
+            logic.pickerEnter();
+        else if (code == Qt::Key_Down)
+            logic.pickerDown();
+        else if (code == Qt::Key_Up)
+            logic.pickerUp();
+        else if (code == Qt::Key_Escape)
+            logic.pickerEscape();
+        else
+            return true;
+        break;
+    case CardBox::PartyList:
+    case CardBox::CompanyList:
+        if (enterKey)
+            logic.listEnter();
+        else if (code == Qt::Key_Escape)
+            logic.listEscape();
+        else if (code == Qt::Key_Down || code == Qt::Key_Up)
+            logic.listMove(std::clamp(logic.listCursor() + (code == Qt::Key_Down ? 1 : -1), 0,
+                                      int(logic.listEntries().size()) - 1));
+        else
+            return false;
+        break;
+    case CardBox::MonthPicker:
+        if (!enterKey)
+            return false;
+        logic.monthEnter(monthPicker->date());
+        break;
+    }
+    sync();
+    return true;
+}
+
+void StockEntryWindow::typed(const Ref& ref, const QString& text) {
+    switch (ref.box) {
+    case CardBox::PartyCode:
+        logic.setPartyCodeText(text);
+        break;
+    case CardBox::Paid:
+        logic.setPaidText(text);
+        break;
+    case CardBox::LoadCard:
+        logic.setLoadCardText(text);
+        break;
+    case CardBox::Cell:
+        if (logic.focus() == CardBox::Cell && ref.row == logic.cursorRow())
+            logic.setText(ref.cell, text);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Showing the card
+
+void StockEntryWindow::sync() {
+    syncing = true;
+    display(true);
+    syncing = false;
+}
+
+void StockEntryWindow::display(bool withFocus) {
+    setTextIfChanged(partyBox, logic.partyCodeText());
+    setTextIfChanged(paidBox, logic.paidText());
+    setTextIfChanged(loadBox, logic.loadCardText());
+    partyName->setText(logic.partyName());
+    payable->setText(QString::number(logic.payable()));
+    balanceCaption->setText(logic.balanceCaption());
+    balance->setText(QString::number(logic.shownBalance()));
+    cardNumber->setText(logic.cardNumberText());
+    lastCode->setText(logic.lastCodeText());
+    itemCount->setText(logic.itemCountText());
+    total->setText(logic.totalText());
+    company->setText(logic.companyLabel());
+    stock->setText(logic.stockLabel());
+    returnBox->setChecked(logic.returnTicked());
+    for (int r = 0; r < StockCard::VisibleRows; ++r) {
+        const CardLine& line = logic.rowLine(r);
+        const bool cursorRow = r == logic.cursorRow();
+        for (int c = 0; c < Columns; ++c) {
+            const Column& column = columns()[size_t(c)];
+            QLineEdit* edit = cells[size_t(r)][size_t(c)];
+            setTextIfChanged(edit, line[column.cell]);
+            edit->setEnabled(logic.rowEnabled(r));
+            edit->setReadOnly(
+                column.cell == CardCell::Net ||
+                (cursorRow && column.cell == CardCell::Cmp && logic.companyLocked()) ||
+                (cursorRow && column.cell == CardCell::UNT && logic.unitsLocked()));
+        }
+    }
+
+    const bool pickerOpen = logic.focus() == CardBox::ItemPicker;
+    if (pickerOpen) {
+        picker->clear();
+        picker->addItem(StockCard::pickerHeading());
+        const auto& items = logic.pickerItems();
+        for (int i = logic.pickerTop();
+             i < std::min<int>(int(items.size()), logic.pickerTop() + StockCard::PickerRows); ++i)
+            picker->addItem(StockCard::pickerRowText(items[i]));
+        picker->setCurrentRow(1 + logic.pickerCursor() - logic.pickerTop());
+        picker->setGeometry(grid->x(), grid->y() + 30, grid->width(), 220);
+        picker->raise();
+    }
+    picker->setVisible(pickerOpen);
+    const bool listOpen =
+        logic.focus() == CardBox::PartyList || logic.focus() == CardBox::CompanyList;
+    if (listOpen) {
+        refs[pickList].box = logic.focus();
+        if (pickList->count() != logic.listEntries().size()) {
+            pickList->clear();
+            pickList->addItems(logic.listEntries());
+        }
+        pickList->setCurrentRow(logic.listCursor());
+        pickList->setGeometry(grid->x() + 40, grid->y(), 400, 200);
+        pickList->raise();
+    } else {
+        pickList->clear();
+    }
+    pickList->setVisible(listOpen);
+    const bool monthOpen = logic.focus() == CardBox::MonthPicker;
+    if (monthOpen) {
+        monthPicker->setDate(logic.monthPickerValue());
+        const QLineEdit* expiry =
+            cells[size_t(std::max(0, logic.cursorRow()))][size_t(columnOf(CardCell::ExpDate))];
+        monthPicker->setGeometry(QRect(expiry->mapTo(this, QPoint(0, 0)), QSize(120, 26)));
+        monthPicker->raise();
+    }
+    monthPicker->setVisible(monthOpen);
+
+    if (!withFocus)
+        return;
+    QWidget* target = widgetFor(logic.focus(), logic.focusCell());
+    if (!target || !target->isEnabled() || !target->isVisible())
+        return;
+    if (QApplication::focusWidget() != target)
+        target->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(target); edit && logic.focusSelected())
+        edit->selectAll();
+}
+
+QWidget* StockEntryWindow::widgetFor(CardBox box, CardCell cell) const {
+    switch (box) {
+    case CardBox::PartyCode:
+        return partyBox;
+    case CardBox::Paid:
+        return paidBox;
+    case CardBox::LoadCard:
+        return loadBox;
+    case CardBox::ItemPicker:
+        return picker;
+    case CardBox::PartyList:
+    case CardBox::CompanyList:
+        return pickList;
+    case CardBox::MonthPicker:
+        return monthPicker;
+    case CardBox::Cell:
+        break;
+    }
+    const int row = logic.cursorRow();
+    if (row < 0 || row >= StockCard::VisibleRows)
+        return nullptr;
+    return cells[size_t(row)][size_t(columnOf(cell))];
+}

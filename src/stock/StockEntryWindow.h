@@ -1,0 +1,100 @@
+#pragma once
+
+#include "stock/CardAutosave.h"
+#include "stock/StockCard.h"
+#include "stock/StockCardPosting.h"
+
+#include <QHash>
+#include <QWidget>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+class Session;
+
+// The stock entry form: the header boxes, twelve rows of card cells, the pickers that open
+// over them and the commands. It holds the controls and turns keys into calls on its
+// StockCard, then shows what the card holds; the save and payment go to StockCardPosting.
+class StockEntryWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int WindowFlag = 12;
+    // The cells of a row from left to right, in the order Enter walks them.
+    static constexpr int Columns = 15;
+
+    explicit StockEntryWindow(Session& session, QWidget* parent = nullptr);
+
+    StockCard& card() { return logic; }
+    // The toolbar's "New": as F12.
+    void newCard();
+    // Reads the colour settings again and applies them.
+    void applyColours();
+    // One tick of the autosave timer.
+    void autosave();
+    // "&Close": asks first about an unsaved card.
+    void closeForm();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Ref {
+        CardBox box = CardBox::Cell;
+        CardCell cell = CardCell::Code;
+        int row = -1;
+    };
+
+    QWidget* makeHeader();
+    QWidget* makeGrid();
+    QWidget* makeCommands();
+    QLineEdit* headerBox(const QString& name, CardBox box);
+    bool keyPressed(const Ref& ref, QKeyEvent* key);
+    void typed(const Ref& ref, const QString& text);
+    void restore();
+    void sync();
+    void display(bool withFocus);
+    QWidget* widgetFor(CardBox box, CardCell cell) const;
+    QWidget* frame();
+
+    Session& session;
+    StockCard logic;
+    StockCardPosting posting;
+    CardAutosave copy;
+    QHash<QObject*, Ref> refs;
+
+    QLineEdit* partyBox = nullptr;
+    QLineEdit* paidBox = nullptr;
+    QLineEdit* loadBox = nullptr;
+    QLabel* partyName = nullptr;
+    QLabel* payable = nullptr;
+    QLabel* balanceCaption = nullptr;
+    QLabel* balance = nullptr;
+    QLabel* cardNumber = nullptr;
+    QLabel* lastCode = nullptr;
+    QLabel* itemCount = nullptr;
+    QLabel* total = nullptr;
+    QLabel* company = nullptr;
+    QLabel* stock = nullptr;
+    QComboBox* purchaseFrom = nullptr;
+    QLineEdit* search = nullptr;
+    QCheckBox* returnBox = nullptr;
+    QWidget* grid = nullptr;
+    std::array<std::array<QLineEdit*, Columns>, StockCard::VisibleRows> cells{};
+    QListWidget* picker = nullptr;
+    QListWidget* pickList = nullptr;
+    QDateEdit* monthPicker = nullptr;
+    QPushButton* saveButton = nullptr;
+    QPushButton* unsavedButton = nullptr;
+    QPushButton* printButton = nullptr;
+    QTimer* autosaveTimer = nullptr;
+    QTimer* buttonTimer = nullptr;
+    bool syncing = false;
+};

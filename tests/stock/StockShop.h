@@ -1,0 +1,107 @@
+#pragma once
+
+#include "TestWorkstation.h"
+
+#include "base/MachineFolder.h"
+#include "data/Database.h"
+#include "data/SqlError.h"
+#include "stock/StockCard.h"
+
+#include <QMap>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+
+// A shop for stock cards: two companies, two parties, and items as a test adds them.
+inline void openStockShop(TestWorkstation& ws) {
+    ws.createShop();
+    MachineFolder(ws.session().folders().machine()).ensure();
+    const Database db = ws.db();
+    db.run("insert into Company (SNO, Name) values (1, 'GSK'), (2, 'ABBOTT')");
+    db.run("insert into topay (accno, Name, Amt) values (5, 'ALI TRADERS', 0), "
+           "(6, 'ALI BROTHERS', 0), (9, 'ZAFAR & SONS', 0)");
+}
+
+struct StockItem {
+    QString code;
+    QString name;
+    long long stock = 0;
+    long long strp = 0;
+    QVariant unt = 10;
+    double perpr = 0;
+    double trade = 100;
+    double retail = 120;
+    int cmp = 1;
+    QString batch = "B1";
+};
+
+inline void addStockItem(const Database& db, const StockItem& item) {
+    db.run("insert into stock (Itemcode, itemname, Stock, strp, UNT, perpr, TradePrice, Retail, "
+           "cmp, Batch, Disc, cdisc, stax, bonp) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0)",
+           {item.code, item.name, item.stock, item.strp, item.unt, item.perpr, item.trade,
+            item.retail, item.cmp, item.batch});
+}
+
+// What the shop keeper types into each cell the cursor reaches; a cell not named is entered
+// as the form left it. The month goes to the month picker.
+using Typed = QMap<CardCell, QString>;
+
+// Types one line cell by cell with Enter until the line is committed (or refused: then the
+// cursor stays and the function returns false).
+inline bool typeLine(StockCard& card, const Typed& typed, const QDate& month = {}) {
+    const int startLines = card.lineCount();
+    const int startLine = card.currentLine();
+    const QList<CardCell>& order = StockCard::entryOrder();
+    for (int step = 0; step < 40; ++step) {
+        if (card.currentLine() != startLine || card.lineCount() != startLines)
+            return true;
+        if (card.focus() == CardBox::MonthPicker) {
+            card.monthEnter(month);
+            continue;
+        }
+        if (card.focus() != CardBox::Cell)
+            return false;
+        const CardCell before = card.focusCell();
+        if (typed.contains(before))
+            card.setText(before, typed.value(before));
+        card.enter();
+        // A refused cell keeps the cursor or sends it back.
+        if (card.currentLine() == startLine && card.focus() == CardBox::Cell &&
+            order.indexOf(card.focusCell()) <= order.indexOf(before))
+            return false;
+    }
+    return false;
+}
+
+// A known item's line: code, batch, then the figures.
+inline Typed knownLine(const QString& code, const QString& batch, const QString& tp,
+                       const QString& stock, const QString& bonus = "0", const QString& loose = "0",
+                       const QString& units = "10") {
+    return {{CardCell::Code, code},   {CardCell::Batch, batch}, {CardCell::TP, tp},
+            {CardCell::Stock, stock}, {CardCell::Bon, bonus},   {CardCell::LUnt, loose},
+            {CardCell::UNT, units}};
+}
+
+inline QVariant valueOf(TestWorkstation& ws, const QString& sql, const QVariantList& params = {}) {
+    return ws.db().value(sql, params);
+}
+
+inline double numberOf(TestWorkstation& ws, const QString& sql, const QVariantList& params = {}) {
+    return valueOf(ws, sql, params).toDouble();
+}
+
+// Every table a save or payment may touch, as text.
+inline QStringList everythingSaved(TestWorkstation& ws) {
+    QStringList state;
+    for (const char* table : {"stcard", "stock", "Expiry", "CashPaid", "PartyDet", "topay",
+                              "PartyNet", "Liab", "CashinHand", "ChngStock"}) {
+        QSqlQuery rows = ws.db().run(QString("select * from %1 order by rowid").arg(table));
+        while (rows.next()) {
+            QStringList row{table};
+            for (int i = 0; i < rows.record().count(); ++i)
+                row << rows.value(i).toString();
+            state << row.join('|');
+        }
+    }
+    return state;
+}

@@ -1,0 +1,243 @@
+// Typing a stock card: look-ups, the checks of each cell, the line's figures, the party.
+#include "StockShop.h"
+
+#include <QtTest>
+
+class StockCardTest : public QObject {
+    Q_OBJECT
+
+private:
+    struct Shop {
+        TestWorkstation ws;
+        StockCard card{ws.session()};
+        Shop() {
+            openStockShop(ws);
+            addStockItem(ws.db(), {"P100", "PANADOL 500", 5, 0, 10, 100});
+            addStockItem(ws.db(), {"A1", "AMOXIL 250", 0, 0, 10, 0, 50, 60, 2});
+            addStockItem(ws.db(), {"A2", "AMOXIL 500", 0, 0, 10, 0, 80, 90, 2});
+            addStockItem(ws.db(), {"A3", "ASPIRIN", 0, 0, 10, 0, 10, 12, 1});
+            card.open();
+        }
+        QStringList titles() {
+            QStringList found;
+            for (const auto& call : ws.prompter().calls())
+                found << call.title;
+            return found;
+        }
+    };
+
+private Q_SLOTS:
+    void opensOnTheNextCardNumber() {
+        Shop shop;
+        QCOMPARE(shop.card.cardNumberText(), QString("Card No : 1"));
+        QCOMPARE(shop.card.lastCodeText(), QString("0")); // no code is a number
+        QCOMPARE(shop.card.filterEntries().size(), 3);
+        QCOMPARE(shop.card.filterEntries().at(1), QString("ABBOTT      2"));
+        QCOMPARE(shop.card.focus(), CardBox::PartyCode);
+        shop.ws.db().run("insert into StCard (Nbr, sno) values (7, 1)");
+        QVERIFY(shop.card.newCard());
+        QCOMPARE(shop.card.cardNumber(), 8LL);
+    }
+
+    void aKnownItemsLineComesToItsNet() {
+        Shop shop;
+        shop.card.setFocus(CardBox::Cell);
+        shop.card.setText(CardCell::Code, "P100");
+        shop.card.enter();
+        QCOMPARE(shop.card.focusCell(), CardCell::Batch);
+        QCOMPARE(shop.card.text(CardCell::Name), QString("PANADOL 500"));
+        QCOMPARE(shop.card.text(CardCell::TP), QString("100.00"));
+        QCOMPARE(shop.card.companyLabel(), QString("GSK"));
+        QCOMPARE(shop.card.stockLabel(), QString("Stock   : 5 + 0"));
+        QVERIFY(shop.card.companyLocked());
+        // Bonus lowers the pack's cost, the tax is on every pack: c = 0.9 * 100 * 10 / 12.
+        Typed typed = knownLine("P100", "B7", "100", "10", "2");
+        typed[CardCell::Disc] = "10";
+        typed[CardCell::STax] = "5";
+        QVERIFY(typeLine(shop.card, typed, QDate(2027, 3, 1)));
+        const CardLine& line = shop.card.line(0);
+        QCOMPARE(line[CardCell::Net], QString("960.00")); // 12 * (75 + 5)
+        QCOMPARE(line[CardCell::Name], QString("Panadol 500"));
+        QCOMPARE(line[CardCell::ExpDate], QString("Mar-2027"));
+        QCOMPARE(line[CardCell::Disc], QString("10.00"));
+        QCOMPARE(shop.card.totalText(), QString("960.00"));
+        QCOMPARE(shop.card.lineCount(), 1);
+        QCOMPARE(shop.card.currentLine(), 1);
+        QCOMPARE(shop.card.focusCell(), CardCell::Code);
+        QVERIFY(shop.ws.prompter().calls().isEmpty());
+    }
+
+    void looseUnitsAloneMakeALine() {
+        Shop shop;
+        shop.card.setFocus(CardBox::Cell);
+        QVERIFY(
+            typeLine(shop.card, knownLine("P100", "B7", "100", "0", "0", "3"), QDate(2027, 3, 1)));
+        QCOMPARE(shop.card.line(0)[CardCell::Net], QString("30.00")); // 0.3 * 100
+    }
+
+    void refusedEntries_data() {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("TP zero") << int(CardCell::TP) << "0"
+                                 << "TP?";
+        QTest::newRow("no quantity") << int(CardCell::Stock) << "0"
+                                     << "Quantity ?";
+        QTest::newRow("units not above loose") << int(CardCell::UNT) << "0"
+                                               << "Strip";
+        QTest::newRow("extra large discount") << int(CardCell::CpDis) << "81"
+                                              << "Extra Large";
+    }
+
+    void refusedEntries() {
+        QFETCH(int, cell);
+        QFETCH(QString, value);
+        QFETCH(QString, title);
+        Shop shop;
+        shop.card.setFocus(CardBox::Cell);
+        Typed typed = knownLine("P100", "B7", "100", "10");
+        typed[CardCell(cell)] = value;
+        QVERIFY(!typeLine(shop.card, typed, QDate(2027, 3, 1)));
+        QCOMPARE(shop.card.lineCount(), 0);
+        QCOMPARE(shop.titles(), QStringList{title});
+    }
+
+    void theCompanyDiscountSetsTheTradePrice() {
+        Shop shop;
+        shop.card.setFocus(CardBox::Cell);
+        shop.card.setText(CardCell::Code, "P100");
+        shop.card.enter();
+        shop.card.enter(); // batch
+        QCOMPARE(shop.card.focusCell(), CardCell::Retail);
+        shop.card.setText(CardCell::Retail, "200");
+        shop.card.enter();
+        shop.card.setText(CardCell::CpDis, "15");
+        shop.card.enter();
+        QCOMPARE(shop.card.focusCell(), CardCell::TP);
+        QCOMPARE(shop.card.text(CardCell::TP), QString("170.00"));
+        QCOMPARE(shop.card.text(CardCell::CpDis), QString("15.00"));
+    }
+
+    void aNewItemsCodeIsUsedOnce() {
+        Shop shop;
+        shop.card.setFocus(CardBox::Cell);
+        Typed fresh{{CardCell::Code, "900"}, {CardCell::Name, "NEW SYRUP"}, {CardCell::Batch, "X1"},
+                    {CardCell::Cmp, "gsk"},  {CardCell::Retail, "50"},      {CardCell::TP, "40"},
+                    {CardCell::Stock, "3"},  {CardCell::UNT, "1"}};
+        QVERIFY(typeLine(shop.card, fresh, QDate(2027, 1, 1)));
+        QCOMPARE(shop.card.line(0)[CardCell::Cmp], QString("1"));
+        QCOMPARE(shop.card.line(0)[CardCell::Name], QString("New syrup"));
+        shop.card.setText(CardCell::Code, "900");
+        shop.card.enter();
+        QCOMPARE(shop.titles(), QStringList{"Already Changed"});
+        QCOMPARE(shop.card.focusCell(), CardCell::Code);
+
+        fresh[CardCell::Code] = "NS1";
+        QVERIFY(typeLine(shop.card, fresh, QDate(2027, 1, 1)));
+        shop.card.setText(CardCell::Code, "NS1");
+        shop.card.enter();
+        QCOMPARE(shop.titles().last(), QString("Code Used"));
+        QCOMPARE(shop.ws.prompter().last().text,
+                 QString("Code already used for New syrup. Type a new code please."));
+        QCOMPARE(shop.card.focusCell(), CardCell::Code);
+    }
+
+    void severalItemsOpenThePickerWithinTheFilter() {
+        Shop shop;
+        shop.card.setFocus(CardBox::Cell);
+        shop.card.setText(CardCell::Code, "a");
+        shop.card.enter();
+        QCOMPARE(shop.card.focus(), CardBox::ItemPicker);
+        QCOMPARE(shop.card.pickerItems().size(), 3);
+        shop.card.pickerDown();
+        shop.card.pickerEnter();
+        QCOMPARE(shop.card.text(CardCell::Code), QString("A2"));
+        QCOMPARE(shop.card.focusCell(), CardCell::Batch);
+
+        shop.card.undoLine();
+        shop.card.chooseFilter(1); // ABBOTT, company 2
+        QCOMPARE(shop.card.filterCompany(), 2);
+        shop.card.setText(CardCell::Code, "a");
+        shop.card.enter();
+        QCOMPARE(shop.card.pickerItems().size(), 2);
+        shop.card.pickerEscape();
+        shop.card.chooseFilter(0);
+        shop.card.searchCompanies("gs");
+        QCOMPARE(shop.card.filterEntries(), (QStringList{"        ", "GSK      1"}));
+    }
+
+    void linesAreDeletedAndTheCardRefreshed() {
+        Shop shop;
+        shop.card.setFocus(CardBox::Cell);
+        QVERIFY(typeLine(shop.card, knownLine("P100", "B1", "100", "1"), QDate(2027, 1, 1)));
+        QVERIFY(typeLine(shop.card, knownLine("A3", "B2", "10", "2"), QDate(2027, 1, 1)));
+        QCOMPARE(shop.card.totalText(), QString("120.00"));
+        shop.card.deleteLine();
+        QCOMPARE(shop.titles(), QStringList{"Empty Row"});
+        shop.card.moveUp();
+        shop.card.moveUp();
+        QCOMPARE(shop.card.currentLine(), 0);
+        shop.ws.prompter().queueAnswer(Prompter::Answer::Yes);
+        shop.card.deleteLine();
+        QCOMPARE(shop.card.lineCount(), 1);
+        QCOMPARE(shop.card.line(0)[CardCell::Code], QString("A3"));
+        QCOMPARE(shop.card.line(0)[CardCell::Index], QString("0"));
+        QCOMPARE(shop.card.totalText(), QString("20.00"));
+
+        shop.ws.prompter().queueAnswer(Prompter::Answer::No);
+        QVERIFY(!shop.card.newCard());
+        QCOMPARE(shop.card.lineCount(), 1);
+        QVERIFY(shop.card.newCard());
+        QCOMPARE(shop.card.lineCount(), 0);
+        QCOMPARE(shop.card.partyName(), QString("Party Name"));
+        QCOMPARE(shop.card.focus(), CardBox::PartyCode);
+    }
+
+    void thePartyIsChosenByNameOrNumber() {
+        Shop shop;
+        shop.ws.db().run("update topay set Amt=1234.6 where accno=5");
+        shop.ws.db().run("insert into PartyNet (Accno, dat, Op, Amount) values (5, ?, 100, 0)",
+                         {"2024-05-01"});
+        shop.card.setPartyCodeText("5");
+        shop.card.enter();
+        QCOMPARE(shop.card.partyName(), QString("ALI TRADERS"));
+        QCOMPARE(shop.card.payable(), 1235LL);
+        QCOMPARE(shop.card.shownBalance(), 1335LL);
+        QCOMPARE(shop.card.focus(), CardBox::Cell);
+        QCOMPARE(shop.card.oldParty(), 5LL);
+
+        shop.card.setFocus(CardBox::PartyCode);
+        shop.card.setPartyCodeText("ali");
+        shop.card.enter();
+        QCOMPARE(shop.card.focus(), CardBox::PartyList);
+        QCOMPARE(shop.card.listEntries().first(), QString("6      ALI BROTHERS"));
+        shop.card.listEnter();
+        QCOMPARE(shop.card.partyCodeText(), QString("6"));
+
+        shop.card.setFocus(CardBox::PartyCode);
+        shop.card.setPartyCodeText("");
+        shop.card.focusOn(CardBox::Cell);
+        QCOMPARE(shop.card.partyCodeText(), QString("0"));
+        QCOMPARE(shop.card.partyName(), QString("Unknown"));
+    }
+
+    void theBatchBringsItsExpiry() {
+        Shop shop;
+        shop.ws.db().run("insert into Expiry (Itemcode, Batch, Exp_Date, exp, ABC, Qty) "
+                         "values ('P100', 'K9', '2026-08-01', '1-Aug-2026', '2026-08-01', 5)");
+        shop.card.setFocus(CardBox::Cell);
+        shop.card.setText(CardCell::Code, "P100");
+        shop.card.enter();
+        shop.card.setText(CardCell::Batch, "K9");
+        shop.card.enter();
+        QCOMPARE(shop.card.text(CardCell::ExpDate), QString("Aug-2026"));
+        QVERIFY(typeLine(shop.card, knownLine("P100", "K9", "100", "1")));
+        QCOMPARE(shop.card.line(0)[CardCell::ExpDate], QString("Aug-2026"));
+        // A batch without a record opens the picker two years ahead.
+        QVERIFY(typeLine(shop.card, knownLine("P100", "NEW", "100", "1")));
+        QCOMPARE(shop.card.line(1)[CardCell::ExpDate], QString("May-2026"));
+    }
+};
+
+QTEST_GUILESS_MAIN(StockCardTest)
+#include "tst_stockcard.moc"

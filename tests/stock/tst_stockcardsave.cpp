@@ -1,0 +1,342 @@
+// Saving, paying and amending stock cards, the autosave copy, and a save that breaks.
+#include "StockShop.h"
+
+#include "printing/PrinterPort.h"
+#include "stock/CardAutosave.h"
+#include "stock/StockCardPosting.h"
+
+#include <QtTest>
+
+namespace {
+
+struct Shop {
+    TestWorkstation ws;
+    StockCardPosting posting{ws.session(), [] { return std::unique_ptr<PrinterPort>(); }};
+    std::unique_ptr<StockCard> card;
+    Shop() {
+        openStockShop(ws);
+        addStockItem(ws.db(), {"P100", "PANADOL 500", 5, 8, 10, 100});
+        addStockItem(ws.db(), {"A3", "ASPIRIN", 0, 0, 1, 0, 10, 12});
+        fresh();
+    }
+    void fresh() {
+        card = std::make_unique<StockCard>(ws.session());
+        card->setPosting(&posting);
+        card->open();
+    }
+    void party(const QString& code) {
+        card->setPartyCodeText(code);
+        card->enter();
+        card->focusOn(CardBox::Cell);
+    }
+    void line(const Typed& typed) {
+        if (!typeLine(*card, typed, QDate(2027, 3, 1)))
+            qFatal("the line was refused");
+    }
+    bool save(Prompter::Answer credit = Prompter::Answer::No) {
+        ws.prompter().clear();
+        ws.prompter().queueAnswer(Prompter::Answer::Yes); // "Save"
+        if (card->partyCodeText() != "0")
+            ws.prompter().queueAnswer(credit); // "Credit?" of a party purchase
+        card->requestSave(false);
+        return card->saved();
+    }
+    bool pay(const QString& amount) {
+        card->setPaidText(amount);
+        card->setFocus(CardBox::Paid);
+        ws.prompter().queueAnswer(Prompter::Answer::Yes);
+        return card->paidEntered() || (card->enter(), card->paidEntered());
+    }
+    double number(const QString& sql, const QVariantList& params = {}) {
+        return numberOf(ws, sql, params);
+    }
+};
+
+} // namespace
+
+class StockCardSaveTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void stockRisesWithTheAverageCost() {
+        Shop shop;
+        shop.party("0");
+        // 10 packs and 2 bonus at a pack cost of 90 (108 spread over 12), 5 held at 100.
+        shop.line(knownLine("P100", "B1", "108", "10", "2"));
+        // 3 loose units of 10 onto the 8 held.
+        shop.line(knownLine("P100", "B1", "100", "0", "0", "3"));
+        QVERIFY(shop.save());
+        QCOMPARE(shop.card->cardNumber(), 1LL);
+        QSqlQuery item = shop.ws.db().run("select Stock, strp, perpr, TradePrice, Track, UNT, Pack "
+                                          "from stock where Itemcode='P100'");
+        QVERIFY(item.next());
+        QCOMPARE(item.value(0).toLongLong(), 18LL); // 5 + 12, and a pack of the loose units
+        QCOMPARE(item.value(1).toLongLong(), 1LL);  // 8 + 3 - 10
+        const double first = (90.0 * 12 + 5 * 100) / (10 + 5 + 2);
+        QCOMPARE(item.value(2).toDouble(), (100.0 * 0 + 17 * first) / (0 + 17 + 0.3 + 0));
+        QCOMPARE(item.value(3).toDouble(), 100.0);
+        QCOMPARE(item.value(4).toInt(), 1);
+        QCOMPARE(item.value(6).toInt(), 10);
+        QCOMPARE(shop.number("select count(*) from stcard where Nbr=1"), 2.0);
+        QCOMPARE(valueOf(shop.ws, "select itemname from stcard where sno=1").toString(),
+                 QString("Panadol 500"));
+        QCOMPARE(valueOf(shop.ws, "select EXP_Date from stcard where sno=1").toString(),
+                 QString("2027-03-01"));
+        QCOMPARE(shop.number("select per from stcard where sno=1"), 90.0);
+    }
+
+    void batchesKeepTheirFirstExpiry() {
+        Shop shop;
+        shop.party("0");
+        shop.line(knownLine("P100", "B1", "100", "4", "1"));
+        QVERIFY(shop.save());
+        QSqlQuery batch = shop.ws.db().run(
+            "select Qty, Exp_Date, exp, ABC from Expiry where Itemcode='P100' and Batch='B1'");
+        QVERIFY(batch.next());
+        QCOMPARE(batch.value(0).toInt(), 5);
+        QCOMPARE(batch.value(1).toString(), QString("2027-03-01"));
+        QCOMPARE(batch.value(2).toString(), QString("1-Mar-2027"));
+        QCOMPARE(batch.value(3).toString(), QString("2027-03-01"));
+        batch.finish();
+
+        shop.card->newCard();
+        shop.party("0");
+        Typed again = knownLine("P100", "B1", "100", "2");
+        QVERIFY(typeLine(*shop.card, again, QDate(2028, 6, 1)));
+        QVERIFY(shop.save());
+        QCOMPARE(shop.number("select Qty from Expiry where Batch='B1'"), 7.0);
+        QCOMPARE(valueOf(shop.ws, "select exp from Expiry where Batch='B1'").toString(),
+                 QString("1-Mar-2027"));
+        QCOMPARE(shop.number("select count(*) from Expiry"), 1.0);
+        // The item follows its latest line.
+        QCOMPARE(valueOf(shop.ws, "select EXP_Date from stock where Itemcode='P100'").toString(),
+                 QString("2028-06-01"));
+    }
+
+    void aNewItemIsMade() {
+        Shop shop;
+        shop.party("0");
+        shop.line({{CardCell::Code, "N'1"},
+                   {CardCell::Name, "CHILD'S syrup 60ml"},
+                   {CardCell::Batch, "O'B"},
+                   {CardCell::Cmp, "2"},
+                   {CardCell::Retail, "50"},
+                   {CardCell::TP, "40"},
+                   {CardCell::Stock, "6"},
+                   {CardCell::Bon, "2"},
+                   {CardCell::UNT, "1"}});
+        QVERIFY(shop.save());
+        QSqlQuery item = shop.ws.db().run(
+            "select itemname, Stock, perpr, Fdisc, Pack, Loc, bonp, cmp, opstock, Track "
+            "from stock where Itemcode=?",
+            {"N'1"});
+        QVERIFY(item.next());
+        QCOMPARE(item.value(0).toString(), QString("Child'S Syrup 60Ml"));
+        QCOMPARE(item.value(1).toLongLong(), 8LL);
+        QCOMPARE(item.value(2).toDouble(), 30.0); // 40 * 6 / 8
+        QCOMPARE(item.value(3).toDouble(), 13.0);
+        QCOMPARE(item.value(4).toInt(), 10);
+        QCOMPARE(item.value(5).toString(), QString("Shelf 1"));
+        QCOMPARE(item.value(6).toDouble(), 30.0);
+        QCOMPARE(item.value(7).toInt(), 2);
+        QVERIFY(item.value(9).isNull());
+        QCOMPARE(shop.number("select Qty from Expiry where Batch=?", {"O'B"}), 8.0);
+    }
+
+    void aCashPurchaseIsPaidFromCashInHand_data() {
+        QTest::addColumn<QString>("tradePrice");
+        QTest::addColumn<int>("cashRows");
+        QTest::newRow("card total") << "250" << 1;
+        QTest::newRow("below one") << "0.4" << 0;
+    }
+
+    void aCashPurchaseIsPaidFromCashInHand() {
+        QFETCH(QString, tradePrice);
+        QFETCH(int, cashRows);
+        Shop shop;
+        shop.party("0");
+        shop.line(knownLine("A3", "B1", tradePrice, "1", "0", "0", "1"));
+        QVERIFY(shop.save());
+        QCOMPARE(shop.ws.prompter().count(), 1); // no question about credit
+        QCOMPARE(int(shop.number("select count(*) from CashinHand")), cashRows);
+        if (cashRows == 1) {
+            QSqlQuery cash =
+                shop.ws.db().run("select Loc, Inv_Card, Detail, Out, INC from CashinHand");
+            QVERIFY(cash.next());
+            QCOMPARE(cash.value(0).toInt(), 3);
+            QCOMPARE(cash.value(1).toInt(), 1);
+            QCOMPARE(cash.value(2).toString(), QString("Cash Paid in Card No :1"));
+            QCOMPARE(cash.value(3).toDouble(), 250.0);
+        }
+        QCOMPARE(shop.number("select count(*) from PartyDet"), 0.0);
+        QCOMPARE(shop.number("select count(*) from Liab"), 0.0);
+        QCOMPARE(shop.number("select Amount from CashPaid where cardno=1"), tradePrice.toDouble());
+    }
+
+    void aPartyPurchaseIsPaidLater_data() {
+        QTest::addColumn<QString>("paid");
+        QTest::addColumn<double>("owed");
+        QTest::addColumn<double>("cashOut");
+        QTest::newRow("nothing paid") << "0" << 1000.0 << 0.0;
+        QTest::newRow("part paid") << "400" << 600.0 << 400.0;
+        QTest::newRow("all paid") << "1000" << 0.0 << 1000.0;
+    }
+
+    void aPartyPurchaseIsPaidLater() {
+        QFETCH(QString, paid);
+        QFETCH(double, owed);
+        QFETCH(double, cashOut);
+        Shop shop;
+        shop.ws.db().run("insert into PartyDet (accno, sno, Nbr, Dat, Detail, Curramt, Debit, "
+                         "credit) values (5, 1, 0, '2024-05-01', 'Opening', 0, 300, 0)");
+        shop.ws.db().run("update topay set Amt=300 where accno=5");
+        shop.party("5");
+        shop.line(knownLine("A3", "B1", "100", "10", "0", "0", "1"));
+        QVERIFY(shop.save(Prompter::Answer::Yes));
+        QCOMPARE(shop.ws.prompter().last().title, QString("Credit?"));
+        QCOMPARE(shop.card->focus(), CardBox::Paid);
+        // Saved, the card counts as paid: the payable stays.
+        QCOMPARE(shop.number("select Amt from topay where accno=5"), 300.0);
+        QCOMPARE(shop.number("select Amount from Liab where Code='5'"), 300.0);
+        QCOMPARE(valueOf(shop.ws, "select Detail from PartyDet where Nbr=1").toString(),
+                 QString("Card No : 1"));
+        QCOMPARE(shop.number("select Amount from PartyNet where Accno=5"), 300.0);
+
+        QVERIFY(shop.pay(paid));
+        QCOMPARE(shop.number("select Amt from topay where accno=5"), 300.0 + owed);
+        QCOMPARE(shop.card->payable(), qlonglong(300 + owed));
+        QCOMPARE(shop.card->balanceCaption(), QString("New Balance:"));
+        QCOMPARE(shop.number("select Amount from Liab where Code='5'"), 300.0 + owed);
+        QCOMPARE(shop.number("select Amount from PartyNet where Accno=5"), 300.0 + owed);
+        QCOMPARE(shop.number("select coalesce(sum(Out),0) from CashinHand where Loc=3"), cashOut);
+        QCOMPARE(shop.number("select Amount from CashPaid where cardno=1"), paid.toDouble());
+        QCOMPARE(shop.number("select Debit from PartyDet where Nbr=1"), owed);
+
+        shop.ws.prompter().clear();
+        shop.card->setPaidText("5");
+        shop.card->enterPaid();
+        QCOMPARE(shop.ws.prompter().last().title, QString("Already Saved"));
+    }
+
+    void aSavedCardIsNotSavedAgain() {
+        Shop shop;
+        shop.party("0");
+        shop.line(knownLine("A3", "B1", "100", "1", "0", "0", "1"));
+        QVERIFY(shop.save());
+        const QStringList before = everythingSaved(shop.ws);
+        shop.card->save();
+        QCOMPARE(shop.ws.prompter().last().title, QString("Already Saved"));
+        QCOMPARE(everythingSaved(shop.ws), before);
+    }
+
+    void anAmendedCardTakesItsOldVersionOut() {
+        Shop shop;
+        shop.party("5");
+        shop.line(knownLine("A3", "B1", "100", "5", "0", "0", "1"));
+        QVERIFY(shop.save());
+        QVERIFY(shop.pay("0"));
+        QCOMPARE(shop.number("select Amt from topay where accno=5"), 500.0);
+        const double stockBefore = shop.number("select Stock from stock where Itemcode='A3'");
+
+        shop.ws.clock().advanceDays(3);
+        shop.fresh();
+        shop.card->setFocus(CardBox::LoadCard);
+        shop.card->setLoadCardText("1");
+        shop.card->enter();
+        QVERIFY(shop.card->amending());
+        QCOMPARE(shop.card->lineCount(), 1);
+        QCOMPARE(shop.card->payable(), 0LL); // the card's unpaid part is out
+        QCOMPARE(shop.card->partyName(), QString("ALI TRADERS"));
+        shop.card->moveUp();
+        shop.line(knownLine("A3", "B1", "100", "3", "0", "0", "1"));
+        QVERIFY(shop.save());
+        QCOMPARE(shop.card->cardNumber(), 1LL);
+        QCOMPARE(shop.number("select Stock from stock where Itemcode='A3'"), stockBefore - 2);
+        QCOMPARE(shop.number("select count(*) from stcard"), 1.0);
+        QCOMPARE(valueOf(shop.ws, "select dat from stcard").toString(), QString("2024-05-09"));
+        // Saved again, the card counts as paid until its payment is entered again.
+        QCOMPARE(shop.number("select Amt from topay where accno=5"), 0.0);
+        QVERIFY(shop.pay("100"));
+        QCOMPARE(shop.number("select Amt from topay where accno=5"), 200.0);
+        QCOMPARE(shop.number("select count(*) from PartyDet"), 1.0);
+    }
+
+    void theAutosaveCopySurvivesACrash() {
+        Shop shop;
+        TestWorkstation other("COUNTER-2");
+        other.joinShopOf(shop.ws);
+        other.db().run("insert into ChngStock (sn, code, compN) values (0, 'X', ?)",
+                       {other.session().workstationTag()});
+        const CardAutosave autosave(shop.ws.session());
+        QVERIFY(!autosave.available());
+        shop.party("5");
+        shop.line(knownLine("P100", "B1", "100", "10", "2", "0", "10"));
+        shop.line(knownLine("A3", "B'2", "12.5", "4", "0", "0", "1"));
+        QVERIFY(autosave.take(*shop.card));
+        QVERIFY(autosave.available());
+        const QString firstNet = shop.card->line(0)[CardCell::Net];
+
+        shop.fresh(); // the program ended; the form opens again
+        QVERIFY(autosave.restore(*shop.card));
+        QCOMPARE(shop.card->lineCount(), 2);
+        QCOMPARE(shop.card->line(0)[CardCell::Net], firstNet);
+        QCOMPARE(shop.card->line(0)[CardCell::ExpDate], QString("Mar-2027"));
+        QCOMPARE(shop.card->line(1)[CardCell::Batch], QString("B'2"));
+        QCOMPARE(shop.card->partyName(), QString("ALI TRADERS"));
+        QCOMPARE(shop.card->totalText(), QString("1050.00"));
+        QVERIFY(!shop.card->saved());
+        QVERIFY(shop.save());
+        QVERIFY(!autosave.available());
+        QCOMPARE(numberOf(other, "select count(*) from ChngStock"), 1.0);
+        QVERIFY(!autosave.take(*shop.card)); // a saved card is not copied
+    }
+
+    void aBrokenSaveWritesNothing_data() {
+        QTest::addColumn<QString>("party");
+        QTest::newRow("cash purchase") << "0";
+        QTest::newRow("party purchase") << "5";
+    }
+
+    void aBrokenSaveWritesNothing() {
+        QFETCH(QString, party);
+        int refused = 0;
+        for (int statement = 1; statement < 200; ++statement) {
+            Shop shop;
+            shop.party(party);
+            shop.line(knownLine("P100", "B1", "100", "10", "2"));
+            shop.line({{CardCell::Code, "N1"},
+                       {CardCell::Name, "NEW"},
+                       {CardCell::Batch, "C"},
+                       {CardCell::Cmp, "1"},
+                       {CardCell::Retail, "9"},
+                       {CardCell::TP, "8"},
+                       {CardCell::Stock, "3"},
+                       {CardCell::UNT, "1"}});
+            CardAutosave(shop.ws.session()).take(*shop.card);
+            const QStringList before = everythingSaved(shop.ws);
+            shop.ws.session().failStatementAfter(statement);
+            shop.card->save();
+            const bool reached = shop.ws.session().injectedFaultReached();
+            shop.ws.session().failStatementAfter(0);
+            if (!reached) {
+                QVERIFY(shop.card->saved());
+                QVERIFY(refused > 10);
+                return;
+            }
+            if (shop.card->saved())
+                continue; // a read after the commit that carries on without its figure
+            ++refused;
+            const QString where = QString("statement %1").arg(statement);
+            QVERIFY2(!shop.card->saved(), qPrintable(where));
+            QCOMPARE(shop.card->lineCount(), 2);
+            QCOMPARE(shop.ws.prompter().count(), 1);
+            QCOMPARE(shop.ws.prompter().last().title, QString("Error Information"));
+            QVERIFY2(everythingSaved(shop.ws) == before, qPrintable(where));
+            shop.ws.prompter().clear();
+        }
+        QFAIL("the save never got through");
+    }
+};
+
+QTEST_GUILESS_MAIN(StockCardSaveTest)
+#include "tst_stockcardsave.moc"

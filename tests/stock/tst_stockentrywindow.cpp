@@ -1,0 +1,144 @@
+// The stock entry form typed into with keys, as the shop keeper works it.
+#include "StockShop.h"
+
+#include "WidgetLookup.h"
+#include "app/MainWindow.h"
+#include "app/WindowCatalog.h"
+#include "data/SettingsStore.h"
+#include "stock/StockEntryWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+namespace {
+
+QLineEdit* box(QWidget& window, const QString& name) {
+    auto* found = window.findChild<QLineEdit*>(name);
+    if (!found)
+        qFatal("No box %s", qPrintable(name));
+    return found;
+}
+
+QString shown(QWidget& window, const QString& name) {
+    auto* found = window.findChild<QLabel*>(name);
+    return found ? found->text() : QString("<missing %1>").arg(name);
+}
+
+QWidget* focused() {
+    return QApplication::focusWidget();
+}
+
+void typeEnter(const QString& text) {
+    if (!text.isEmpty())
+        QTest::keyClicks(focused(), text);
+    QTest::keyClick(focused(), Qt::Key_Return);
+}
+
+} // namespace
+
+class StockEntryWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void typesAndSavesACardWithKeys() {
+        TestWorkstation ws;
+        openStockShop(ws);
+        addStockItem(ws.db(), {"P100", "PANADOL 500", 5, 0, 10, 100});
+        StockEntryWindow window(ws.session());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(window.windowTitle(), QString("Stock Entry  Form"));
+        QCOMPARE(focused(), box(window, "partyCodeBox"));
+        QCOMPARE(shown(window, "cardNumber"), QString("Card No : 1"));
+        QVERIFY(box(window, "code0")->isEnabled());
+        QVERIFY(!box(window, "code1")->isEnabled());
+
+        typeEnter("ali t");
+        QCOMPARE(shown(window, "partyName"), QString("ALI TRADERS"));
+        QCOMPARE(focused(), box(window, "code0"));
+
+        typeEnter("pan");
+        QCOMPARE(focused(), box(window, "batch0"));
+        QCOMPARE(box(window, "name0")->text(), QString("PANADOL 500"));
+        QCOMPARE(shown(window, "company"), QString("GSK"));
+        QVERIFY(box(window, "cmp0")->isReadOnly());
+        typeEnter("K1");
+        QCOMPARE(focused(), box(window, "retail0"));
+        typeEnter("");
+        QCOMPARE(focused(), box(window, "cpdis0"));
+        typeEnter("");
+        QCOMPARE(focused(), box(window, "tp0"));
+        QCOMPARE(box(window, "tp0")->text(), QString("120.00")); // retail less no discount
+        box(window, "tp0")->selectAll();
+        QTest::keyClicks(focused(), "1.0.5"); // one point only
+        QCOMPARE(box(window, "tp0")->text(), QString("1.05"));
+        box(window, "tp0")->selectAll();
+        typeEnter("100");
+        QCOMPARE(focused(), box(window, "stock0"));
+        QTest::keyClicks(focused(), "1x0"); // whole packs only
+        QCOMPARE(box(window, "stock0")->text(), QString("10"));
+        typeEnter("");
+        typeEnter("2"); // bonus
+        typeEnter("0"); // loose units
+        typeEnter("");  // sales tax
+        QCOMPARE(box(window, "stax0")->text(), QString("0.00"));
+        typeEnter(""); // discount
+        QCOMPARE(focused(), box(window, "unt0"));
+        typeEnter(""); // units as the item has them
+        auto* month = window.findChild<QDateEdit*>("monthPicker");
+        QVERIFY(month->isVisible());
+        QCOMPARE(focused(), month);
+        month->setDate(QDate(2027, 3, 1));
+        QTest::keyClick(month, Qt::Key_Return);
+        QVERIFY(!month->isVisible());
+        QCOMPARE(focused(), box(window, "code1"));
+        QCOMPARE(box(window, "net0")->text(), QString("1000.00"));
+        QCOMPARE(box(window, "exp0")->text(), QString("Mar-2027"));
+        QCOMPARE(shown(window, "total"), QString("1000.00"));
+        QCOMPARE(shown(window, "itemCount"), QString("1"));
+        QVERIFY(ws.prompter().calls().isEmpty());
+
+        ws.prompter().queueAnswer(Prompter::Answer::Yes); // "Save"
+        ws.prompter().queueAnswer(Prompter::Answer::Yes); // "Credit?"
+        QTest::keyClick(focused(), Qt::Key_F5);
+        QVERIFY(window.card().saved());
+        QCOMPARE(focused(), box(window, "paidBox"));
+        QCOMPARE(numberOf(ws, "select Stock from stock where Itemcode='P100'"), 17.0);
+        ws.prompter().queueAnswer(Prompter::Answer::Yes); // "Save the amount?"
+        typeEnter("400");
+        QCOMPARE(numberOf(ws, "select Amt from topay where accno=5"), 600.0);
+        QCOMPARE(shown(window, "balanceCaption"), QString("New Balance:"));
+        QCOMPARE(box(window, "paidBox")->text(), QString("Credit"));
+        QCOMPARE(focused(), box(window, "code1"));
+
+        QTest::keyClick(focused(), Qt::Key_F12);
+        QCOMPARE(focused(), box(window, "partyCodeBox"));
+        QCOMPARE(shown(window, "cardNumber"), QString("Card No : 2"));
+        QCOMPARE(box(window, "code0")->text(), QString());
+    }
+
+    void theMainWindowOpensItBehindItsLock() {
+        TestWorkstation ws;
+        openStockShop(ws);
+        MainWindow main(ws.session(), WindowCatalog::all());
+        QAction* addStock = main.commandAction("&Add Stock");
+        QVERIFY(addStock->isEnabled());
+        addStock->trigger();
+        auto* area = main.findChild<QMdiArea*>();
+        QCOMPARE(area->subWindowList().size(), 1);
+        QVERIFY(qobject_cast<StockEntryWindow*>(area->subWindowList().first()->widget()));
+        QVERIFY(ws.session().windowOpen(StockEntryWindow::WindowFlag));
+        QVERIFY(main.toolAction("Purch")->isEnabled());
+    }
+};
+
+QTEST_MAIN(StockEntryWindowTest)
+#include "tst_stockentrywindow.moc"
