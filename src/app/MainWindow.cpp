@@ -2,6 +2,7 @@
 
 #include "app/CalculatorLauncher.h"
 #include "app/ColourMenu.h"
+#include "app/ManualDataCopy.h"
 #include "app/MenuTree.h"
 #include "app/OptionsMenu.h"
 #include "app/SecurityMenu.h"
@@ -11,7 +12,10 @@
 #include "data/SettingsStore.h"
 #include "invoicing/InvoiceSheetHost.h"
 #include "invoicing/InvoiceSheetWindow.h"
+#include "invoicing/RemotePrintQueue.h"
+#include "maintenance/PrinterSettingsWindow.h"
 #include "master/CompanyInformationWindow.h"
+#include "printing/PrinterPorts.h"
 #include "security/FeatureCheck.h"
 #include "security/FeatureCheckWindow.h"
 #include "security/PasswordWindow.h"
@@ -22,6 +26,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -63,10 +68,20 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
         if (auto* sheet = sub ? qobject_cast<InvoiceSheetHost*>(sub->widget()) : nullptr)
             sheet->activated();
     });
+    printQueueTimer = new QTimer(this);
+    printQueueTimer->setInterval(RemotePrintQueue::IntervalMs);
+    connect(printQueueTimer, &QTimer::timeout, this, [this] {
+        RemotePrintQueue(this->session, [this] {
+            return PrinterPorts::forSession(this->session);
+        }).serve();
+    });
+    printQueueTimer->start();
 }
 
 MainWindow::~MainWindow() {
     endSession();
+    // The sub-windows report their end to this window: they go while it can still listen.
+    delete area;
 }
 
 QMenu* MainWindow::menu(const QString& title) const {
@@ -100,8 +115,7 @@ void MainWindow::buildMenus() {
             QAction* action = target->addAction(command.caption);
             if (!command.shortcut.isEmpty())
                 action->setShortcut(QKeySequence(command.shortcut));
-            action->setEnabled(opening.available(command) &&
-                               command.action != MenuCommand::Action::CopyDatabase);
+            action->setEnabled(opening.available(command));
             connect(action, &QAction::triggered, this, [this, command] { runCommand(command); });
             commandActions.insert(command.caption, action);
         }
@@ -199,8 +213,10 @@ void MainWindow::runCommand(const MenuCommand& command) {
     case A::Exit:
         close();
         break;
-    case A::Nothing:
     case A::CopyDatabase:
+        ManualDataCopy(session).run();
+        break;
+    case A::Nothing:
         break;
     }
 }
@@ -290,6 +306,9 @@ void MainWindow::adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry
     });
     if (auto* sheet = qobject_cast<InvoiceSheetHost*>(widget))
         wireSheet(sub, sheet);
+    if (auto* printer = qobject_cast<PrinterSettingsWindow*>(widget))
+        connect(printer, &PrinterSettingsWindow::invoicePrintingChanged, optionsMenu,
+                &OptionsMenu::load);
     if (entry.maximized)
         sub->showMaximized();
     else

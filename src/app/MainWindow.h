@@ -15,6 +15,7 @@ class PasswordWindow;
 class QMdiArea;
 class QMdiSubWindow;
 class QProgressBar;
+class QTimer;
 class QToolBar;
 class SecurityMenu;
 class Session;
@@ -85,4 +86,5 @@ private:
     QHash<QString, QAction*> toolActions;
     QHash<QMdiSubWindow*, WindowId> windows;
     QMdiSubWindow* passwordSubWindow = nullptr;
+    QTimer* printQueueTimer = nullptr; // serves the remote print queue
 };

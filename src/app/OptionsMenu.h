@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/OptionSwitches.h"
+#include "data/OptionSwitches.h"
 
 #include <QObject>
 #include <array>

@@ -4,6 +4,7 @@
 #include "base/Session.h"
 #include "invoicing/InvoiceSheetHost.h"
 #include "invoicing/InvoiceSheetWindow.h"
+#include "maintenance/PrinterSettingsWindow.h"
 #include "master/AdditionCardWindow.h"
 #include "master/CompanyInformationWindow.h"
 #include "master/FormulaListWindow.h"
@@ -11,6 +12,7 @@
 #include "security/AdministratorWindow.h"
 #include "stock/StockEntryWindow.h"
 
+#include <QPrinterInfo>
 #include <memory>
 
 WindowRegistry WindowCatalog::all() {
@@ -43,6 +45,12 @@ WindowRegistry WindowCatalog::all() {
     };
     telephoneDirectory.maximized = true;
     registry.add(WindowId::TelephoneDirectory, telephoneDirectory);
+
+    WindowRegistry::Entry printerSettings;
+    printerSettings.make = [](Session& session, int) {
+        return new PrinterSettingsWindow(session, QPrinterInfo::availablePrinterNames());
+    };
+    registry.add(WindowId::PrinterSettings, printerSettings);
 
     // The sheets opened through this registry share one count.
     auto sheets = std::make_shared<OpenSheets>();

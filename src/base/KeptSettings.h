@@ -15,5 +15,6 @@ struct KeptSettings {
     int screenSaverSeconds = 100; // row 12, 60 when empty
     int firstUnsavedSlot = 0;     // session count modulo 4
     bool remotePrinter = false;   // first line of the print location file
+    QString currentPrinter;       // page printouts go here; empty for the system default
     QString localPasswordLine;    // first line of the local password file
 };

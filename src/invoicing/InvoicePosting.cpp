@@ -324,9 +324,5 @@ void InvoicePosting::writeLedgerLine(const Database& db, long long accno, long l
 }
 
 void InvoicePosting::print(InvoiceSheet& sheet) {
-    // Direct printing answers the print request; the other printing modes come later.
-    sheet.setPrintRequested(false);
-    const QByteArray bytes = InvoicePrintout(session).styleZero(sheet);
-    if (const std::unique_ptr<PrinterPort> port = ports ? ports() : nullptr)
-        port->print(bytes); // a printer that is off is not reported
+    InvoicePrintout(session, ports, nullptr).print(sheet);
 }

@@ -1,45 +1,50 @@
 #pragma once
 
+#include "invoicing/InvoiceReportPrinter.h"
+
 #include <QByteArray>
-#include <QList>
 #include <QString>
+#include <functional>
+#include <memory>
 
-class Database;
 class InvoiceSheet;
+class PagePrinter;
+class PrinterPort;
 class Session;
+struct InvoicePrintData;
 
-// The raw text printout of the invoice on a sheet (text style 0, 136 condensed columns).
-// The lines go to the print work table `PrintInv` of the workstation first, as the other
-// printouts read them from there.
+// Prints the invoice on a sheet the way the option switches say: direct printing as raw
+// text in the style of settings row 37 (or queued for the remote printer), or one of the
+// four report layouts. The switches are read from where they are kept, not from a menu.
 class InvoicePrintout {
 public:
-    // One line as it is printed: amounts are the "0.00" texts, empty where nothing applies.
-    struct Row {
-        QString code;
-        QString name;
-        QString batch;
-        int quantity = 0;
-        QString retail;
-        QString price;
-        QString gross;
-        QString taxValue;
-        QString discountValue;
-        QString discountSign;
-        QString discount;
-        QString tax;
-        QString net;
-    };
+    using PortFactory = std::function<std::unique_ptr<PrinterPort>()>;
+    // "Invoice Printing" items.
+    enum Mode { DirectPrinting, ReportView, FullPageInvoice, ThermalPrinter, ThermalPrint2 };
+    static constexpr int StyleCount = 7;
 
-    static constexpr int NameWidth = 30;
+    // Without a report printer the report paths say that they are not available; without a
+    // page printer style 6 goes to the program's current printer.
+    InvoicePrintout(Session& session, PortFactory ports, InvoiceReportPrinter* reports,
+                    PagePrinter* pages = nullptr);
 
-    explicit InvoicePrintout(Session& session);
+    void print(InvoiceSheet& sheet);
 
-    // Fills `PrintInv` and gives the bytes for the printer, the ending lines included.
-    // A failing step is skipped: the printout goes on with what it has.
-    QByteArray styleZero(const InvoiceSheet& sheet) const;
+    static QString notAvailableText() { return "Printing through reports is not available."; }
+    static QString notAvailableTitle() { return "Invoice Printing"; }
+    static QString notSavedText() { return "Please Save The invoice First."; }
+    static QString notSavedTitle() { return "Not Saved"; }
+
+    // The raw text of styles 0 to 4 (empty for 5 and 6, which print otherwise).
+    static QByteArray textOf(int style, const InvoicePrintData& data);
+    static int nameWidth(int style);
 
 private:
-    QList<Row> fillPrintTable(const Database& db, const InvoiceSheet& sheet) const;
+    void printDirect(InvoiceSheet& sheet);
+    void printReport(InvoiceReportLayout layout, const InvoiceSheet& sheet, bool previousBlock);
 
     Session& session;
+    PortFactory ports;
+    InvoiceReportPrinter* reports;
+    PagePrinter* pages;
 };

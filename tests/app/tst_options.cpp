@@ -2,9 +2,9 @@
 
 #include "app/CalculatorLauncher.h"
 #include "app/ColourSettings.h"
-#include "app/OptionSwitches.h"
 #include "app/ScreenSaverTime.h"
 #include "base/MachineFolder.h"
+#include "data/OptionSwitches.h"
 #include "data/SettingsStore.h"
 
 #include <QtTest>

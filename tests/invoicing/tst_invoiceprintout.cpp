@@ -1,8 +1,12 @@
-// The text printout (style 0) of a saved invoice, byte for byte.
+// Printing the invoice on a sheet: the path the switches choose, the work table, and the
+// text printout of a saved invoice byte for byte.
 #include "SaveShop.h"
 
 #include "RecordingPrinterPort.h"
 #include "invoicing/InvoicePosting.h"
+#include "invoicing/InvoicePrintout.h"
+#include "printing/PagePrinter.h"
+#include "printing/PageText.h"
 
 #include <QtTest>
 
@@ -11,6 +15,68 @@ namespace {
 QByteArray spaces(int count) {
     return QByteArray(count, ' ');
 }
+
+struct ReportCall {
+    InvoiceReportLayout layout;
+    InvoiceReportRequest request;
+};
+
+class RecordingReports final : public InvoiceReportPrinter {
+public:
+    void print(InvoiceReportLayout layout, const InvoiceReportRequest& request) override {
+        calls.append({layout, request});
+    }
+    QList<ReportCall> calls;
+};
+
+class RecordingPages final : public PagePrinter {
+public:
+    bool print(const PageText& page) override {
+        pages.append(page);
+        return true;
+    }
+    QString error() const override { return {}; }
+    QList<PageText> pages;
+};
+
+// A saved invoice of account 7 (or a counter sale), two lines, ready to print.
+struct PrintShop {
+    TestWorkstation ws;
+    RecordingPrinterPort port;
+    RecordingReports reports;
+    RecordingPages pages;
+    std::unique_ptr<InvoicePosting> posting;
+    std::unique_ptr<InvoiceSheet> sheet;
+
+    explicit PrintShop(long long account = 7, bool save = true) {
+        openSaveShop(ws);
+        addItem(ws.db(), item("L400", "PANADOL EXTRA STRENGTH TABLETS 500MG BOX"));
+        posting = std::make_unique<InvoicePosting>(ws.session(), forwarding());
+        sheet = std::make_unique<InvoiceSheet>(ws.session());
+        sheet->setSaving(posting.get());
+        if (account > 3)
+            chooseAccount(*sheet, account);
+        else
+            chooseCounterSale(*sheet);
+        typeLine(*sheet, "L400", 1);
+        typeLine(*sheet, "B200", 2);
+        ws.prompter().queueAnswer(Prompter::Answer::No); // not on credit
+        if (save)
+            posting->save(*sheet, false);
+        ws.prompter().clear();
+    }
+    InvoicePosting::PortFactory forwarding() {
+        return [this] { return std::make_unique<ForwardingPort>(port); };
+    }
+    void print(bool withReports = true) {
+        InvoicePrintout(ws.session(), forwarding(), withReports ? &reports : nullptr, &pages)
+            .print(*sheet);
+    }
+    void setPrintLocation(const QString& value) {
+        MachineFolder(ws.session().folders().machine())
+            .writeLine(MachineFolder::PrintLocation, value);
+    }
+};
 
 } // namespace
 
@@ -28,6 +94,7 @@ private Q_SLOTS:
         setOption(ws, 16, "Tel No. 000-0000000");
         setOption(ws, 7, "1");
         setOption(ws, 49, "1");
+        setOption(ws, 51, "0");
         ws.session().kept().endingHeight = 2;
         ws.db().run("update stock set Batch='B-17' where Itemcode='P100'");
         RecordingPrinterPort port;
@@ -85,6 +152,123 @@ private Q_SLOTS:
                             "|| discsig || ':' || DiscValue || ':' || staxvalue || ':' || Net "
                             "from PrintInv where compN='[ COUNTER-1 ]' order by sno"),
                  (QStringList{"0:P100:B-17:::::24.00", "1:B200::5.00:%:5.00:4.00:99.00"}));
+    }
+
+    void pathChosenBySwitches_data() {
+        QTest::addColumn<QString>("mode");     // row 51
+        QTest::addColumn<int>("style");        // row 37
+        QTest::addColumn<QString>("previous"); // row 49
+        QTest::addColumn<long long>("account");
+        QTest::addColumn<int>("printouts");
+        QTest::addColumn<int>("layout"); // -1: no report
+        QTest::addColumn<bool>("block");
+        using L = InvoiceReportLayout;
+        QTest::newRow("direct text") << "0" << 2 << "1" << 7LL << 1 << -1 << false;
+        QTest::newRow("direct style 5 account")
+            << "0" << 5 << "1" << 7LL << 0 << int(L::ThermalOne) << true;
+        QTest::newRow("direct style 5 counter")
+            << "0" << 5 << "1" << 1LL << 0 << int(L::ThermalOne) << false;
+        QTest::newRow("report view account")
+            << "1" << 0 << "1" << 7LL << 0 << int(L::ReportView) << true;
+        QTest::newRow("report view counter")
+            << "1" << 0 << "1" << 1LL << 0 << int(L::ReportView) << false;
+        QTest::newRow("report view switch off")
+            << "1" << 0 << "0" << 7LL << 0 << int(L::ReportView) << false;
+        QTest::newRow("full page") << "2" << 0 << "1" << 7LL << 0 << int(L::FullPage) << false;
+        QTest::newRow("thermal saved, switch off")
+            << "3" << 0 << "0" << 1LL << 0 << int(L::ThermalOne) << true;
+        QTest::newRow("thermal 2") << "4" << 0 << "0" << 1LL << 0 << int(L::ThermalTwo) << true;
+    }
+    void pathChosenBySwitches() {
+        QFETCH(QString, mode);
+        QFETCH(int, style);
+        QFETCH(QString, previous);
+        QFETCH(long long, account);
+        QFETCH(int, printouts);
+        QFETCH(int, layout);
+        QFETCH(bool, block);
+        PrintShop shop(account);
+        QVERIFY(shop.sheet->saved());
+        setOption(shop.ws, 51, mode);
+        setOption(shop.ws, 49, previous);
+        shop.ws.session().kept().printStyle = style;
+        shop.sheet->setPrintRequested(true);
+
+        shop.print();
+
+        QCOMPARE(shop.port.printouts().size(), printouts);
+        QCOMPARE(shop.reports.calls.size(), layout < 0 ? 0 : 1);
+        if (layout >= 0) {
+            const ReportCall& call = shop.reports.calls.first();
+            QCOMPARE(int(call.layout), layout);
+            QCOMPARE(call.request.invoiceNumber, long(shop.sheet->invoiceNumber()));
+            QCOMPARE(call.request.accountNumber, int(account));
+            QCOMPARE(call.request.previousBlock, block);
+            QVERIFY(call.request.saved);
+        }
+        // Only direct printing answers the print request.
+        QCOMPARE(shop.sheet->printRequested(), mode != "0");
+        QCOMPARE(shop.ws.prompter().count(), 0);
+        QCOMPARE(numberOf(shop.ws, "select count(*) from RemPrint"), 0.0);
+    }
+
+    // A workstation printing remotely writes the queue row and nothing else.
+    void remotePrinterQueuesOnly() {
+        PrintShop shop;
+        setOption(shop.ws, 51, "0");
+        shop.setPrintLocation("1");
+        shop.ws.db().run("insert into RemPrint (Sno, LC, NBR) values (4, 1, 99)");
+        const QStringList before = everythingSaved(shop.ws);
+
+        shop.print();
+
+        QVERIFY(shop.port.printouts().isEmpty());
+        QVERIFY(shop.pages.pages.isEmpty());
+        QCOMPARE(everythingSaved(shop.ws), before);
+        QCOMPARE(
+            column(shop.ws, "select Sno || ':' || LC || ':' || NBR from RemPrint order by Sno"),
+            (QStringList{"4:1:99", "5:1:" + QString::number(shop.sheet->invoiceNumber())}));
+        QCOMPARE(numberOf(shop.ws, "select count(*) from PrintInv"), 0.0);
+    }
+
+    void reportsMissingOrInvoiceUnsaved() {
+        PrintShop shop;
+        setOption(shop.ws, 51, "1");
+        shop.print(false);
+        QCOMPARE(shop.ws.prompter().count(), 1);
+        QCOMPARE(shop.ws.prompter().last().text, InvoicePrintout::notAvailableText());
+
+        PrintShop unsaved(7, false);
+        setOption(unsaved.ws, 51, "2");
+        unsaved.print();
+        QVERIFY(unsaved.reports.calls.isEmpty());
+        QCOMPARE(unsaved.ws.prompter().last().text, QString("Please Save The invoice First."));
+        QCOMPARE(unsaved.ws.prompter().last().title, QString("Not Saved"));
+    }
+
+    // The work table holds the names cut to the chosen style's width.
+    void workTableNamesCutToTheStyle_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("0") << 0 << "PANADOL EXTRA STRENGTH TABLETS";
+        QTest::newRow("1") << 1 << "PANADOL EXTRA STRENG";
+        QTest::newRow("2") << 2 << "PANADOL EXTRA STRENGTH T";
+        QTest::newRow("3") << 3 << "PANADOL EXTRA STRENGTH TABLETS";
+        QTest::newRow("4") << 4 << "PANADOL EXTRA STRENG";
+        QTest::newRow("6") << 6 << "PANADOL EXTRA STRENGTH TABLETS";
+    }
+    void workTableNamesCutToTheStyle() {
+        QFETCH(int, style);
+        QFETCH(QString, name);
+        PrintShop shop;
+        setOption(shop.ws, 51, "0");
+        shop.ws.session().kept().printStyle = style;
+        shop.print();
+        QCOMPARE(column(shop.ws, "select itemname from PrintInv where sno=0"), QStringList{name});
+        // The stored invoice line keeps its whole name.
+        QCOMPARE(column(shop.ws, "select itemname from invoice where Itemcode='L400'"),
+                 QStringList{"PANADOL EXTRA STRENGTH TABLETS 500MG BOX"});
+        QCOMPARE(shop.port.printouts().size() + shop.pages.pages.size(), 1);
     }
 };
 

@@ -1,4 +1,4 @@
-#include "app/OptionSwitches.h"
+#include "data/OptionSwitches.h"
 
 #include "base/MachineFolder.h"
 #include "base/Session.h"

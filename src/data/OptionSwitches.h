@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/OptionSwitch.h"
+#include "data/OptionSwitch.h"
 
 #include <QList>
 

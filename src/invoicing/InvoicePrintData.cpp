@@ -1,0 +1,128 @@
+#include "invoicing/InvoicePrintData.h"
+
+#include "base/Clock.h"
+#include "base/Rounding.h"
+#include "base/Session.h"
+#include "data/Database.h"
+#include "data/OptionSwitches.h"
+#include "data/SettingsStore.h"
+#include "data/SqlError.h"
+#include "data/WriteTransaction.h"
+#include "invoicing/InvoicePrintParts.h"
+#include "invoicing/InvoiceSheet.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+constexpr int CompanyRow = 1;
+constexpr int AddressRow = 15;
+constexpr int TelephoneRow = 16;
+
+// Empty cells are stored as empty texts, not as missing values.
+QVariant cell(const QString& text) {
+    return text.isNull() ? QString("") : text;
+}
+
+QString batchOf(const Database& db, const QString& code) {
+    try {
+        QSqlQuery batch = db.run("select batch from stock where itemcode=? limit 2", {code});
+        QStringList found;
+        while (batch.next())
+            found << batch.value(0).toString();
+        if (found.size() == 1)
+            return found.first();
+    } catch (const SqlError&) {
+    }
+    return {};
+}
+
+InvoicePrintData::Row rowOf(const SheetLine& line, int nameWidth) {
+    using Parts = InvoicePrintParts;
+    InvoicePrintData::Row row;
+    row.code = line.code;
+    row.name = line.name.trimmed().left(nameWidth);
+    row.quantity = line.quantity;
+    row.retail = Parts::money(line.retail);
+    row.price = Parts::money(line.price);
+    row.gross = Parts::money(line.quantity * line.price);
+    row.taxValue = Parts::moneyOrEmpty(line.quantity * line.tax);
+    row.discountValue = Parts::moneyOrEmpty(line.quantity * line.price * line.discount / 100);
+    row.discountSign = line.discount != 0 ? "%" : "";
+    row.discount = Parts::moneyOrEmpty(line.discount);
+    row.tax = Parts::moneyOrEmpty(line.tax);
+    row.net = Parts::money(line.net);
+    return row;
+}
+
+void writePrintTable(const Database& db, const QString& tag,
+                     const QList<InvoicePrintData::Row>& rows) {
+    try {
+        WriteTransaction transaction(db);
+        db.run("delete from PrintInv where compN=?", {tag});
+        for (int index = 0; index < rows.size(); ++index) {
+            const InvoicePrintData::Row& row = rows.at(index);
+            db.run("insert into PrintInv (compN, sno, Itemcode, itemname, Batch, Stock, Retail, "
+                   "TP, Gross, staxvalue, DiscValue, discsig, Disc, stax, Net) "
+                   "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {tag, index, row.code, row.name, cell(row.batch), row.quantity, row.retail,
+                    row.price, row.gross, cell(row.taxValue), cell(row.discountValue),
+                    cell(row.discountSign), cell(row.discount), cell(row.tax), row.net});
+        }
+        transaction.commit();
+    } catch (const SqlError&) {
+    }
+}
+
+} // namespace
+
+InvoicePrintData InvoicePrintData::gather(Session& session, const InvoiceSheet& sheet,
+                                          int nameWidth) {
+    const Database db(session);
+    InvoicePrintData data;
+    for (const SheetLine& line : sheet.lines()) {
+        Row row = rowOf(line, nameWidth);
+        row.batch = batchOf(db, line.code);
+        data.grossSum += row.gross.toDouble();
+        data.discountSum += line.quantity * row.price.toDouble() * line.discount / 100;
+        data.taxSum += line.quantity * line.tax;
+        data.rows.append(row);
+    }
+    writePrintTable(db, session.workstationTag(), data.rows);
+
+    const SettingsStore settings(db);
+    const OptionSwitches switches(session);
+    using Id = OptionSwitches::Id;
+    data.headings = switches.checkedItem(Id::InvoiceHeadings) == 0;
+    data.previousRef = switches.checkedItem(Id::PreviousRef) == 0;
+    data.discountInPercent = switches.checkedItem(Id::DiscountPrint) == 0;
+    data.warranty = switches.checkedItem(Id::Warranty) == 0;
+    data.company = settings.text(CompanyRow);
+    data.shopAddress = settings.text(AddressRow);
+    data.telephone = settings.text(TelephoneRow);
+    data.endingHeight = session.kept().endingHeight;
+    data.reverseFeed = session.kept().reverseFeedLines;
+
+    data.invoiceNumber = sheet.invoiceNumber();
+    data.account = sheet.accountNumber();
+    data.customerName = sheet.text(SheetBox::CustomerName).trimmed();
+    try {
+        QSqlQuery customer =
+            db.run("select Address, City from customer where AccNo=?", {data.account});
+        if (customer.next()) {
+            data.address = customer.value(0).toString();
+            data.city = customer.value(1).toString();
+        }
+    } catch (const SqlError&) {
+    }
+    data.date = sheet.loadedInvoice().active ? sheet.loadedInvoice().date : sheet.invoiceDate();
+    data.time = session.clock().now().time();
+
+    data.gross = sheet.figures().gross;
+    data.overallDiscount = sheet.figures().discount;
+    data.previousBalance = sheet.printPreviousBalance();
+    data.received = sheet.printReceived();
+    data.discountSum = Rounding::rounded(data.discountSum, 2);
+    data.taxSum = Rounding::rounded(data.taxSum, 2);
+    return data;
+}

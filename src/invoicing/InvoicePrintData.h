@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTime>
+
+class InvoiceSheet;
+class Session;
+
+// What the text styles of an invoice print: the lines as this workstation's rows of the
+// print work table `PrintInv` hold them, the shop's heading, the customer, the sheet's
+// figures and the printing switches, gathered once before a style writes.
+struct InvoicePrintData {
+    // One line as it is printed: amounts are the "0.00" texts, empty where nothing applies.
+    struct Row {
+        QString code;
+        QString name;
+        QString batch;
+        int quantity = 0;
+        QString retail;
+        QString price;
+        QString gross;
+        QString taxValue;
+        QString discountValue;
+        QString discountSign;
+        QString discount;
+        QString tax;
+        QString net;
+    };
+
+    QList<Row> rows;
+
+    bool headings = false; // "Invoice &Headings" at "&Print"
+    QString company;       // settings row 1
+    QString shopAddress;   // settings row 15
+    QString telephone;     // settings row 16
+
+    long long invoiceNumber = 0;
+    long long account = 0;
+    QString customerName; // always the sheet's name box
+    QString address;      // from the customer's row, empty without one
+    QString city;
+    QDate date;
+    QTime time;
+
+    double gross = 0;           // the sheet's "Gross Amount"
+    double overallDiscount = 0; // the sheet's "Total Discount"
+    double previousBalance = 0;
+    double received = 0;
+
+    bool previousRef = false;      // "Previous Ref" at "Print"
+    bool discountInPercent = true; // "Discount Print" at "In Percentage"
+    bool warranty = false;         // "Warranty" at "Print"
+    int endingHeight = 0;          // settings row 39
+    int reverseFeed = 0;           // settings row 62
+
+    // Running sums over the rows: Σ Gross, Σ quantity × TP × Disc / 100, Σ quantity × stax.
+    double grossSum = 0;
+    double discountSum = 0;
+    double taxSum = 0;
+
+    // Refills this workstation's `PrintInv` rows from the sheet, names cut to `nameWidth`
+    // characters, and reads the rest. A failing step is skipped: the printout goes on
+    // with what it has.
+    static InvoicePrintData gather(Session& session, const InvoiceSheet& sheet, int nameWidth);
+    // Whether the previous-reference block of the styles that ask for something received
+    // or owed prints.
+    bool balanceToShow() const { return previousRef && (previousBalance != 0 || received > 0); }
+};

@@ -1,0 +1,52 @@
+#include "invoicing/InvoicePrintParts.h"
+
+#include "base/Rounding.h"
+#include "invoicing/InvoicePrintData.h"
+#include "printing/PrinterControl.h"
+#include "printing/TextPage.h"
+
+QString InvoicePrintParts::money(double value) {
+    return Rounding::formatted(value, 2);
+}
+
+QString InvoicePrintParts::moneyOrEmpty(double value) {
+    return value == 0 ? QString() : money(value);
+}
+
+QString InvoicePrintParts::whole(double value) {
+    return Rounding::formatted(Rounding::rounded(value), 0) + ".00";
+}
+
+QString InvoicePrintParts::date(const InvoicePrintData& data) {
+    return data.date.toString("dd-MM-yyyy");
+}
+
+QString InvoicePrintParts::time(const InvoicePrintData& data) {
+    return data.time.toString("HH:mm:ss");
+}
+
+void InvoicePrintParts::headingLines(TextPage& page, const InvoicePrintData& data,
+                                     int companyColumn, int addressColumn, int telephoneColumn) {
+    if (!data.headings)
+        return;
+    page.line().control(PrinterControl::DoubleWidth).at(companyColumn, data.company);
+    page.line().at(addressColumn, data.shopAddress);
+    page.line().at(telephoneColumn, data.telephone);
+    page.blank();
+}
+
+void InvoicePrintParts::customerBlock(TextPage& page, const InvoicePrintData& data) {
+    constexpr int Right = 55;
+    page.line()
+        .at(1, "Account No    : " + QString::number(data.account))
+        .at(Right, "Date : " + date(data));
+    page.line().at(1, "CUSTOMER NAME : " + data.customerName);
+    page.line().at(1, "Address       : " + data.address).at(Right, "Time : " + time(data));
+    page.line()
+        .at(1, "City          : " + data.city)
+        .at(Right, "Invoice No: " + QString::number(data.invoiceNumber));
+}
+
+void InvoicePrintParts::ending(TextPage& page, const InvoicePrintData& data) {
+    page.blank(data.endingHeight);
+}

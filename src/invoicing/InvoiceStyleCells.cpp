@@ -1,0 +1,65 @@
+#include "invoicing/InvoiceStyleCells.h"
+
+#include "invoicing/InvoicePrintData.h"
+#include "invoicing/InvoicePrintParts.h"
+#include "printing/PrinterControl.h"
+#include "printing/TextPage.h"
+
+void InvoiceStyleCells::write(TextPage& page, const InvoicePrintData& data) {
+    using namespace PrinterControl;
+    using Parts = InvoicePrintParts;
+    constexpr int Width = 78;
+    constexpr int AmountEnd = 77;
+
+    page.line()
+        .control(CondensedOff)
+        .at(1, QString(30, ' '))
+        .control(CondensedOff)
+        .control(DoubleWidth)
+        .append("INVOICE");
+    Parts::headingLines(page, data);
+    Parts::customerBlock(page, data);
+
+    page.rule(Width);
+    page.line().at(1,
+                   "QTY        ITEM NAME                    T.PRICE    STAX      DISC      AMOUNT");
+    page.rule(Width);
+    for (const InvoicePrintData::Row& row : data.rows) {
+        page.line()
+            .appendLeft(9, QString::number(row.quantity))
+            .append("| ")
+            .appendLeft(20, row.name.toUpper().left(NameWidth))
+            .at(34, row.batch)
+            .at(40, "|")
+            .appendRight(8, row.price)
+            .append(" |")
+            .appendRight(6, row.tax)
+            .append(" |")
+            .appendRight(8, data.discountInPercent ? row.discount : row.discountValue)
+            .append(" |")
+            .appendRight(10, row.net);
+    }
+
+    page.rule(Width, '=');
+    page.line()
+        .at(1, "INVOICE TOTAL Items : " + QString::number(data.rows.size()))
+        .rightAt(53, Parts::money(data.taxSum))
+        .appendRight(10, Parts::money(data.discountSum))
+        .appendRight(14, Parts::money(data.gross));
+    page.line().at(1, QString(80, '-')).control(CondensedOn);
+    page.line()
+        .at(1, "Invoice Total : ")
+        .rightAt(AmountEnd, Parts::whole(data.gross))
+        .control(CondensedOn);
+    if (data.balanceToShow()) {
+        page.line()
+            .at(1, "Prev Balance  : ")
+            .rightAt(AmountEnd, Parts::money(data.previousBalance));
+        page.line().at(1, "Received Cash : ").rightAt(AmountEnd, Parts::money(data.received));
+        page.rule(Width, '=');
+        page.line()
+            .at(1, "Net Balance   : ")
+            .rightAt(AmountEnd, Parts::whole(data.gross + data.previousBalance - data.received));
+    }
+    Parts::ending(page, data);
+}

@@ -1,0 +1,65 @@
+#include "invoicing/InvoiceStyleHalfPaper.h"
+
+#include "invoicing/InvoicePrintData.h"
+#include "invoicing/InvoicePrintParts.h"
+#include "printing/PrinterControl.h"
+#include "printing/TextPage.h"
+
+void InvoiceStyleHalfPaper::write(TextPage& page, const InvoicePrintData& data) {
+    using namespace PrinterControl;
+    using Parts = InvoicePrintParts;
+    constexpr int Width = 66;
+    constexpr int TotalEnd = 32;
+
+    TextPage::Line& feed = page.line().control(CondensedOn);
+    for (int i = 0; i < data.reverseFeed; ++i)
+        feed.control(reverseFeed());
+    Parts::headingLines(page, data, 16, 8, 13);
+    page.line().at(1, QString(20, ' ')).control(CondensedOn).control(DoubleWidth).append("INVOICE");
+    page.line().at(1, "Customer : " + data.customerName);
+    page.line().at(1, "Address  : " + data.address).at(46, "Date       :" + Parts::date(data));
+    page.line().at(1, "City     : " + data.city).at(46, "Time       :" + Parts::time(data));
+    page.line().at(1, "Invoice No :" + QString::number(data.invoiceNumber));
+
+    page.rule(Width);
+    page.line()
+        .at(1, "ITEM NAME")
+        .at(25, "QTY")
+        .at(34, "TRADE")
+        .at(44, "STAX")
+        .at(50, "DISC")
+        .at(58, "NET AMOUNT");
+    page.rule(Width);
+    for (const InvoicePrintData::Row& row : data.rows) {
+        page.line()
+            .at(1, row.name, NameWidth)
+            .rightAt(25, QString::number(row.quantity))
+            .rightAt(38, row.price)
+            .rightAt(47, row.tax)
+            .rightAt(53, row.discount)
+            .rightAt(65, row.net);
+    }
+
+    page.rule(Width);
+    page.line()
+        .at(1, "Totals :" + QString::number(data.rows.size()))
+        .rightAt(38, Parts::money(data.grossSum))
+        .rightAt(53, Parts::money(data.discountSum))
+        .rightAt(65, Parts::money(data.gross));
+    if (data.overallDiscount > 0)
+        page.line().at(1, "Spl. Discount :").rightAt(66, Parts::money(data.overallDiscount));
+    page.rule(Width);
+    const double billed = data.gross - data.overallDiscount;
+    page.line()
+        .control(CondensedOn)
+        .control(DoubleWidth)
+        .at(1, "Invoice Total : ")
+        .rightAt(TotalEnd, Parts::whole(billed));
+    if (data.previousRef && data.account > 3) {
+        page.line().at(1, "Prev Balance  : ").rightAt(TotalEnd, Parts::money(data.previousBalance));
+        page.rule(65, '=');
+        page.line().at(1, "Net Balance   : " +
+                              Parts::whole(billed + data.previousBalance - data.received));
+    }
+    Parts::ending(page, data);
+}

@@ -1,0 +1,216 @@
+// The remote print queue: queueing, the serving tick, the printout, two serving workstations.
+#include "PrintedLine.h"
+#include "SaveShop.h"
+
+#include "RecordingPrinterPort.h"
+#include "invoicing/InvoicePosting.h"
+#include "invoicing/RemotePrintQueue.h"
+
+#include <QtTest>
+#include <sqlite3.h>
+
+namespace {
+
+RemotePrintQueue::PortFactory into(PrinterPort& port) {
+    return [&port] { return std::make_unique<ForwardingPort>(port); };
+}
+
+// Saves a counter sale of the given lines; gives its number.
+long long saveInvoice(TestWorkstation& ws, const QList<std::pair<QString, int>>& lines) {
+    InvoicePosting posting(ws.session(), [] { return std::unique_ptr<PrinterPort>(); });
+    InvoiceSheet sheet(ws.session());
+    sheet.setSaving(&posting);
+    chooseCounterSale(sheet);
+    for (const auto& [code, quantity] : lines)
+        typeLine(sheet, code, quantity);
+    posting.save(sheet, false);
+    return sheet.invoiceNumber();
+}
+
+// Prints through another port while it prints: the other workstation's tick comes in the
+// middle of this one's.
+class InterleavingPort final : public PrinterPort {
+public:
+    explicit InterleavingPort(std::function<void()> during) : during(std::move(during)) {}
+    bool print(const QByteArray& bytes) override {
+        during();
+        kept.append(bytes);
+        return true;
+    }
+    QString error() const override { return {}; }
+    QList<QByteArray> kept;
+
+private:
+    std::function<void()> during;
+};
+
+} // namespace
+
+class RemotePrintQueueTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void missingTableIsMadeOnTheFirstTick() {
+        TestWorkstation ws;
+        openShop(ws);
+        ws.db().run("drop table RemPrint");
+        RecordingPrinterPort port;
+        QVERIFY(!RemotePrintQueue(ws.session(), into(port)).serve());
+        QCOMPARE(column(ws, "select name from pragma_table_info('RemPrint')"),
+                 (QStringList{"Sno", "LC", "NBR", "CRT", "USR"}));
+        // A second tick finds it there.
+        QVERIFY(!RemotePrintQueue(ws.session(), into(port)).serve());
+        QVERIFY(port.printouts().isEmpty());
+    }
+
+    void oneInvoicePerTickInQueueOrder() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        const long long first = saveInvoice(ws, {{"P100", 1}});
+        const long long second = saveInvoice(ws, {{"B200", 1}});
+        RecordingPrinterPort port;
+        const RemotePrintQueue queue(ws.session(), into(port));
+        QVERIFY(queue.enqueue(second));
+        QVERIFY(queue.enqueue(first));
+        QCOMPARE(column(ws, "select sno || ':' || LC || ':' || NBR from RemPrint order by sno"),
+                 (QStringList{"1:1:" + QString::number(second), "2:1:" + QString::number(first)}));
+
+        QCOMPARE(queue.serve(), std::optional<long long>(second));
+        QCOMPARE(port.printouts().size(), 1);
+        QCOMPARE(column(ws, "select NBR from RemPrint"), QStringList{QString::number(first)});
+        QCOMPARE(queue.serve(), std::optional<long long>(first));
+        QCOMPARE(queue.serve(), std::nullopt);
+        QCOMPARE(port.printouts().size(), 2);
+        QCOMPARE(numberOf(ws, "select count(*) from RemPrint"), 0.0);
+    }
+
+    void remoteWorkstationLeavesTheQueue() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        MachineFolder(ws.session().folders().machine())
+            .writeLine(MachineFolder::PrintLocation, "1");
+        RecordingPrinterPort port;
+        const RemotePrintQueue queue(ws.session(), into(port));
+        queue.enqueue(saveInvoice(ws, {{"P100", 1}}));
+        QVERIFY(!queue.serve());
+        QVERIFY(port.printouts().isEmpty());
+        QCOMPARE(numberOf(ws, "select count(*) from RemPrint"), 1.0);
+    }
+
+    void refusedPrintoutStaysQueued() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        RecordingPrinterPort port;
+        port.failWith("off line");
+        const RemotePrintQueue queue(ws.session(), into(port));
+        queue.enqueue(saveInvoice(ws, {{"P100", 1}}));
+        QVERIFY(!queue.serve());
+        QCOMPARE(numberOf(ws, "select count(*) from RemPrint"), 1.0);
+    }
+
+    // An entry whose invoice is not in the file would otherwise hold the head of the queue.
+    void entryOfAMissingInvoiceIsDropped() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        RecordingPrinterPort port;
+        const RemotePrintQueue queue(ws.session(), into(port));
+        queue.enqueue(404);
+        const long long real = saveInvoice(ws, {{"P100", 1}});
+        queue.enqueue(real);
+        QVERIFY(!queue.serve());
+        QCOMPARE(queue.serve(), std::optional<long long>(real));
+        QCOMPARE(port.printouts().size(), 1);
+    }
+
+    void queuedPrintoutLineByLine() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        setOption(ws, 7, "0"); // no headings
+        addItem(ws.db(), item("L400", "PANADOL EXTRA STRENGTH TABLETS 500MG BOX"));
+        ws.session().kept().endingHeight = 1;
+        const long long number = saveInvoice(ws, {{"L400", 2}, {"B200", 2}});
+        ws.db().run("update invpar set DSC=4 where invno=?", {number});
+        RecordingPrinterPort port;
+        const RemotePrintQueue queue(ws.session(), into(port));
+        queue.enqueue(number);
+        ws.clock().advanceSeconds(65);
+        QVERIFY(queue.serve());
+
+        const QString dashes = repeated(66, '-');
+        const QList<PrintedLine> expected = {
+            PrintedLine().at(1, " Account No :  1").at(46, "Date : 09-05-2024"),
+            PrintedLine().at(1, " Name       :  Counter Sale").at(46, "Time : 10:01:05"),
+            PrintedLine()
+                .at(1, " Address    :  ")
+                .at(46, "Invoice Number :" + QString::number(number)),
+            PrintedLine(dashes),
+            PrintedLine()
+                .at(1, "ITEM NAME")
+                .at(25, "QTY")
+                .at(34, "TRADE")
+                .at(44, "STAX")
+                .at(50, "DISC")
+                .at(58, "NET AMOUNT"),
+            PrintedLine(dashes),
+            PrintedLine()
+                // The name's 30 characters give way to the quantity.
+                .at(1, "PANADOL EXTRA STRENGTH")
+                .endsAt(25, "2")
+                .endsAt(38, "10.00")
+                .endsAt(47, "0")
+                .endsAt(53, "0")
+                .endsAt(65, "20"),
+            PrintedLine()
+                .at(1, "BRUFEN SYRUP")
+                .endsAt(25, "2")
+                .endsAt(38, "50.00")
+                .endsAt(47, "2")
+                .endsAt(53, "5")
+                .endsAt(65, "99"),
+            PrintedLine(dashes),
+            PrintedLine().at(1, "Totals :2").endsAt(53, "5.00").at(62, "119.00"),
+            PrintedLine().at(1, "Spl. Discount :").endsAt(66, "4.00"),
+            PrintedLine(dashes),
+            PrintedLine().at(1, "Invoice Total : ").endsAt(66, "115.00"),
+            PrintedLine(),
+        };
+        QCOMPARE(QString::fromLatin1(port.last()).split("\r\n"),
+                 QString::fromLatin1(printout(expected)).split("\r\n"));
+    }
+
+    // Two serving workstations: the second one's tick in the middle of the first one's
+    // printing finds the entry taken, and nothing is printed twice.
+    void twoServersNeverPrintOneEntryTwice() {
+        TestWorkstation a("COUNTER-1");
+        openSaveShop(a);
+        TestWorkstation b("COUNTER-2");
+        b.joinShopOf(a);
+        MachineFolder(b.session().folders().machine()).ensure();
+        // The second workstation gives up waiting for the write lock at once.
+        sqlite3_busy_timeout(b.db().handle(), 50);
+        const long long one = saveInvoice(a, {{"P100", 1}});
+        const long long two = saveInvoice(a, {{"B200", 1}});
+        RecordingPrinterPort portB;
+        const RemotePrintQueue queueB(b.session(), into(portB));
+        std::optional<long long> duringB;
+        InterleavingPort portA([&] { duringB = queueB.serve(); });
+        const RemotePrintQueue queueA(a.session(), into(portA));
+        queueA.enqueue(one);
+        queueA.enqueue(two);
+
+        QCOMPARE(queueA.serve(), std::optional<long long>(one));
+        QCOMPARE(duringB, std::nullopt);
+        QVERIFY(portB.printouts().isEmpty());
+        QCOMPARE(portA.kept.size(), 1);
+
+        // Ticks in turn: the second entry once, then nothing.
+        QCOMPARE(queueB.serve(), std::optional<long long>(two));
+        QCOMPARE(queueA.serve(), std::nullopt);
+        QCOMPARE(portB.printouts().size(), 1);
+        QCOMPARE(portA.kept.size(), 1);
+        QCOMPARE(numberOf(a, "select count(*) from RemPrint"), 0.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(RemotePrintQueueTest)
+#include "tst_remoteprintqueue.moc"
