@@ -324,5 +324,5 @@ void InvoicePosting::writeLedgerLine(const Database& db, long long accno, long l
 }
 
 void InvoicePosting::print(InvoiceSheet& sheet) {
-    InvoicePrintout(session, ports, nullptr).print(sheet);
+    InvoicePrintout(session, ports, reports).print(sheet);
 }

@@ -18,6 +18,8 @@ class Session;
 // the payment step, posts "Save This" and prints the invoice. Every question is asked
 // before anything is written, and each command writes in one transaction: a failure
 // leaves the data file as it was and the sheet unsaved, and says once what failed.
+class InvoiceReportPrinter;
+
 class InvoicePosting : public InvoiceSaving {
 public:
     using PortFactory = std::function<std::unique_ptr<PrinterPort>()>;
@@ -27,6 +29,9 @@ public:
 
     explicit InvoicePosting(Session& session);
     InvoicePosting(Session& session, PortFactory ports);
+
+    // Where the report printing modes go; without one they say they are not available.
+    void setReportPrinter(InvoiceReportPrinter* printer) { reports = printer; }
 
     // The salesman the sales count for; 0 until a window chooses another.
     void setSalesman(long long sid) { salesman = sid; }
@@ -83,5 +88,6 @@ private:
 
     Session& session;
     PortFactory ports;
+    InvoiceReportPrinter* reports = nullptr;
     long long salesman = 0;
 };

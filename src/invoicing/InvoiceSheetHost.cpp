@@ -5,7 +5,10 @@
 #include "invoicing/DayStart.h"
 #include "invoicing/InvoiceNumbers.h"
 #include "invoicing/InvoicePosting.h"
+#include "invoicing/InvoiceReports.h"
 #include "invoicing/InvoiceSheetWindow.h"
+#include "widgets/ReportPreviewWindow.h"
+#include "widgets/ScreenReportOutput.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -16,6 +19,8 @@
 InvoiceSheetHost::InvoiceSheetHost(Session& session, std::shared_ptr<OpenSheets> openSheets,
                                    QWidget* parent)
     : QWidget(parent), session(session), sheets(std::move(openSheets)),
+      reportOutput(std::make_unique<ScreenReportOutput>(this, session.kept().currentPrinter)),
+      reports(std::make_unique<InvoiceReports>(session, *reportOutput)),
       posting(std::make_unique<InvoicePosting>(session)),
       numbers(std::make_unique<InvoiceNumbers>(session)), snapshot(session) {
     setObjectName("InvoiceSheetHost");
@@ -26,6 +31,7 @@ InvoiceSheetHost::InvoiceSheetHost(Session& session, std::shared_ptr<OpenSheets>
     DayStart(session).run();
 
     window = new InvoiceSheetWindow(session, this);
+    posting->setReportPrinter(reports.get());
     window->sheet().setSaving(posting.get());
     window->sheet().setNumberReservation(numbers.get());
     connect(window, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);

@@ -8,6 +8,8 @@
 
 class InvoiceNumbers;
 class InvoicePosting;
+class InvoiceReports;
+class ScreenReportOutput;
 class InvoiceSheet;
 class InvoiceSheetWindow;
 class QCloseEvent;
@@ -62,6 +64,8 @@ private:
 
     Session& session;
     std::shared_ptr<OpenSheets> sheets;
+    std::unique_ptr<ScreenReportOutput> reportOutput;
+    std::unique_ptr<InvoiceReports> reports;
     std::unique_ptr<InvoicePosting> posting;
     std::unique_ptr<InvoiceNumbers> numbers;
     UnsavedSnapshot snapshot;

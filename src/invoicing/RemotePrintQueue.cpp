@@ -58,7 +58,8 @@ std::optional<long long> RemotePrintQueue::serve() const {
         const long long row = first.value(0).toLongLong();
         const long long invoice = first.value(1).toLongLong();
         first.finish();
-        if (db.run("delete from RemPrint where rowid=?", {row}).numRowsAffected() != 1)
+        db.run("delete from RemPrint where rowid=?", {row});
+        if (db.changes() != 1)
             return std::nullopt;
         // An entry for an invoice that is not in the file is dropped, not kept forever
         // at the head of the queue.
