@@ -15,6 +15,7 @@
 #include "security/FeatureCheck.h"
 #include "security/FeatureCheckWindow.h"
 #include "security/PasswordWindow.h"
+#include "widgets/BarProgress.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -55,6 +56,8 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     area->setBackground(QColor(128, 128, 128));
     setCentralWidget(area);
     progress->setVisible(false);
+    sessionProgress = std::make_unique<BarProgress>(progress);
+    session.setProgress(sessionProgress.get());
     statusBar()->addPermanentWidget(progress, 1);
     statusBar()->setSizeGripEnabled(false);
     buildMenus();
@@ -67,6 +70,7 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
 
 MainWindow::~MainWindow() {
     endSession();
+    session.setProgress(nullptr);
 }
 
 QMenu* MainWindow::menu(const QString& title) const {
