@@ -19,6 +19,7 @@
 #include "security/FeatureCheck.h"
 #include "security/FeatureCheckWindow.h"
 #include "security/PasswordWindow.h"
+#include "widgets/BarProgress.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -60,6 +61,8 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     area->setBackground(QColor(128, 128, 128));
     setCentralWidget(area);
     progress->setVisible(false);
+    sessionProgress = std::make_unique<BarProgress>(progress);
+    session.setProgress(sessionProgress.get());
     statusBar()->addPermanentWidget(progress, 1);
     statusBar()->setSizeGripEnabled(false);
     buildMenus();
@@ -82,6 +85,7 @@ MainWindow::~MainWindow() {
     endSession();
     // The sub-windows report their end to this window: they go while it can still listen.
     delete area;
+    session.setProgress(nullptr);
 }
 
 QMenu* MainWindow::menu(const QString& title) const {

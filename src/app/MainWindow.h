@@ -7,7 +7,9 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <memory>
 
+class BarProgress;
 class ColourMenu;
 class InvoiceSheetHost;
 class OptionsMenu;
@@ -77,6 +79,9 @@ private:
     WindowOpening opening;
     QMdiArea* area;
     QProgressBar* progress;
+    // The session's progress while this window lives: long jobs (the data check) show on
+    // the bar.
+    std::unique_ptr<BarProgress> sessionProgress;
     QToolBar* tools = nullptr;
     OptionsMenu* optionsMenu = nullptr;
     SecurityMenu* securityMenu = nullptr;

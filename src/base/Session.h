@@ -2,6 +2,7 @@
 
 #include "base/HomeFolders.h"
 #include "base/KeptSettings.h"
+#include "base/NoProgress.h"
 
 #include <QString>
 #include <array>
@@ -25,6 +26,10 @@ public:
 
     Clock& clock() const { return clockRef; }
     Prompter& prompter() const { return prompterRef; }
+    // Where long jobs (the data check) show their progress: the main window's progress bar
+    // while a main window has set it, nothing otherwise. The setter keeps no ownership.
+    Progress& progress() const { return progressRef ? *progressRef : quietProgress; }
+    void setProgress(Progress* progress) { progressRef = progress; }
     const HomeFolders& folders() const { return homeFolders; }
 
     // Connection names in Qt's registry; each session owns its own pair.
@@ -70,6 +75,8 @@ private:
     HomeFolders homeFolders;
     Clock& clockRef;
     Prompter& prompterRef;
+    Progress* progressRef = nullptr;
+    mutable NoProgress quietProgress;
     QString mainConnection;
     QString reportConnection;
     std::array<bool, WindowFlagCount> windowFlags{};

@@ -152,11 +152,15 @@ const QList<Index>& indexes() {
         {"chngstock2", {"compN", "sn"}},
         {"Chngstock3", {"compN", "sn"}},
         {"StockReturn", {"Nbr", "sno"}},
+        // The stock recount sums an item's purchase returns.
+        {"StockReturn", {"Itemcode"}},
         {"PrintInv", {"compN", "sno"}},
         {"invpar", {"invno"}},
         {"invpar", {"dat"}},
         {"invoice", {"invno", "Nbr"}},
-        {"invoice", {"Itemcode"}},
+        // Covering the stock recount's sums of an item's sales and returns, which
+        // then read no invoice row.
+        {"invoice", {"Itemcode", "Qty", "Ret"}},
         {"Return", {"invno"}},
         {"Return", {"dat"}},
         {"LastInv", {"compN", "sn"}},

@@ -74,6 +74,10 @@ bool DayStart::run() const {
             if (dataCheck)
                 dataCheck();
             copyDataFile();
+            // After the check, whose recount changes the stock that the value is taken from.
+            WriteTransaction transaction(db);
+            StockValue::post(db);
+            transaction.commit();
         }
     } catch (const SqlError& error) {
         fail(error.description());
@@ -101,7 +105,6 @@ void DayStart::startDay() const {
                    month);
         settings.write(MonthCheckRow, IsoDateText::of(today));
     }
-    StockValue::post(db);
 }
 
 void DayStart::keepWorkingDay() const {

@@ -8,12 +8,14 @@ class Session;
 
 // What the opening of an invoice sheet does to the shop's day: the first sheet of a new
 // working day (settings row 6 holds another day key) stores the new key, resets the session
-// count and the local sale total, runs the data check, copies the data file, adds the
-// month's year-report row and posts the stock value. Every opening then keeps the working
+// count and the local sale total, adds the month's year-report row, runs the data check,
+// copies the data file and then posts the stock value (after the check, whose recount
+// changes the stock). Every opening then keeps the working
 // day key and today's profit (rows 2 and 3) and the marker files in order.
 class DayStart {
 public:
-    // The data check runs on the first sheet of a day; until it is given, nothing runs.
+    // The data check runs on the first sheet of a day; until it is given, nothing
+    // runs. The invoice sheet's host gives it DataCheck::run.
     using DataCheck = std::function<void()>;
 
     explicit DayStart(Session& session);

@@ -22,18 +22,21 @@ InvoiceSheetHost::InvoiceSheetHost(Session& session, std::shared_ptr<OpenSheets>
       reportOutput(std::make_unique<ScreenReportOutput>(this, session.kept().currentPrinter)),
       reports(std::make_unique<InvoiceReports>(session, *reportOutput)),
       posting(std::make_unique<InvoicePosting>(session)),
-      numbers(std::make_unique<InvoiceNumbers>(session)), snapshot(session) {
+      numbers(std::make_unique<InvoiceNumbers>(session)), snapshot(session), dataCheck(session) {
     setObjectName("InvoiceSheetHost");
     sheetNumber = sheets->enter();
     counted = true;
     const bool snapshotWaiting = snapshot.available();
     // Before the sheet reads the day's profit and the local sale total.
-    DayStart(session).run();
+    DayStart dayStart(session);
+    dayStart.setDataCheck([this] { dataCheck.run(); });
+    dayStart.run();
 
     window = new InvoiceSheetWindow(session, this);
     posting->setReportPrinter(reports.get());
     window->sheet().setSaving(posting.get());
     window->sheet().setNumberReservation(numbers.get());
+    window->setDataCheck(&dataCheck);
     connect(window, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
     window->setSheetTitle(OpenSheets::title(sheetNumber));
     connect(window, &InvoiceSheetWindow::anotherSheetRequested, this,

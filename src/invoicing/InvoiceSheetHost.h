@@ -1,5 +1,6 @@
 #pragma once
 
+#include "invoicing/DataCheck.h"
 #include "invoicing/OpenSheets.h"
 #include "invoicing/UnsavedSnapshot.h"
 
@@ -18,8 +19,9 @@ class QTimer;
 class Session;
 
 // One open invoice sheet as the main window holds it: the sheet window with its save and
-// its invoice numbers, the day start on opening, the open-sheet count, the number check,
-// the snapshot of the unsaved invoice and the "&Unsaved Invoice" and "&Exit" buttons.
+// its invoice numbers, the day start (with the data check) on opening, the open-sheet
+// count, the number check, the snapshot of the unsaved invoice and the "&Unsaved Invoice"
+// and "&Exit" buttons.
 class InvoiceSheetHost : public QWidget {
     Q_OBJECT
 
@@ -69,6 +71,7 @@ private:
     std::unique_ptr<InvoicePosting> posting;
     std::unique_ptr<InvoiceNumbers> numbers;
     UnsavedSnapshot snapshot;
+    DataCheck dataCheck;
     InvoiceSheetWindow* window = nullptr;
     QPushButton* newSheetButton = nullptr;
     QPushButton* unsavedButton = nullptr;

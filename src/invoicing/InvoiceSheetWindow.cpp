@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "invoicing/DataCheck.h"
 #include "invoicing/ItemInformationPanel.h"
 #include "invoicing/LookupListView.h"
 #include "invoicing/QuickAddFrame.h"
@@ -272,6 +273,18 @@ void InvoiceSheetWindow::typed(const BoxRef& ref, const QString& text) {
 
 void InvoiceSheetWindow::chooseFormula() {
     logic.chooseFormula(formulaList->currentRow());
+    sync();
+}
+
+void InvoiceSheetWindow::checkData() {
+    if (!dataCheck)
+        return;
+    dataCheckButton->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    dataCheck->checkEveryItem();
+    QApplication::restoreOverrideCursor();
+    dataCheck->announceComplete();
+    dataCheckButton->setEnabled(true);
     sync();
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <vector>
 
+class DataCheck;
 class ItemInformationPanel;
 class LookupListView;
 class QCalendarWidget;
@@ -46,6 +47,8 @@ public:
     void setSheetTitle(const QString& title);
     // Shows the sheet again after its owner changed it (a restored snapshot, a new number).
     void refresh() { sync(); }
+    // The check that "Data Chec&king" runs; the button does nothing until it is given.
+    void setDataCheck(const DataCheck* check) { dataCheck = check; }
 
 Q_SIGNALS:
     // F1: the shop keeper wants another sheet.
@@ -76,6 +79,8 @@ private:
     void focusLeft(const BoxRef& ref);
     void typed(const BoxRef& ref, const QString& text);
     void chooseFormula();
+    // "Data Chec&king": the button is off and the pointer an hourglass while the check runs.
+    void checkData();
 
     // Shows what the sheet holds and puts the cursor where it says.
     void sync();
@@ -133,6 +138,8 @@ private:
     QLineEdit* recoveryBox = nullptr;
     QLabel* newBalanceLine = nullptr;
     QPushButton* saveThisButton = nullptr;
+    QPushButton* dataCheckButton = nullptr;
+    const DataCheck* dataCheck = nullptr;
 
     QTimer* clockTimer = nullptr;
     bool laterPending = false;

@@ -250,10 +250,16 @@ QWidget* InvoiceSheetWindow::makeFigures() {
     recovery->addWidget(newBalanceLine, 1, 1);
     recovery->addWidget(saveThisButton, 2, 0, 1, 2);
 
+    dataCheckButton = new QPushButton("Data Chec&king", figures);
+    dataCheckButton->setObjectName("dataCheckButton");
+    dataCheckButton->setFocusPolicy(Qt::NoFocus);
+    connect(dataCheckButton, &QPushButton::clicked, this, &InvoiceSheetWindow::checkData);
+
     auto* layout = new QHBoxLayout(figures);
     layout->addWidget(makeDiscountFrame());
     layout->addLayout(totals);
     layout->addStretch();
+    layout->addWidget(dataCheckButton, 0, Qt::AlignBottom);
     layout->addLayout(recovery);
     return figures;
 }

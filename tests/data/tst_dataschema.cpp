@@ -464,6 +464,7 @@ void TestDataSchema::lookupIndexes_data() {
     add("CashinHand", {"SNO"});
     add("StCard", {"Nbr", "sno"});
     add("StockReturn", {"Nbr", "sno"});
+    add("StockReturn", {"Itemcode"});
     add("exp", {"SNo"});
     add("BStat", {"BSNo", "nbr"});
     add("info", {"Nbr"});
@@ -530,6 +531,14 @@ void TestDataSchema::lookupsUseAnIndex_data() {
     QTest::newRow("month row") << "select * from YearRep where Yr=? and mont=?"
                                << QVariantList{2024, 5};
     QTest::newRow("last serial") << "select max(SNO) from CashinHand" << QVariantList{};
+    QTest::newRow("recount: purchases")
+        << "select sum(Stock*UNT), sum(strp), sum(Bonus*UNT) from StCard where Itemcode=?"
+        << QVariantList{"A1"};
+    QTest::newRow("recount: purchase returns")
+        << "select sum(Stock*UNT), sum(strp), sum(Bonus*UNT) from StockReturn where Itemcode=?"
+        << QVariantList{"A1"};
+    QTest::newRow("recount: sales")
+        << "select sum(Qty), sum(Ret) from invoice where Itemcode=?" << QVariantList{"A1"};
 }
 
 void TestDataSchema::lookupsUseAnIndex() {
