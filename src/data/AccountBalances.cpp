@@ -1,10 +1,8 @@
 #include "data/AccountBalances.h"
 
 #include "base/Rounding.h"
-#include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <functional>
 #include <optional>
@@ -17,12 +15,6 @@ struct Line {
     double decrease;
     QVariant stored;
 };
-
-SqlError failureOf(const QSqlQuery& query, const QString& sql) {
-    const QSqlError error = query.lastError();
-    return SqlError(error.databaseText().isEmpty() ? error.text() : error.databaseText(), sql,
-                    error.nativeErrorCode().toInt() & 0xff);
-}
 
 // One account's ledger: its table, its order and how a line moves the balance.
 struct Ledger {
@@ -38,28 +30,27 @@ std::optional<double> carriedInto(const Database& db, const Ledger& ledger, long
                                   long long from) {
     const QString order = ledger.order;
     const QString table = ledger.table;
-    QSqlQuery query = db.run(
+    const std::optional<QVariantList> before = db.firstRow(
         "select t.Bal from " + table + " t, " + table + " f where f.rowid=? and t.accno=? and (f." +
             order + " is not null) and (t." + order + " is null or t." + order + "<f." + order +
             " or (t." + order + "=f." + order + " and t.rowid<f.rowid)) order by t." + order +
             " desc, t.rowid desc limit 1",
         {from, accno});
-    if (!query.next())
+    if (!before)
         return db.value("select 1 from " + table + " where rowid=? and " + order + " is not null",
                         {from})
                        .isValid()
                    ? std::optional<double>(0)
                    : std::nullopt;
-    if (query.value(0).isNull())
+    if (before->first().isNull())
         return std::nullopt;
-    return query.value(0).toDouble();
+    return before->first().toDouble();
 }
 
 // Walks one account's lines in order from the line `from` (all lines when 0), computes
 // each balance with the ledger's rule and writes only the balances that change. Returns
-// the final balance (0 for an account without lines). The update is prepared once for all
-// the lines: preparing it for each line cost more than the writes themselves on an account
-// of thousands of lines.
+// the final balance (0 for an account without lines). The update stays prepared among the
+// session's statements, so an account of thousands of lines does not prepare it per line.
 double carryThrough(const Database& db, const Ledger& ledger, long long accno, long long from) {
     std::optional<double> start = from ? carriedInto(db, ledger, accno, from) : std::nullopt;
     if (!start)
@@ -88,20 +79,13 @@ double carryThrough(const Database& db, const Ledger& ledger, long long accno, l
         }
     }
     const QString update = "update " + table + " set Bal=? where rowid=?";
-    QSqlQuery write(db.connection());
-    if (!write.prepare(update))
-        throw failureOf(write, update);
     double carry = start.value_or(0);
     if (from && lines.isEmpty())
         return carry;
     for (const Line& line : lines) {
         carry = ledger.next(carry, line);
-        if (line.stored.isNull() || line.stored.toDouble() != carry) {
-            write.bindValue(0, carry);
-            write.bindValue(1, line.rowid);
-            if (!write.exec())
-                throw failureOf(write, update);
-        }
+        if (line.stored.isNull() || line.stored.toDouble() != carry)
+            db.run(update, {carry, line.rowid});
     }
     return carry;
 }

@@ -144,6 +144,8 @@ const QList<Index>& indexes() {
         {"topay", {"accno"}},
         {"stock", {"Itemcode"}},
         {"stock", {"itemname"}},
+        // Covers the stock value that every save posts, so it reads no item rows.
+        {"stock", {"Stock", "perpr", "stax"}},
         {"StCard", {"Nbr", "sno"}},
         {"StCard", {"Itemcode"}},
         {"StCard", {"dat"}},
