@@ -11,6 +11,8 @@
 #include "invoicing/SheetColours.h"
 #include "invoicing/SheetKeys.h"
 
+#include "widgets/WidgetLook.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -25,25 +27,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-void setTextIfChanged(QLineEdit* edit, const QString& text) {
-    if (edit->text() != text)
-        edit->setText(text);
-}
-
-void colour(QWidget* widget, QPalette::ColorRole role, const QColor& value) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, value);
-    widget->setPalette(palette);
-}
-
-// Focus that moves because a box, a menu or a message opened elsewhere is not leaving a box.
-bool windowFocusChange(const QFocusEvent& event) {
-    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
-}
-
-} // namespace
+using WidgetLook::colour;
+using WidgetLook::setTextIfChanged;
+using WidgetLook::windowFocusChange;
 
 InvoiceSheetWindow::InvoiceSheetWindow(Session& session, QWidget* parent)
     : QWidget(parent), session(session), logic(session) {

@@ -8,6 +8,7 @@
 #include "invoicing/SheetColours.h"
 #include "invoicing/SingleDecimalPoint.h"
 #include "widgets/KeyFilterEdit.h"
+#include "widgets/WidgetLook.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+using WidgetLook::colour;
+using WidgetLook::setTextIfChanged;
+using WidgetLook::windowFocusChange;
 
 namespace {
 
@@ -64,25 +69,10 @@ int columnOf(CardCell cell) {
     return 0;
 }
 
-void setTextIfChanged(QLineEdit* edit, const QString& text) {
-    if (edit->text() != text)
-        edit->setText(text);
-}
-
-void colour(QWidget* widget, QPalette::ColorRole role, const QColor& value) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, value);
-    widget->setPalette(palette);
-}
-
 QColor settingColour(const Database& db, int row, unsigned fallback) {
     const SettingsStore settings(db);
     return SheetColours::fromStored(settings.text(row).trimmed().isEmpty() ? fallback
                                                                            : settings.colour(row));
-}
-
-bool windowFocusChange(const QFocusEvent& event) {
-    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The invoice sheet window typed into with keys, as the shop keeper works it.
 #include "InvoiceShop.h"
+#include "WidgetLookup.h"
 
 #include "invoicing/InvoiceSheetWindow.h"
 
@@ -8,32 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-
-namespace {
-
-QLineEdit* box(QWidget& window, const QString& name) {
-    auto* found = window.findChild<QLineEdit*>(name);
-    if (!found)
-        qFatal("No box %s", qPrintable(name));
-    return found;
-}
-
-QString shown(QWidget& window, const QString& name) {
-    auto* found = window.findChild<QLabel*>(name);
-    return found ? found->text() : QString("<missing %1>").arg(name);
-}
-
-QWidget* focused() {
-    return QApplication::focusWidget();
-}
-
-void typeEnter(const QString& text) {
-    if (!text.isEmpty())
-        QTest::keyClicks(focused(), text);
-    QTest::keyClick(focused(), Qt::Key_Return);
-}
-
-} // namespace
 
 class InvoiceSheetWindowTest : public QObject {
     Q_OBJECT

@@ -16,32 +16,6 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
-namespace {
-
-QLineEdit* box(QWidget& window, const QString& name) {
-    auto* found = window.findChild<QLineEdit*>(name);
-    if (!found)
-        qFatal("No box %s", qPrintable(name));
-    return found;
-}
-
-QString shown(QWidget& window, const QString& name) {
-    auto* found = window.findChild<QLabel*>(name);
-    return found ? found->text() : QString("<missing %1>").arg(name);
-}
-
-QWidget* focused() {
-    return QApplication::focusWidget();
-}
-
-void typeEnter(const QString& text) {
-    if (!text.isEmpty())
-        QTest::keyClicks(focused(), text);
-    QTest::keyClick(focused(), Qt::Key_Return);
-}
-
-} // namespace
-
 class StockEntryWindowTest : public QObject {
     Q_OBJECT
 
