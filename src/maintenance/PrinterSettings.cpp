@@ -47,6 +47,7 @@ PrinterSettings::Values PrinterSettings::load() const {
         values.note = infoText(db, NoteRow);
     } catch (const SqlError&) {
     }
+    values.textPort = PrinterPortSetting::load(session.folders().machine());
     return values;
 }
 
@@ -73,6 +74,12 @@ void PrinterSettings::chooseMode(int mode) const {
 }
 
 bool PrinterSettings::save(const Values& values) const {
+    const QString portProblem = values.textPort.problem();
+    if (!portProblem.isEmpty()) {
+        session.prompter().message(portProblem, title(), Prompter::Icon::Warning,
+                                   Prompter::Buttons::Ok);
+        return false;
+    }
     const Database db(session);
     const SettingsStore settings(db);
     try {
@@ -94,6 +101,12 @@ bool PrinterSettings::save(const Values& values) const {
     const MachineFolder machine(session.folders().machine());
     if (!QFile::exists(machine.filePath(MachineFolder::Printer)))
         machine.writeLine(MachineFolder::Printer, QString::number(values.style));
+    if (!values.textPort.save(session.folders().machine())) {
+        session.prompter().message("The text printer could not be stored in " +
+                                       PrinterPortSetting::filePath(session.folders().machine()),
+                                   title(), Prompter::Icon::Critical, Prompter::Buttons::Ok);
+        return false;
+    }
     return true;
 }
 

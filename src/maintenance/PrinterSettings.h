@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/PrinterPortSetting.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +26,8 @@ public:
         int reverseFeed = 0;
         QString note;
         QString printer; // row 40
+        // Where this workstation's text printouts go (its machine folder).
+        PrinterPortSetting textPort;
     };
 
     // Without a runner lpoptions is run for real.
@@ -42,7 +46,9 @@ public:
     // Writes row 51 at once.
     void chooseMode(int mode) const;
     // "&Save": rows 37 and 39 (and the printer marker file when missing), row 62, and row 80
-    // unless the note is blank; the kept values follow. False when it could not be written.
+    // unless the note is blank; the kept values follow; then the text printer port. A port
+    // that cannot be used is refused, with its reason, before anything is written. False
+    // when it could not be written.
     bool save(const Values& values) const;
     // "Set as Default". False, after saying why, when the system refused it.
     bool setDefault(const QString& printer) const;

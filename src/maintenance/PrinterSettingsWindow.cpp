@@ -2,10 +2,12 @@
 
 #include "widgets/ArrowNumberBox.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -39,6 +41,16 @@ PrinterSettingsWindow::PrinterSettingsWindow(Session& session, const QStringList
 }
 
 void PrinterSettingsWindow::build() {
+    // This workstation's text printer: the spool file, a device or a printer queue.
+    auto* portBox = new QGroupBox("Text Printer of this Computer", this);
+    auto* portLayout = new QHBoxLayout(portBox);
+    portKind = new QComboBox(portBox);
+    portKind->addItems({"Print to a File", "Printer Device", "Printer Queue (raw)"});
+    portTarget = new QLineEdit(portBox);
+    portTarget->setPlaceholderText("/dev/usb/lp0 or the queue name");
+    portLayout->addWidget(portKind);
+    portLayout->addWidget(portTarget, 1);
+
     auto* modeBox = new QGroupBox(this);
     auto* modeLayout = new QHBoxLayout(modeBox);
     const QStringList modeTexts = modeCaptions();
@@ -90,11 +102,13 @@ void PrinterSettingsWindow::build() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(modeBox);
+    layout->addWidget(portBox);
     layout->addWidget(frame);
     layout->addLayout(middle);
     layout->addLayout(buttons);
 
     connect(list, &QListWidget::itemClicked, this, [this] { defaultButton->setEnabled(true); });
+    connect(portKind, &QComboBox::currentIndexChanged, this, &PrinterSettingsWindow::applyPortRule);
     connect(defaultButton, &QPushButton::clicked, this, &PrinterSettingsWindow::setAsDefault);
     connect(save, &QPushButton::clicked, this, &PrinterSettingsWindow::saveValues);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -112,7 +126,15 @@ void PrinterSettingsWindow::load(const QStringList& installed) {
         mode->setChecked(true);
     reverse->setValue(values.reverseFeed);
     note->setPlainText(values.note);
+    portKind->setCurrentIndex(static_cast<int>(values.textPort.kind));
+    portTarget->setText(values.textPort.target);
     applyModeRule();
+    applyPortRule();
+}
+
+void PrinterSettingsWindow::applyPortRule() {
+    portTarget->setEnabled(portKind->currentIndex() !=
+                           static_cast<int>(PrinterPortSetting::Kind::SpoolFile));
 }
 
 void PrinterSettingsWindow::chooseMode(int mode) {
@@ -143,6 +165,10 @@ void PrinterSettingsWindow::saveValues() {
     values.endingHeight = ending->value();
     values.reverseFeed = reverse->value();
     values.note = note->toPlainText();
+    values.textPort.kind = static_cast<PrinterPortSetting::Kind>(portKind->currentIndex());
+    values.textPort.target = values.textPort.kind == PrinterPortSetting::Kind::SpoolFile
+                                 ? QString()
+                                 : portTarget->text().trimmed();
     settings.save(values);
 }
 

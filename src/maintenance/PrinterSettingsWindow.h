@@ -6,7 +6,9 @@
 #include <QWidget>
 
 class ArrowNumberBox;
+class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -33,6 +35,9 @@ public:
     QListWidget* printers() const { return list; }
     QPushButton* setDefaultButton() const { return defaultButton; }
     QPushButton* saveButton() const { return save; }
+    // Where this workstation's text printouts go: the kind and the device or queue name.
+    QComboBox* textPortKind() const { return portKind; }
+    QLineEdit* textPortTarget() const { return portTarget; }
 
 Q_SIGNALS:
     // Row 51 changed here: the main window's check marks and "Page Size" items follow.
@@ -45,6 +50,7 @@ private:
     void applyModeRule();
     void saveValues();
     void setAsDefault();
+    void applyPortRule();
 
     PrinterSettings settings;
     QList<QRadioButton*> modes;
@@ -57,4 +63,6 @@ private:
     QPushButton* defaultButton = nullptr;
     QPushButton* save = nullptr;
     QPushButton* close = nullptr;
+    QComboBox* portKind = nullptr;
+    QLineEdit* portTarget = nullptr;
 };

@@ -14,8 +14,10 @@
 #include "maintenance/PrinterSettingsWindow.h"
 #include "widgets/ArrowNumberBox.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -139,6 +141,43 @@ private Q_SLOTS:
         window.endingNote()->setPlainText("Goods once sold can't be returned");
         window.saveButton()->click();
         QCOMPARE(row(ws, 80), QString("Goods once sold can't be returned"));
+    }
+
+    // The text printer of this workstation: a usable choice is kept in its machine folder and
+    // reopens; one that cannot be used is refused with its reason and writes nothing.
+    void textPrinterPort_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("queue") << 2 << "counter_lp" << true;
+        QTest::newRow("device") << 1 << "/dev/usb/lp0" << true;
+        QTest::newRow("queue read as an option") << 2 << "-o evil" << false;
+        QTest::newRow("device not a full path") << 1 << "lp0" << false;
+    }
+
+    void textPrinterPort() {
+        QFETCH(int, kind);
+        QFETCH(QString, target);
+        QFETCH(bool, kept);
+        TestWorkstation ws;
+        openShop(ws);
+        const QString machine = ws.session().folders().machine();
+        SettingsStore(ws.db()).write(51, "0");
+        {
+            PrinterSettingsWindow window(ws.session(), {});
+            QCOMPARE(window.textPortKind()->currentIndex(), 0); // the spool file at first
+            QVERIFY(!window.textPortTarget()->isEnabled());
+            window.styleOption(3)->click();
+            window.textPortKind()->setCurrentIndex(kind);
+            window.textPortTarget()->setText(target);
+            window.saveButton()->click();
+        }
+        const PrinterPortSetting stored = PrinterPortSetting::load(machine);
+        QCOMPARE(stored.kind == PrinterPortSetting::Kind(kind), kept);
+        QCOMPARE(row(ws, 37) == "3", kept);
+        QCOMPARE(ws.prompter().count() == 0, kept);
+        PrinterSettingsWindow reopened(ws.session(), {});
+        QCOMPARE(reopened.textPortTarget()->text(), kept ? target : QString());
     }
 
     void setAsDefault() {
