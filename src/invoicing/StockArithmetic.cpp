@@ -1,5 +1,7 @@
 #include "invoicing/StockArithmetic.h"
 
+#include "base/Rounding.h"
+
 long long StockArithmetic::unitsPerPack(const QVariant& unt) {
     const long long value = unt.toLongLong();
     return value > 0 ? value : 1;
@@ -17,6 +19,11 @@ StockArithmetic::Level StockArithmetic::remove(const Level& level, long long uni
 StockArithmetic::Level StockArithmetic::giveBack(const Level& level, long long unitsPerPack,
                                                  long long quantity) {
     return fromUnits(units(level, unitsPerPack) + quantity, unitsPerPack);
+}
+
+StockArithmetic::Level StockArithmetic::split(double units, long long unitsPerPack) {
+    const double perPack = double(unitsPerPack > 0 ? unitsPerPack : 1);
+    return {Rounding::intDiv(units, perPack), Rounding::intMod(units, perPack)};
 }
 
 StockArithmetic::Level StockArithmetic::fromUnits(long long units, long long unitsPerPack) {

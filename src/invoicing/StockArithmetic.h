@@ -19,6 +19,10 @@ public:
     // out, no packs and the shortfall as a negative loose count.
     static Level remove(const Level& level, long long unitsPerPack, long long quantity);
     static Level giveBack(const Level& level, long long unitsPerPack, long long quantity);
+    // The recount's division of a unit count (StockRecount): both numbers rounded to whole ones
+    // first (halves to even), the packs truncated toward zero and the loose units with the
+    // sign of the count, so -25 units of 10 are -2 packs and -5 loose.
+    static Level split(double units, long long unitsPerPack);
 
 private:
     static Level fromUnits(long long units, long long unitsPerPack);
