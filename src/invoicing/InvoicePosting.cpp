@@ -62,16 +62,13 @@ void InvoicePosting::reportFailure(const QString& description) const {
 }
 
 bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
-    // Seams for the next steps: until they come, such a sheet is refused untouched.
-    if (sheet.returnInvoice()) {
-        message("A return invoice can not be saved here yet. Nothing was saved.", "Return Invoice");
-        return false;
-    }
-    if (sheet.loadedInvoice().active) {
-        message("An amended invoice can not be saved here yet. Nothing was saved.",
-                "Amend Invoice");
-        return false;
-    }
+    if (sheet.returnInvoice())
+        return saveReturn(sheet);
+    const LoadedInvoice& loaded = sheet.loadedInvoice();
+    const bool amended = loaded.active;
+    // An amended invoice may have been moved to another customer.
+    if (amended)
+        sheet.adoptTypedAccount();
     if (!sheet.confirmLoss())
         return false;
     if (sheet.lineCount() == 0 || sheet.line(0).isEmpty()) {
@@ -104,19 +101,31 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
         WriteTransaction transaction(db);
         // The number is confirmed under the write lock, so two counters that reserved
         // the same number at one instant never save two invoices under it.
-        invno = InvoiceNumbers(session).confirm(reserved);
-        sheet.setInvoiceNumber(invno);
+        if (amended) {
+            undoLoaded(db, sheet);
+        } else {
+            invno = InvoiceNumbers(session).confirm(reserved);
+            sheet.setInvoiceNumber(invno);
+        }
         writeInvoice(db, sheet);
         if (!sheet.text(SheetBox::Account).isEmpty()) {
-            const double profit =
-                Rounding::formattedValue(SettingsStore(db).number(3) + figures.profit, 2);
+            const double profit = Rounding::formattedValue(
+                SettingsStore(db).number(3) + figures.profit - (amended ? loaded.profit : 0), 2);
             SettingsStore(db).write(3, Rounding::formatted(profit, 2));
             dayProfit = profit;
         }
         StockValue::post(db);
         const CashBook cash(db);
         const QString sale = "Sale Invoive No :" + QString::number(invno);
-        if (accountSale) {
+        if (amended) {
+            if (accountSale)
+                writeAccountRows(db, sheet);
+            // The invoice's own cash-book row is corrected; the payment step follows.
+            const bool paid = !accountSale || mode != AccountsMode::OnPermission || !onCredit;
+            correctSaleCash(db, invno, sale, paid ? figures.netAmount : 0);
+            if (accountSale && mode != AccountsMode::OnPermission && postsRecovery)
+                writeRecovery(db, sheet, *recovery);
+        } else if (accountSale) {
             writeAccountRows(db, sheet);
             // The cash book holds what was received, once: the sale's row is posted with the
             // bill and the recovery posting corrects it to the amount received.
@@ -143,12 +152,14 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
     if (dayProfit) {
         const MachineFolder folder(session.folders().machine());
         const double localSale =
-            SettingsStore::toNumber(folder.firstLine(MachineFolder::LocalSale)) + figures.netAmount;
+            SettingsStore::toNumber(folder.firstLine(MachineFolder::LocalSale)) +
+            figures.netAmount - (amended ? loaded.gross : 0);
         folder.writeLine(MachineFolder::LocalSale, Rounding::formatted(localSale, 0));
         sheet.setLocalSale(localSale);
         sheet.setDayProfit(*dayProfit);
     }
     sheet.markSaved();
+    sheet.forgetSavedLines();
     sheet.setPrintRequested(print);
     if (!accountSale) {
         sheet.setPrintFigures(0, figures.gross);
@@ -180,6 +191,10 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceSheet& sheet)
     const QString accountText = sheet.text(SheetBox::Account);
     const long long invno = sheet.invoiceNumber();
     const double billed = Rounding::rounded(figures.netAmount);
+    const LoadedInvoice& loaded = sheet.loadedInvoice();
+    // An amended invoice's header is written again under its number and first date.
+    if (loaded.active)
+        db.run("delete from invpar where invno=?", {invno});
     db.run("insert into invpar (dat, invno, srl, Frm, Name, City, Accno, Address, d4, d5, DSC, "
            "BillTot, Rec, Sid, compN) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
            {IsoDateText::of(date), invno, date.toString("dd - MMMM - yyyy"),
@@ -199,20 +214,30 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceSheet& sheet)
                {date.month(), date.year()});
     db.run("update YearRep set Profit=coalesce(Profit,0)+?, Sale=coalesce(Sale,0)+? "
            "where rowid=(select rowid from YearRep where Yr=? and mont=?)",
-           {figures.profit, figures.netAmount, date.year(), date.month()});
+           {figures.profit - (loaded.active ? loaded.profit : 0),
+            figures.netAmount - (loaded.active ? loaded.gross : 0), date.year(), date.month()});
 
     writeLines(db, sheet);
 
-    db.run("update salemansale set Sal=coalesce(Sal,0)+? where dat=? and sid=?",
-           {figures.netAmount, IsoDateText::of(today()), salesman});
-    SalesmanTotals(db).recalcSalesmanTotalsFrom(salesman, today(), today());
+    if (loaded.active) {
+        writeAmendedSalesmanSale(db, sheet);
+    } else {
+        db.run("update salemansale set Sal=coalesce(Sal,0)+? where dat=? and sid=?",
+               {figures.netAmount, IsoDateText::of(today()), salesman});
+        SalesmanTotals(db).recalcSalesmanTotalsFrom(salesman, today(), today());
+    }
     db.run("delete from LastInv where compN=?", {session.workstationTag()});
 }
 
 void InvoicePosting::writeLines(const Database& db, const InvoiceSheet& sheet) const {
     const long long invno = sheet.invoiceNumber();
+    const LoadedInvoice& loaded = sheet.loadedInvoice();
     for (int index = 0; index < sheet.lineCount(); ++index) {
         const SheetLine& line = sheet.line(index);
+        // The sheet shows an amended line net of what came back; the row keeps both.
+        int returned = 0;
+        if (loaded.isSavedLine(index) && loaded.savedLines[index].code == line.code)
+            returned = loaded.savedLines[index].returned;
         QVariant unitCost;
         QVariant company;
         std::optional<qlonglong> item;
@@ -239,10 +264,10 @@ void InvoicePosting::writeLines(const Database& db, const InvoiceSheet& sheet) c
         }
         db.run("insert into invoice (Nbr, stax, Retail, itemname, Profit, sepd, Itemcode, "
                "TradePrice, Disc, Net, invno, totsal, totprof, Qty, Ret, per, cmp) "
-               "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)",
+               "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                {index + 1, line.tax, line.retail, line.name, line.profit, line.share, line.code,
                 line.price, line.discount, line.net, invno, line.net - line.share,
-                line.profit - line.share, line.quantity, unitCost, company});
+                line.profit - line.share, line.quantity + returned, returned, unitCost, company});
         if (const auto reorder = RecordAccess::firstNumber(
                 db, "select rowid from Perorder where itemcode=?", {line.code}))
             db.run("update Perorder set Qty=coalesce(Qty,0)+? where rowid=?",

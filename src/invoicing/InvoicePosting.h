@@ -65,6 +65,18 @@ private:
     CustomerPlan planCustomer(long long accno) const;
     Recovery recoveryOf(const InvoiceSheet& sheet, double received) const;
 
+    // A return invoice: its own number below 0, the refund and the stock taken back.
+    bool saveReturn(InvoiceSheet& sheet);
+    long long nextReturnNumber(const Database& db) const;
+    // An amended invoice: what the loaded invoice posted is taken back before it is
+    // written again under its number.
+    void undoLoaded(const Database& db, const InvoiceSheet& sheet) const;
+    void undoLoadedAccount(const Database& db, const InvoiceSheet& sheet) const;
+    void writeAmendedSalesmanSale(const Database& db, const InvoiceSheet& sheet) const;
+    // The invoice's own cash-book row takes `amount`; without exactly one, a row is posted.
+    void correctSaleCash(const Database& db, long long invno, const QString& detail,
+                         double amount) const;
+
     // The header and, with an account box, the year report, lines and salesman's sale.
     void writeInvoice(const Database& db, const InvoiceSheet& sheet) const;
     void writeLines(const Database& db, const InvoiceSheet& sheet) const;

@@ -158,6 +158,12 @@ void InvoicePosting::writeRecoveryDaySummary(const Database& db, const InvoiceSh
 void InvoicePosting::writeRecoveryCash(const Database& db, const InvoiceSheet& sheet,
                                        const Recovery& recovery) const {
     const long long invno = sheet.invoiceNumber();
+    correctSaleCash(db, invno, "Cash Rec in Invoive No :" + QString::number(invno),
+                    recovery.received);
+}
+
+void InvoicePosting::correctSaleCash(const Database& db, long long invno, const QString& detail,
+                                     double amount) const {
     QSqlQuery rows =
         db.run("select SNO from CashinHand where Loc=1 and Inv_Card=? limit 2", {invno});
     QList<long long> found;
@@ -165,16 +171,14 @@ void InvoicePosting::writeRecoveryCash(const Database& db, const InvoiceSheet& s
         found.append(rows.value(0).toLongLong());
     rows.finish();
     const CashBook cash(db);
-    // The invoice's own cash row, when it has one, takes the amount received; a second row
-    // for the same money would count it twice.
+    // The invoice's own cash row, when it has one, takes the amount; a second row for the
+    // same money would count it twice.
     if (found.size() == 1) {
-        db.run("update CashinHand set INC=? where Loc=1 and Inv_Card=?",
-               {recovery.received, invno});
+        db.run("update CashinHand set INC=? where Loc=1 and Inv_Card=?", {amount, invno});
         cash.recalcCashBalance(found.first());
         return;
     }
-    cash.postCash(1, invno, "Cash Rec in Invoive No :" + QString::number(invno), recovery.received,
-                  0, today());
+    cash.postCash(1, invno, detail, amount, 0, today());
 }
 
 void InvoicePosting::showRecovery(InvoiceSheet& sheet, const Recovery& recovery) {

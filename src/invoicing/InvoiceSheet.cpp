@@ -10,7 +10,6 @@
 #include "data/SerialNumbers.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
-#include "invoicing/InvoiceAmendment.h"
 #include "invoicing/InvoiceNumberReservation.h"
 #include "invoicing/InvoiceSaving.h"
 #include "invoicing/ItemLookup.h"
@@ -114,6 +113,8 @@ QString InvoiceSheet::text(SheetBox box) const {
         return recoveryText;
     case SheetBox::Password:
         return passwordText;
+    case SheetBox::LoadNumber:
+        return loadNumberText;
     case SheetBox::ListCode:
         return list.rowTexts(list.cursor()).code;
     case SheetBox::ListCost:
@@ -165,6 +166,9 @@ void InvoiceSheet::setText(SheetBox box, const QString& text) {
         break;
     case SheetBox::Password:
         passwordText = text;
+        break;
+    case SheetBox::LoadNumber:
+        loadNumberText = text;
         break;
     case SheetBox::Tax: // locked, filled from the item
     case SheetBox::Net: // locked, computed
@@ -285,6 +289,8 @@ void InvoiceSheet::focusOn(SheetBox box, int visibleRow) {
     setFocus(box);
     if (box == SheetBox::Recovery)
         enterRecoveryBox();
+    else if (box == SheetBox::LoadNumber)
+        enterLoadNumberBox();
 }
 
 void InvoiceSheet::undoRow() {
@@ -304,12 +310,9 @@ void InvoiceSheet::deleteRow() {
     }
     if (!ask("Do you want to delete this row?", "Deletion"))
         return;
-    // The last saved line of a loaded invoice is given back by the save of the amendment.
-    if (loaded.isSavedLine(current) && current != loaded.savedLines.size() - 1) {
-        if (amendment)
-            amendment->giveBack(loaded.savedLines[current]);
-        loaded.savedLines.removeAt(current);
-    }
+    // A deleted saved line's stock comes back with the amended save, not before.
+    if (loaded.isSavedLine(current))
+        loaded.removedLines.append(loaded.savedLines.takeAt(current));
     // The lines below move up; each place keeps its share of the over-all discount.
     for (int i = current; i + 1 < count; ++i) {
         const double share = store[size_t(i)].share;
@@ -374,6 +377,11 @@ bool InvoiceSheet::newInvoice() {
     if (count > 0 && !isSaved &&
         !ask("This List is NOT saved!. Do You want to Refresh?", "NOT Saved!"))
         return false;
+    startNewInvoice();
+    return true;
+}
+
+void InvoiceSheet::startNewInvoice() {
     clearLines();
     resetHeader();
     discount.percentText.clear();
@@ -406,7 +414,6 @@ bool InvoiceSheet::newInvoice() {
     savedMarker = Marker::None;
     indicator = "0 / 0";
     setFocus(SheetBox::Account);
-    return true;
 }
 
 void InvoiceSheet::reserveInvoiceNumber() {
@@ -448,14 +455,5 @@ void InvoiceSheet::toggleReturn() {
     returning = !returning;
     if (returning)
         message("Invoice will be returned", "Return Stock");
-    setFocus(SheetBox::Code);
-}
-
-void InvoiceSheet::goToPassword() {
-    setFocus(SheetBox::Password);
-}
-
-void InvoiceSheet::leavePassword() {
-    passwordText.clear();
     setFocus(SheetBox::Code);
 }

@@ -20,7 +20,6 @@
 #include <vector>
 
 class Database;
-class InvoiceAmendment;
 class InvoiceNumberReservation;
 class InvoiceSaving;
 class Session;
@@ -48,11 +47,10 @@ public:
     InvoiceSheet(const InvoiceSheet&) = delete;
     InvoiceSheet& operator=(const InvoiceSheet&) = delete;
 
-    // The work of the save, the invoice numbers and amendments, given by the window's
+    // The work of the save and the invoice numbers, given by the window's
     // owner; the sheet does not own them.
     void setSaving(InvoiceSaving* saving) { saver = saving; }
     void setNumberReservation(InvoiceNumberReservation* numbers) { reservation = numbers; }
-    void setAmendment(InvoiceAmendment* amending) { amendment = amending; }
 
     // ---- Lines and rows
     int lineCount() const { return count; }
@@ -156,8 +154,18 @@ public:
     // F5 (print false) and F4 (print true), from the code box or the discount box.
     void requestSave(bool print);
     void toggleReturn();
+    // ---- Loading a saved invoice: End, the administrator password, the number
     void goToPassword();
+    void enterPassword();
     void leavePassword();
+    bool loadNumberEnabled() const { return loadNumberOn; }
+    // Getting the cursor empties the number box; losing it shows "End" and disables it.
+    void enterLoadNumberBox();
+    void leaveLoadNumberBox();
+    // Enter in the number box.
+    void loadInvoice();
+    // Escape or Up in the number box.
+    void escapeLoadNumber();
 
     // ---- Lookup list and formula list
     void listUp();
@@ -197,6 +205,11 @@ public:
     // Sums the running profit, gross and quantity over all lines again.
     void resumRunningFigures();
     void markSaved();
+    // The amended save writes for the customer in the account box, which a loaded invoice
+    // does not take while it is edited.
+    void adoptTypedAccount();
+    // After an amended save: the saved lines are written again and nothing is left to undo.
+    void forgetSavedLines();
     void setPreviousBalance(const QString& caption, double value);
     // Puts a customer into the header (a restored snapshot, an amended invoice): account,
     // name, address and the balance rounded to 2 decimals; the account counts from now.
@@ -239,7 +252,11 @@ private:
     void updateIndicator();
     void fillCustomer(const CustomerRecord& customer, double customerBalance);
     QString nextFormNumber() const;
+    // Loading steps 3 to 11 after the sheet was reset; false when there is no such invoice.
+    bool fillLoaded(long long invno);
     void completeLine();
+    // The new-invoice reset without its question.
+    void startNewInvoice();
     void clearLines();
     void resetHeader();
     double shownUnitCost() const { return panel.known ? panel.unitCost : 0; }
@@ -251,7 +268,6 @@ private:
     Session& session;
     InvoiceSaving* saver = nullptr;
     InvoiceNumberReservation* reservation = nullptr;
-    InvoiceAmendment* amendment = nullptr;
 
     std::vector<SheetLine> store;
     const SheetLine blank; // what a line past the last one reads as
@@ -270,6 +286,8 @@ private:
     QString customerAddress;
     QString formText;
     QString passwordText;
+    QString loadNumberText = "End";
+    bool loadNumberOn = false;
     QString title;
     long long account = 0;
     long long number = 0;

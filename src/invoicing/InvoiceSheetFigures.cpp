@@ -110,7 +110,9 @@ void InvoiceSheet::requestSave(bool print) {
         return;
     }
     QString refusal = "Already Saved. Can not save again";
-    if (cursorBox == SheetBox::Code)
+    if (cursorBox == SheetBox::LoadNumber)
+        refusal = "Invoice already Saved. Can not again";
+    else if (cursorBox == SheetBox::Code)
         refusal = print ? "Invoice already Saved. Can not again"
                         : "Invoice already Saved. Can not save again";
     message(refusal, "Already Saved");

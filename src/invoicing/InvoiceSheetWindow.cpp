@@ -232,6 +232,9 @@ void InvoiceSheetWindow::focusLeft(const BoxRef& ref) {
     case SheetBox::Quantity:
         logic.leaveQuantity();
         break;
+    case SheetBox::LoadNumber:
+        logic.leaveLoadNumberBox();
+        break;
     case SheetBox::Percent:
         // After the cursor has settled: the totals put it back in a code box.
         QTimer::singleShot(0, this, [this] {
@@ -325,6 +328,8 @@ void InvoiceSheetWindow::showHeader() {
     setTextIfChanged(nameBox, logic.text(SheetBox::CustomerName));
     setTextIfChanged(formBox, logic.text(SheetBox::Form));
     setTextIfChanged(passwordBox, logic.text(SheetBox::Password));
+    setTextIfChanged(loadNumberBox, logic.text(SheetBox::LoadNumber));
+    loadNumberBox->setEnabled(logic.loadNumberEnabled());
     addressLine->setText(logic.address());
     dateLine->setText(logic.dateText());
     numberLine->setText(logic.invoiceNumberText());
@@ -396,6 +401,8 @@ QWidget* InvoiceSheetWindow::widgetFor(SheetBox box) const {
         return recoveryBox;
     case SheetBox::Password:
         return passwordBox;
+    case SheetBox::LoadNumber:
+        return loadNumberBox;
     case SheetBox::Formulas:
         return formulaList;
     case SheetBox::ListCode:

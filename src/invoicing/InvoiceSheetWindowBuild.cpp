@@ -89,8 +89,7 @@ QWidget* InvoiceSheetWindow::makeHeader() {
     previousFrame->setAutoFillBackground(true);
     passwordBox = headerBox(SheetBox::Password, "passwordBox");
     passwordBox->setEchoMode(QLineEdit::Password);
-    loadNumberBox = new QLineEdit("End", previousFrame);
-    loadNumberBox->setObjectName("loadNumberBox");
+    loadNumberBox = headerBox(SheetBox::LoadNumber, "loadNumberBox");
     loadNumberBox->setMaxLength(7);
     loadNumberBox->setEnabled(false);
     loadNumberBox->setToolTip("[Press End]   Enter Number of the invoice which you want to work "

@@ -4,9 +4,9 @@
 #include <QList>
 #include <QString>
 
-// A saved invoice loaded into the sheet to be amended. The sheet keeps its saved lines
-// so that a line with goods returned is not overwritten and a deleted line gives its
-// quantity back.
+// A saved invoice loaded into the sheet to be amended. The sheet keeps its saved lines so
+// that a line with goods returned is not overwritten; the amended save gives back every
+// saved line, those deleted from the sheet included, inside its own transaction.
 struct LoadedInvoice {
     struct SavedLine {
         QString code;
@@ -15,8 +15,17 @@ struct LoadedInvoice {
     };
 
     bool active = false;
+    long long number = 0;
     QDate date;
+    long long account = 0;
+    double gross = 0;
+    double profit = 0; // less the over-all discount as recomputed on loading
+    double cashAmount = 0;
+    double creditPart = 0;
     QList<SavedLine> savedLines;
+    // Saved lines deleted from the sheet: their stock comes back only when the amendment is
+    // saved, so abandoning it leaves the stock as it was.
+    QList<SavedLine> removedLines;
 
     bool isSavedLine(int index) const { return active && index >= 0 && index < savedLines.size(); }
 };

@@ -17,6 +17,7 @@ enum class SheetBox {
     Amount,
     Recovery,
     Password,
+    LoadNumber, // "Load Invoice No:"
     ListCode,
     ListCost,
     ListSale,

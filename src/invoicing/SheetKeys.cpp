@@ -206,9 +206,24 @@ SheetKeys::Outcome SheetKeys::headerBox(InvoiceSheet& sheet, SheetBox box, int k
         sheet.enterRecovery();
         return Outcome::Handled;
     case SheetBox::Password:
-        if (key != Qt::Key_Escape)
+        if (enter)
+            sheet.enterPassword();
+        else if (key == Qt::Key_Escape)
+            sheet.leavePassword();
+        else
             return Outcome::Ignored;
-        sheet.leavePassword();
+        return Outcome::Handled;
+    case SheetBox::LoadNumber:
+        if (enter)
+            sheet.loadInvoice();
+        else if (key == Qt::Key_Escape || key == Qt::Key_Up)
+            sheet.escapeLoadNumber();
+        else if (key == Qt::Key_F5)
+            sheet.requestSave(false);
+        else if (key == Qt::Key_F12)
+            return newInvoice(sheet);
+        else
+            return Outcome::Ignored;
         return Outcome::Handled;
     default:
         return Outcome::Ignored;

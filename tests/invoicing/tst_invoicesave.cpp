@@ -319,8 +319,10 @@ private Q_SLOTS:
             typeLine(sheet, "S300", 1, "60"); // 36 for a cost of 50: a loss
         if (kind == "loss")
             ws.prompter().queueAnswer(Prompter::Answer::No);
-        if (kind == "return")
+        if (kind == "return") {
             sheet.toggleReturn();
+            ws.prompter().queueAnswer(Prompter::Answer::No);
+        }
         ws.prompter().clear();
         const QStringList before = everythingSaved(ws);
 

@@ -1,0 +1,96 @@
+// The amended save's undoing of the loaded invoice and its salesman's day sale.
+#include "invoicing/InvoicePosting.h"
+
+#include "base/IsoDateText.h"
+#include "base/Rounding.h"
+#include "base/Session.h"
+#include "data/AccountBalances.h"
+#include "data/Database.h"
+#include "data/RecordAccess.h"
+#include "data/SalesmanTotals.h"
+#include "invoicing/InvoiceSheet.h"
+#include "invoicing/StockArithmetic.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+void InvoicePosting::undoLoaded(const Database& db, const InvoiceSheet& sheet) const {
+    const LoadedInvoice& loaded = sheet.loadedInvoice();
+    // Every saved line comes back, those deleted from the sheet too; the sheet's lines are
+    // then taken again as for a new invoice.
+    for (const QList<LoadedInvoice::SavedLine>* list : {&loaded.savedLines, &loaded.removedLines})
+        for (const LoadedInvoice::SavedLine& saved : *list) {
+            if (const auto stock = db.firstRow(
+                    "select rowid, Stock, strp, UNT from stock where itemcode=?", {saved.code})) {
+                const StockArithmetic::Level level = StockArithmetic::giveBack(
+                    {stock->at(1).toLongLong(), stock->at(2).toLongLong()},
+                    StockArithmetic::unitsPerPack(stock->at(3)), saved.quantity);
+                db.run("update stock set Stock=?, strp=? where rowid=?",
+                       {level.stock, level.strp, stock->at(0)});
+            }
+            // The sheet's lines are counted into the reorder list again.
+            db.run("update Perorder set Qty=coalesce(Qty,0)-? where itemcode=?",
+                   {saved.quantity, saved.code});
+        }
+    db.run("delete from invoice where invno=?", {loaded.number});
+    if (loaded.account > InvoiceSheet::LastCounterAccount)
+        undoLoadedAccount(db, sheet);
+}
+
+void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceSheet& sheet) const {
+    const LoadedInvoice& loaded = sheet.loadedInvoice();
+    const long long invno = loaded.number;
+    QList<qlonglong> cashRows;
+    double cashAmount = 0;
+    QSqlQuery rows =
+        db.run("select rowid, Amount from cash where accno=? and invno=?", {loaded.account, invno});
+    while (rows.next()) {
+        cashRows.append(rows.value(0).toLongLong());
+        cashAmount = rows.value(1).toDouble();
+    }
+    rows.finish();
+    if (cashRows.size() == 1)
+        db.run("delete from cash where rowid=?", {cashRows.first()});
+    else
+        cashAmount = 0;
+    const double credit = loaded.gross - cashAmount;
+
+    // Today's summary loses what the loaded invoice added; the save adds the new figures.
+    if (const auto row =
+            RecordAccess::firstNumber(db, "select rowid from custNet where Accno=? and Dat=?",
+                                      {loaded.account, IsoDateText::of(today())}))
+        db.run("update custNet set Net=coalesce(Net,0)-?, Sale=coalesce(Sale,0)-?, "
+               "Cash=coalesce(Cash,0)-? where rowid=?",
+               {Rounding::rounded(credit), loaded.gross, cashAmount, *row});
+
+    if (sheet.accountNumber() == loaded.account)
+        return;
+    // Another customer: the credit part leaves the loaded account with its ledger line.
+    db.run("update customer set Balance=? where accno=?",
+           {Rounding::rounded(
+                db.value("select coalesce(Balance,0) from customer where accno=?", {loaded.account})
+                    .toDouble() -
+                credit),
+            loaded.account});
+    const QString code = QString::number(loaded.account);
+    if (const auto owed = db.firstRow("select rowid, Amount from assets where Code=?", {code})) {
+        const double left = Rounding::rounded(owed->at(1).toDouble() - credit);
+        if (std::fabs(left) < 1)
+            db.run("delete from assets where rowid=?", {owed->at(0)});
+        else
+            db.run("update assets set Amount=? where rowid=?", {left, owed->at(0)});
+    }
+    db.run("delete from AccDet where invno=? and accno=?", {invno, loaded.account});
+    AccountBalances(db).recalcCustomerAccount(loaded.account);
+}
+
+void InvoicePosting::writeAmendedSalesmanSale(const Database& db, const InvoiceSheet& sheet) const {
+    const LoadedInvoice& loaded = sheet.loadedInvoice();
+    const double net = sheet.figures().netAmount;
+    const QDate loadedDay = loaded.date.isValid() ? loaded.date : today();
+    // A larger bill counts its increase today; a smaller one lowers the invoice's own day.
+    const QDate day = net >= loaded.gross ? today() : loadedDay;
+    db.run("update salemansale set Sal=coalesce(Sal,0)+? where dat=? and sid=?",
+           {net - loaded.gross, IsoDateText::of(day), salesman});
+    SalesmanTotals(db).recalcSalesmanTotalsFrom(salesman, std::min(day, today()), today());
+}

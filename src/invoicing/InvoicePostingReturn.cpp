@@ -1,0 +1,93 @@
+// The save of a return invoice: goods taken back into stock and the net paid out.
+#include "invoicing/InvoicePosting.h"
+
+#include "base/IsoDateText.h"
+#include "base/MachineFolder.h"
+#include "base/Prompter.h"
+#include "base/Rounding.h"
+#include "base/Session.h"
+#include "data/CashBook.h"
+#include "data/Database.h"
+#include "data/SalesmanTotals.h"
+#include "data/SettingsStore.h"
+#include "data/SqlError.h"
+#include "data/WriteTransaction.h"
+#include "invoicing/InvoiceSheet.h"
+#include "invoicing/StockRecount.h"
+
+#include <QSet>
+
+long long InvoicePosting::nextReturnNumber(const Database& db) const {
+    const QVariant lowest = db.value("select min(invno) from invpar where invno<0");
+    return lowest.isNull() ? -1 : lowest.toLongLong() - 1;
+}
+
+bool InvoicePosting::saveReturn(InvoiceSheet& sheet) {
+    if (session.prompter().message("Do you want to return the  invoice?", "Return Invoice",
+                                   Prompter::Icon::None,
+                                   Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
+        return false;
+
+    const Database db(session);
+    const InvoiceTotals::Figures& figures = sheet.figures();
+    const QDate day = today();
+    const QString dayText = IsoDateText::of(day);
+    const QString accountText = sheet.text(SheetBox::Account);
+    const QString name = sheet.text(SheetBox::CustomerName);
+    long long invno = 0;
+    double dayProfit = 0;
+    try {
+        WriteTransaction transaction(db);
+        // Taken under the write lock: two counters never return under one number.
+        invno = nextReturnNumber(db);
+        const double billed = Rounding::rounded(figures.netAmount);
+        db.run("insert into invpar (invno, Accno, Name, dat, srl, Address, d4, d5, DSC, BillTot, "
+               "Rec, Sid, compN) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+               {invno, accountText, name.trimmed().toUpper(), dayText,
+                day.toString("dd - MMMM - yyyy"), sheet.address(),
+                sheet.overallDiscount().percent(), sheet.overallDiscount().amount(),
+                Rounding::formattedValue(figures.discount, 2), billed, billed, salesman,
+                session.workstationTag()});
+        CashBook(db).postCash(2, invno, "Return from Main Invoive No :" + QString::number(invno), 0,
+                              figures.netAmount, day);
+        QSet<QString> codes;
+        for (int index = 0; index < sheet.lineCount(); ++index) {
+            const SheetLine& line = sheet.line(index);
+            db.run("insert into Return (dat, Accno, Name, Qty, Itemcode, itemname, Amount, Prof, "
+                   "sepd, invno) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {dayText, accountText, name, line.quantity, line.code, line.name, line.net,
+                    line.profit - line.share, line.share, invno});
+            db.run("insert into invoice (Itemcode, itemname, Nbr, stax, Retail, invno, Qty, per, "
+                   "TradePrice, Disc, Net, Profit, Ret, sepd) "
+                   "values (?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?)",
+                   {line.code, line.name, index + 1, line.tax, line.retail, invno, line.price,
+                    line.discount, line.net, line.profit, line.quantity, line.share});
+            codes.insert(line.code);
+        }
+        // Each item once: the recount rebuilds it from all its movements, this return's too.
+        StockRecount recount(session);
+        for (const QString& code : std::as_const(codes))
+            recount.recount(code);
+        dayProfit = Rounding::formattedValue(SettingsStore(db).number(3) - figures.profit, 2);
+        SettingsStore(db).write(3, Rounding::formatted(dayProfit, 2));
+        db.run("update salemansale set Sal=coalesce(Sal,0)-? where dat=? and sid=?",
+               {figures.netAmount, dayText, salesman});
+        SalesmanTotals(db).recalcSalesmanTotalsFrom(salesman, day, day);
+        transaction.commit();
+    } catch (const SqlError& error) {
+        reportFailure(error.description());
+        return false;
+    }
+
+    // Written once the return is in the data file: a failed save leaves the total alone.
+    const MachineFolder folder(session.folders().machine());
+    const double localSale =
+        SettingsStore::toNumber(folder.firstLine(MachineFolder::LocalSale)) - figures.netAmount;
+    folder.writeLine(MachineFolder::LocalSale, Rounding::formatted(localSale, 0));
+    sheet.setLocalSale(localSale);
+    sheet.setDayProfit(dayProfit);
+    sheet.setInvoiceNumber(invno);
+    sheet.markSaved();
+    message("Invoice Returned", "Return");
+    return true;
+}

@@ -1,0 +1,305 @@
+// Loading a saved invoice with End, the password and its number, and saving it amended in
+// place: stock given back and taken again, the figures corrected by the difference.
+#include "LoadShop.h"
+
+#include "invoicing/InvoicePosting.h"
+
+#include <QtTest>
+
+namespace {
+using Box = SheetBox;
+
+// A counter sale of `quantity` B200 (50 a unit less its fixed 5 %, tax 2, cost 40) saved by
+// the program.
+long long saveCounterSale(TestWorkstation& ws, InvoicePosting& posting, int quantity) {
+    InvoiceSheet sheet(ws.session());
+    sheet.setSaving(&posting);
+    chooseCounterSale(sheet);
+    typeLine(sheet, "B200", quantity);
+    if (!posting.save(sheet, false))
+        qFatal("the first save failed");
+    return sheet.invoiceNumber();
+}
+
+// Puts the cursor on the first line and changes its quantity.
+void changeFirstQuantity(InvoiceSheet& sheet, int quantity) {
+    sheet.moveToFirstLine();
+    type(sheet, Box::Quantity, QString::number(quantity));
+    sheet.enterQuantity();
+    sheet.enterDiscount();
+}
+
+QString stockOf(TestWorkstation& ws, const QString& code) {
+    return column(ws, "select Stock || '/' || strp from stock where Itemcode=?", {code}).join(',');
+}
+} // namespace
+
+class InvoiceAmendTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void passwordOpensTheNumberBox_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("right") << AdminPassword << true;
+        QTest::newRow("wrong") << "master7" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void passwordOpensTheNumberBox() {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        ws.session().kept().adminPassword = PasswordHash::make(AdminPassword);
+        InvoiceSheet sheet(ws.session());
+        sheet.goToPassword();
+        QCOMPARE(sheet.focus(), Box::Password);
+        type(sheet, Box::Password, typed);
+        sheet.enterPassword();
+
+        QCOMPARE(sheet.loadNumberEnabled(), accepted);
+        if (accepted) {
+            QVERIFY(ws.prompter().calls().isEmpty());
+            QCOMPARE(sheet.focus(), Box::LoadNumber);
+            QCOMPARE(sheet.text(Box::Password), QString());
+            QCOMPARE(sheet.text(Box::LoadNumber), QString());
+            sheet.escapeLoadNumber();
+            QCOMPARE(sheet.focus(), Box::Code);
+        } else {
+            QCOMPARE(ws.prompter().count(), 1);
+            QCOMPARE(ws.prompter().calls().first().text, QString("Password Invalid"));
+            QCOMPARE(ws.prompter().calls().first().title, QString("Invalid"));
+            QCOMPARE(sheet.focus(), Box::Password);
+        }
+        QCOMPARE(sheet.loadNumberEnabled(), false);
+        QCOMPARE(sheet.text(Box::LoadNumber), QString("End"));
+    }
+
+    void loadsLinesNetOfReturns_data() {
+        QTest::addColumn<QList<StoredLine>>("stored");
+        QTest::addColumn<QList<int>>("quantities");
+        QTest::addColumn<int>("firstVisible");
+        QTest::addColumn<QString>("indicator");
+        QList<StoredLine> twelve;
+        QList<int> twelveQuantities;
+        for (int i = 1; i <= 12; ++i) {
+            twelve.append({i % 2 ? "B200" : "S300", i});
+            twelveQuantities.append(i);
+        }
+        QTest::newRow("12 lines show the last 10") << twelve << twelveQuantities << 2 << "12 / 12";
+        QTest::newRow("sold 5 returned 2; sold 2 returned 2")
+            << QList<StoredLine>{{"B200", 5, 2}, {"S300", 2, 2}, {"P100", 4, 0}} << QList<int>{3, 4}
+            << 0 << "2 / 2";
+    }
+    void loadsLinesNetOfReturns() {
+        QFETCH(QList<StoredLine>, stored);
+        QFETCH(QList<int>, quantities);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        storeInvoice(ws, 40, 1, stored, QDate(2024, 5, 2));
+        InvoiceSheet sheet(ws.session());
+        sheet.newInvoice();
+
+        loadInvoice(ws, sheet, 40);
+
+        QList<int> loaded;
+        for (const SheetLine& line : sheet.lines())
+            loaded.append(line.quantity);
+        QCOMPARE(loaded, quantities);
+        QTEST(sheet.firstVisibleLine(), "firstVisible");
+        QCOMPARE(sheet.currentLine(), int(quantities.size()));
+        QCOMPARE(sheet.cursorRow(), int(quantities.size()) - sheet.firstVisibleLine());
+        QTEST(sheet.rowIndicator(), "indicator");
+        QVERIFY(sheet.loadedInvoice().active);
+        QCOMPARE(sheet.invoiceNumber(), 40LL);
+        QCOMPARE(sheet.invoiceDate(), QDate(2024, 5, 2));
+        QCOMPARE(sheet.marker(), InvoiceSheet::Marker::Changed);
+        QCOMPARE(sheet.focus(), Box::Code);
+        QCOMPARE(sheet.text(Box::LoadNumber), QString("End"));
+        QVERIFY(!sheet.loadNumberEnabled());
+    }
+
+    void loadsThePaymentHistory() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        // Customer 7 owes 200 + the credit part 700 of this invoice.
+        ws.db().run("update customer set Balance=900 where accno=7");
+        storeInvoice(ws, 41, 7, {{"S300", 10, 0, 1000, 100}}, QDate(2024, 5, 9));
+        ws.db().run("insert into Cash (dat, Accno, Name, invno, Amount) "
+                    "values ('2024-05-09', 7, 'AKRAM TRADERS', 41, 300)");
+        InvoiceSheet sheet(ws.session());
+
+        loadInvoice(ws, sheet, 41);
+
+        QCOMPARE(sheet.text(Box::Recovery), QString("300.00"));
+        const LoadedInvoice& loaded = sheet.loadedInvoice();
+        QCOMPARE(loaded.cashAmount, 300.0);
+        QCOMPARE(loaded.creditPart, 700.0);
+        QCOMPARE(loaded.gross, 1000.0);
+        QCOMPARE(loaded.account, 7LL);
+        QCOMPARE(sheet.previousBalanceCaption(), QString("Prev Balance:"));
+        QCOMPARE(sheet.previousBalance(), 200.0);
+    }
+
+    void unknownNumberIsRefused() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        InvoiceSheet sheet(ws.session());
+        loadInvoice(ws, sheet, 99);
+
+        QCOMPARE(ws.prompter().calls().last().text,
+                 QString("Invoce not found. Or the invoice is related to aother user"));
+        QCOMPARE(ws.prompter().calls().last().title, QString("Search Fail"));
+        QVERIFY(!sheet.loadedInvoice().active);
+        QCOMPARE(sheet.lineCount(), 0);
+        QCOMPARE(sheet.focus(), Box::LoadNumber);
+        QVERIFY(sheet.focusSelected());
+        QCOMPARE(sheet.text(Box::LoadNumber), QString("99"));
+    }
+
+    void savedLineWithReturnsIsNotOverwritten() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        storeInvoice(ws, 42, 1, {{"B200", 5, 2}}, QDate(2024, 5, 9));
+        InvoiceSheet sheet(ws.session());
+        loadInvoice(ws, sheet, 42);
+        ws.prompter().clear();
+        sheet.moveToFirstLine();
+        type(sheet, Box::Code, "S300");
+        sheet.enterCode();
+
+        QCOMPARE(ws.prompter().calls().last().title, QString("Can not ower write"));
+        QCOMPARE(sheet.text(Box::Code), QString("B200"));
+    }
+
+    void amendedSaveRewritesInPlace() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        InvoicePosting posting(ws.session());
+        const long long invno = saveCounterSale(ws, posting, 5);
+        QCOMPARE(stockOf(ws, "B200"), QString("5/0"));
+        ws.clock().advanceDays(1);
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        loadInvoice(ws, sheet, invno);
+        changeFirstQuantity(sheet, 3);
+        QCOMPARE(sheet.figures().netAmount, 148.5);
+
+        QVERIFY(posting.save(sheet, false));
+
+        QVERIFY(sheet.saved());
+        // 5 back, 3 taken again: 3 below the 10 the shop had first.
+        QCOMPARE(stockOf(ws, "B200"), QString("7/0"));
+        QCOMPARE(column(ws, "select invno || '/' || dat || '/' || BillTot from invpar"),
+                 QStringList{QString("%1/2024-05-09/148").arg(invno)});
+        QCOMPARE(column(ws, "select Nbr || ':' || Qty || ':' || Ret || ':' || Net from invoice"),
+                 QStringList{"1:3:0:148.5"});
+        QCOMPARE(column(ws, "select Qty from Perorder where Itemcode='B200'"), QStringList{"3"});
+        // The invoice's own day and month lose what the smaller bill no longer holds.
+        QCOMPARE(numberOf(ws, "select Sal from salemansale where dat='2024-05-09'"), 148.5);
+        QCOMPARE(numberOf(ws, "select Sale from YearRep where Yr=2024 and mont=5"), 148.5);
+        QCOMPARE(SettingsStore(ws.db()).number(3), 22.5);
+        QCOMPARE(
+            MachineFolder(ws.session().folders().machine()).firstLine(MachineFolder::LocalSale),
+            QString("149"));
+        // The sale's one cash-book row holds the new bill.
+        QCOMPARE(column(ws, "select Loc || ':' || INC || ':' || Bal from CashinHand"),
+                 QStringList{"1:148.5:148.5"});
+    }
+
+    void returnedQuantityStaysOnTheRow() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        storeInvoice(ws, 43, 1, {{"B200", 5, 2, 150, 30}}, QDate(2024, 5, 9));
+        InvoiceSheet sheet(ws.session());
+        InvoicePosting posting(ws.session());
+        sheet.setSaving(&posting);
+        loadInvoice(ws, sheet, 43);
+
+        QVERIFY(posting.save(sheet, false));
+
+        QCOMPARE(column(ws, "select Qty || ':' || Ret from invoice where invno=43"),
+                 QStringList{"5:2"});
+        // Three given back, three taken: unchanged.
+        QCOMPARE(stockOf(ws, "B200"), QString("10/0"));
+    }
+
+    void abandonedAmendmentLeavesStock() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        storeInvoice(ws, 44, 1, {{"B200", 4}, {"S300", 6}}, QDate(2024, 5, 9));
+        const QStringList before = everythingSaved(ws);
+        InvoiceSheet sheet(ws.session());
+        loadInvoice(ws, sheet, 44);
+        sheet.moveToFirstLine();
+        sheet.deleteRow();
+        QCOMPARE(sheet.lineCount(), 1);
+        QCOMPARE(sheet.loadedInvoice().removedLines.size(), 1);
+        QVERIFY(sheet.newInvoice());
+
+        QCOMPARE(everythingSaved(ws), before);
+    }
+
+    void accountChangeMovesTheCredit() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        setOption(ws, 63, "1"); // always on credit
+        addCustomer(ws.db(), 8, "BASHIR STORE", 0);
+        // The opening 200 and this invoice's 900 on credit.
+        ws.db().run("update customer set Balance=1100 where accno=7");
+        ws.db().run("insert into assets (Code, Detail, Amount) values ('7', 'A', 1100)");
+        storeInvoice(ws, 45, 7, {{"S300", 10, 0, 900, 100}}, QDate(2024, 5, 9));
+        ws.db().run("insert into AccDet (accno, nbr, Dat, Detail, Curramt, Credit, Debit, invno) "
+                    "values (7, 2, '2024-05-09', 'Invoice', 900, 900, 0, 45)");
+        InvoiceSheet sheet(ws.session());
+        InvoicePosting posting(ws.session());
+        sheet.setSaving(&posting);
+        loadInvoice(ws, sheet, 45);
+        chooseAccount(sheet, 8);
+
+        QVERIFY(posting.save(sheet, false));
+
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 200.0);
+        QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), 200.0);
+        QCOMPARE(column(ws, "select accno from AccDet where invno=45"), QStringList{"8"});
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=8"),
+                 sheet.figures().netAmount);
+    }
+
+    void everyStatementOfAnAmendmentCanFail() {
+        for (int statement = 1; statement < 400; ++statement) {
+            TestWorkstation ws;
+            openSaveShop(ws);
+            InvoicePosting posting(ws.session());
+            const long long invno = saveCounterSale(ws, posting, 5);
+            InvoiceSheet sheet(ws.session());
+            sheet.setSaving(&posting);
+            loadInvoice(ws, sheet, invno);
+            sheet.moveToFirstLine();
+            sheet.deleteRow();
+            typeLine(sheet, "S300", 2);
+            const QStringList before = everythingSaved(ws);
+            ws.prompter().clear();
+
+            ws.session().failStatementAfter(statement);
+            const bool saved = posting.save(sheet, false);
+            const bool reached = ws.session().injectedFaultReached();
+            ws.session().failStatementAfter(0);
+            if (!reached) {
+                QVERIFY(saved);
+                QVERIFY(statement > 10);
+                QCOMPARE(stockOf(ws, "B200"), QString("10/0"));
+                return;
+            }
+            if (saved)
+                continue; // a lookup that tolerates a failed read
+            const QString where = QString("statement %1").arg(statement);
+            QVERIFY2(!sheet.saved(), qPrintable(where));
+            QVERIFY2(everythingSaved(ws) == before, qPrintable(where));
+        }
+        QFAIL("the save never ended");
+    }
+};
+
+QTEST_MAIN(InvoiceAmendTest)
+#include "tst_invoiceamend.moc"

@@ -1,0 +1,167 @@
+// Saving a sheet with "Return Invoice (F7)" checked: numbered below 0, the net paid out of
+// the cash book, the goods recounted into stock, all in one transaction.
+#include "SaveShop.h"
+
+#include "invoicing/InvoicePosting.h"
+
+#include <QtTest>
+
+namespace {
+using Box = SheetBox;
+
+// R100 at 25 a unit (cost 20) with an opening stock of 100 units and nothing else moved,
+// so that its recount is 100 plus what comes back.
+void addReturnItem(TestWorkstation& ws) {
+    TestItem item{"R100", "ROSE WATER"};
+    item.stp = 25;
+    item.perpr = 20;
+    addItem(ws.db(), item);
+    ws.db().run("update stock set opstock=100 where Itemcode='R100'");
+}
+
+// A return sheet of 10 R100: net 250, profit 50.
+void typeReturn(InvoiceSheet& sheet) {
+    chooseCounterSale(sheet);
+    sheet.toggleReturn();
+    typeLine(sheet, "R100", 10);
+}
+} // namespace
+
+class InvoiceReturnTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void checkingTheBoxSaysSo() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        InvoiceSheet sheet(ws.session());
+        sheet.toggleReturn();
+        QVERIFY(sheet.returnInvoice());
+        QCOMPARE(ws.prompter().calls().last().text, QString("Invoice will be returned"));
+        QCOMPARE(ws.prompter().calls().last().title, QString("Return Stock"));
+        QCOMPARE(sheet.focus(), Box::Code);
+    }
+
+    void returnPaysOutAndTakesBack() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        addReturnItem(ws);
+        SettingsStore(ws.db()).write(3, "80.00");
+        ws.db().run("update salemansale set Sal=400");
+        const MachineFolder folder(ws.session().folders().machine());
+        folder.writeLine(MachineFolder::LocalSale, "1000");
+        InvoicePosting posting(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        typeReturn(sheet);
+        QCOMPARE(sheet.figures().netAmount, 250.0);
+        ws.prompter().clear();
+
+        QVERIFY(posting.save(sheet, false));
+
+        QCOMPARE(ws.prompter().count(), 2);
+        QCOMPARE(ws.prompter().calls().first().text,
+                 QString("Do you want to return the  invoice?"));
+        QCOMPARE(ws.prompter().calls().first().title, QString("Return Invoice"));
+        QCOMPARE(ws.prompter().calls().last().text, QString("Invoice Returned"));
+        QCOMPARE(ws.prompter().calls().last().title, QString("Return"));
+        QVERIFY(sheet.saved());
+        QCOMPARE(sheet.marker(), InvoiceSheet::Marker::Saved);
+        QCOMPARE(sheet.invoiceNumber(), -1LL);
+        QCOMPARE(column(ws, "select invno || '/' || Name || '/' || BillTot || '/' || dat "
+                            "from invpar"),
+                 QStringList{"-1/COUNTER SALE/250/2024-05-09"});
+        QCOMPARE(column(ws, "select Loc || ':' || Inv_Card || ':' || Detail || ':' || Out "
+                            "from CashinHand"),
+                 QStringList{"2:-1:Return from Main Invoive No :-1:250.0"});
+        QCOMPARE(column(ws, "select Qty || ':' || Ret || ':' || per || ':' || Net from invoice"),
+                 QStringList{"0:10:0.0:250.0"});
+        QCOMPARE(column(ws, "select Itemcode || ':' || Qty || ':' || Amount || ':' || Prof "
+                            "from Return where invno=-1"),
+                 QStringList{"R100:10:250.0:50.0"});
+        QCOMPARE(column(ws, "select Stock || '/' || strp from stock where Itemcode='R100'"),
+                 QStringList{"110/0"});
+        QCOMPARE(SettingsStore(ws.db()).number(3), 30.0);
+        QCOMPARE(sheet.dayProfitText(), QString("30.00"));
+        QCOMPARE(folder.firstLine(MachineFolder::LocalSale), QString("750"));
+        QCOMPARE(numberOf(ws, "select Sal from salemansale"), 150.0);
+        for (const char* table : {"YearRep", "custNet", "Cash", "AccDet where invno is not null"})
+            QCOMPARE(numberOf(ws, QString("select count(*) from %1").arg(table)), 0.0);
+    }
+
+    void returnsCountDown_data() {
+        QTest::addColumn<QList<long long>>("stored");
+        QTest::addColumn<long long>("expected");
+        QTest::newRow("first") << QList<long long>{} << -1LL;
+        QTest::newRow("after -1 and -2") << QList<long long>{-1, -2, 5} << -3LL;
+        QTest::newRow("a gap below") << QList<long long>{-1, -4} << -5LL;
+    }
+    void returnsCountDown() {
+        QFETCH(QList<long long>, stored);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        addReturnItem(ws);
+        for (long long invno : stored)
+            ws.db().run("insert into invpar (invno, dat) values (?, '2024-05-01')", {invno});
+        InvoicePosting posting(ws.session());
+        InvoiceSheet sheet(ws.session());
+        typeReturn(sheet);
+
+        QVERIFY(posting.save(sheet, false));
+
+        QTEST(sheet.invoiceNumber(), "expected");
+        QTEST(valueOf(ws, "select invno from invoice").toLongLong(), "expected");
+    }
+
+    void answeringNoWritesNothing() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        addReturnItem(ws);
+        InvoicePosting posting(ws.session());
+        InvoiceSheet sheet(ws.session());
+        typeReturn(sheet);
+        const QStringList before = everythingSaved(ws);
+        ws.prompter().queueAnswer(Prompter::Answer::No);
+
+        QVERIFY(!posting.save(sheet, false));
+
+        QVERIFY(!sheet.saved());
+        QCOMPARE(everythingSaved(ws), before);
+        QCOMPARE(numberOf(ws, "select count(*) from Return"), 0.0);
+    }
+
+    void everyStatementOfAReturnCanFail() {
+        for (int statement = 1; statement < 300; ++statement) {
+            TestWorkstation ws;
+            openSaveShop(ws);
+            addReturnItem(ws);
+            InvoicePosting posting(ws.session());
+            InvoiceSheet sheet(ws.session());
+            typeReturn(sheet);
+            typeLine(sheet, "B200", 2);
+            const QStringList before = everythingSaved(ws);
+            ws.prompter().clear();
+
+            ws.session().failStatementAfter(statement);
+            const bool saved = posting.save(sheet, false);
+            const bool reached = ws.session().injectedFaultReached();
+            ws.session().failStatementAfter(0);
+            if (!reached) {
+                QVERIFY(saved);
+                QVERIFY(statement > 10);
+                return;
+            }
+            if (saved)
+                continue; // the salesman totals' recount tolerates a failed statement
+            const QString where = QString("statement %1").arg(statement);
+            QVERIFY2(!sheet.saved(), qPrintable(where));
+            QVERIFY2(everythingSaved(ws) == before, qPrintable(where));
+            QVERIFY2(numberOf(ws, "select count(*) from Return") == 0, qPrintable(where));
+            QCOMPARE(ws.prompter().calls().last().title, InvoicePosting::errorTitle());
+        }
+        QFAIL("the return never ended");
+    }
+};
+
+QTEST_MAIN(InvoiceReturnTest)
+#include "tst_invoicereturn.moc"
