@@ -66,5 +66,9 @@ struct InvoicePrintData {
     static InvoicePrintData gather(Session& session, const InvoiceSheet& sheet, int nameWidth);
     // Whether the previous-reference block of the styles that ask for something received
     // or owed prints.
+    // What the customer owes for this invoice: the gross less the over-all discount.
+    double billed() const { return gross - overallDiscount; }
+    // The "Net Balance" of the previous-reference block.
+    double netBalance() const { return billed() + previousBalance - received; }
     bool balanceToShow() const { return previousRef && (previousBalance != 0 || received > 0); }
 };

@@ -47,6 +47,16 @@ void InvoicePrintParts::customerBlock(TextPage& page, const InvoicePrintData& da
         .at(Right, "Invoice No: " + QString::number(data.invoiceNumber));
 }
 
+void InvoicePrintParts::billedLines(TextPage& page, const InvoicePrintData& data, int captionColumn,
+                                    int amountEnd) {
+    if (data.overallDiscount <= 0)
+        return;
+    page.line()
+        .at(captionColumn, "Spl. Discount :")
+        .rightAt(amountEnd, money(data.overallDiscount));
+    page.line().at(captionColumn, "Net Amount    : ").rightAt(amountEnd, whole(data.billed()));
+}
+
 void InvoicePrintParts::ending(TextPage& page, const InvoicePrintData& data) {
     page.blank(data.endingHeight);
 }

@@ -23,6 +23,10 @@ public:
                              int addressColumn = 1, int telephoneColumn = 1);
     // Account, name, address and city with the date, time and number at column 55.
     static void customerBlock(TextPage& page, const InvoicePrintData& data);
+    // Under a style's invoice total, which shows the gross: the over-all discount and the
+    // billed net, when a discount was given, so that the paper never shows more than is owed.
+    static void billedLines(TextPage& page, const InvoicePrintData& data, int captionColumn,
+                            int amountEnd);
     // Settings row 39's empty lines.
     static void ending(TextPage& page, const InvoicePrintData& data);
 };

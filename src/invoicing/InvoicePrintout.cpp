@@ -112,22 +112,40 @@ void InvoicePrintout::printDirect(InvoiceSheet& sheet) {
                     data.previousRef && data.account > InvoiceSheet::LastCounterAccount);
         return;
     }
-    // A printer that is off or missing is not reported.
-    if (style == Page) {
-        const PageText page = InvoiceStylePage::write(data);
-        if (pages) {
-            pages->print(page);
-        } else {
-            SystemPagePrinter printer(session.kept().currentPrinter);
-            printer.print(page);
-        }
-        return;
-    }
+    if (style == Page)
+        printPage(data);
+    else
+        printText(style, data);
+}
+
+// The invoice is saved before it prints, so a printer that cannot be reached loses nothing;
+// it is still said once, so that a missing paper is not taken for a printed one.
+void InvoicePrintout::printPage(const InvoicePrintData& data) {
+    const PageText page = InvoiceStylePage::write(data);
+    SystemPagePrinter current(session.kept().currentPrinter);
+    PagePrinter& printer = pages ? *pages : current;
+    if (!printer.print(page))
+        reportNotPrinted(printer.error());
+}
+
+void InvoicePrintout::printText(int style, const InvoicePrintData& data) {
     const QByteArray bytes = textOf(style, data);
     if (bytes.isEmpty())
         return;
-    if (const std::unique_ptr<PrinterPort> port = ports ? ports() : nullptr)
-        port->print(bytes);
+    const std::unique_ptr<PrinterPort> port = ports ? ports() : nullptr;
+    if (!port)
+        reportNotPrinted("There is no printer port to print to.");
+    else if (!port->print(bytes))
+        reportNotPrinted(port->error());
+}
+
+QString InvoicePrintout::notPrintedText(const QString& reason) {
+    return "The invoice could not be printed. " + reason +
+           "\nThe invoice is saved and can be printed again.";
+}
+
+void InvoicePrintout::reportNotPrinted(const QString& reason) {
+    session.prompter().inform(notPrintedText(reason), notPrintedTitle(), Prompter::Icon::Warning);
 }
 
 void InvoicePrintout::printReport(InvoiceReportLayout layout, const InvoiceSheet& sheet,
@@ -145,5 +163,9 @@ void InvoicePrintout::printReport(InvoiceReportLayout layout, const InvoiceSheet
     request.received = sheet.printReceived();
     request.headings = OptionSwitches(session).checkedItem(OptionSwitches::InvoiceHeadings) == 0;
     request.saved = sheet.saved();
-    reports->print(layout, request);
+    if (reports->print(layout, request))
+        return;
+    const QString& printer = session.kept().currentPrinter;
+    reportNotPrinted(printer.isEmpty() ? QString("The default printer did not take the report.")
+                                       : "The printer " + printer + " did not take the report.");
 }

@@ -34,6 +34,9 @@ public:
     static QString notAvailableTitle() { return "Invoice Printing"; }
     static QString notSavedText() { return "Please Save The invoice First."; }
     static QString notSavedTitle() { return "Not Saved"; }
+    // A printer that could not be reached; `reason` names where it tried to print.
+    static QString notPrintedText(const QString& reason);
+    static QString notPrintedTitle() { return "Invoice Printing"; }
 
     // The raw text of styles 0 to 4 (empty for 5 and 6, which print otherwise).
     static QByteArray textOf(int style, const InvoicePrintData& data);
@@ -41,7 +44,10 @@ public:
 
 private:
     void printDirect(InvoiceSheet& sheet);
+    void printPage(const InvoicePrintData& data);
+    void printText(int style, const InvoicePrintData& data);
     void printReport(InvoiceReportLayout layout, const InvoiceSheet& sheet, bool previousBlock);
+    void reportNotPrinted(const QString& reason);
 
     Session& session;
     PortFactory ports;

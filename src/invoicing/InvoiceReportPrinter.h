@@ -19,5 +19,7 @@ struct InvoiceReportRequest {
 class InvoiceReportPrinter {
 public:
     virtual ~InvoiceReportPrinter() = default;
-    virtual void print(InvoiceReportLayout layout, const InvoiceReportRequest& request) = 0;
+    // False when the printer did not take the report; a report only shown, or refused with
+    // a message of its own, is true.
+    virtual bool print(InvoiceReportLayout layout, const InvoiceReportRequest& request) = 0;
 };

@@ -144,17 +144,17 @@ InvoiceReports::Totals InvoiceReports::totalsOf(const Database& db, long invoice
     return totals;
 }
 
-void InvoiceReports::print(InvoiceReportLayout layout, const InvoiceReportRequest& request) {
+bool InvoiceReports::print(InvoiceReportLayout layout, const InvoiceReportRequest& request) {
     if (layout == InvoiceReportLayout::FullPage && !request.saved) {
         session.prompter().inform(notSavedText(), notSavedTitle(), Prompter::Icon::None);
-        return;
+        return true;
     }
     const ReportDocument document =
         ReportRenderer::render(layoutFor(layout, request), session.clock());
-    if (layout == InvoiceReportLayout::FullPage)
-        output.show(document);
-    else
-        output.print(document);
+    if (layout != InvoiceReportLayout::FullPage)
+        return output.print(document);
+    output.show(document);
+    return true;
 }
 
 ReportLayout InvoiceReports::layoutFor(InvoiceReportLayout which,

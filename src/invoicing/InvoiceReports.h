@@ -24,7 +24,7 @@ class InvoiceReports final : public InvoiceReportPrinter {
 public:
     InvoiceReports(Session& session, ReportOutput& output);
 
-    void print(InvoiceReportLayout layout, const InvoiceReportRequest& request) override;
+    bool print(InvoiceReportLayout layout, const InvoiceReportRequest& request) override;
 
     // The layout filled and bound for a request, as `print` sends it out.
     ReportLayout layoutFor(InvoiceReportLayout layout, const InvoiceReportRequest& request) const;

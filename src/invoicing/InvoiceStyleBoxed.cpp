@@ -17,7 +17,9 @@ void boxRule(TextPage& page) {
 void InvoiceStyleBoxed::write(TextPage& page, const InvoicePrintData& data) {
     using namespace PrinterControl;
     using Parts = InvoicePrintParts;
-    const QString indent(63, ' ');
+    constexpr int Indent = 63;
+    constexpr int TotalEnd = Indent + 16 + 13; // the caption, then the amount in 13
+    const QString indent(Indent, ' ');
 
     page.line()
         .control(CondensedOff)
@@ -85,14 +87,14 @@ void InvoiceStyleBoxed::write(TextPage& page, const InvoicePrintData& data) {
         .append("Invoice Total : ")
         .appendRight(13, Parts::whole(data.gross))
         .control(CondensedOn);
+    Parts::billedLines(page, data, Indent + 1, TotalEnd);
     if (data.balanceToShow()) {
         page.line()
             .at(1, indent + "Prev Balance  : ")
             .appendRight(13, Parts::money(data.previousBalance));
         page.line().at(1, indent + "Received Cash : ").appendRight(13, Parts::money(data.received));
         page.line().at(1, indent + QString(58, '='));
-        page.line().at(1, indent + "Net Balance   : " +
-                              Parts::whole(data.gross + data.previousBalance - data.received));
+        page.line().at(1, indent + "Net Balance   : " + Parts::whole(data.netBalance()));
     }
     Parts::ending(page, data);
 }

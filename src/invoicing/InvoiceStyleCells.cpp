@@ -51,15 +51,14 @@ void InvoiceStyleCells::write(TextPage& page, const InvoicePrintData& data) {
         .at(1, "Invoice Total : ")
         .rightAt(AmountEnd, Parts::whole(data.gross))
         .control(CondensedOn);
+    Parts::billedLines(page, data, 1, AmountEnd);
     if (data.balanceToShow()) {
         page.line()
             .at(1, "Prev Balance  : ")
             .rightAt(AmountEnd, Parts::money(data.previousBalance));
         page.line().at(1, "Received Cash : ").rightAt(AmountEnd, Parts::money(data.received));
         page.rule(Width, '=');
-        page.line()
-            .at(1, "Net Balance   : ")
-            .rightAt(AmountEnd, Parts::whole(data.gross + data.previousBalance - data.received));
+        page.line().at(1, "Net Balance   : ").rightAt(AmountEnd, Parts::whole(data.netBalance()));
     }
     Parts::ending(page, data);
 }

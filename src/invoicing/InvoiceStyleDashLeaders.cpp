@@ -10,7 +10,9 @@ void InvoiceStyleDashLeaders::write(TextPage& page, const InvoicePrintData& data
     using Parts = InvoicePrintParts;
     constexpr int Width = 78;
     constexpr int PriceEnd = 51;
-    const QString indent(75, ' ');
+    constexpr int Indent = 75;
+    constexpr int TotalEnd = Indent + 16 + 13; // the caption, then the amount in 13
+    const QString indent(Indent, ' ');
 
     Parts::headingLines(page, data);
     page.line()
@@ -49,14 +51,14 @@ void InvoiceStyleDashLeaders::write(TextPage& page, const InvoicePrintData& data
         .control(DoubleWidth)
         .append("Invoice Total : ")
         .appendRight(13, Parts::whole(data.gross));
+    Parts::billedLines(page, data, Indent + 1, TotalEnd);
     if (data.balanceToShow()) {
         page.line()
             .at(1, indent + "Prev Balance  : ")
             .appendRight(15, Parts::money(data.previousBalance));
         page.line().at(1, indent + "Received Cash : ").appendRight(15, Parts::money(data.received));
         page.line().at(1, indent + QString(62, '='));
-        page.line().at(1, indent + "Net Balance   : " +
-                              Parts::whole(data.gross + data.previousBalance - data.received));
+        page.line().at(1, indent + "Net Balance   : " + Parts::whole(data.netBalance()));
     }
     Parts::ending(page, data);
 }

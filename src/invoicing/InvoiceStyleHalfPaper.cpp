@@ -49,17 +49,15 @@ void InvoiceStyleHalfPaper::write(TextPage& page, const InvoicePrintData& data) 
     if (data.overallDiscount > 0)
         page.line().at(1, "Spl. Discount :").rightAt(66, Parts::money(data.overallDiscount));
     page.rule(Width);
-    const double billed = data.gross - data.overallDiscount;
     page.line()
         .control(CondensedOn)
         .control(DoubleWidth)
         .at(1, "Invoice Total : ")
-        .rightAt(TotalEnd, Parts::whole(billed));
+        .rightAt(TotalEnd, Parts::whole(data.billed()));
     if (data.previousRef && data.account > 3) {
         page.line().at(1, "Prev Balance  : ").rightAt(TotalEnd, Parts::money(data.previousBalance));
         page.rule(65, '=');
-        page.line().at(1, "Net Balance   : " +
-                              Parts::whole(billed + data.previousBalance - data.received));
+        page.line().at(1, "Net Balance   : " + Parts::whole(data.netBalance()));
     }
     Parts::ending(page, data);
 }

@@ -47,14 +47,14 @@ PageText InvoiceStylePage::write(const InvoicePrintData& data) {
         .rightAt(66, Parts::money(data.gross));
     text.rule(Width);
     text.line().at(1, "Invoice Total : ").rightAt(AmountEnd, Parts::whole(data.gross));
+    Parts::billedLines(text, data, 1, AmountEnd);
     if (data.previousRef && data.account > 3) {
         text.line()
             .at(1, "Prev Balance  : ")
             .rightAt(AmountEnd, Parts::money(data.previousBalance));
         text.line().at(1, "Received Cash : ").rightAt(AmountEnd, Parts::money(data.received));
         text.rule(65, '=');
-        text.line().at(1, "Net Balance   : " +
-                              Parts::whole(data.gross + data.previousBalance - data.received));
+        text.line().at(1, "Net Balance   : " + Parts::whole(data.netBalance()));
     }
     text.blank(data.endingHeight);
 

@@ -10,7 +10,9 @@ void InvoiceStyleSmallFont::write(TextPage& page, const InvoicePrintData& data) 
     using namespace PrinterControl;
     using Parts = InvoicePrintParts;
     constexpr int Width = 135;
-    const QString indent(35, ' ');
+    constexpr int Indent = 35;
+    constexpr int TotalEnd = Indent + 16 + 13; // the caption, then the amount in 13
+    const QString indent(Indent, ' ');
 
     page.line()
         .control(CondensedOff)
@@ -70,14 +72,14 @@ void InvoiceStyleSmallFont::write(TextPage& page, const InvoicePrintData& data) 
         .control(CondensedOn)
         .append("Invoice Total : ")
         .appendRight(13, Parts::whole(data.gross));
+    Parts::billedLines(page, data, Indent + 1, TotalEnd);
     if (data.previousRef) {
         page.line()
             .at(1, indent + "Prev Balance  : ")
             .appendRight(13, Parts::money(data.previousBalance));
         page.line().at(1, indent + "Received Cash : ").appendRight(13, Parts::money(data.received));
         page.line().at(1, indent + QString(37, '='));
-        page.line().at(1, indent + "Net Balance   : " +
-                              Parts::whole(data.gross + data.previousBalance - data.received));
+        page.line().at(1, indent + "Net Balance   : " + Parts::whole(data.netBalance()));
     }
     Parts::ending(page, data);
 }

@@ -9,7 +9,7 @@ namespace {
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        *error = file.errorString();
+        *error = path + ": " + file.errorString();
         return false;
     }
     return true;

@@ -23,20 +23,25 @@ struct ReportCall {
 
 class RecordingReports final : public InvoiceReportPrinter {
 public:
-    void print(InvoiceReportLayout layout, const InvoiceReportRequest& request) override {
+    bool print(InvoiceReportLayout layout, const InvoiceReportRequest& request) override {
         calls.append({layout, request});
+        return printerWorks;
     }
     QList<ReportCall> calls;
+    bool printerWorks = true;
 };
 
 class RecordingPages final : public PagePrinter {
 public:
     bool print(const PageText& page) override {
+        if (!failure.isEmpty())
+            return false;
         pages.append(page);
         return true;
     }
-    QString error() const override { return {}; }
+    QString error() const override { return failure; }
     QList<PageText> pages;
+    QString failure;
 };
 
 // A saved invoice of account 7 (or a counter sale), two lines, ready to print.
@@ -68,8 +73,10 @@ struct PrintShop {
     InvoicePosting::PortFactory forwarding() {
         return [this] { return std::make_unique<ForwardingPort>(port); };
     }
-    void print(bool withReports = true) {
-        InvoicePrintout(ws.session(), forwarding(), withReports ? &reports : nullptr, &pages)
+    void print(bool withReports = true, bool withPort = true) {
+        InvoicePrintout::PortFactory ports =
+            withPort ? forwarding() : [] { return std::unique_ptr<PrinterPort>(); };
+        InvoicePrintout(ws.session(), ports, withReports ? &reports : nullptr, &pages)
             .print(*sheet);
     }
     void setPrintLocation(const QString& value) {
@@ -244,6 +251,50 @@ private Q_SLOTS:
         QVERIFY(unsaved.reports.calls.isEmpty());
         QCOMPARE(unsaved.ws.prompter().last().text, QString("Please Save The invoice First."));
         QCOMPARE(unsaved.ws.prompter().last().title, QString("Not Saved"));
+    }
+
+    // A printer that cannot be reached is said once, naming where; the invoice stays saved.
+    void unreachablePrinterSaidOnce_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("style");
+        QTest::addColumn<QString>("failing"); // port, none, page, report
+        QTest::addColumn<QString>("reason");
+        const QString refused = "The printer queue SHOP did not take the printout.";
+        QTest::newRow("text port refuses") << "0" << 2 << "port" << refused;
+        QTest::newRow("no port") << "0" << 0 << "none"
+                                 << "There is no printer port to print to.";
+        QTest::newRow("page printer refuses") << "0" << 6 << "page"
+                                              << "The printer PAGES is not installed.";
+        QTest::newRow("style 5 report refuses") << "0" << 5 << "report"
+                                                << "The printer COUNTER did not take the report.";
+        QTest::newRow("report view refuses") << "1" << 0 << "report"
+                                             << "The printer COUNTER did not take the report.";
+        QTest::newRow("thermal refuses") << "3" << 0 << "report"
+                                         << "The printer COUNTER did not take the report.";
+    }
+    void unreachablePrinterSaidOnce() {
+        QFETCH(QString, mode);
+        QFETCH(int, style);
+        QFETCH(QString, failing);
+        QFETCH(QString, reason);
+        PrintShop shop;
+        setOption(shop.ws, 51, mode);
+        shop.ws.session().kept().printStyle = style;
+        shop.ws.session().kept().currentPrinter = "COUNTER";
+        shop.port.failWith(failing == "port" ? reason : QString());
+        shop.pages.failure = failing == "page" ? reason : QString();
+        shop.reports.printerWorks = failing != "report";
+        const QStringList before = everythingSaved(shop.ws);
+
+        shop.print(true, failing != "none");
+
+        QCOMPARE(shop.ws.prompter().count(), 1);
+        QCOMPARE(shop.ws.prompter().last().title, QString("Invoice Printing"));
+        QCOMPARE(shop.ws.prompter().last().text,
+                 "The invoice could not be printed. " + reason +
+                     "\nThe invoice is saved and can be printed again.");
+        QVERIFY(shop.sheet->saved());
+        QCOMPARE(everythingSaved(shop.ws), before);
     }
 
     // The work table holds the names cut to the chosen style's width.

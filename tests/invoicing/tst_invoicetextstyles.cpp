@@ -81,7 +81,8 @@ QList<PrintedLine> customerBlock() {
             PrintedLine().at(1, "City          : LAHORE").at(55, "Invoice No: 12")};
 }
 
-QList<PrintedLine> styleZero() {
+// `discounted`: with the fixture's over-all discount of 4, else none.
+QList<PrintedLine> styleZero(bool discounted) {
     const QString dashes = repeated(135, '-');
     const QString indent = spaces(35);
     QList<PrintedLine> lines = {
@@ -129,11 +130,15 @@ QList<PrintedLine> styleZero() {
                  .at(111, "4.00")
                  .endsAt(133, "124.00")
           << PrintedLine(dashes)
-          << PrintedLine(indent).code(On).then("Invoice Total : " + spaces(7) + "124.00")
-          << PrintedLine(indent + "Prev Balance  : " + spaces(7) + "200.00")
+          << PrintedLine(indent).code(On).then("Invoice Total : " + spaces(7) + "124.00");
+    if (discounted)
+        lines << PrintedLine(indent + "Spl. Discount :" + spaces(10) + "4.00")
+              << PrintedLine(indent + "Net Amount    : " + spaces(7) + "120.00");
+    lines << PrintedLine(indent + "Prev Balance  : " + spaces(7) + "200.00")
           << PrintedLine(indent + "Received Cash : " + spaces(8) + "50.00")
           << PrintedLine(indent + repeated(37, '='))
-          << PrintedLine(indent + "Net Balance   : 274.00") << PrintedLine() << PrintedLine();
+          << PrintedLine(indent + "Net Balance   : " + (discounted ? "270.00" : "274.00"))
+          << PrintedLine() << PrintedLine();
     return lines;
 }
 
@@ -180,7 +185,7 @@ QList<PrintedLine> styleOne() {
     return lines;
 }
 
-QList<PrintedLine> styleTwo() {
+QList<PrintedLine> styleTwo(bool discounted) {
     const QString dashes = repeated(78, '-');
     const QString indent = spaces(75);
     QList<PrintedLine> lines = headings();
@@ -203,85 +208,94 @@ QList<PrintedLine> styleTwo() {
                  .endsAt(56, "4.00")
                  .then(spaces(6) + "5.00" + spaces(5) + "124.00")
           << PrintedLine(dashes).code(On)
-          << PrintedLine(indent).code(Wide).then("Invoice Total : " + spaces(7) + "124.00")
-          << PrintedLine(indent + "Prev Balance  : " + spaces(9) + "200.00")
+          << PrintedLine(indent).code(Wide).then("Invoice Total : " + spaces(7) + "124.00");
+    if (discounted)
+        lines << PrintedLine(indent + "Spl. Discount :" + spaces(10) + "4.00")
+              << PrintedLine(indent + "Net Amount    : " + spaces(7) + "120.00");
+    lines << PrintedLine(indent + "Prev Balance  : " + spaces(9) + "200.00")
           << PrintedLine(indent + "Received Cash : " + spaces(10) + "50.00")
           << PrintedLine(indent + repeated(62, '='))
-          << PrintedLine(indent + "Net Balance   : 274.00") << PrintedLine() << PrintedLine();
+          << PrintedLine(indent + "Net Balance   : " + (discounted ? "270.00" : "274.00"))
+          << PrintedLine() << PrintedLine();
     return lines;
 }
 
-QList<PrintedLine> styleThree() {
+QList<PrintedLine> styleThree(bool discounted) {
     const QString indent = spaces(63);
     auto rule = [] { return PrintedLine().at(9, repeated(115, '-')); };
     QList<PrintedLine> lines = {
         PrintedLine().code(Off).then(spaces(35)).code(On).code(Wide).then("INVOICE").code(On)};
     lines << headings(5, 6, 6);
-    lines << PrintedLine().code(On).code(Wide).at(5, "CUSTOMER :AKRAM TRADERS")
-          << PrintedLine().at(9, "Address  : MAIN ROAD").at(96, "Date       :09-05-2024")
-          << PrintedLine().at(9, "City     : LAHORE").at(96, "Time       :10:00:00")
-          << PrintedLine("Invoice No :12") << rule()
-          << PrintedLine()
-                 .at(9, "|")
-                 .at(12, "QTY")
-                 .at(23, "|")
-                 .at(25, "PRODUCT NAME")
-                 .at(57, "BATCH")
-                 .at(64, "|")
-                 .at(70, "TRADE")
-                 .at(77, "|")
-                 .at(82, "--DISCOUNT--")
-                 .at(96, "|")
-                 .at(102, "S.TAX")
-                 .at(112, "NET AMOUNT")
-                 .then(" |")
-          << rule()
-          << PrintedLine()
-                 .at(9, "|")
-                 .endsAt(14, "2")
-                 .at(23, "|")
-                 .at(25, "PANADOL EXTRA STRENGTH TABLETS")
-                 .at(57, "B-17")
-                 .at(64, "|")
-                 .endsAt(74, "12.00")
-                 .at(77, "|")
-                 .at(96, "|")
-                 .endsAt(121, "24.00")
-                 .then(" |")
-          << PrintedLine()
-                 .at(9, "|")
-                 .endsAt(14, "2")
-                 .at(23, "|")
-                 .at(25, "BRUFEN SYRUP")
-                 .at(64, "|")
-                 .endsAt(74, "50.00")
-                 .at(77, "|")
-                 .endsAt(83, "5.00")
-                 .then("%")
-                 .endsAt(94, "5.00")
-                 .at(96, "|")
-                 .endsAt(105, "2.00")
-                 .endsAt(121, "99.00")
-                 .then(" |")
-          << rule()
-          << PrintedLine()
-                 .at(9, "|Invoice Total:2")
-                 .at(64, "|")
-                 .endsAt(94, "5.00")
-                 .at(96, "|")
-                 .at(102, "4.00")
-                 .endsAt(121, "124.00")
-                 .then(" |")
-          << rule()
-          << PrintedLine(indent).code(Wide).then("Invoice Total : " + spaces(7) + "124.00").code(On)
-          << PrintedLine(indent + "Prev Balance  : " + spaces(7) + "200.00")
+    lines
+        << PrintedLine().code(On).code(Wide).at(5, "CUSTOMER :AKRAM TRADERS")
+        << PrintedLine().at(9, "Address  : MAIN ROAD").at(96, "Date       :09-05-2024")
+        << PrintedLine().at(9, "City     : LAHORE").at(96, "Time       :10:00:00")
+        << PrintedLine("Invoice No :12") << rule()
+        << PrintedLine()
+               .at(9, "|")
+               .at(12, "QTY")
+               .at(23, "|")
+               .at(25, "PRODUCT NAME")
+               .at(57, "BATCH")
+               .at(64, "|")
+               .at(70, "TRADE")
+               .at(77, "|")
+               .at(82, "--DISCOUNT--")
+               .at(96, "|")
+               .at(102, "S.TAX")
+               .at(112, "NET AMOUNT")
+               .then(" |")
+        << rule()
+        << PrintedLine()
+               .at(9, "|")
+               .endsAt(14, "2")
+               .at(23, "|")
+               .at(25, "PANADOL EXTRA STRENGTH TABLETS")
+               .at(57, "B-17")
+               .at(64, "|")
+               .endsAt(74, "12.00")
+               .at(77, "|")
+               .at(96, "|")
+               .endsAt(121, "24.00")
+               .then(" |")
+        << PrintedLine()
+               .at(9, "|")
+               .endsAt(14, "2")
+               .at(23, "|")
+               .at(25, "BRUFEN SYRUP")
+               .at(64, "|")
+               .endsAt(74, "50.00")
+               .at(77, "|")
+               .endsAt(83, "5.00")
+               .then("%")
+               .endsAt(94, "5.00")
+               .at(96, "|")
+               .endsAt(105, "2.00")
+               .endsAt(121, "99.00")
+               .then(" |")
+        << rule()
+        << PrintedLine()
+               .at(9, "|Invoice Total:2")
+               .at(64, "|")
+               .endsAt(94, "5.00")
+               .at(96, "|")
+               .at(102, "4.00")
+               .endsAt(121, "124.00")
+               .then(" |")
+        << rule()
+        << PrintedLine(indent).code(Wide).then("Invoice Total : " + spaces(7) + "124.00").code(On);
+    if (discounted)
+        lines << PrintedLine(indent + "Spl. Discount :" + spaces(10) + "4.00")
+              << PrintedLine(indent + "Net Amount    : " + spaces(7) + "120.00");
+    lines << PrintedLine(indent + "Prev Balance  : " + spaces(7) + "200.00")
           << PrintedLine(indent + "Received Cash : " + spaces(8) + "50.00")
           << PrintedLine(indent + repeated(58, '='))
-          << PrintedLine(indent + "Net Balance   : 274.00") << PrintedLine() << PrintedLine();
+          << PrintedLine(indent + "Net Balance   : " + (discounted ? "270.00" : "274.00"))
+          << PrintedLine() << PrintedLine();
     return lines;
 }
 
-QList<PrintedLine> styleFour() {
+QList<PrintedLine> styleFour(bool discounted) {
     const QString dashes = repeated(78, '-');
     QList<PrintedLine> lines = {
         PrintedLine().code(Off).then(spaces(30)).code(Off).code(Wide).then("INVOICE")};
@@ -304,12 +318,15 @@ QList<PrintedLine> styleFour() {
                  .endsAt(53, "4.00")
                  .then(spaces(6) + "5.00" + spaces(8) + "124.00")
           << PrintedLine(repeated(80, '-')).code(On)
-          << PrintedLine().at(1, "Invoice Total : ").endsAt(77, "124.00").code(On)
-          << PrintedLine().at(1, "Prev Balance  : ").endsAt(77, "200.00")
+          << PrintedLine().at(1, "Invoice Total : ").endsAt(77, "124.00").code(On);
+    if (discounted)
+        lines << PrintedLine().at(1, "Spl. Discount :").endsAt(77, "4.00")
+              << PrintedLine().at(1, "Net Amount    : ").endsAt(77, "120.00");
+    lines << PrintedLine().at(1, "Prev Balance  : ").endsAt(77, "200.00")
           << PrintedLine().at(1, "Received Cash : ").endsAt(77, "50.00")
           << PrintedLine(repeated(78, '='))
-          << PrintedLine().at(1, "Net Balance   : ").endsAt(77, "274.00") << PrintedLine()
-          << PrintedLine();
+          << PrintedLine().at(1, "Net Balance   : ").endsAt(77, discounted ? "270.00" : "274.00")
+          << PrintedLine() << PrintedLine();
     return lines;
 }
 
@@ -331,17 +348,25 @@ class InvoiceTextStylesTest : public QObject {
 private Q_SLOTS:
     void eachStyleLineByLine_data() {
         QTest::addColumn<int>("style");
+        QTest::addColumn<double>("discount"); // over-all
         QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("0 small font") << 0 << printout(styleZero());
-        QTest::newRow("1 half paper") << 1 << printout(styleOne());
-        QTest::newRow("2 dash leaders") << 2 << printout(styleTwo());
-        QTest::newRow("3 boxed") << 3 << printout(styleThree());
-        QTest::newRow("4 cells") << 4 << printout(styleFour());
+        QTest::newRow("0 small font") << 0 << 0.0 << printout(styleZero(false));
+        QTest::newRow("0 with discount") << 0 << 4.0 << printout(styleZero(true));
+        QTest::newRow("1 half paper") << 1 << 4.0 << printout(styleOne());
+        QTest::newRow("2 dash leaders") << 2 << 0.0 << printout(styleTwo(false));
+        QTest::newRow("2 with discount") << 2 << 4.0 << printout(styleTwo(true));
+        QTest::newRow("3 boxed") << 3 << 0.0 << printout(styleThree(false));
+        QTest::newRow("3 with discount") << 3 << 4.0 << printout(styleThree(true));
+        QTest::newRow("4 cells") << 4 << 0.0 << printout(styleFour(false));
+        QTest::newRow("4 with discount") << 4 << 4.0 << printout(styleFour(true));
     }
     void eachStyleLineByLine() {
         QFETCH(int, style);
+        QFETCH(double, discount);
         QFETCH(QByteArray, expected);
-        const QByteArray printed = InvoicePrintout::textOf(style, fixture());
+        InvoicePrintData data = fixture();
+        data.overallDiscount = discount;
+        const QByteArray printed = InvoicePrintout::textOf(style, data);
         QCOMPARE(linesOf(printed), linesOf(expected));
     }
 
@@ -396,17 +421,19 @@ private Q_SLOTS:
         QCOMPARE(hasBalanceBlock(InvoicePrintout::textOf(style, data)), printed);
     }
 
-    // "Spl. Discount :" belongs to style 1 alone, and only above 0; the others print the gross.
-    void specialDiscountOnlyInStyleOne_data() {
+    // The over-all discount prints in every text style when above 0, and only then; the
+    // billed net is rounded like the invoice total.
+    void specialDiscountAboveZero_data() {
         QTest::addColumn<int>("style");
         QTest::addColumn<double>("discount");
         QTest::addColumn<bool>("printed");
-        QTest::newRow("1 with discount") << 1 << 4.0 << true;
-        QTest::newRow("1 without") << 1 << 0.0 << false;
-        for (int style : {0, 2, 3, 4})
-            QTest::newRow(QByteArray::number(style) + " with discount") << style << 4.0 << false;
+        for (int style = 0; style <= 4; ++style) {
+            const QByteArray name = QByteArray::number(style);
+            QTest::newRow(name + " without") << style << 0.0 << false;
+            QTest::newRow(name + " under a rupee") << style << 0.4 << true;
+        }
     }
-    void specialDiscountOnlyInStyleOne() {
+    void specialDiscountAboveZero() {
         QFETCH(int, style);
         QFETCH(double, discount);
         QFETCH(bool, printed);
@@ -414,8 +441,9 @@ private Q_SLOTS:
         data.overallDiscount = discount;
         const QByteArray text = InvoicePrintout::textOf(style, data);
         QCOMPARE(text.contains("Spl. Discount :"), printed);
+        QCOMPARE(text.contains("0.40"), printed);
         if (style != 1)
-            QVERIFY(text.contains("124.00"));
+            QCOMPARE(text.contains("Net Amount    : "), printed);
     }
 
     // "In Amount" prints the discount value where styles 2 and 4 show the discount.
@@ -451,15 +479,23 @@ private Q_SLOTS:
             QVERIFY(!InvoicePrintout::textOf(style, data).contains("CITY PHARMACY"));
     }
 
+    void pageStyleLinesFontsAndSize_data() {
+        QTest::addColumn<bool>("discounted");
+        QTest::newRow("without discount") << false;
+        QTest::newRow("with discount") << true;
+    }
     void pageStyleLinesFontsAndSize() {
-        const PageText page = InvoiceStylePage::write(fixture());
+        QFETCH(bool, discounted);
+        InvoicePrintData data = fixture();
+        data.overallDiscount = discounted ? 4 : 0;
+        const PageText page = InvoiceStylePage::write(data);
         QCOMPARE(page.widthTwips, 12000);
         // 26 + last line index 1 + 2 ending lines, and 5 for the headings.
         QCOMPARE(page.heightTwips, 200 * (26 + 1 + 2) + 200 * 5);
         const QString draft = InvoiceStylePage::DraftFont;
         const QString roman = InvoiceStylePage::HeadingFont;
         const QString dashes = repeated(66, '-');
-        const QList<PageText::Line> expected = {
+        QList<PageText::Line> expected = {
             {"...", draft, 10},
             {"CITY PHARMACY", roman, 14},
             {"Shop Address", roman, 14},
@@ -506,13 +542,23 @@ private Q_SLOTS:
              10},
             {dashes, draft, 10},
             {PrintedLine().at(1, "Invoice Total : ").endsAt(32, "124.00").text(), draft, 10},
-            {PrintedLine().at(1, "Prev Balance  : ").endsAt(32, "200.00").text(), draft, 10},
-            {PrintedLine().at(1, "Received Cash : ").endsAt(32, "50.00").text(), draft, 10},
-            {repeated(65, '='), draft, 10},
-            {"Net Balance   : 274.00", draft, 10},
-            {"", draft, 10},
-            {"", draft, 10},
         };
+        if (discounted)
+            expected
+                << PageText::Line{PrintedLine().at(1, "Spl. Discount :").endsAt(32, "4.00").text(),
+                                  draft, 10}
+                << PageText::Line{
+                       PrintedLine().at(1, "Net Amount    : ").endsAt(32, "120.00").text(), draft,
+                       10};
+        expected
+            << PageText::Line{PrintedLine().at(1, "Prev Balance  : ").endsAt(32, "200.00").text(),
+                              draft, 10}
+            << PageText::Line{PrintedLine().at(1, "Received Cash : ").endsAt(32, "50.00").text(),
+                              draft, 10}
+            << PageText::Line{repeated(65, '='), draft, 10}
+            << PageText::Line{discounted ? "Net Balance   : 270.00" : "Net Balance   : 274.00",
+                              draft, 10}
+            << PageText::Line{"", draft, 10} << PageText::Line{"", draft, 10};
         QCOMPARE(page.lines.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {
             QCOMPARE(page.lines[i].text, expected[i].text);

@@ -292,6 +292,29 @@ private Q_SLOTS:
                  InvoiceLayouts::FullTitleTopWithoutHeadings);
     }
 
+    // Only a report printed at once can be refused by the printer; the caller says so.
+    void refusingPrinterIsAnswered_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("report view") << int(Layout::ReportView) << false;
+        QTest::newRow("thermal 1") << int(Layout::ThermalOne) << false;
+        QTest::newRow("thermal 2") << int(Layout::ThermalTwo) << false;
+        QTest::newRow("full page, shown") << int(Layout::FullPage) << true;
+    }
+    void refusingPrinterIsAnswered() {
+        QFETCH(int, layout);
+        QFETCH(bool, printed);
+        TestWorkstation ws;
+        const long invno = saveSmallInvoice(ws);
+        RecordingReportOutput output;
+        output.printerWorks = false;
+        InvoiceReports reports(ws.session(), output);
+
+        QCOMPARE(reports.print(Layout(layout), requestFor(invno)), printed);
+        QCOMPARE(output.calls().size(), 1);
+        QVERIFY(ws.prompter().calls().isEmpty());
+    }
+
     void fullPageOfAnUnsavedInvoiceIsRefused() {
         TestWorkstation ws;
         const long invno = saveSmallInvoice(ws);
