@@ -5,6 +5,7 @@
 #include "base/IsoDateText.h"
 #include "base/MachineFolder.h"
 #include "data/SqlError.h"
+#include "invoicing/InvoicePosting.h"
 #include "printing/PrinterPort.h"
 
 #include <QSqlQuery>
@@ -104,3 +105,21 @@ public:
 private:
     PrinterPort& target;
 };
+
+// A save run with a fault injected at its `statement`th statement: whether it saved, and
+// whether the fault was reached (when not, the save ran to its end untouched).
+struct FaultedSave {
+    bool saved = false;
+    bool reached = false;
+};
+
+inline FaultedSave saveFailingAt(TestWorkstation& ws, InvoicePosting& posting, InvoiceSheet& sheet,
+                                 int statement) {
+    ws.prompter().clear();
+    ws.session().failStatementAfter(statement);
+    FaultedSave result;
+    result.saved = posting.save(sheet, false);
+    result.reached = ws.session().injectedFaultReached();
+    ws.session().failStatementAfter(0);
+    return result;
+}

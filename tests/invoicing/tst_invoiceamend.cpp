@@ -279,12 +279,7 @@ private Q_SLOTS:
             sheet.deleteRow();
             typeLine(sheet, "S300", 2);
             const QStringList before = everythingSaved(ws);
-            ws.prompter().clear();
-
-            ws.session().failStatementAfter(statement);
-            const bool saved = posting.save(sheet, false);
-            const bool reached = ws.session().injectedFaultReached();
-            ws.session().failStatementAfter(0);
+            const auto [saved, reached] = saveFailingAt(ws, posting, sheet, statement);
             if (!reached) {
                 QVERIFY(saved);
                 QVERIFY(statement > 10);

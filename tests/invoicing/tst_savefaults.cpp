@@ -38,12 +38,7 @@ private Q_SLOTS:
                 chooseAccount(sheet, account);
             typeLine(sheet, "P100", 5);
             typeLine(sheet, "B200", 2);
-            ws.prompter().clear();
-
-            ws.session().failStatementAfter(statement);
-            const bool saved = posting.save(sheet, false);
-            const bool reached = ws.session().injectedFaultReached();
-            ws.session().failStatementAfter(0);
+            const auto [saved, reached] = saveFailingAt(ws, posting, sheet, statement);
             if (!reached) {
                 // Past the save's last statement: it goes through as usual.
                 QVERIFY(saved);
