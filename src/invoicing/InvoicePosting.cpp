@@ -268,11 +268,11 @@ void InvoicePosting::writeLines(const Database& db, const InvoiceSheet& sheet) c
                {index + 1, line.tax, line.retail, line.name, line.profit, line.share, line.code,
                 line.price, line.discount, line.net, invno, line.net - line.share,
                 line.profit - line.share, line.quantity + returned, returned, unitCost, company});
-        if (const auto reorder = RecordAccess::firstNumber(
-                db, "select rowid from Perorder where itemcode=?", {line.code}))
-            db.run("update Perorder set Qty=coalesce(Qty,0)+? where rowid=?",
-                   {line.quantity, *reorder});
-        else
+        // The item's first reorder row takes the quantity; one is added when it has none.
+        db.run("update Perorder set Qty=coalesce(Qty,0)+? where rowid=(select rowid from "
+               "Perorder where itemcode=? limit 1)",
+               {line.quantity, line.code});
+        if (db.changes() == 0)
             db.run("insert into Perorder (Itemcode, itemname, Qty, per) values (?, ?, ?, 0)",
                    {line.code, line.name, line.quantity});
     }
