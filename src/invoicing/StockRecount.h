@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QVariant>
-#include <memory>
 
 class Session;
 
@@ -16,8 +15,7 @@ class Session;
 // returned, and `Track` is cleared. An item's `UNT` of 0 or blank counts, and is stored, as 1.
 //
 // The return invoice's save runs it for each returned item inside its own transaction; the
-// data check runs it for every tracked row. Statements are prepared when first used and kept
-// for the life of the object: make one per command, not one per program.
+// data check runs it for every tracked row. Its statements stay prepared among the session's.
 class StockRecount {
 public:
     // What moved an item, in units. Purchases and bonus are net of the purchase returns.
@@ -38,10 +36,7 @@ public:
         bool operator==(const Counted&) const = default;
     };
 
-    explicit StockRecount(Session& session);
-    ~StockRecount();
-    StockRecount(const StockRecount&) = delete;
-    StockRecount& operator=(const StockRecount&) = delete;
+    explicit StockRecount(Session& session) : session(session) {}
 
     // Recounts the item's row (the first `stock` row with the code, as the sale takes it).
     // False when no row has the code. Joins the caller's write transaction, or runs in one of
@@ -65,9 +60,5 @@ public:
     static Counted count(const Movements& moved, const QVariant& unt, const QVariant& opstock);
 
 private:
-    class Statements;
-    Statements& prepared();
-
     Session& session;
-    std::unique_ptr<Statements> statements;
 };

@@ -19,7 +19,7 @@ QString ExpiryTexts::statement(const QString& condition) {
 }
 
 void ExpiryTexts::rebuildItem(const Database& db, const QString& itemcode) {
-    db.run(itemStatement(), {itemcode});
+    db.run(statement("Itemcode = ? and"), {itemcode});
 }
 
 void ExpiryTexts::rebuildAll(const Database& db) {

@@ -14,9 +14,6 @@ public:
     // Every row of the table.
     static void rebuildAll(const Database& db);
 
-    // The rebuild of one item's rows as a statement with the item code as its one value.
-    static QString itemStatement() { return statement("Itemcode = ? and"); }
-
     // "1-Mar-2027" of a month typed as "Mar-2027".
     static QString ofMonth(const QString& monthText) { return "1-" + monthText; }
 

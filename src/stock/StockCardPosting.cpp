@@ -19,7 +19,6 @@
 #include "printing/PrinterPorts.h"
 #include "printing/TextPage.h"
 #include "stock/ExpiryTexts.h"
-#include "stock/PreparedStatement.h"
 #include "stock/PurchaseArithmetic.h"
 #include "stock/StockCard.h"
 #include "stock/WordCase.h"
@@ -262,59 +261,46 @@ void StockCardPosting::moveFromOldParty(const Database& db, const Figures& figur
 
 void StockCardPosting::writeLines(const Database& db, const StockCard& card,
                                   const Figures& figures) const {
-    PreparedStatement insert(
-        session, db,
+    const QString insert =
         "insert into StCard (sno, Nbr, dat, Itemcode, itemname, Retail, Batch, TP, cdisc, per, "
         "Stock, Bonus, Disc, Party, Total, cmp, stax, UNT, strp, EXP_Date, Name) "
-        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
     int index = 0;
     for (const CardLine& line : card.lines()) {
         const Bought bought = boughtOf(line);
         const double net = line.number(CardCell::Net);
-        insert.run({++index,
-                    figures.number,
-                    figures.cardDate,
-                    line[CardCell::Code],
-                    WordCase::proper(line[CardCell::Name]),
-                    line.number(CardCell::Retail),
-                    line[CardCell::Batch],
-                    bought.t,
-                    line.number(CardCell::CpDis),
-                    PurchaseArithmetic::storedCost(net, bought),
-                    whole(bought.q),
-                    whole(bought.b),
-                    bought.d,
-                    figures.party,
-                    net,
-                    whole(line.number(CardCell::Cmp)),
-                    bought.s,
-                    whole(bought.u),
-                    whole(bought.l),
-                    monthDate(line[CardCell::ExpDate]),
-                    figures.name});
+        db.run(insert, {++index,
+                        figures.number,
+                        figures.cardDate,
+                        line[CardCell::Code],
+                        WordCase::proper(line[CardCell::Name]),
+                        line.number(CardCell::Retail),
+                        line[CardCell::Batch],
+                        bought.t,
+                        line.number(CardCell::CpDis),
+                        PurchaseArithmetic::storedCost(net, bought),
+                        whole(bought.q),
+                        whole(bought.b),
+                        bought.d,
+                        figures.party,
+                        net,
+                        whole(line.number(CardCell::Cmp)),
+                        bought.s,
+                        whole(bought.u),
+                        whole(bought.l),
+                        monthDate(line[CardCell::ExpDate]),
+                        figures.name});
     }
 }
 
 void StockCardPosting::writeItems(const Database& db, const StockCard& card) const {
-    PreparedStatement find(session, db,
-                           "select rowid, Stock, perpr, strp, bonp, Pack from stock "
-                           "where Itemcode=? limit 1");
-    PreparedStatement update(session, db,
-                             "update stock set perpr=?, Stock=?, strp=?, Disc=?, TradePrice=?, "
-                             "bonp=?, stax=?, Batch=?, stp=?, cmp=?, UNT=?, cdisc=?, Retail=?, "
-                             "EXP_Date=?, Pack=?, Track=1 where rowid=?");
-    PreparedStatement insert(
-        session, db,
+    const QString update = "update stock set perpr=?, Stock=?, strp=?, Disc=?, TradePrice=?, "
+                           "bonp=?, stax=?, Batch=?, stp=?, cmp=?, UNT=?, cdisc=?, Retail=?, "
+                           "EXP_Date=?, Pack=?, Track=1 where rowid=?";
+    const QString insert =
         "insert into stock (Itemcode, itemname, Stock, TradePrice, Batch, perpr, cdisc, Disc, "
         "stp, stax, cmp, UNT, strp, Retail, opstock, Fdisc, Pack, EXP_Date, UNTSale, Loc, bonp) "
-        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 13, 10, ?, 0, 'Shelf 1', ?)");
-    PreparedStatement findBatch(session, db,
-                                "select rowid from Expiry where Itemcode=? and Batch=? limit 1");
-    PreparedStatement addToBatch(session, db,
-                                 "update Expiry set Qty=coalesce(Qty,0)+? where rowid=?");
-    PreparedStatement newBatch(session, db,
-                               "insert into Expiry (Itemcode, Batch, Qty, Exp_Date, exp, ABC) "
-                               "values (?, ?, ?, ?, ?, ?)");
+        "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 13, 10, ?, 0, 'Shelf 1', ?)";
     QStringList items;
     for (const CardLine& line : card.lines()) {
         const Bought b = boughtOf(line);
@@ -325,50 +311,48 @@ void StockCardPosting::writeItems(const Database& db, const StockCard& card) con
         const double retail = line.number(CardCell::Retail);
         const double companyDiscount = line.number(CardCell::CpDis);
         const qlonglong company = whole(line.number(CardCell::Cmp));
-        QSqlQuery& found = find.run({code});
-        if (found.next()) {
-            const qlonglong rowid = found.value(0).toLongLong();
+        if (const auto found =
+                db.firstRow("select rowid, Stock, perpr, strp, bonp, Pack from stock "
+                            "where Itemcode=? limit 1",
+                            {code})) {
+            const qlonglong rowid = found->at(0).toLongLong();
             // An item whose stock was never set counts as holding none.
-            const double held = found.value(1).toDouble();
+            const double held = found->at(1).toDouble();
             const double average =
-                PurchaseArithmetic::averageAfter(held < 0 ? 0 : held, found.value(2).toDouble(), b);
-            const double loose = found.value(3).toDouble() + b.l;
-            const double bonus = found.value(4).toDouble();
-            const QString pack = found.value(5).toString();
-            found.finish();
+                PurchaseArithmetic::averageAfter(held < 0 ? 0 : held, found->at(2).toDouble(), b);
+            const double loose = found->at(3).toDouble() + b.l;
+            const double bonus = found->at(4).toDouble();
+            const QString pack = found->at(5).toString();
             const auto level = PurchaseArithmetic::normalised(held + b.q + b.b, loose, perPack);
-            update.run({average, level.stock, level.strp, b.d < 0 ? 0.0 : b.d, b.t,
-                        b.b > 0 && bonus == 0 ? PurchaseArithmetic::bonusPrice(b.t, b.q, b.b + b.q)
-                                              : bonus,
-                        b.s, batch, retail, company, whole(b.u), companyDiscount, retail, expiry,
-                        pack.trimmed().isEmpty() ? QVariant(10) : QVariant(pack), rowid});
+            db.run(update,
+                   {average, level.stock, level.strp, b.d < 0 ? 0.0 : b.d, b.t,
+                    b.b > 0 && bonus == 0 ? PurchaseArithmetic::bonusPrice(b.t, b.q, b.b + b.q)
+                                          : bonus,
+                    b.s, batch, retail, company, whole(b.u), companyDiscount, retail, expiry,
+                    pack.trimmed().isEmpty() ? QVariant(10) : QVariant(pack), rowid});
         } else {
-            found.finish();
             const auto level = PurchaseArithmetic::normalised(b.q + b.b, b.l, perPack);
-            insert.run({code, WordCase::proper(line[CardCell::Name]), level.stock, b.t, batch,
-                        PurchaseArithmetic::packCost(b), companyDiscount, b.d, retail, b.s, company,
-                        whole(b.u), level.strp, retail, expiry,
-                        b.b != 0
-                            ? PurchaseArithmetic::bonusPrice(b.t, b.q, b.b + b.looseShare() + b.q)
-                            : 0.0});
+            db.run(insert,
+                   {code, WordCase::proper(line[CardCell::Name]), level.stock, b.t, batch,
+                    PurchaseArithmetic::packCost(b), companyDiscount, b.d, retail, b.s, company,
+                    whole(b.u), level.strp, retail, expiry,
+                    b.b != 0 ? PurchaseArithmetic::bonusPrice(b.t, b.q, b.b + b.looseShare() + b.q)
+                             : 0.0});
         }
         const qlonglong received = whole(b.q + b.b);
-        QSqlQuery& existing = findBatch.run({code, batch});
-        if (existing.next()) {
-            const qlonglong rowid = existing.value(0).toLongLong();
-            existing.finish();
-            addToBatch.run({received, rowid});
-        } else {
-            existing.finish();
-            newBatch.run({code, batch, received, expiry,
-                          ExpiryTexts::ofMonth(line[CardCell::ExpDate].trimmed()), expiry});
-        }
+        if (const auto batchRow = RecordAccess::firstNumber(
+                db, "select rowid from Expiry where Itemcode=? and Batch=? limit 1", {code, batch}))
+            db.run("update Expiry set Qty=coalesce(Qty,0)+? where rowid=?", {received, *batchRow});
+        else
+            db.run("insert into Expiry (Itemcode, Batch, Qty, Exp_Date, exp, ABC) "
+                   "values (?, ?, ?, ?, ?, ?)",
+                   {code, batch, received, expiry,
+                    ExpiryTexts::ofMonth(line[CardCell::ExpDate].trimmed()), expiry});
         if (!items.contains(code))
             items << code;
     }
-    PreparedStatement texts(session, db, ExpiryTexts::itemStatement());
     for (const QString& code : items)
-        texts.run({code});
+        ExpiryTexts::rebuildItem(db, code);
 }
 
 void StockCardPosting::writeCashPaid(const Database& db, const Figures& figures,
