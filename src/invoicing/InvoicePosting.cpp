@@ -149,15 +149,8 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
     }
 
     // Written once the invoice is in the data file: a failed save leaves the total alone.
-    if (dayProfit) {
-        const MachineFolder folder(session.folders().machine());
-        const double localSale =
-            SettingsStore::toNumber(folder.firstLine(MachineFolder::LocalSale)) +
-            figures.netAmount - (amended ? loaded.gross : 0);
-        folder.writeLine(MachineFolder::LocalSale, Rounding::formatted(localSale, 0));
-        sheet.setLocalSale(localSale);
-        sheet.setDayProfit(*dayProfit);
-    }
+    if (dayProfit)
+        addToDayFigures(sheet, figures.netAmount - (amended ? loaded.gross : 0), *dayProfit);
     sheet.markSaved();
     sheet.forgetSavedLines();
     sheet.setPrintRequested(print);
@@ -183,6 +176,15 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
     if (postsRecovery)
         showRecovery(sheet, *recovery);
     return true;
+}
+
+void InvoicePosting::addToDayFigures(InvoiceSheet& sheet, double sale, double dayProfit) const {
+    const MachineFolder folder(session.folders().machine());
+    const double localSale =
+        SettingsStore::toNumber(folder.firstLine(MachineFolder::LocalSale)) + sale;
+    folder.writeLine(MachineFolder::LocalSale, Rounding::formatted(localSale, 0));
+    sheet.setLocalSale(localSale);
+    sheet.setDayProfit(dayProfit);
 }
 
 void InvoicePosting::writeInvoice(const Database& db, const InvoiceSheet& sheet) const {

@@ -81,6 +81,9 @@ private:
     void writeInvoice(const Database& db, const InvoiceSheet& sheet) const;
     void writeLines(const Database& db, const InvoiceSheet& sheet) const;
     void writeAccountRows(const Database& db, const InvoiceSheet& sheet) const;
+    // After the commit: the workstation's local sale total moves by `sale` and the sheet
+    // shows it with the day's profit.
+    void addToDayFigures(InvoiceSheet& sheet, double sale, double dayProfit) const;
     // The invoice's line in the customer's ledger, added or corrected, and the balances.
     void writeLedgerLine(const Database& db, long long accno, long long invno,
                          const QVariantList& ledger) const;

@@ -65,13 +65,8 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceSheet& s
 
     if (sheet.accountNumber() == loaded.account)
         return;
-    // Another customer: the credit part leaves the loaded account with its ledger line.
-    db.run("update customer set Balance=? where accno=?",
-           {Rounding::rounded(
-                db.value("select coalesce(Balance,0) from customer where accno=?", {loaded.account})
-                    .toDouble() -
-                credit),
-            loaded.account});
+    // Another customer: the credit part leaves the loaded account with its ledger line (the
+    // recompute below sets the account's balance).
     const QString code = QString::number(loaded.account);
     if (const auto owed = db.firstRow("select rowid, Amount from assets where Code=?", {code})) {
         const double left = Rounding::rounded(owed->at(1).toDouble() - credit);

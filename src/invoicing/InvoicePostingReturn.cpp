@@ -2,7 +2,6 @@
 #include "invoicing/InvoicePosting.h"
 
 #include "base/IsoDateText.h"
-#include "base/MachineFolder.h"
 #include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
@@ -80,12 +79,7 @@ bool InvoicePosting::saveReturn(InvoiceSheet& sheet) {
     }
 
     // Written once the return is in the data file: a failed save leaves the total alone.
-    const MachineFolder folder(session.folders().machine());
-    const double localSale =
-        SettingsStore::toNumber(folder.firstLine(MachineFolder::LocalSale)) - figures.netAmount;
-    folder.writeLine(MachineFolder::LocalSale, Rounding::formatted(localSale, 0));
-    sheet.setLocalSale(localSale);
-    sheet.setDayProfit(dayProfit);
+    addToDayFigures(sheet, -figures.netAmount, dayProfit);
     sheet.setInvoiceNumber(invno);
     sheet.markSaved();
     message("Invoice Returned", "Return");
