@@ -166,9 +166,7 @@ void PrinterSettingsWindow::saveValues() {
     values.reverseFeed = reverse->value();
     values.note = note->toPlainText();
     values.textPort.kind = static_cast<PrinterPortSetting::Kind>(portKind->currentIndex());
-    values.textPort.target = values.textPort.kind == PrinterPortSetting::Kind::SpoolFile
-                                 ? QString()
-                                 : portTarget->text().trimmed();
+    values.textPort.target = portTarget->text().trimmed();
     settings.save(values);
 }
 
