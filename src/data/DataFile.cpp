@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/InfoDefaults.h"
 #include "data/SqlError.h"
+#include "data/StockValueTotal.h"
 
 #include <QFile>
 
@@ -57,4 +58,5 @@ void DataFile::prepare(const Database& db) {
     InfoDefaults::complete(db);
     InfoDefaults::upgradeLayout(db);
     DataFileSchema::addMissingIndexes(db);
+    StockValueTotal::ensure(db);
 }

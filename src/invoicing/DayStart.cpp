@@ -10,6 +10,7 @@
 #include "data/Database.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
+#include "data/StockValueTotal.h"
 #include "data/WriteTransaction.h"
 #include "invoicing/StockValue.h"
 
@@ -76,6 +77,7 @@ bool DayStart::run() const {
             copyDataFile();
             // After the check, whose recount changes the stock that the value is taken from.
             WriteTransaction transaction(db);
+            StockValueTotal::recount(db);
             StockValue::post(db);
             transaction.commit();
         }

@@ -2,13 +2,12 @@
 
 #include "base/Rounding.h"
 #include "data/Database.h"
+#include "data/StockValueTotal.h"
 
 #include <QSqlQuery>
 
 void StockValue::post(const Database& db) {
-    const double total = Rounding::formattedValue(
-        db.value("select sum((stock)*(perpr+stax)) as Total from stock where stock >0").toDouble(),
-        2);
+    const double total = Rounding::formattedValue(StockValueTotal::total(db), 2);
     const long long rows = db.value("select count(*) from assets where code='0'").toLongLong();
     if (rows == 1)
         db.run("update assets set Amount=? where code='0'", {total});

@@ -1,0 +1,115 @@
+#include "TestWorkstation.h"
+
+#include "data/DataFile.h"
+#include "data/RawConnection.h"
+#include "data/StockValueTotal.h"
+#include "data/WriteTransaction.h"
+
+#include <QtTest>
+#include <sqlite3.h>
+
+namespace {
+
+double itemsSum(const Database& db) {
+    return db.value("select coalesce(sum((stock)*(perpr+stax)), 0) from stock where stock >0")
+        .toDouble();
+}
+
+double keptTotal(const Database& db) {
+    return db.value("select Total from StockValueTotal").toDouble();
+}
+
+bool sameAmount(double a, double b) {
+    return qAbs(a - b) < 1e-9;
+}
+
+void addItems(const Database& db) {
+    const QList<QVariantList> items = {
+        {"A", 10, 2.25, 0.0}, {"B", 3, 100.0, 1.5}, {"C", 7, 0.1, QVariant()}, {"D", -2, 9.0, 0.0}};
+    for (const QVariantList& item : items)
+        db.run("insert into stock (Itemcode, itemname, Stock, perpr, stax) values (?, ?, ?, ?, ?)",
+               {item[0], item[0], item[1], item[2], item[3]});
+}
+
+} // namespace
+
+class StockValueTotalTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void keptTotalFollowsEveryChange() {
+        TestWorkstation ws;
+        ws.createShop();
+        const Database db = ws.db();
+        addItems(db);
+        QVERIFY(itemsSum(db) > 0);
+        QCOMPARE(keptTotal(db), itemsSum(db));
+        const QStringList steps = {
+            "update stock set Stock=-3 where Itemcode='A'",
+            "update stock set Stock=4 where Itemcode='A'",
+            "update stock set Stock=0 where Itemcode='B'",
+            "update stock set perpr=17.35 where Itemcode='C'",
+            "update stock set stax=0.5 where Itemcode='C'",
+            "update stock set perpr=null where Itemcode='C'",
+            "update stock set perpr=3.1 where Itemcode='C'",
+            "update stock set itemname='X' where Itemcode='A'",
+            "update stock set Stock=Stock+1",
+            "delete from stock where Itemcode='A'",
+            "delete from stock",
+        };
+        for (const QString& step : steps) {
+            db.run(step);
+            QVERIFY2(sameAmount(keptTotal(db), itemsSum(db)), qPrintable(step));
+            QCOMPARE(StockValueTotal::total(db), keptTotal(db));
+        }
+    }
+
+    void undoneAndOutsideChangesAreFollowed() {
+        TestWorkstation ws;
+        ws.createShop();
+        const Database db = ws.db();
+        addItems(db);
+        const double before = keptTotal(db);
+        {
+            WriteTransaction transaction(db);
+            db.run("update stock set Stock=Stock+50");
+        }
+        QCOMPARE(keptTotal(db), before);
+
+        // A connection without the program's functions (repair, checks) moves it too.
+        RawConnection raw;
+        QVERIFY(raw.open(ws.dataFile(), SQLITE_OPEN_READWRITE));
+        QVERIFY(raw.exec("update stock set Stock=Stock+5, perpr=perpr*2"));
+        raw.close();
+        QVERIFY(sameAmount(keptTotal(db), itemsSum(db)));
+    }
+
+    void totalIsTakenAfreshWhenItCannotBeTrusted() {
+        TestWorkstation ws;
+        ws.createShop();
+        const Database db = ws.db();
+        addItems(db);
+        const double sum = itemsSum(db);
+
+        db.run("update StockValueTotal set Total=12345");
+        QCOMPARE(StockValueTotal::recount(db), sum);
+        QCOMPARE(keptTotal(db), sum);
+
+        // Preparing the file at start takes it afresh too.
+        db.run("update StockValueTotal set Total=12345");
+        DataFile::prepare(db);
+        QCOMPARE(keptTotal(db), sum);
+
+        // A file that never had the kept total gives the items' sum, and gets it when prepared.
+        for (const char* name : {"StockValueOnInsert", "StockValueOnUpdate", "StockValueOnDelete"})
+            db.run(QString("drop trigger %1").arg(QLatin1String(name)));
+        db.run("drop table StockValueTotal");
+        QCOMPARE(StockValueTotal::total(db), sum);
+        DataFile::prepare(db);
+        db.run("update stock set Stock=Stock+1");
+        QVERIFY(sameAmount(StockValueTotal::total(db), itemsSum(db)));
+    }
+};
+
+QTEST_GUILESS_MAIN(StockValueTotalTest)
+#include "tst_stockvaluetotal.moc"
