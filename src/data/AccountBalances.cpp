@@ -3,7 +3,6 @@
 #include "base/Rounding.h"
 #include "data/WriteTransaction.h"
 
-#include <QSqlQuery>
 #include <functional>
 #include <optional>
 
@@ -69,14 +68,10 @@ double carryThrough(const Database& db, const Ledger& ledger, long long accno, l
     }
     select += " order by t." + order + ", t.rowid";
     QList<Line> lines;
-    {
-        QSqlQuery query = db.run(select, params);
-        while (query.next()) {
-            const double curramt = query.value(1).toDouble();
-            lines.append({query.value(0).toLongLong(),
-                          curramt > 0 ? curramt : query.value(2).toDouble(),
-                          query.value(3).toDouble(), query.value(4)});
-        }
+    for (const QVariantList& row : db.rows(select, params)) {
+        const double curramt = row[1].toDouble();
+        lines.append({row[0].toLongLong(), curramt > 0 ? curramt : row[2].toDouble(),
+                      row[3].toDouble(), row[4]});
     }
     const QString update = "update " + table + " set Bal=? where rowid=?";
     double carry = start.value_or(0);

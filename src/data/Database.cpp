@@ -4,13 +4,15 @@
 #include "data/SqlDialect.h"
 #include "data/SqlError.h"
 #include "data/StatementCache.h"
+#include "data/StatementValues.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlRecord>
 #include <sqlite3.h>
+#include <memory>
 
 namespace {
+
 SqlError errorOf(const QSqlQuery& query, const QString& sql) {
     const QSqlError error = query.lastError();
     // Extended result codes carry the primary code in their low byte.
@@ -18,6 +20,30 @@ SqlError errorOf(const QSqlQuery& query, const QString& sql) {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
     return SqlError(text, sql, code);
 }
+
+SqlError engineError(sqlite3* db, int code, const QString& sql) {
+    return SqlError(QString::fromUtf8(sqlite3_errmsg(db)), sql, code & 0xff);
+}
+
+struct Finalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+// Leaves a statement ready for its next run and holding no values of this one.
+class ResetAfterRun {
+public:
+    explicit ResetAfterRun(sqlite3_stmt* statement) : statement(statement) {}
+    ~ResetAfterRun() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+    ResetAfterRun(const ResetAfterRun&) = delete;
+    ResetAfterRun& operator=(const ResetAfterRun&) = delete;
+
+private:
+    sqlite3_stmt* statement;
+};
+
 } // namespace
 
 Database::Database(const Session& session) : name(session.connectionName()), owner(&session) {}
@@ -29,30 +55,83 @@ QSqlDatabase Database::connection() const {
 }
 
 sqlite3* Database::handle() const {
+    if (owner && owner->statementCache())
+        return owner->statementCache()->connection();
     const QVariant h = connection().driver()->handle();
     if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
         return nullptr;
     return *static_cast<sqlite3* const*>(h.data());
 }
 
-QSqlDatabase Database::openConnection(const QString& sql) const {
-    QSqlDatabase db = connection();
-    if (!db.isOpen())
-        throw SqlError("The data file is not open.", sql);
+// The session's cache knows its connection and lives only while that connection is open,
+// so a kept statement needs no look-up in Qt's connection registry.
+StatementCache* Database::cache(sqlite3* connection) const {
+    if (!owner)
+        return nullptr;
+    if (!owner->statementCache() || owner->statementCache()->connection() != connection)
+        owner->setStatementCache(std::make_shared<StatementCache>(connection));
+    return owner->statementCache();
+}
+
+sqlite3* Database::openHandle(const QString& sql) const {
+    sqlite3* db = nullptr;
+    if (owner && owner->statementCache()) {
+        db = owner->statementCache()->connection();
+    } else {
+        if (!connection().isOpen())
+            throw SqlError("The data file is not open.", sql);
+        db = handle();
+        if (!db)
+            throw SqlError("The data file is not open.", sql);
+    }
     if (owner && owner->nextStatementFails())
         throw SqlError("Injected failure", sql);
     return db;
 }
 
+void Database::execute(const QString& sql, const QVariantList& params,
+                       const std::function<bool(sqlite3_stmt*)>& onRow) const {
+    sqlite3* db = openHandle(sql);
+    StatementCache* kept = cache(db);
+    sqlite3_stmt* statement = kept ? kept->find(sql) : nullptr;
+    std::unique_ptr<sqlite3_stmt, Finalizer> once;
+    if (!statement) {
+        const QString engineSql = SqlDialect::translate(sql);
+        if (kept) {
+            statement = kept->prepare(sql, engineSql);
+        } else {
+            const QByteArray text = engineSql.toUtf8();
+            sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr);
+            once.reset(statement);
+        }
+        if (!statement) {
+            const int code = sqlite3_errcode(db);
+            if (code == SQLITE_OK)
+                throw SqlError("The statement is empty.", sql);
+            throw engineError(db, code, sql);
+        }
+    }
+    const ResetAfterRun reset(statement);
+    if (const int rc = StatementValues::bind(statement, params); rc != SQLITE_OK) {
+        if (rc == SQLITE_RANGE)
+            throw SqlError("Parameter count mismatch", sql, rc);
+        throw engineError(db, rc, sql);
+    }
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        if (!onRow || !onRow(statement))
+            return;
+    if (rc != SQLITE_DONE)
+        throw engineError(db, rc, sql);
+}
+
 QSqlQuery Database::run(const QString& sql, const QVariantList& params) const {
-    const QSqlDatabase db = openConnection(sql);
-    if (owner && StatementCache::keepable(sql)) {
-        runKept(db, sql, params);
-        // The kept statement stays here; its effects are read through changes() and
-        // lastInsertId().
+    if (StatementCache::keepable(sql)) {
+        execute(sql, params, nullptr);
         return QSqlQuery();
     }
-    QSqlQuery query(db);
+    openHandle(sql);
+    QSqlQuery query(connection());
     query.setForwardOnly(true);
     if (!query.prepare(SqlDialect::translate(sql)))
         throw errorOf(query, sql);
@@ -61,26 +140,6 @@ QSqlQuery Database::run(const QString& sql, const QVariantList& params) const {
     if (!query.exec())
         throw errorOf(query, sql);
     return query;
-}
-
-QSqlQuery& Database::runKept(const QSqlDatabase& db, const QString& sql,
-                             const QVariantList& params) const {
-    if (!owner->statementCache())
-        owner->setStatementCache(std::make_shared<StatementCache>());
-    StatementCache& cache = *owner->statementCache();
-    QSqlQuery* query = cache.find(handle(), sql);
-    if (!query) {
-        QSqlQuery prepared(db);
-        prepared.setForwardOnly(true);
-        if (!prepared.prepare(SqlDialect::translate(sql)))
-            throw errorOf(prepared, sql);
-        query = cache.keep(sql, std::move(prepared));
-    }
-    for (int i = 0; i < params.size(); ++i)
-        query->bindValue(i, params[i]);
-    if (!query->exec())
-        throw errorOf(*query, sql);
-    return *query;
 }
 
 long long Database::lastInsertId() const {
@@ -94,30 +153,31 @@ int Database::changes() const {
 }
 
 QVariant Database::value(const QString& sql, const QVariantList& params) const {
-    const std::optional<QVariantList> row = firstRow(sql, params);
-    return row && !row->isEmpty() ? row->first() : QVariant();
+    QVariant first;
+    execute(sql, params, [&first](sqlite3_stmt* statement) {
+        first = StatementValues::column(statement, 0);
+        return false;
+    });
+    return first;
 }
 
 std::optional<QVariantList> Database::firstRow(const QString& sql,
                                                const QVariantList& params) const {
-    const auto read = [](QSqlQuery& query) -> std::optional<QVariantList> {
-        if (!query.next())
-            return std::nullopt;
-        QVariantList row;
-        for (int i = 0, n = query.record().count(); i < n; ++i)
-            row << query.value(i);
-        return row;
-    };
-    if (!owner) {
-        QSqlQuery query = run(sql, params);
-        return read(query);
-    }
-    const QSqlDatabase db = openConnection(sql);
-    // The whole use of the statement is here, so even a reading one can be kept.
-    QSqlQuery& query = runKept(db, sql, params);
-    std::optional<QVariantList> row = read(query);
-    query.finish();
+    std::optional<QVariantList> row;
+    execute(sql, params, [&row](sqlite3_stmt* statement) {
+        row = StatementValues::row(statement);
+        return false;
+    });
     return row;
+}
+
+QList<QVariantList> Database::rows(const QString& sql, const QVariantList& params) const {
+    QList<QVariantList> all;
+    execute(sql, params, [&all](sqlite3_stmt* statement) {
+        all << StatementValues::row(statement);
+        return true;
+    });
+    return all;
 }
 
 bool Database::tryRun(const QString& sql, const QVariantList& params) const {

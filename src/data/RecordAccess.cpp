@@ -14,9 +14,10 @@ QVariant RecordAccess::lookupField(const Database& db, const QString& table, con
 
 bool RecordAccess::recordExists(const Database& db, const QString& table, const QString& field,
                                 const QString& condition, const QVariantList& params) {
-    QSqlQuery query =
-        db.run("select " + field + " from " + table + " where " + condition + " limit 1", params);
-    return query.next();
+    return db
+        .firstRow("select " + field + " from " + table + " where " + condition + " limit 1",
+                  params)
+        .has_value();
 }
 
 long long RecordAccess::countRecords(const Database& db, const QString& table,

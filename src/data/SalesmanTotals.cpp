@@ -5,7 +5,6 @@
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 
-#include <QSqlQuery>
 
 std::optional<QString> SalesmanTotals::recalcSalesmanTotals(long long sid,
                                                             const QDate& today) const {
@@ -27,24 +26,20 @@ std::optional<QString> SalesmanTotals::recalcSalesmanTotalsFrom(long long sid, c
         QString select = "select rowid, Sal, Total, dat from salemansale where sid=?";
         QVariantList params = {sid};
         if (from.isValid()) {
-            QSqlQuery before =
-                database.run("select Total from salemansale where sid=? and (dat is null or dat<?) "
-                             "order by dat desc, rowid desc limit 1",
-                             {sid, IsoDateText::of(from)});
-            const bool found = before.next();
-            if (!found || !before.value(0).isNull()) {
-                carry = found ? before.value(0).toDouble() : 0;
+            const std::optional<QVariantList> before = database.firstRow(
+                "select Total from salemansale where sid=? and (dat is null or dat<?) "
+                "order by dat desc, rowid desc limit 1",
+                {sid, IsoDateText::of(from)});
+            if (!before || !before->first().isNull()) {
+                carry = before ? before->first().toDouble() : 0;
                 select += " and dat>=?";
                 params << IsoDateText::of(from);
             }
         }
         QList<Row> rows;
-        {
-            QSqlQuery query = database.run(select + " order by dat, rowid", params);
-            while (query.next())
-                rows.append({query.value(0).toLongLong(), query.value(1).toDouble(), query.value(2),
-                             IsoDateText::parse(query.value(3).toString()).date});
-        }
+        for (const QVariantList& row : database.rows(select + " order by dat, rowid", params))
+            rows.append({row[0].toLongLong(), row[1].toDouble(), row[2],
+                         IsoDateText::parse(row[3].toString()).date});
         for (const Row& row : rows) {
             const double total = Rounding::formattedValue(row.sale + carry, 0);
             if (row.date == today)

@@ -1,27 +1,38 @@
 #pragma once
 
-#include <QHash>
-#include <QSqlQuery>
+#include <QHashFunctions>
 #include <QString>
+#include <memory>
+#include <unordered_map>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
-// Write statements of one connection, prepared once and run again with new values: an
-// invoice save runs the same few dozen statements every time, and preparing them cost
-// more than the writes. Only statements that return no rows are kept, so a caller still
-// reading a result is never disturbed by another run of the same text.
+// The statements of one session's main connection, prepared once and run again with new
+// values: an invoice save runs the same few dozen statements every time, and preparing
+// them, and passing them through Qt's driver, cost more than the writes themselves. The
+// cache lives only while its connection is open: the session drops it whenever the data
+// file is opened or closed, which also finalizes every statement before the close.
 class StatementCache {
 public:
-    // The prepared statement for `sql` on the connection `handle`; null when it is not
-    // kept. Forgets everything when the connection is another than before.
-    QSqlQuery* find(sqlite3* handle, const QString& sql);
-    QSqlQuery* keep(const QString& sql, QSqlQuery query);
-    void clear() { statements.clear(); }
+    explicit StatementCache(sqlite3* connection) : db(connection) {}
 
+    sqlite3* connection() const { return db; }
+    // The statement kept for `sql`; null when there is none yet.
+    sqlite3_stmt* find(const QString& sql) const;
+    // Prepares `sql` (already in the engine's dialect as `engineSql`) and keeps it; null
+    // when it cannot be prepared, the engine's error then being on the connection.
+    sqlite3_stmt* prepare(const QString& sql, const QString& engineSql);
+
+    // The statements that return no rows and that run() keeps; every other statement is
+    // kept only when it is read at once (Database::value, firstRow, rows).
     static bool keepable(const QString& sql);
 
 private:
-    static constexpr int Limit = 256;
-    sqlite3* connection = nullptr;
-    QHash<QString, QSqlQuery> statements;
+    struct Finalizer {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    static constexpr size_t Limit = 256;
+    sqlite3* db;
+    std::unordered_map<QString, std::unique_ptr<sqlite3_stmt, Finalizer>> statements;
 };

@@ -26,7 +26,6 @@
 #include "printing/PrinterPort.h"
 #include "printing/PrinterPorts.h"
 
-#include <QSqlQuery>
 
 InvoicePosting::InvoicePosting(Session& session)
     : InvoicePosting(session, [&session] { return PrinterPorts::forSession(session); }) {}
@@ -308,10 +307,11 @@ void InvoicePosting::writeAccountRows(const Database& db, const InvoiceSheet& sh
                {previous, net, net, *row});
         return;
     }
-    QSqlQuery last = db.run("select Sale, Return, Loan, Cash, Op from custNet where Accno=? "
-                            "order by Dat desc, rowid desc limit 1",
-                            {accountText});
-    if (!last.next()) {
+    const std::optional<QVariantList> last =
+        db.firstRow("select Sale, Return, Loan, Cash, Op from custNet where Accno=? "
+                    "order by Dat desc, rowid desc limit 1",
+                    {accountText});
+    if (!last) {
         db.run("insert into custNet (Accno, Dat, Sale, Loan, Cash, Return, Net, Op) "
                "values (?, ?, ?, 0, ?, 0, ?, 0)",
                {accountText, day, net, net, previous});
@@ -319,13 +319,12 @@ void InvoicePosting::writeAccountRows(const Database& db, const InvoiceSheet& sh
     }
     const QVariantList carried = {accountText,
                                   day,
-                                  last.value(2).toDouble(),
-                                  last.value(4).toDouble(),
-                                  last.value(1).toDouble(),
+                                  last->at(2).toDouble(),
+                                  last->at(4).toDouble(),
+                                  last->at(1).toDouble(),
                                   previous,
-                                  last.value(3).toDouble() + net,
-                                  net + last.value(0).toDouble()};
-    last.finish();
+                                  last->at(3).toDouble() + net,
+                                  net + last->at(0).toDouble()};
     db.run("insert into custNet (Accno, Dat, Loan, Op, Return, Net, Cash, Sale) "
            "values (?, ?, ?, ?, ?, ?, ?, ?)",
            carried);

@@ -15,7 +15,6 @@
 #include "invoicing/InvoiceSheet.h"
 #include "invoicing/TypedNumber.h"
 
-#include <QSqlQuery>
 #include <cmath>
 
 void InvoicePosting::postRecovery(InvoiceSheet& sheet) {
@@ -134,17 +133,16 @@ void InvoicePosting::writeRecoveryDaySummary(const Database& db, const InvoiceSh
                {recovery.newBalance, recovery.received - gross, *row});
         return;
     }
-    QSqlQuery last = db.run("select Loan, Return, Cash from custNet where Accno=? "
-                            "order by Dat desc, rowid desc limit 1",
-                            {accno});
-    if (last.next()) {
+    if (const std::optional<QVariantList> last =
+            db.firstRow("select Loan, Return, Cash from custNet where Accno=? "
+                        "order by Dat desc, rowid desc limit 1",
+                        {accno})) {
         const QVariantList carried = {accno,
                                       day,
-                                      last.value(0).toDouble(),
-                                      last.value(1).toDouble(),
-                                      last.value(2).toDouble() + recovery.received - gross,
+                                      last->at(0).toDouble(),
+                                      last->at(1).toDouble(),
+                                      last->at(2).toDouble() + recovery.received - gross,
                                       recovery.newBalance};
-        last.finish();
         db.run("insert into custNet (Accno, Dat, Loan, Return, Cash, Net) "
                "values (?, ?, ?, ?, ?, ?)",
                carried);
@@ -164,12 +162,10 @@ void InvoicePosting::writeRecoveryCash(const Database& db, const InvoiceSheet& s
 
 void InvoicePosting::correctSaleCash(const Database& db, long long invno, const QString& detail,
                                      double amount) const {
-    QSqlQuery rows =
-        db.run("select SNO from CashinHand where Loc=1 and Inv_Card=? limit 2", {invno});
     QList<long long> found;
-    while (rows.next())
-        found.append(rows.value(0).toLongLong());
-    rows.finish();
+    for (const QVariantList& row :
+         db.rows("select SNO from CashinHand where Loc=1 and Inv_Card=? limit 2", {invno}))
+        found.append(row.first().toLongLong());
     const CashBook cash(db);
     // The invoice's own cash row, when it has one, takes the amount; a second row for the
     // same money would count it twice.
