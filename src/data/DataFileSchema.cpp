@@ -144,8 +144,6 @@ const QList<Index>& indexes() {
         {"topay", {"accno"}},
         {"stock", {"Itemcode"}},
         {"stock", {"itemname"}},
-        // Covers the stock value that every save posts, so it reads no item rows.
-        {"stock", {"Stock", "perpr", "stax"}},
         {"StCard", {"Nbr", "sno"}},
         {"StCard", {"Itemcode"}},
         {"StCard", {"dat"}},
@@ -237,4 +235,7 @@ void DataFileSchema::create(const Database& db) {
 void DataFileSchema::addMissingIndexes(const Database& db) {
     for (const QString& statement : indexStatements())
         db.tryRun(statement);
+    // Files of earlier versions covered the stock value with an index that every change
+    // of stock had to keep up; the value is a kept total now.
+    db.tryRun("DROP INDEX IF EXISTS ix_stock_Stock_perpr_stax");
 }
