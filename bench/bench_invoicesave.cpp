@@ -181,8 +181,10 @@ void saveAccountSale(benchmark::State& state, BenchFiles& files) {
     save(state, files, Buyer);
 }
 
-// The rows a save writes, by statements prepared once, in one transaction.
-void saveFloor(benchmark::State& state, BenchFiles& files, bool account) {
+// The rows a save writes, by statements prepared once, in one transaction. `typing` pauses
+// each iteration for the typing of a sheet, as the save's iterations pause: a disk that
+// stalls now and then stalls as often per iteration for both, and the caches are as cold.
+void saveFloor(benchmark::State& state, BenchFiles& files, bool account, bool typing = true) {
     BenchShop& shop = files.shop(state.range(0));
     const auto header = shop.prepareFloor(
         "insert into invpar (dat, invno, srl, Frm, Name, City, Accno, Address, d4, d5, DSC, "
@@ -216,8 +218,17 @@ void saveFloor(benchmark::State& state, BenchFiles& files, bool account) {
     const long long salesmanRow = *shop.floor().integer("select max(rowid) from salemansale");
     long long nbr = *shop.floor().integer("select max(nbr) from AccDet where accno=7");
     int nextItem = 0;
+    int typedItem = 0;
     double balance = 0;
     for (auto _ : state) {
+        if (typing) {
+            state.PauseTiming();
+            {
+                InvoiceSheet sheet(shop.session());
+                typeSheet(sheet, account ? Buyer : 0, typedItem);
+            }
+            state.ResumeTiming();
+        }
         const double amount = 250;
         shop.beginFloor();
         RawStep::exec(header.get(), today, ++invno, account ? Buyer : 1LL, amount, amount);
@@ -252,6 +263,15 @@ void saveAccountSaleFloor(benchmark::State& state, BenchFiles& files) {
     saveFloor(state, files, true);
 }
 
+// The floor's transactions back to back, without the pause: the yardstick of earlier runs.
+void saveCounterSaleFloorBackToBack(benchmark::State& state, BenchFiles& files) {
+    saveFloor(state, files, false, false);
+}
+
+void saveAccountSaleFloorBackToBack(benchmark::State& state, BenchFiles& files) {
+    saveFloor(state, files, true, false);
+}
+
 using Measure = void (*)(benchmark::State&, BenchFiles&);
 
 void registerAll(BenchFiles& files, bool minTimeGiven) {
@@ -268,6 +288,8 @@ void registerAll(BenchFiles& files, bool minTimeGiven) {
         add("SaveCounterSaleFloor", saveCounterSaleFloor, lines);
         add("SaveAccountSale", saveAccountSale, lines);
         add("SaveAccountSaleFloor", saveAccountSaleFloor, lines);
+        add("SaveCounterSaleFloorBackToBack", saveCounterSaleFloorBackToBack, lines);
+        add("SaveAccountSaleFloorBackToBack", saveAccountSaleFloorBackToBack, lines);
     }
 }
 
