@@ -1,6 +1,7 @@
 #include "stock/CardAutosave.h"
 
 #include "base/IsoDateText.h"
+#include "base/MonthText.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "data/Database.h"
@@ -27,7 +28,7 @@ bool CardAutosave::take(const StockCard& card) const {
                              "?, ?, ?, ?, ?)");
         int index = 0;
         for (const CardLine& line : card.lines()) {
-            const QDate month = QDate::fromString(line[CardCell::ExpDate].trimmed(), "MMM-yyyy");
+            const QDate month = MonthText::parse(line[CardCell::ExpDate]);
             db.run(insert,
                    {index++, line[CardCell::Code], line[CardCell::Name], line[CardCell::Stock],
                     line[CardCell::Bon], line[CardCell::TP], line[CardCell::Net],

@@ -3,6 +3,7 @@
 
 #include "base/Clock.h"
 #include "base/IsoDateText.h"
+#include "base/MonthText.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "data/Database.h"
@@ -491,7 +492,7 @@ void StockCard::enterUnits() {
             RecordAccess::lookupField(db(), "Expiry", "ABC", "itemcode=? and Batch=?",
                                       {editing[CardCell::Code], editing[CardCell::Batch]})
                 .toString());
-        const QDate typed = QDate::fromString(expiry, MonthPattern);
+        const QDate typed = MonthText::parse(expiry);
         if (stored.isValid())
             pickerDate = stored.date;
         else if (typed.isValid())
@@ -530,7 +531,7 @@ void StockCard::commitLine() {
     }
     CardLine stored = editing;
     // A month typed or loaded stays; anything else takes the picker's month.
-    if (!QDate::fromString(stored[CardCell::ExpDate].trimmed(), MonthPattern).isValid())
+    if (!MonthText::parse(stored[CardCell::ExpDate]).isValid())
         stored[CardCell::ExpDate] = pickerDate.toString(MonthPattern);
     const PurchaseArithmetic::Bought bought{
         stored.number(CardCell::Stock), stored.number(CardCell::Bon), stored.number(CardCell::LUnt),

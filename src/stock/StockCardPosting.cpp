@@ -3,6 +3,7 @@
 
 #include "base/Clock.h"
 #include "base/IsoDateText.h"
+#include "base/MonthText.h"
 #include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
@@ -43,7 +44,7 @@ Bought boughtOf(const CardLine& line) {
 
 // The first day of the month typed as "Mar-2027", as the data file stores dates.
 QVariant monthDate(const QString& text) {
-    const QDate month = QDate::fromString(text.trimmed(), "MMM-yyyy");
+    const QDate month = MonthText::parse(text);
     return month.isValid() ? QVariant(IsoDateText::of(month)) : QVariant();
 }
 
