@@ -23,24 +23,24 @@ struct Ledger {
     std::function<double(double, const Line&)> next;
 };
 
-// The balance carried into the line `from` (rowid): the stored balance of the line just
-// before it, 0 when it is the first. Empty when that balance was never stored.
+// The balance carried into a line whose order value is `at` and rowid `from`: the stored
+// balance of the line just before it, 0 when it is the first. Empty when that balance was
+// never stored. Lines without an order value count as before every other line. The order
+// value is bound rather than joined, so that the account's index seeks to the line.
 std::optional<double> carriedInto(const Database& db, const Ledger& ledger, long long accno,
-                                  long long from) {
+                                  const QVariant& at, long long from) {
     const QString order = ledger.order;
     const QString table = ledger.table;
-    const std::optional<QVariantList> before = db.firstRow(
-        "select t.Bal from " + table + " t, " + table + " f where f.rowid=? and t.accno=? and (f." +
-            order + " is not null) and (t." + order + " is null or t." + order + "<f." + order +
-            " or (t." + order + "=f." + order + " and t.rowid<f.rowid)) order by t." + order +
-            " desc, t.rowid desc limit 1",
-        {from, accno});
+    std::optional<QVariantList> before =
+        db.firstRow("select Bal from " + table + " where accno=? and " + order + "<=? and (" +
+                        order + "<? or rowid<?) order by " + order + " desc, rowid desc limit 1",
+                    {accno, at, at, from});
     if (!before)
-        return db.value("select 1 from " + table + " where rowid=? and " + order + " is not null",
-                        {from})
-                       .isValid()
-                   ? std::optional<double>(0)
-                   : std::nullopt;
+        before = db.firstRow("select Bal from " + table + " where accno=? and " + order +
+                                 " is null order by rowid desc limit 1",
+                             {accno});
+    if (!before)
+        return 0;
     if (before->first().isNull())
         return std::nullopt;
     return before->first().toDouble();
@@ -51,17 +51,21 @@ std::optional<double> carriedInto(const Database& db, const Ledger& ledger, long
 // the final balance (0 for an account without lines). The update stays prepared among the
 // session's statements, so an account of thousands of lines does not prepare it per line.
 double carryThrough(const Database& db, const Ledger& ledger, long long accno, long long from) {
-    std::optional<double> start = from ? carriedInto(db, ledger, accno, from) : std::nullopt;
-    if (!start)
-        from = 0;
     const QString table = ledger.table;
     const QString order = ledger.order;
+    // A line without an order value, or one that is gone, cannot say where to start.
+    const QVariant at =
+        from ? db.value("select " + order + " from " + table + " where rowid=?", {from})
+             : QVariant();
+    std::optional<double> start =
+        at.isValid() && !at.isNull() ? carriedInto(db, ledger, accno, at, from) : std::nullopt;
+    if (!start)
+        from = 0;
     QString select = QString("select t.rowid, ") + ledger.columns + " from " + table + " t";
     QVariantList params;
     if (from) {
-        select += ", " + table + " f where f.rowid=? and t.accno=? and (t." + order + ">f." +
-                  order + " or (t." + order + "=f." + order + " and t.rowid>=f.rowid))";
-        params = {from, accno};
+        select += " where t.accno=? and t." + order + ">=? and (t." + order + ">? or t.rowid>=?)";
+        params = {accno, at, at, from};
     } else {
         select += " where t.accno=?";
         params = {accno};

@@ -184,11 +184,15 @@ const QList<Index>& indexes() {
         {"PartyDet", {"Nbr"}},
         {"PartyLoan", {"Accno"}},
         {"CashinHand", {"SNO"}},
+        // An invoice's or card's own cash-book row, corrected by amendments and recoveries.
+        {"CashinHand", {"Inv_Card"}},
         {"CashinHand", {"dat"}},
         {"exp", {"SNo"}},
         {"exp", {"dat"}},
         {"BStat", {"BSNo", "nbr"}},
         {"YearRep", {"Yr", "mont"}},
+        // The stock value row and each customer's receivables row, written by every save.
+        {"assets", {"Code"}},
     };
     return list;
 }

@@ -84,6 +84,12 @@ private Q_SLOTS:
                                        << "select rowid from AccDet where nbr=2";
         QTest::newRow("first edited") << "update AccDet set Credit=7 where nbr is null"
                                       << "select rowid from AccDet where nbr is null";
+        // The line before the first numbered one is the unnumbered line.
+        QTest::newRow("first numbered edited") << "update AccDet set Curramt=0, Debit=3 where nbr=1"
+                                               << "select rowid from AccDet where nbr=1";
+        QTest::newRow("another account's line first")
+            << "insert into AccDet (accno, nbr, Credit) values (8, 1, 9)"
+            << "select rowid from AccDet where accno=7 and nbr=3";
         QTest::newRow("tie on nbr") << "insert into AccDet (accno, nbr, Credit) values (7, 2, 4)"
                                     << "select max(rowid) from AccDet";
         QTest::newRow("balance never stored")
