@@ -191,8 +191,10 @@ const QList<Index>& indexes() {
         {"exp", {"dat"}},
         {"BStat", {"BSNo", "nbr"}},
         {"YearRep", {"Yr", "mont"}},
-        // The stock value row and each customer's receivables row, written by every save.
+        // The stock value row and each customer's receivables row, written by every save,
+        // and each party's liability row, written by every stock card.
         {"assets", {"Code"}},
+        {"Liab", {"Code"}},
     };
     return list;
 }
