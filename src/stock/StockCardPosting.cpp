@@ -152,8 +152,13 @@ bool StockCardPosting::save(StockCard& card) {
         writeCashPaid(db, figures, figures.total);
         db.run("delete from ChngStock where compN=?", {session.workstationTag()});
         if (figures.party != 0) {
-            paidBefore = writeCardEntry(db, figures, "Card No : ", 0, figures.total);
-            balance = AccountBalances(db).recalcPartyAccount(figures.party);
+            const WrittenEntry entry = writeCardEntry(db, figures, "Card No : ", 0, figures.total);
+            paidBefore = entry.paidBefore;
+            // A new card only adds its own line to the party's account, so the balances
+            // from that line on are all that can change; an amendment may have moved others.
+            const AccountBalances balances(db);
+            balance = figures.amending ? balances.recalcPartyAccount(figures.party)
+                                       : balances.recalcPartyAccountFrom(figures.party, entry.line);
             const double payable = Rounding::rounded(*balance);
             writePartyDay(db, figures.party, payable);
             const QString code = QString::number(figures.party);
@@ -367,8 +372,10 @@ void StockCardPosting::writeCashPaid(const Database& db, const Figures& figures,
                {figures.today, figures.party, figures.name, figures.number, amount});
 }
 
-double StockCardPosting::writeCardEntry(const Database& db, const Figures& figures,
-                                        const QString& detail, double debit, double credit) const {
+StockCardPosting::WrittenEntry StockCardPosting::writeCardEntry(const Database& db,
+                                                                const Figures& figures,
+                                                                const QString& detail, double debit,
+                                                                double credit) const {
     QSqlQuery found = db.run(QString("select rowid, credit from PartyDet where ") + CardEntry +
                                  " order by rowid limit 1",
                              {figures.number});
@@ -386,13 +393,13 @@ double StockCardPosting::writeCardEntry(const Database& db, const Figures& figur
         db.run("update PartyDet set Dat=?, accno=?, Curramt=?, Nbr=?, Detail=?, Debit=?, "
                "credit=? where rowid=?",
                values + QVariantList{rowid});
-        return before;
+        return {before, rowid};
     }
     found.finish();
     db.run("insert into PartyDet (Dat, accno, Curramt, Nbr, Detail, Debit, credit, sno) "
            "values (?, ?, ?, ?, ?, ?, ?, ?)",
            values + QVariantList{SerialNumbers(db).nextPartyDetSno(figures.party)});
-    return 0;
+    return {0, db.lastInsertId()};
 }
 
 void StockCardPosting::writePartyDay(const Database& db, long long accno, double amount) const {

@@ -38,9 +38,13 @@ private:
     void writeLines(const Database& db, const StockCard& card, const Figures& figures) const;
     void writeItems(const Database& db, const StockCard& card) const;
     void writeCashPaid(const Database& db, const Figures& figures, double amount) const;
-    // The card's own `PartyDet` row; returns the amount it recorded as paid before.
-    double writeCardEntry(const Database& db, const Figures& figures, const QString& detail,
-                          double debit, double credit) const;
+    struct WrittenEntry {
+        double paidBefore; // the amount the row recorded as paid before
+        long long line;    // its rowid
+    };
+    // The card's own `PartyDet` row, updated or added.
+    WrittenEntry writeCardEntry(const Database& db, const Figures& figures, const QString& detail,
+                                double debit, double credit) const;
     void writePartyDay(const Database& db, long long accno, double amount) const;
     void adjustLiability(const Database& db, long long accno, double change) const;
     void reportFailure(const QString& description) const;

@@ -1,6 +1,7 @@
 // Saving, paying and amending stock cards, the autosave copy, and a save that breaks.
 #include "StockShop.h"
 
+#include "data/AccountBalances.h"
 #include "printing/PrinterPort.h"
 #include "stock/CardAutosave.h"
 #include "stock/StockCardPosting.h"
@@ -216,6 +217,28 @@ private Q_SLOTS:
         shop.card->setPaidText("5");
         shop.card->enterPaid();
         QCOMPARE(shop.ws.prompter().last().title, QString("Already Saved"));
+    }
+
+    // Each new card recomputes the party's account from its own line on; the balances must
+    // be those of a recompute of the whole account.
+    void newCardsCarryThePartysBalanceOn() {
+        Shop shop;
+        shop.ws.db().run("insert into PartyDet (accno, sno, Nbr, Dat, Detail, Curramt, Debit, "
+                         "credit, Bal) values (5, 1, 0, '2024-05-01', 'Opening', 0, 300, 0, 300)");
+        for (const char* quantity : {"4", "7"}) {
+            shop.fresh();
+            shop.party("5");
+            shop.line(knownLine("A3", "B1", "100", quantity, "0", "0", "1"));
+            QVERIFY(shop.save());
+        }
+        const QString balances = "select rowid, Bal from PartyDet order by sno, rowid";
+        const QList<QVariantList> saved = shop.ws.db().rows(balances);
+        QCOMPARE(saved.size(), 3);
+        const double whole = AccountBalances(shop.ws.db()).recalcPartyAccount(5);
+        QCOMPARE(shop.ws.db().rows(balances), saved);
+        QCOMPARE(shop.number("select Amt from topay where accno=5"), whole);
+        // Saved, a card counts as paid until its payment is entered.
+        QCOMPARE(whole, 300.0);
     }
 
     void aSavedCardIsNotSavedAgain() {
