@@ -8,8 +8,8 @@
 
 #include <QSqlDriver>
 #include <QSqlError>
-#include <sqlite3.h>
 #include <memory>
+#include <sqlite3.h>
 
 namespace {
 
@@ -74,16 +74,11 @@ StatementCache* Database::cache(sqlite3* connection) const {
 }
 
 sqlite3* Database::openHandle(const QString& sql) const {
-    sqlite3* db = nullptr;
-    if (owner && owner->statementCache()) {
-        db = owner->statementCache()->connection();
-    } else {
-        if (!connection().isOpen())
-            throw SqlError("The data file is not open.", sql);
-        db = handle();
-        if (!db)
-            throw SqlError("The data file is not open.", sql);
-    }
+    // A session's cache exists only while its connection is open.
+    const bool kept = owner && owner->statementCache();
+    sqlite3* db = kept || connection().isOpen() ? handle() : nullptr;
+    if (!db)
+        throw SqlError("The data file is not open.", sql);
     if (owner && owner->nextStatementFails())
         throw SqlError("Injected failure", sql);
     return db;

@@ -35,6 +35,18 @@ void InvoicePrintParts::headingLines(TextPage& page, const InvoicePrintData& dat
     page.blank();
 }
 
+void InvoicePrintParts::halfPageColumns(TextPage& page, int width) {
+    page.rule(width);
+    page.line()
+        .at(1, "ITEM NAME")
+        .at(25, "QTY")
+        .at(34, "TRADE")
+        .at(44, "STAX")
+        .at(50, "DISC")
+        .at(58, "NET AMOUNT");
+    page.rule(width);
+}
+
 void InvoicePrintParts::customerBlock(TextPage& page, const InvoicePrintData& data) {
     constexpr int Right = 55;
     page.line()

@@ -21,6 +21,8 @@ public:
     // at its column; nothing unless the headings print.
     static void headingLines(TextPage& page, const InvoicePrintData& data, int companyColumn = 1,
                              int addressColumn = 1, int telephoneColumn = 1);
+    // The half-page item columns' heading between two rules of `width`.
+    static void halfPageColumns(TextPage& page, int width);
     // Account, name, address and city with the date, time and number at column 55.
     static void customerBlock(TextPage& page, const InvoicePrintData& data);
     // Under a style's invoice total, which shows the gross: the over-all discount and the

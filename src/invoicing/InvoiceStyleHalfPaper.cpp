@@ -21,15 +21,7 @@ void InvoiceStyleHalfPaper::write(TextPage& page, const InvoicePrintData& data) 
     page.line().at(1, "City     : " + data.city).at(46, "Time       :" + Parts::time(data));
     page.line().at(1, "Invoice No :" + QString::number(data.invoiceNumber));
 
-    page.rule(Width);
-    page.line()
-        .at(1, "ITEM NAME")
-        .at(25, "QTY")
-        .at(34, "TRADE")
-        .at(44, "STAX")
-        .at(50, "DISC")
-        .at(58, "NET AMOUNT");
-    page.rule(Width);
+    Parts::halfPageColumns(page, Width);
     for (const InvoicePrintData::Row& row : data.rows) {
         page.line()
             .at(1, row.name, NameWidth)

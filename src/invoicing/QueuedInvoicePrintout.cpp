@@ -55,15 +55,7 @@ std::optional<QByteArray> QueuedInvoicePrintout::bytes(long long invoiceNumber) 
     page.line()
         .at(1, " Address    :  " + address)
         .at(Right, "Invoice Number :" + QString::number(invoiceNumber));
-    page.rule(Width);
-    page.line()
-        .at(1, "ITEM NAME")
-        .at(25, "QTY")
-        .at(34, "TRADE")
-        .at(44, "STAX")
-        .at(50, "DISC")
-        .at(58, "NET AMOUNT");
-    page.rule(Width);
+    Parts::halfPageColumns(page, Width);
 
     QSqlQuery lines = db.run("select ItemName, Qty, TradePrice, stax, Disc, Net from invoice "
                              "where invno=? order by nbr",

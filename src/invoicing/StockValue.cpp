@@ -4,8 +4,6 @@
 #include "data/Database.h"
 #include "data/StockValueTotal.h"
 
-#include <QSqlQuery>
-
 void StockValue::post(const Database& db) {
     const double total = Rounding::formattedValue(StockValueTotal::total(db), 2);
     const long long rows = db.value("select count(*) from assets where code='0'").toLongLong();
