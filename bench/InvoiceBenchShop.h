@@ -7,7 +7,7 @@
 #include "data/DataFile.h"
 #include "data/Database.h"
 #include "data/WriteTransaction.h"
-#include "maintenance/SampleNames.h"
+#include "sample/SampleNames.h"
 
 #include <QDate>
 #include <QRandomGenerator>

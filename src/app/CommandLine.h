@@ -1,6 +1,6 @@
 #pragma once
 
-#include "maintenance/SampleShopOptions.h"
+#include "sample/SampleShopOptions.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,13 +2,13 @@
 
 #include "base/MachineFolder.h"
 #include "base/Session.h"
+#include "data/AdministratorPassword.h"
 #include "data/DataFileSchema.h"
 #include "data/Database.h"
 #include "data/InfoDefaults.h"
 #include "data/SessionCount.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
-#include "security/AdministratorPassword.h"
 
 #include <functional>
 

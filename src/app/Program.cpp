@@ -17,7 +17,7 @@
 #include "data/DataFile.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
-#include "maintenance/SampleShop.h"
+#include "sample/SampleShop.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "invoicing/CustomerChoice.h"
 
+#include "base/TypedNumber.h"
 #include "data/SqlError.h"
-#include "invoicing/TypedNumber.h"
 
 QList<CustomerRecord> CustomerChoice::find(const QString& typed) const {
     QList<CustomerRecord> found;

@@ -1,8 +1,8 @@
 #include "invoicing/FormulaLookup.h"
 
 #include "base/IsoDateText.h"
+#include "base/TypedNumber.h"
 #include "data/SqlError.h"
-#include "invoicing/TypedNumber.h"
 
 QStringList FormulaLookup::entries(const QString& typed) const {
     QStringList found;

@@ -9,6 +9,8 @@
 #include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
+#include "base/StockArithmetic.h"
+#include "base/TypedNumber.h"
 #include "data/AccountBalances.h"
 #include "data/CashBook.h"
 #include "data/Database.h"
@@ -20,12 +22,9 @@
 #include "data/WriteTransaction.h"
 #include "invoicing/InvoicePrintout.h"
 #include "invoicing/InvoiceSheet.h"
-#include "invoicing/StockArithmetic.h"
 #include "invoicing/StockValue.h"
-#include "invoicing/TypedNumber.h"
 #include "printing/PrinterPort.h"
 #include "printing/PrinterPorts.h"
-
 
 InvoicePosting::InvoicePosting(Session& session)
     : InvoicePosting(session, [&session] { return PrinterPorts::forSession(session); }) {}

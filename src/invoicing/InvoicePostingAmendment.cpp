@@ -4,12 +4,12 @@
 #include "base/IsoDateText.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
+#include "base/StockArithmetic.h"
 #include "data/AccountBalances.h"
 #include "data/Database.h"
 #include "data/RecordAccess.h"
 #include "data/SalesmanTotals.h"
 #include "invoicing/InvoiceSheet.h"
-#include "invoicing/StockArithmetic.h"
 
 #include <QSqlQuery>
 #include <cmath>

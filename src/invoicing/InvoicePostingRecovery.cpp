@@ -5,6 +5,7 @@
 #include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
+#include "base/TypedNumber.h"
 #include "data/AccountBalances.h"
 #include "data/CashBook.h"
 #include "data/Database.h"
@@ -13,7 +14,6 @@
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 #include "invoicing/InvoiceSheet.h"
-#include "invoicing/TypedNumber.h"
 
 #include <cmath>
 

@@ -7,10 +7,10 @@
 #include "data/Database.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
+#include "layouts/InvoiceLayouts.h"
 #include "printing/ReportBinding.h"
 #include "printing/ReportOutput.h"
 #include "printing/ReportRenderer.h"
-#include "reports/InvoiceLayouts.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
+#include "base/TypedNumber.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
 #include "invoicing/CustomerChoice.h"
 #include "invoicing/FormulaLookup.h"
 #include "invoicing/ItemLookup.h"
-#include "invoicing/TypedNumber.h"
 
 namespace {
 

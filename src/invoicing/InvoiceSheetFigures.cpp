@@ -3,8 +3,8 @@
 #include "invoicing/InvoiceSheet.h"
 
 #include "base/Rounding.h"
+#include "base/TypedNumber.h"
 #include "invoicing/InvoiceSaving.h"
-#include "invoicing/TypedNumber.h"
 
 void InvoiceSheet::recalculate() {
     totals = InvoiceTotals::compute({store.data(), size_t(count)}, discount);

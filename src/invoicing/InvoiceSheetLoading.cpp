@@ -5,10 +5,10 @@
 #include "base/IsoDateText.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
+#include "base/TypedNumber.h"
+#include "data/AdministratorPassword.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
-#include "invoicing/TypedNumber.h"
-#include "security/AdministratorPassword.h"
 
 #include <QSqlQuery>
 

@@ -8,8 +8,8 @@
 #include "invoicing/LookupListView.h"
 #include "invoicing/QuickAddFrame.h"
 #include "invoicing/RowTexts.h"
-#include "invoicing/SheetColours.h"
 #include "invoicing/SheetKeys.h"
+#include "widgets/SheetColours.h"
 
 #include "widgets/WidgetLook.h"
 

@@ -5,8 +5,8 @@
 #include "invoicing/ItemInformationPanel.h"
 #include "invoicing/LookupListView.h"
 #include "invoicing/QuickAddFrame.h"
-#include "invoicing/SingleDecimalPoint.h"
 #include "widgets/KeyFilterEdit.h"
+#include "widgets/SingleDecimalPoint.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/TypedNumber.h"
+#include "base/TypedNumber.h"
 
 #include <QString>
 

@@ -5,11 +5,11 @@
 #include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
+#include "base/TypedNumber.h"
 #include "data/Database.h"
 #include "data/SerialNumbers.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
-#include "invoicing/TypedNumber.h"
 
 #include <array>
 

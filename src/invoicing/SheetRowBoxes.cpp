@@ -1,7 +1,7 @@
 #include "invoicing/SheetRowBoxes.h"
 
 #include "invoicing/RowTexts.h"
-#include "invoicing/SheetColours.h"
+#include "widgets/SheetColours.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/StockArithmetic.h"
+#include "base/StockArithmetic.h"
 
 #include <QString>
 #include <QVariant>

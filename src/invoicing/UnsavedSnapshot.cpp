@@ -1,11 +1,11 @@
 #include "invoicing/UnsavedSnapshot.h"
 
 #include "base/Session.h"
+#include "base/TypedNumber.h"
 #include "data/Database.h"
 #include "data/WriteTransaction.h"
 #include "invoicing/CustomerRecord.h"
 #include "invoicing/InvoiceSheet.h"
-#include "invoicing/TypedNumber.h"
 
 #include <QSqlQuery>
 

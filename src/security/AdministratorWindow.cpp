@@ -1,6 +1,6 @@
 #include "security/AdministratorWindow.h"
 
-#include "security/AdministratorPassword.h"
+#include "data/AdministratorPassword.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "base/Prompter.h"
 #include "base/Session.h"
-#include "security/AdministratorPassword.h"
+#include "data/AdministratorPassword.h"
 
 #include <algorithm>
 

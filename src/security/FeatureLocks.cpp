@@ -2,10 +2,10 @@
 
 #include "base/Prompter.h"
 #include "base/Session.h"
+#include "data/AdministratorPassword.h"
 #include "data/Database.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
-#include "security/AdministratorPassword.h"
 #include "security/LoginPassword.h"
 
 FeatureLocks::FeatureLocks(Session& session) : session(session) {}

@@ -1,9 +1,9 @@
 #include "security/LoginPassword.h"
 
 #include "base/MachineFolder.h"
+#include "base/PasswordHash.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
-#include "security/PasswordHash.h"
 
 #include <QDir>
 

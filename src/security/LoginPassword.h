@@ -1,6 +1,6 @@
 #pragma once
 
-#include "security/PasswordChange.h"
+#include "data/PasswordChange.h"
 
 #include <QString>
 

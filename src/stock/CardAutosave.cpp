@@ -4,10 +4,10 @@
 #include "base/MonthText.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
+#include "base/TypedNumber.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
-#include "invoicing/TypedNumber.h"
 #include "stock/StockCard.h"
 
 #include <QSqlQuery>

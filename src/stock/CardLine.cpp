@@ -1,6 +1,6 @@
 #include "stock/CardLine.h"
 
-#include "invoicing/TypedNumber.h"
+#include "base/TypedNumber.h"
 
 double CardLine::number(CardCell cell) const {
     return TypedNumber::valueOf((*this)[cell]);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "invoicing/StockArithmetic.h"
+#include "base/StockArithmetic.h"
 
 // The figures of a purchase: what a pack cost, what a line comes to, and how an item's
 // average cost and its packs and loose units follow a purchase.

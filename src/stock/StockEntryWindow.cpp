@@ -5,9 +5,9 @@
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/SettingsStore.h"
-#include "invoicing/SheetColours.h"
-#include "invoicing/SingleDecimalPoint.h"
 #include "widgets/KeyFilterEdit.h"
+#include "widgets/SheetColours.h"
+#include "widgets/SingleDecimalPoint.h"
 #include "widgets/WidgetLook.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "app/CommandLine.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 class CommandLineTest : public QObject {
     Q_OBJECT

@@ -7,7 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 constexpr auto OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;

@@ -1,6 +1,6 @@
 #include "app/LoadingTicker.h"
 
-#include <QtTest>
+#include <QTest>
 
 class LoadingTickerTest : public QObject {
     Q_OBJECT

@@ -13,8 +13,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTest>
 #include <QToolBar>
-#include <QtTest>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "data/SettingsStore.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 class MainWindowLoadTest : public QObject {
     Q_OBJECT

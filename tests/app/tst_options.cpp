@@ -7,7 +7,7 @@
 #include "data/OptionSwitches.h"
 #include "data/SettingsStore.h"
 
-#include <QtTest>
+#include <QTest>
 
 using Id = OptionSwitches::Id;
 

@@ -5,7 +5,7 @@
 #include "app/WindowOpening.h"
 #include "data/SettingsStore.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

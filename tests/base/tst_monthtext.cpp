@@ -1,6 +1,6 @@
 #include "base/MonthText.h"
 
-#include <QtTest>
+#include <QTest>
 
 class MonthTextTest : public QObject {
     Q_OBJECT

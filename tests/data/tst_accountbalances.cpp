@@ -3,7 +3,7 @@
 #include "data/AccountBalances.h"
 #include "data/SalesmanTotals.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 QList<double> balances(const Database& db, const QString& table, const QString& order, int accno) {

@@ -5,7 +5,7 @@
 #include "data/WriteTransaction.h"
 
 #include <QRandomGenerator>
-#include <QtTest>
+#include <QTest>
 #include <thread>
 
 namespace {

@@ -5,7 +5,7 @@
 #include "data/SqlError.h"
 #include "data/SumFirstColumn.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

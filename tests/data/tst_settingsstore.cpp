@@ -4,7 +4,7 @@
 #include "data/RecordAccess.h"
 #include "data/SettingsStore.h"
 
-#include <QtTest>
+#include <QTest>
 
 class SettingsStoreTest : public QObject {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include "data/SqlDialect.h"
 
-#include <QtTest>
+#include <QTest>
 
 class SqlDialectTest : public QObject {
     Q_OBJECT

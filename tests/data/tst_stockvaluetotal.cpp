@@ -5,7 +5,7 @@
 #include "data/StockValueTotal.h"
 #include "data/WriteTransaction.h"
 
-#include <QtTest>
+#include <QTest>
 #include <sqlite3.h>
 
 namespace {

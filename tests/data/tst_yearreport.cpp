@@ -2,7 +2,7 @@
 
 #include "data/YearReport.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "SaveShop.h"
 
+#include "base/PasswordHash.h"
 #include "base/Session.h"
-#include "security/PasswordHash.h"
 
 // A stored line of an earlier invoice: sold `quantity`, `returned` of them came back.
 struct StoredLine {

@@ -15,7 +15,7 @@
 #include <QApplication>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "invoicing/InvoicePosting.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 using Box = SheetBox;

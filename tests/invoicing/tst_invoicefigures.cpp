@@ -5,7 +5,7 @@
 #include "invoicing/InvoiceSheet.h"
 #include "invoicing/InvoiceTotals.h"
 
-#include <QtTest>
+#include <QTest>
 #include <vector>
 
 namespace {

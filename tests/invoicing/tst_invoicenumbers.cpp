@@ -4,7 +4,7 @@
 #include "invoicing/InvoiceNumbers.h"
 #include "invoicing/InvoicePosting.h"
 
-#include <QtTest>
+#include <QTest>
 
 class InvoiceNumbersTest : public QObject {
     Q_OBJECT

@@ -8,7 +8,7 @@
 #include "printing/PagePrinter.h"
 #include "printing/PageText.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

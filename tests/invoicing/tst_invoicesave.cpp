@@ -2,12 +2,12 @@
 // accounts mode, "Save This", refusals and a failure halfway that must leave no trace.
 #include "SaveShop.h"
 
+#include "base/StockArithmetic.h"
 #include "data/AccountBalances.h"
 #include "invoicing/InvoicePosting.h"
 #include "invoicing/OverallDiscount.h"
-#include "invoicing/StockArithmetic.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 using Box = SheetBox;

@@ -6,7 +6,7 @@
 #include "invoicing/InvoiceNumberReservation.h"
 #include "invoicing/InvoiceSheet.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

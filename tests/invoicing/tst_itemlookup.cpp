@@ -9,7 +9,7 @@
 #include "invoicing/QuickAddItem.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

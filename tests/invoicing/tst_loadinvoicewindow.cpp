@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 class LoadInvoiceWindowTest : public QObject {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include "invoicing/InvoicePosting.h"
 #include "invoicing/RemotePrintQueue.h"
 
-#include <QtTest>
+#include <QTest>
 #include <sqlite3.h>
 
 namespace {

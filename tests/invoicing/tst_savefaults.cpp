@@ -3,7 +3,7 @@
 #include "invoicing/InvoiceNumbers.h"
 #include "invoicing/InvoicePosting.h"
 
-#include <QtTest>
+#include <QTest>
 
 // A save that breaks at any one of its statements leaves the data file exactly as it was
 // and the invoice unsaved on the sheet; past the last statement the same save goes through.

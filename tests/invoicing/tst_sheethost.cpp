@@ -7,7 +7,7 @@
 #include "invoicing/UnsavedSnapshot.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "invoicing/InvoiceSheet.h"
 #include "invoicing/SheetKeys.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "invoicing/StockRecount.h"
 
 #include <QSqlQuery>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

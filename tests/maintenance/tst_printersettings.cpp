@@ -26,8 +26,8 @@
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 namespace {
 

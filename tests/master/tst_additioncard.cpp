@@ -6,7 +6,7 @@
 #include "master/CodeList.h"
 #include "master/CustomerList.h"
 
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 namespace {

@@ -8,7 +8,7 @@
 #include "printing/ReportLayout.h"
 #include "printing/ReportRenderer.h"
 
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 namespace {

@@ -13,7 +13,7 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(LoginFlow::Result)
 Q_DECLARE_METATYPE(ProgramExit::Way)

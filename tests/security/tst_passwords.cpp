@@ -1,12 +1,12 @@
 #include "SecurityShop.h"
 
-#include "security/AdministratorPassword.h"
+#include "base/PasswordHash.h"
+#include "data/AdministratorPassword.h"
 #include "security/FeatureCheck.h"
 #include "security/FeatureLocks.h"
 #include "security/LoginPassword.h"
-#include "security/PasswordHash.h"
 
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(PasswordChange)
 Q_DECLARE_METATYPE(Prompter::Icon)

@@ -1,7 +1,7 @@
 #include "SecurityShop.h"
 #include "WidgetLookup.h"
 
-#include "security/AdministratorPassword.h"
+#include "data/AdministratorPassword.h"
 #include "security/AdministratorWindow.h"
 #include "security/EveningCopy.h"
 #include "security/FeatureCheckWindow.h"
@@ -16,7 +16,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Typing a stock card: look-ups, the checks of each cell, the line's figures, the party.
 #include "StockShop.h"
 
-#include <QtTest>
+#include <QTest>
 
 class StockCardTest : public QObject {
     Q_OBJECT

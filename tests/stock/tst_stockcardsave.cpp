@@ -6,7 +6,7 @@
 #include "stock/CardAutosave.h"
 #include "stock/StockCardPosting.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

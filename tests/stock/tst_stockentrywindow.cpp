@@ -14,7 +14,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QtTest>
+#include <QTest>
 
 class StockEntryWindowTest : public QObject {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include "data/DataFile.h"
 
-#include <QtTest>
+#include <QTest>
 
 TestWorkstation::TestWorkstation(const QString& name)
     : currentSession(std::make_unique<Session>(name, HomeFolders::resolve(dir.path()), fakeClock,

@@ -1,4 +1,4 @@
-#include "invoicing/StockArithmetic.h"
+#include "base/StockArithmetic.h"
 
 #include "base/Rounding.h"
 

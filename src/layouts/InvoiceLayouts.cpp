@@ -1,4 +1,4 @@
-#include "reports/InvoiceLayouts.h"
+#include "layouts/InvoiceLayouts.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 
 #include "app/CommandLine.h"
 #include "base/Rounding.h"
-#include "maintenance/SampleShop.h"
+#include "sample/SampleShop.h"
 
 #include <QSqlRecord>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "invoicing/SheetColours.h"
+#include "widgets/SheetColours.h"
 
 #include "data/Database.h"
 #include "data/SettingsStore.h"

@@ -1,4 +1,4 @@
-#include "security/PasswordHash.h"
+#include "base/PasswordHash.h"
 
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>

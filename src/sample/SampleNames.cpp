@@ -1,4 +1,4 @@
-#include "maintenance/SampleNames.h"
+#include "sample/SampleNames.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
-#include "security/AdministratorPassword.h"
+#include "data/AdministratorPassword.h"
 
+#include "base/PasswordHash.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
-#include "security/PasswordHash.h"
 
 AdministratorPassword::AdministratorPassword(Session& session) : session(session) {}
 

@@ -1,4 +1,4 @@
-#include "invoicing/TypedNumber.h"
+#include "base/TypedNumber.h"
 
 #include <charconv>
 #include <cmath>

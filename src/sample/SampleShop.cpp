@@ -1,4 +1,4 @@
-#include "maintenance/SampleShop.h"
+#include "sample/SampleShop.h"
 
 #include "base/Clock.h"
 #include "base/FakeClock.h"

@@ -1,6 +1,6 @@
-#include "invoicing/TypedNumber.h"
+#include "base/TypedNumber.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TypedNumberTest : public QObject {
     Q_OBJECT

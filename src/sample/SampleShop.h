@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/Database.h"
-#include "maintenance/SampleNames.h"
-#include "maintenance/SampleShopOptions.h"
+#include "sample/SampleNames.h"
+#include "sample/SampleShopOptions.h"
 
 #include <QDate>
 #include <QList>

@@ -1,6 +1,6 @@
-#include "security/PasswordHash.h"
+#include "base/PasswordHash.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

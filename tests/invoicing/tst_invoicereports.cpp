@@ -1,14 +1,14 @@
 // The four invoice report paths over an invoice saved through the real save: what
 // each layout prints, the footer rules, and where the report goes.
-#include "../invoicing/SaveShop.h"
+#include "SaveShop.h"
 
 #include "RecordingReportOutput.h"
 #include "data/SettingsStore.h"
 #include "invoicing/InvoicePosting.h"
 #include "invoicing/InvoiceReports.h"
-#include "reports/InvoiceLayouts.h"
+#include "layouts/InvoiceLayouts.h"
 
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "invoicing/SingleDecimalPoint.h"
+#include "widgets/SingleDecimalPoint.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
