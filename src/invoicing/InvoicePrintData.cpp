@@ -8,7 +8,7 @@
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
-#include "invoicing/InvoicePrintParts.h"
+#include "invoicing/InvoiceAmountText.h"
 #include "invoicing/InvoiceSheet.h"
 
 #include <QSqlQuery>
@@ -38,20 +38,20 @@ QString batchOf(const Database& db, const QString& code) {
 }
 
 InvoicePrintData::Row rowOf(const SheetLine& line, int nameWidth) {
-    using Parts = InvoicePrintParts;
+    using Amount = InvoiceAmountText;
     InvoicePrintData::Row row;
     row.code = line.code;
     row.name = line.name.trimmed().left(nameWidth);
     row.quantity = line.quantity;
-    row.retail = Parts::money(line.retail);
-    row.price = Parts::money(line.price);
-    row.gross = Parts::money(line.quantity * line.price);
-    row.taxValue = Parts::moneyOrEmpty(line.quantity * line.tax);
-    row.discountValue = Parts::moneyOrEmpty(line.quantity * line.price * line.discount / 100);
+    row.retail = Amount::money(line.retail);
+    row.price = Amount::money(line.price);
+    row.gross = Amount::money(line.quantity * line.price);
+    row.taxValue = Amount::moneyOrEmpty(line.quantity * line.tax);
+    row.discountValue = Amount::moneyOrEmpty(line.quantity * line.price * line.discount / 100);
     row.discountSign = line.discount != 0 ? "%" : "";
-    row.discount = Parts::moneyOrEmpty(line.discount);
-    row.tax = Parts::moneyOrEmpty(line.tax);
-    row.net = Parts::money(line.net);
+    row.discount = Amount::moneyOrEmpty(line.discount);
+    row.tax = Amount::moneyOrEmpty(line.tax);
+    row.net = Amount::money(line.net);
     return row;
 }
 
