@@ -5,6 +5,7 @@
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/OptionSwitches.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
@@ -14,10 +15,6 @@
 #include <QSqlQuery>
 
 namespace {
-
-constexpr int CompanyRow = 1;
-constexpr int AddressRow = 15;
-constexpr int TelephoneRow = 16;
 
 // Empty cells are stored as empty texts, not as missing values.
 QVariant cell(const QString& text) {
@@ -93,13 +90,13 @@ InvoicePrintData InvoicePrintData::gather(Session& session, const InvoiceSheet& 
     const SettingsStore settings(db);
     const OptionSwitches switches(session);
     using Id = OptionSwitches::Id;
-    data.headings = switches.checkedItem(Id::InvoiceHeadings) == 0;
-    data.previousRef = switches.checkedItem(Id::PreviousRef) == 0;
-    data.discountInPercent = switches.checkedItem(Id::DiscountPrint) == 0;
-    data.warranty = switches.checkedItem(Id::Warranty) == 0;
-    data.company = settings.text(CompanyRow);
-    data.shopAddress = settings.text(AddressRow);
-    data.telephone = settings.text(TelephoneRow);
+    data.headings = switches.isOn(Id::InvoiceHeadings);
+    data.previousRef = switches.isOn(Id::PreviousRef);
+    data.discountInPercent = switches.isOn(Id::DiscountPrint);
+    data.warranty = switches.isOn(Id::Warranty);
+    data.company = settings.text(SettingsRow::CompanyName);
+    data.shopAddress = settings.text(SettingsRow::ShopAddress);
+    data.telephone = settings.text(SettingsRow::ShopTelephone);
     data.endingHeight = session.kept().endingHeight;
     data.reverseFeed = session.kept().reverseFeedLines;
 

@@ -6,6 +6,7 @@
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/OptionSwitches.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "invoicing/InvoiceAmountText.h"
 #include "invoicing/InvoicePrintData.h"
@@ -41,10 +42,10 @@ std::optional<QByteArray> QueuedInvoicePrintout::bytes(long long invoiceNumber) 
 
     InvoicePrintData heading;
     const SettingsStore settings(db);
-    heading.headings = OptionSwitches(session).checkedItem(OptionSwitches::InvoiceHeadings) == 0;
-    heading.company = settings.text(1);
-    heading.shopAddress = settings.text(15);
-    heading.telephone = settings.text(16);
+    heading.headings = OptionSwitches(session).isOn(OptionSwitches::InvoiceHeadings);
+    heading.company = settings.text(SettingsRow::CompanyName);
+    heading.shopAddress = settings.text(SettingsRow::ShopAddress);
+    heading.telephone = settings.text(SettingsRow::ShopTelephone);
 
     TextPage page;
     Parts::headingLines(page, heading);
