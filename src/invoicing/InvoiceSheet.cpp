@@ -8,6 +8,7 @@
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/SerialNumbers.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 #include "invoicing/InvoiceNumberReservation.h"
@@ -19,12 +20,12 @@
 InvoiceSheet::InvoiceSheet(Session& session)
     : session(session), store(MaxLines), date(session.clock().today()) {
     const Database database = db();
-    profitLines = SheetOptions::read(database).profitShown;
+    profitLines = SheetOptions::read(session).profitShown;
     formText = nextFormNumber();
     try {
         // Shown until a number is reserved for the first invoice.
         number = SerialNumbers(database).nextNumber("invpar", "invno");
-        dayProfit = SettingsStore(database).number(3);
+        dayProfit = SettingsStore(database).number(SettingsRow::DayProfit);
     } catch (const SqlError&) {
     }
     localSale = SettingsStore::toNumber(

@@ -151,7 +151,7 @@ void InvoiceSheet::enterCode() {
     const QList<ItemRecord> found = ItemLookup(db()).find(editing.code);
     if (found.isEmpty())
         return;
-    const SheetOptions options = SheetOptions::read(db());
+    const SheetOptions options = SheetOptions::read(session);
     if (found.size() == 1) {
         if (refusedAsDouble(found.first().code, Qt::CaseSensitive, options)) {
             setFocus(SheetBox::Code, true);
@@ -195,7 +195,7 @@ void InvoiceSheet::listEnter() {
     if (list.mode() != LookupList::Mode::Items)
         return;
     const ItemRecord item = list.item(list.cursor());
-    const SheetOptions options = SheetOptions::read(db());
+    const SheetOptions options = SheetOptions::read(session);
     // In the list the codes compare without regard to case; a duplicate keeps it open.
     if (refusedAsDouble(item.code, Qt::CaseInsensitive, options))
         return;
@@ -283,7 +283,7 @@ void InvoiceSheet::chooseFormula(int index) {
         setFocus(SheetBox::ListCode);
         return;
     }
-    const SheetOptions options = SheetOptions::read(db());
+    const SheetOptions options = SheetOptions::read(session);
     if (refusedAsDouble(found.first().code, Qt::CaseSensitive, options)) {
         setFocus(SheetBox::Code);
         return;
@@ -328,7 +328,7 @@ void InvoiceSheet::enterQuantity() {
         setFocus(SheetBox::Code);
         return;
     }
-    const SheetOptions options = SheetOptions::read(db());
+    const SheetOptions options = SheetOptions::read(session);
     const long long units = item->unitsInStock();
     if (!options.directInvoicing && !returning && quantity > static_cast<double>(units) &&
         !ask("The existing stock has only " + QString::number(units) +

@@ -4,6 +4,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "widgets/KeyFilterEdit.h"
 #include "widgets/SheetColours.h"
@@ -283,10 +284,10 @@ QWidget* StockEntryWindow::makeCommands() {
 
 void StockEntryWindow::applyColours() {
     const Database db(session);
-    const QColor form = settingColour(db, 21, 0x808000);
-    const QColor cellBack = settingColour(db, 22, 0xFF8080);
-    const QColor text = settingColour(db, 23, 0xFFFFFF);
-    const QColor lines = settingColour(db, 24, 0xC0FFC0);
+    const QColor form = settingColour(db, SettingsRow::StockEntryBackground, 0x808000);
+    const QColor cellBack = settingColour(db, SettingsRow::StockEntrySheetBackground, 0xFF8080);
+    const QColor text = settingColour(db, SettingsRow::StockEntrySheetText, 0xFFFFFF);
+    const QColor lines = settingColour(db, SettingsRow::StockEntrySheetLines, 0xC0FFC0);
     colour(this, QPalette::Window, form);
     colour(grid, QPalette::Window, lines);
     for (const auto& row : cells) {
