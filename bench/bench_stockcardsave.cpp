@@ -1,6 +1,6 @@
-// The save of a stock card (StockCardPosting on a typed StockCard) on a shop of 50 thousand
-// items and 200 thousand card lines, next to its floor: the same row writes through the
-// bare C API on an identical file.
+// The save of a stock card (a typed StockCard's save, through StockCardPosting) on a shop of
+// 50 thousand items and 200 thousand card lines, next to its floor: the same row writes
+// through the bare C API on an identical file.
 #include "BenchShop.h"
 #include "BenchStart.h"
 #include "RatioReporter.h"
@@ -137,9 +137,9 @@ void saveCard(benchmark::State& state, BenchFiles& files) {
         prompter.clear();
         prompter.queueAnswer(Prompter::Answer::No); // "Credit?"
         state.ResumeTiming();
-        const bool saved = posting.save(*card);
+        card->save();
         state.PauseTiming();
-        if (!saved || card->lineCount() != CardLines)
+        if (!card->saved() || card->lineCount() != CardLines)
             state.SkipWithError("the card was not saved");
         card.reset();
         state.ResumeTiming();

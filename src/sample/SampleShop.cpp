@@ -16,7 +16,7 @@
 #include "invoicing/InvoicePosting.h"
 #include "invoicing/InvoiceSheet.h"
 #include "printing/PrinterPort.h"
-#include "stock/StockCard.h"
+#include "stock/CardDraft.h"
 #include "stock/StockCardPosting.h"
 
 #include <QSqlDatabase>
@@ -417,11 +417,10 @@ void SampleShop::saveStockCard(Desk& desk, const QDate& date) {
     if (itemCodes.isEmpty() || partyNames.isEmpty())
         return;
     desk.clock.set(QDateTime(date, QTime(11, 0)));
-    StockCard card(desk.session);
-    card.setPosting(&desk.cards);
-    card.open();
-    card.setPartyCodeText(QString::number(anyParty()));
-    card.enter();
+    CardDraft card;
+    card.party = anyParty();
+    card.partyName = partyNames[card.party - 1];
+    card.oldParty = card.party;
     const int lines = 3 + random.bounded(std::min(int(itemCodes.size()), 4));
     QList<int> chosen;
     while (chosen.size() < std::min(lines, int(itemCodes.size()))) {
@@ -430,29 +429,32 @@ void SampleShop::saveStockCard(Desk& desk, const QDate& date) {
             chosen << item;
     }
     const QString batch = "S" + date.toString("yyMMdd");
+    const Database desks(desk.session);
     for (const int item : chosen) {
-        // Enter through the cells as the form leads: the item's own prices and units stay.
-        card.setText(CardCell::Code, itemCodes[item]);
-        card.enter();
-        card.setText(CardCell::Batch, batch);
-        card.enter();
-        card.enter(); // retail
-        card.enter(); // company discount
-        card.enter(); // trade price
-        card.setText(CardCell::Stock, QString::number(1 + random.bounded(10)));
-        card.enter();
-        card.enter(); // bonus
-        card.enter(); // loose units
-        card.enter(); // tax
-        card.enter(); // discount
-        card.enter(); // units
-        card.monthEnter(date.addMonths(18));
+        // Bought at the item's own prices and units, on the day's batch.
+        const auto stocked = desks.firstRow("select itemname, TradePrice, Retail, UNT, cmp, stax, "
+                                            "Disc, cdisc from stock where Itemcode=?",
+                                            {itemCodes[item]});
+        if (!stocked)
+            throw SqlError("The sample shop's item is missing.", itemCodes[item]);
+        const QVariantList& row = *stocked;
+        PurchaseArithmetic::Bought bought;
+        bought.q = 1 + random.bounded(10);
+        bought.u = row[3].toDouble();
+        bought.t = row[1].toDouble();
+        bought.d = row[6].toDouble();
+        bought.s = row[5].toDouble();
+        CardDraftLine line = CardDraftLine::priced(itemCodes[item], row[0].toString(), batch,
+                                                   date.addMonths(18), bought);
+        line.retail = row[2].toDouble();
+        line.companyDiscount = row[7].toDouble();
+        line.company = row[4].toLongLong();
+        card.lines << line;
     }
-    // "Do you want to Credit Section?": No, the card counts as paid.
-    desk.prompter.queueAnswer(Prompter::Answer::No);
-    if (!desk.cards.save(card))
+    card.total = CardDraft::totalOf(card.lines);
+    if (!desk.cards.save(card).done())
         throw SqlError("The sample shop's stock card was not saved.", {});
     ++summary.stockCards;
-    summary.stockCardLines += card.lineCount();
+    summary.stockCardLines += card.lines.size();
     ++summary.partyLines;
 }

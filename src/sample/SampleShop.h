@@ -76,7 +76,7 @@ private:
     struct Desk;
     void saveInvoices(Desk& desk, const QDate& date);
     void saveInvoice(Desk& desk, long long accno);
-    // Every few days a party's delivery, typed on a stock card and saved by the form's save.
+    // Every few days a party's delivery, saved as a card by the stock card's own save.
     void saveStockCard(Desk& desk, const QDate& date);
 
     void postCash(int kind, long long invCard, const QString& detail, double in, double out,

@@ -1,18 +1,19 @@
 #pragma once
 
-class StockCard;
+#include "stock/CardPosted.h"
 
-// What the card's save keys call: the save of a card with everything it posts, the
-// payment of a saved card ("Paid:") and the printout. The card asks its questions before
-// it calls; without a saving it saves nothing.
+struct CardDraft;
+
+// What the card's save keys reach: the save of a card with everything it posts, the payment
+// of a saved card and the printout of a stored one. Each takes values and returns one; the
+// card asks its questions before it calls and shows the result after.
 class CardSaving {
 public:
     virtual ~CardSaving() = default;
 
-    // Saves the card and marks it saved (StockCard::markSaved) when it is. Returns whether
-    // it was saved now.
-    virtual bool save(StockCard& card) = 0;
-    // Enter in the "Paid:" box. Returns whether the payment was recorded.
-    virtual bool pay(StockCard& card) = 0;
-    virtual void print(const StockCard& card) = 0;
+    virtual CardPosted save(const CardDraft& card) = 0;
+    // `paid`: the amount typed into "Paid:".
+    virtual CardPosted pay(const CardDraft& card, double paid) = 0;
+    // The stored card `number`; nothing when it has no lines.
+    virtual void print(long long number) = 0;
 };

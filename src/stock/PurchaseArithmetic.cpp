@@ -38,10 +38,12 @@ double averageAfter(double held, double average, const Bought& line) {
            (line.q + held + line.looseShare() + line.b);
 }
 
-double averageWithout(double held, double average, double quantity, double lineCost) {
+double averageWithout(double held, double average, const Bought& line) {
     if (held <= 0)
-        return lineCost;
-    return ((held + quantity) * average - quantity * lineCost) / held;
+        return packCost(line);
+    return (average * (line.q + held + line.looseShare() + line.b) -
+            packCost(line) * (line.q + line.b)) /
+           held;
 }
 
 StockArithmetic::Level normalised(double packs, double loose, long long unitsPerPack) {

@@ -33,9 +33,10 @@ double bonusPrice(double trade, double paid, double divisor);
 
 // An item's average cost after a purchase, with `held` packs in stock at `average` before it.
 double averageAfter(double held, double average, const Bought& line);
-// The average cost with a stored line taken back out: `held` packs as they stand (the line
-// still in them), `quantity` packs of the line that cost `lineCost` each.
-double averageWithout(double held, double average, double quantity, double lineCost);
+// The average cost before `line` was bought, from the average after it, with `held` packs
+// in stock without the line: the exact inverse of averageAfter. Where the purchase replaced
+// the average (nothing was held), the line's pack cost stays.
+double averageWithout(double held, double average, const Bought& line);
 
 // Packs and loose units brought back to whole packs and fewer loose units than a pack holds.
 StockArithmetic::Level normalised(double packs, double loose, long long unitsPerPack);

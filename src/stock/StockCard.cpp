@@ -9,7 +9,6 @@
 #include "data/ListFill.h"
 #include "data/SerialNumbers.h"
 #include "data/SqlError.h"
-#include "stock/CardSaving.h"
 
 #include <algorithm>
 
@@ -291,7 +290,6 @@ void StockCard::clearCard() {
     previousParty = 0;
     totalLoaded = 0;
     unpaid = 0;
-    recordedPaid = 0;
     payableFigure = 0;
     balanceFigure = 0;
     party = "Party Name";
@@ -303,24 +301,4 @@ void StockCard::clearCard() {
     picker.close();
     closeLists();
     clearLabels();
-}
-
-void StockCard::requestSave(bool print) {
-    const bool yes = print ? ask("Do you want to save and print these records?", "Save,Print")
-                           : ask("Do you want to save these records?", "Save");
-    if (!yes)
-        return;
-    save();
-    if (print && isSaved)
-        this->print();
-}
-
-void StockCard::save() {
-    if (poster)
-        poster->save(*this);
-}
-
-void StockCard::print() {
-    if (poster)
-        poster->print(*this);
 }

@@ -17,6 +17,8 @@
 class CardSaving;
 class Database;
 class Session;
+struct CardDraft;
+struct CardPosted;
 struct SavedCard;
 
 // Where the cursor of the stock entry form is. `Cell` means a cell of the current line.
@@ -37,7 +39,9 @@ enum class CardBox {
 // amendment (StockCardLoading.cpp, through SavedCard) and starting a new one. The item
 // picker and the party and company lists are one PickList each. The window shows what it
 // holds and turns keys into its calls through StockKeys; every message goes through the
-// session's prompter. The save, payment and printout go to its CardSaving.
+// session's prompter. The save and the payment (StockCardSave.cpp) ask their questions
+// first, hand the card as a value (CardDraft) to its CardSaving, show the result, then
+// print the stored card.
 class StockCard {
 public:
     static constexpr int MaxLines = 500;
@@ -139,9 +143,12 @@ public:
     void tickReturn() { returning = true; }
     void setReturn(bool ticked) { returning = ticked; }
     void unlockUnits() { unitsCellLocked = false; }
-    // "Save" and "Print" commands.
+    // "Save" and "Print" commands. Only a stored card prints: a card that is neither saved
+    // nor loaded says so.
     void save();
     void print();
+    // The card as the save and the payment take it.
+    CardDraft draft() const;
 
     // ---- Pickers and lists
     void pickerUp();
@@ -173,12 +180,6 @@ public:
     long long oldParty() const { return previousParty; }
     double loadedTotal() const { return totalLoaded; }
     double unpaidPart() const { return unpaid; }
-    double paidOnRecord() const { return recordedPaid; }
-    void setPaidOnRecord(double value) { recordedPaid = value; }
-    void markSaved(bool on) { isSaved = on; }
-    void markPaid() { isPaid = true; }
-    // The payable figure, the shown balance and its caption after a save or payment.
-    void showPartyFigures(double payableAmount, const QString& caption);
     // The party of the code in the "Party Code:" box, looked up as Enter there does for one
     // account: name, payable and balance; "Unknown" when there is none.
     void choosePartyByCode();
@@ -230,6 +231,10 @@ private:
     bool ask(const QString& text, const QString& title,
              Prompter::Answer preselected = Prompter::Answer::Yes) const;
     long long nextCardNumber() const;
+    // The payable figure, the shown balance and its caption after a save or payment.
+    void showPartyFigures(double payableAmount, const QString& caption);
+    // A save or payment that was not done: the party code is refused or the error is shown.
+    void refused(const CardPosted& result);
 
     Session& session;
     CardSaving* poster = nullptr;
@@ -273,5 +278,4 @@ private:
     long long previousParty = 0;
     double totalLoaded = 0;
     double unpaid = 0;
-    double recordedPaid = 0;
 };

@@ -5,7 +5,6 @@
 #include "base/Rounding.h"
 #include "base/TypedNumber.h"
 #include "data/Database.h"
-#include "stock/CardSaving.h"
 #include "stock/PartyChoice.h"
 
 // ---- Party and company lists
@@ -149,11 +148,6 @@ void StockCard::partyEnd() {
 }
 
 // ---- Paid box
-
-void StockCard::enterPaid() {
-    if (poster)
-        poster->pay(*this);
-}
 
 void StockCard::paidEnd() {
     if (!TypedNumber::isNumber(paid))

@@ -1,18 +1,36 @@
-// Saving, paying and amending stock cards, the autosave copy, and a save that breaks.
+// Saving, paying, amending and printing stock cards, the autosave copy, and a save that
+// breaks.
+#include "RecordingPrinterPort.h"
 #include "StockShop.h"
 
+#include "base/Clock.h"
+#include "base/IsoDateText.h"
 #include "data/AccountBalances.h"
-#include "printing/PrinterPort.h"
+#include "data/CashBook.h"
 #include "stock/CardAutosave.h"
 #include "stock/StockCardPosting.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 
+// Hands the printouts to the shop's recording port.
+class ForwardingPort final : public PrinterPort {
+public:
+    explicit ForwardingPort(PrinterPort& target) : target(target) {}
+    bool print(const QByteArray& bytes) override { return target.print(bytes); }
+    QString error() const override { return target.error(); }
+
+private:
+    PrinterPort& target;
+};
+
 struct Shop {
     TestWorkstation ws;
-    StockCardPosting posting{ws.session(), [] { return std::unique_ptr<PrinterPort>(); }};
+    RecordingPrinterPort printer;
+    StockCardPosting posting{ws.session(),
+                             [this] { return std::make_unique<ForwardingPort>(printer); }};
     std::unique_ptr<StockCard> card;
     Shop() {
         openStockShop(ws);
@@ -51,7 +69,49 @@ struct Shop {
     double number(const QString& sql, const QVariantList& params = {}) {
         return numberOf(ws, sql, params);
     }
+    // Card `nbr` loaded for amendment on a fresh form.
+    void load(long long nbr) {
+        fresh();
+        card->setFocus(CardBox::LoadCard);
+        card->setLoadCardText(QString::number(nbr));
+        card->enter();
+        if (!card->amending())
+            qFatal("the card was not loaded");
+    }
+    // The items' packs, loose units and average cost, and every batch.
+    struct Held {
+        QList<QVariantList> items;
+        QList<QVariantList> batches;
+    };
+    Held held() {
+        return {ws.db().rows("select Itemcode, Stock, strp, perpr from stock order by Itemcode"),
+                ws.db().rows("select Itemcode, Batch, Qty, Exp_Date, exp, ABC from Expiry "
+                             "order by Itemcode, Batch")};
+    }
 };
+
+// A line written "code batch tp stock bonus loose units".
+Typed lineOf(const QString& text) {
+    const QStringList parts = text.split(' ');
+    return knownLine(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], parts[6]);
+}
+
+// Stock and batches as they were; the average cost to the last few digits of a double.
+void compareHeld(const Shop::Held& now, const Shop::Held& then) {
+    QCOMPARE(now.batches, then.batches);
+    QCOMPARE(now.items.size(), then.items.size());
+    for (qsizetype i = 0; i < now.items.size(); ++i) {
+        const QVariantList& item = now.items[i];
+        const QVariantList& was = then.items[i];
+        const QString code = item[0].toString();
+        QCOMPARE(item.mid(0, 3), was.mid(0, 3));
+        QVERIFY2(std::abs(item[3].toDouble() - was[3].toDouble()) < 1e-9,
+                 qPrintable(QString("%1: perpr %2, was %3")
+                                .arg(code)
+                                .arg(item[3].toDouble(), 0, 'g', 17)
+                                .arg(was[3].toDouble(), 0, 'g', 17)));
+    }
+}
 
 } // namespace
 
@@ -282,6 +342,223 @@ private Q_SLOTS:
         QVERIFY(shop.pay("100"));
         QCOMPARE(shop.number("select Amt from topay where accno=5"), 200.0);
         QCOMPARE(shop.number("select count(*) from PartyDet"), 1.0);
+    }
+
+    // An amended card is taken out exactly as it was put in, so saving it again unchanged
+    // leaves every item and batch where the first save left them.
+    void reSavingAnAmendedCardChangesNothing_data() {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<double>("average");
+        // 10 packs at 90 onto 5 held at 100.
+        QTest::newRow("packs onto held stock")
+            << QStringList{"P100 B1 90 10 0 0 10"} << (90.0 * 10 + 5 * 100) / 15;
+        QTest::newRow("bonus and loose units, two lines of one item")
+            << QStringList{"P100 B1 108 10 2 0 10", "P100 B9 100 0 0 3 10"} << -1.0;
+        QTest::newRow("an item without stock") << QStringList{"A3 B1 10 4 0 0 1"} << 10.0;
+    }
+
+    void reSavingAnAmendedCardChangesNothing() {
+        QFETCH(QStringList, lines);
+        QFETCH(double, average);
+        Shop shop;
+        shop.party("0");
+        for (const QString& line : lines)
+            shop.line(lineOf(line));
+        QVERIFY(shop.save());
+        const Shop::Held saved = shop.held();
+        const QString code = lines.first().section(' ', 0, 0);
+        if (average >= 0)
+            QCOMPARE(shop.number("select perpr from stock where Itemcode=?", {code}), average);
+        for (int again = 0; again < 2; ++again) {
+            shop.ws.clock().advanceDays(1);
+            shop.load(1);
+            QVERIFY(shop.save());
+            compareHeld(shop.held(), saved);
+        }
+        QCOMPARE(shop.number("select count(*) from stcard"), double(lines.size()));
+    }
+
+    // Lines taken off an amended card leave their item and batches as before the card.
+    void takingALineOutRestoresItsItemAndBatch() {
+        Shop shop;
+        shop.ws.db().run("insert into Expiry (Itemcode, Batch, Qty, Exp_Date, exp, ABC) "
+                         "values ('P100', 'B1', 5, '2026-01-01', '1-Jan-2026', '2026-01-01')");
+        auto panadol = [&shop] {
+            Shop::Held held = shop.held();
+            held.items.removeIf(
+                [](const QVariantList& row) { return row[0].toString() != "P100"; });
+            held.batches.removeIf(
+                [](const QVariantList& row) { return row[0].toString() != "P100"; });
+            return held;
+        };
+        const Shop::Held before = panadol();
+        shop.party("0");
+        shop.line(lineOf("P100 B1 108 10 2 0 10"));
+        shop.line(lineOf("P100 B9 100 0 0 3 10"));
+        shop.line(lineOf("A3 B1 10 4 0 0 1"));
+        QVERIFY(shop.save());
+        QCOMPARE(shop.number("select Qty from Expiry where Itemcode='P100' and Batch='B1'"), 17.0);
+
+        shop.load(1);
+        shop.card->moveUp(); // the A3 line
+        shop.card->moveUp();
+        for (int line : {1, 0}) {
+            QCOMPARE(shop.card->currentLine(), line);
+            shop.ws.prompter().queueAnswer(Prompter::Answer::Yes); // "Deletion"
+            shop.card->deleteLine();
+            if (line == 1)
+                shop.card->moveUp();
+        }
+        QCOMPARE(shop.card->lineCount(), 1);
+        QVERIFY(shop.save());
+        compareHeld(panadol(), before);
+        QCOMPARE(shop.number("select Stock from stock where Itemcode='A3'"), 4.0);
+    }
+
+    // What a card already had paid is the cash that went out for it: a card saved and
+    // amended before its payment was entered had nothing paid.
+    void payingAnAmendedCardPaysWhatIsLeft_data() {
+        QTest::addColumn<QString>("paidBefore");
+        QTest::addColumn<QString>("paidAfter");
+        QTest::addColumn<int>("cashRows");
+        QTest::newRow("amended unpaid, nothing paid") << ""
+                                                      << "0" << 0;
+        QTest::newRow("amended unpaid, part paid") << ""
+                                                   << "400" << 1;
+        QTest::newRow("paid in part, amended, paid in full") << "400"
+                                                             << "1000" << 2;
+    }
+
+    void payingAnAmendedCardPaysWhatIsLeft() {
+        QFETCH(QString, paidBefore);
+        QFETCH(QString, paidAfter);
+        QFETCH(int, cashRows);
+        Shop shop;
+        CashBook(shop.ws.db()).postCash(0, 0, "Opening", 5000, 0, shop.ws.clock().today());
+        shop.party("5");
+        shop.line(lineOf("A3 B1 100 10 0 0 1"));
+        QVERIFY(shop.save());
+        if (!paidBefore.isEmpty())
+            QVERIFY(shop.pay(paidBefore));
+        const QString firstDay = IsoDateText::of(shop.ws.clock().today());
+
+        shop.ws.clock().advanceDays(3);
+        shop.load(1);
+        QVERIFY(shop.save());
+        QVERIFY(shop.pay(paidAfter));
+        const QString card = "from CashinHand where Loc=3 and Inv_Card=1";
+        QCOMPARE(int(shop.number("select count(*) " + card)), cashRows);
+        QCOMPARE(shop.number("select coalesce(sum(Out - INC), 0) " + card), paidAfter.toDouble());
+        QCOMPARE(shop.number("select count(*) " + card + " and (Out < 0 or INC > 0)"), 0.0);
+        QCOMPARE(shop.number("select Bal from CashinHand order by SNO desc limit 1"),
+                 5000 - paidAfter.toDouble());
+        // The first day's payment stays as it was paid; the rest is paid today.
+        if (!paidBefore.isEmpty())
+            QCOMPARE(shop.number("select Out " + card + " and dat=?", {firstDay}),
+                     paidBefore.toDouble());
+        QCOMPARE(shop.number("select Amt from topay where accno=5"), 1000 - paidAfter.toDouble());
+    }
+
+    // A purchase is saved only to a party that exists; refused, it writes nothing.
+    void aPurchaseForAnUnknownPartyIsRefused_data() {
+        QTest::addColumn<bool>("amending");
+        QTest::newRow("new card") << false;
+        QTest::newRow("amended card") << true;
+    }
+
+    void aPurchaseForAnUnknownPartyIsRefused() {
+        QFETCH(bool, amending);
+        Shop shop;
+        if (amending) {
+            shop.party("5");
+            shop.line(lineOf("A3 B1 100 10 0 0 1"));
+            QVERIFY(shop.save());
+            shop.load(1);
+            shop.card->setPartyCodeText("12");
+        } else {
+            shop.card->setPartyCodeText("12");
+            shop.card->enter(); // no such party: the cursor stays
+            QCOMPARE(shop.card->focus(), CardBox::PartyCode);
+            shop.card->focusOn(CardBox::Cell);
+            shop.line(lineOf("P100 B1 100 10 0 0 10"));
+        }
+        const QStringList before = everythingSaved(shop.ws);
+        shop.ws.prompter().clear();
+        shop.ws.prompter().queueAnswer(Prompter::Answer::Yes); // "Save"
+        shop.card->requestSave(false);
+        QVERIFY(!shop.card->saved());
+        QCOMPARE(shop.ws.prompter().count(), 2);
+        QCOMPARE(shop.ws.prompter().last().title, QString("Party not found"));
+        QVERIFY(shop.ws.prompter().last().text.contains("12"));
+        QCOMPARE(shop.card->focus(), CardBox::PartyCode);
+        QCOMPARE(everythingSaved(shop.ws), before);
+        // With the party put right the same card saves.
+        shop.card->setPartyCodeText("6");
+        shop.card->enter();
+        QVERIFY(shop.save());
+        QCOMPARE(valueOf(shop.ws, "select Name from stcard limit 1").toString(),
+                 QString("ALI BROTHERS"));
+    }
+
+    // The printout is made from the stored card through this workstation's print rows, so
+    // a card reprints as it was saved.
+    void aCardPrintsFromItsStoredRows() {
+        Shop shop;
+        TestWorkstation other("COUNTER-2");
+        other.joinShopOf(shop.ws);
+        other.db().run("insert into PrintInv (compN, sno, Itemcode) values (?, 0, 'X')",
+                       {other.session().workstationTag()});
+        shop.party("5");
+        Typed first = lineOf("P100 B1 100 10 2 0 10");
+        first[CardCell::Disc] = "10";
+        first[CardCell::STax] = "5";
+        shop.line(first);
+        shop.line(lineOf("A3 B'2 12.5 4 0 0 1"));
+        shop.ws.prompter().clear();
+        shop.card->print(); // not saved yet: nothing stored to print
+        QCOMPARE(shop.ws.prompter().last().title, QString("Print"));
+        QVERIFY(shop.printer.printouts().isEmpty());
+
+        QVERIFY(shop.save());
+        shop.card->print();
+        QCOMPARE(shop.printer.printouts().size(), 1);
+        const QString mine = shop.ws.session().workstationTag();
+        const QList<QVariantList> rows = shop.ws.db().rows(
+            "select sno, Itemcode, itemname, Batch, Stock, bonsig, Bonus, Retail, TP, Gross, "
+            "discsig, Disc, staxvalue, DiscValue, stax, Net from PrintInv where compN=? "
+            "order by sno",
+            {mine});
+        QCOMPARE(rows.size(), 2);
+        const QStringList expected[] = {{"0", "P100", "PANADOL 500", "B1", "10", "+", "2", "120.00",
+                                         "100.00", "1000.00", "%", "10.00", "60.00", "100.00",
+                                         "5.00", "960.00"},
+                                        {"1", "A3", "ASPIRIN", "B'2", "4", "", "", "12.00", "12.50",
+                                         "50.00", "", "", "", "", "", "50.00"}};
+        for (int r = 0; r < 2; ++r) {
+            QStringList texts;
+            for (const QVariant& value : rows[r])
+                texts << value.toString();
+            QCOMPARE(texts, expected[r]);
+        }
+        QCOMPARE(numberOf(other, "select count(*) from PrintInv where compN=?",
+                          {other.session().workstationTag()}),
+                 1.0);
+
+        const QList<QByteArray> page = shop.printer.last().split('\n');
+        QVERIFY(page[0].startsWith("S T O C K   A D D I T I O N"));
+        QVERIFY(page[0].contains("Card No : 1"));
+        QVERIFY(page[1].startsWith("Party Name : ALI TRADERS"));
+        QVERIFY(page[1].contains("DATE :09-05-2024"));
+        QCOMPARE(page[5].trimmed(), QByteArray("1    10    +2    PANADOL 500") +
+                                        QByteArray(22, ' ') + "100.00  10.00%        960.00");
+        QVERIFY(page[8].contains("Items : 2"));
+        QVERIFY(page[8].trimmed().endsWith("1010.00"));
+
+        // Loaded again on a fresh form, the card prints the same bytes.
+        shop.load(1);
+        shop.card->print();
+        QCOMPARE(shop.printer.printouts().size(), 2);
+        QCOMPARE(shop.printer.printouts()[1], shop.printer.printouts()[0]);
     }
 
     void theAutosaveCopySurvivesACrash() {

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// What came of a card's save or payment, for the form to show.
+struct CardPosted {
+    enum class Outcome {
+        Done,
+        NoParty, // the party code names no party: nothing was written
+        Failed,  // a statement failed: nothing was written
+    };
+
+    Outcome outcome = Outcome::Failed;
+    QString error;        // what failed
+    long long number = 0; // the card's number
+    double payable = 0;   // the party's payable afterwards; 0 for a cash purchase
+
+    bool done() const { return outcome == Outcome::Done; }
+};

@@ -1,0 +1,131 @@
+// Saving, paying and printing a stock card: the questions first, then the card as a value
+// to its posting, then the result on the form, then the printout of the stored card.
+#include "stock/StockCard.h"
+
+#include "base/Session.h"
+#include "base/TypedNumber.h"
+#include "stock/CardDraft.h"
+#include "stock/CardSaving.h"
+
+CardDraft StockCard::draft() const {
+    CardDraft card;
+    card.number = number;
+    card.amending = isAmending;
+    card.cardDate = cardDate;
+    card.party = qlonglong(TypedNumber::valueOf(partyCode));
+    card.partyName = party;
+    card.oldParty = previousParty;
+    card.payable = double(payableFigure);
+    card.loadedTotal = totalLoaded;
+    card.unpaid = unpaid;
+    card.total = cardTotal;
+    card.lines.reserve(store.count());
+    for (const CardLine& line : store.lines())
+        card.lines << CardDraftLine::of(line);
+    return card;
+}
+
+void StockCard::requestSave(bool print) {
+    const bool yes = print ? ask("Do you want to save and print these records?", "Save,Print")
+                           : ask("Do you want to save these records?", "Save");
+    if (!yes)
+        return;
+    save();
+    if (print && isSaved)
+        this->print();
+}
+
+void StockCard::save() {
+    if (!poster || store.count() == 0)
+        return;
+    if (returning && !isSaved) {
+        // The purchase return comes with its own window; until then nothing is written.
+        message("A purchase return can not be saved here yet. Nothing was saved.",
+                "Return Perchase");
+        return;
+    }
+    if (isSaved) {
+        message("This stock is already saved. Can not save again.\nReffesh it with F12",
+                "Already Saved");
+        return;
+    }
+    if (!TypedNumber::isNumber(partyCode))
+        setPartyCode("0", "Unknown");
+    const CardDraft card = draft();
+    const CardPosted result = poster->save(card);
+    if (!result.done()) {
+        refused(result);
+        return;
+    }
+    number = result.number;
+    isSaved = true;
+    if (card.party == 0) {
+        setFocus(CardBox::Cell, CardCell::Code);
+        return;
+    }
+    showPartyFigures(result.payable, balanceCaptionText);
+    if (ask("Do you want to Credit Section?", "Credit?", Prompter::Answer::No)) {
+        paid.clear();
+        setFocus(CardBox::Paid);
+    } else {
+        setFocus(CardBox::Cell, CardCell::Code);
+    }
+}
+
+void StockCard::enterPaid() {
+    if (!poster)
+        return;
+    if (!isSaved) {
+        message("First Save the card Please", "NOT Saved !");
+        setFocus(CardBox::Cell, CardCell::Code);
+        return;
+    }
+    if (isPaid) {
+        message("The amount is alreadey saved for this Card", "Already Saved");
+        return;
+    }
+    if (!session.prompter().askYesNo("Do you want to save the amount?", "Save the amount?"))
+        return;
+    if (partyCode.trimmed().isEmpty() || qlonglong(TypedNumber::valueOf(partyCode)) == 0) {
+        message("There is no Party code present in Party Code Box. Fill it, please",
+                "No party code");
+        setFocus(CardBox::PartyCode);
+        return;
+    }
+    const CardPosted result = poster->pay(draft(), TypedNumber::valueOf(paid));
+    if (!result.done()) {
+        refused(result);
+        return;
+    }
+    isPaid = true;
+    showPartyFigures(result.payable, "New Balance:");
+    paid = "Credit";
+    setFocus(CardBox::Cell, CardCell::Code);
+}
+
+void StockCard::refused(const CardPosted& result) {
+    if (result.outcome == CardPosted::Outcome::NoParty) {
+        message("There is no party with code " + partyCode.trimmed() +
+                    ". Type the code or name of a party, or 0 for a cash purchase.",
+                "Party not found");
+        setFocus(CardBox::PartyCode);
+        return;
+    }
+    session.prompter().message(
+        result.error + "\n\nThe record may not be saved\n"
+                       "Check the stock card. If it not saved properly then save it "
+                       "again",
+        "Error Information", Prompter::Icon::Critical, Prompter::Buttons::Ok);
+}
+
+void StockCard::print() {
+    if (!poster)
+        return;
+    if (!isSaved && !isAmending) {
+        // The printout reads the stored card; an unsaved one has none yet.
+        if (store.count() > 0)
+            message("Save the stock card first: a card is printed as it was saved.", "Print");
+        return;
+    }
+    poster->print(number);
+}
