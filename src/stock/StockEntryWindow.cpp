@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using WidgetLook::colour;
 using WidgetLook::setTextIfChanged;
@@ -39,30 +41,35 @@ struct Column {
     const char* heading;
     KeyFilterEdit::Filter filter;
     bool onePoint;
+    // The widest text the cell shows; the name's column takes the room the others leave.
+    const char* widest;
 };
 
 // Screen order: the cells in the order Enter walks them, then the computed net.
 const std::array<Column, StockEntryWindow::Columns>& columns() {
     using C = CardCell;
     static const std::array<Column, StockEntryWindow::Columns> list = {{
-        {C::Code, "code", "Code", nullptr, false},
-        {C::Name, "name", "Name", nullptr, false},
-        {C::Batch, "batch", "Batch No", nullptr, false},
-        {C::Cmp, "cmp", "Cmp", nullptr, false},
-        {C::Retail, "retail", "Retail", KeyFilters::decimal, true},
-        {C::CpDis, "cpdis", "Cp Dis", KeyFilters::decimal, true},
-        {C::TP, "tp", "TP", KeyFilters::decimal, true},
-        {C::Stock, "stock", "Stock", KeyFilters::digitsOnly, false},
-        {C::Bon, "bon", "Bon", KeyFilters::digitsOnly, false},
-        {C::LUnt, "lunt", "LUnt", KeyFilters::digitsOnly, false},
-        {C::STax, "stax", "STax", KeyFilters::decimal, true},
-        {C::Disc, "disc", "Disc", KeyFilters::signedDecimal, true},
-        {C::UNT, "unt", "UNT", KeyFilters::digitsOnly, false},
-        {C::ExpDate, "exp", "ExpDate", KeyFilters::signedDecimal, true},
-        {C::Net, "net", "Net Total", nullptr, false},
+        {C::Code, "code", "Code", nullptr, false, "WWW00000"},
+        {C::Name, "name", "Name", nullptr, false, "PANADOL EXTRA 500MG TABLETS"},
+        {C::Batch, "batch", "Batch No", nullptr, false, "B00000000"},
+        {C::Cmp, "cmp", "Cmp", nullptr, false, "000"},
+        {C::Retail, "retail", "Retail", KeyFilters::decimal, true, "00000.00"},
+        {C::CpDis, "cpdis", "Cp Dis", KeyFilters::decimal, true, "00.00"},
+        {C::TP, "tp", "TP", KeyFilters::decimal, true, "00000.00"},
+        {C::Stock, "stock", "Stock", KeyFilters::digitsOnly, false, "0000"},
+        {C::Bon, "bon", "Bon", KeyFilters::digitsOnly, false, "000"},
+        {C::LUnt, "lunt", "LUnt", KeyFilters::digitsOnly, false, "000"},
+        {C::STax, "stax", "STax", KeyFilters::decimal, true, "000.00"},
+        {C::Disc, "disc", "Disc", KeyFilters::signedDecimal, true, "-00.00"},
+        {C::UNT, "unt", "UNT", KeyFilters::digitsOnly, false, "000"},
+        {C::ExpDate, "exp", "ExpDate", KeyFilters::signedDecimal, true, "Mar-2027"},
+        {C::Net, "net", "Net Total", nullptr, false, "000000.00"},
     }};
     return list;
 }
+
+// A line edit's frame and text margins on both sides.
+constexpr int CellMargins = 12;
 
 int columnOf(CardCell cell) {
     for (int i = 0; i < StockEntryWindow::Columns; ++i)
@@ -230,6 +237,13 @@ QWidget* StockEntryWindow::makeGrid() {
         auto* heading = new QLabel(columns()[size_t(c)].heading, grid);
         layout->addWidget(heading, 0, c);
     }
+    // Each cell as wide as its widest text and its heading; the name takes what is left.
+    const QFontMetrics metrics(font());
+    auto widthOf = [&metrics](const Column& column) {
+        return std::max(metrics.horizontalAdvance(column.widest),
+                        metrics.horizontalAdvance(column.heading)) +
+               CellMargins;
+    };
     for (int r = 0; r < StockCard::VisibleRows; ++r) {
         for (int c = 0; c < Columns; ++c) {
             const Column& column = columns()[size_t(c)];
@@ -245,11 +259,15 @@ QWidget* StockEntryWindow::makeGrid() {
             refs.insert(edit, ref);
             connect(edit, &QLineEdit::textEdited, this,
                     [this, ref](const QString& text) { typed(ref, text); });
+            if (column.cell == CardCell::Name)
+                edit->setMinimumWidth(widthOf(column));
+            else
+                edit->setFixedWidth(widthOf(column));
             layout->addWidget(edit, r + 1, c);
             cells[size_t(r)][size_t(c)] = edit;
         }
     }
-    layout->setColumnStretch(1, 3);
+    layout->setColumnStretch(columnOf(CardCell::Name), 1);
     return grid;
 }
 
@@ -341,10 +359,16 @@ bool StockEntryWindow::eventFilter(QObject* watched, QEvent* event) {
         return keyPressed(ref, static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::FocusIn && !syncing &&
         !windowFocusChange(*static_cast<QFocusEvent*>(event))) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         const bool atCursor = ref.box == logic.focus() &&
                               (ref.box != CardBox::Cell ||
                                (ref.cell == logic.focusCell() && ref.row == logic.cursorRow()));
-        if (!atCursor) {
+        if (!atCursor && reason != Qt::MouseFocusReason) {
+            // Focus moved by anything but a click (the main window showing the form and
+            // passing the focus on, Tab) is not the shop keeper's choice of a box: it goes
+            // back to the card's cursor.
+            QTimer::singleShot(0, this, [this] { sync(); });
+        } else if (!atCursor) {
             // A click takes the cursor to that column of the current line.
             QTimer::singleShot(0, this, [this, ref] {
                 logic.focusOn(ref.box, ref.cell);
@@ -469,7 +493,14 @@ void StockEntryWindow::display(bool withFocus) {
     if (!withFocus)
         return;
     QWidget* target = widgetFor(logic.focus(), logic.focusCell());
-    if (!target || !target->isEnabled() || !target->isVisible())
+    if (!target || !target->isEnabled())
+        return;
+    if (!isVisible()) {
+        // Not shown yet: the box becomes the one the form gives the focus to when it is.
+        target->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (!target->isVisible())
         return;
     if (QApplication::focusWidget() != target)
         target->setFocus(Qt::OtherFocusReason);

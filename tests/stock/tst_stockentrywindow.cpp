@@ -3,6 +3,7 @@
 
 #include "WidgetLookup.h"
 #include "app/MainWindow.h"
+#include "app/MainWindowLoad.h"
 #include "app/WindowCatalog.h"
 #include "data/SettingsStore.h"
 #include "stock/StockEntryWindow.h"
@@ -98,6 +99,51 @@ private Q_SLOTS:
         QCOMPARE(focused(), box(window, "partyCodeBox"));
         QCOMPARE(shown(window, "cardNumber"), QString("Card No : 2"));
         QCOMPARE(box(window, "code0")->text(), QString());
+    }
+
+    // Inside the main window on a 1366x768 screen, as the shop keeper opens it: the first
+    // keys go to the party, and the grid's name column shows an item's name whole.
+    void opensReadyForThePartyInsideTheMainWindow() {
+        TestWorkstation ws;
+        openStockShop(ws);
+        addStockItem(ws.db(), {"P100", "PANADOL EXTRA 500MG TABLETS", 5, 0, 10, 100});
+        SettingsStore(ws.db()).write(4, 0); // no login password: the menus open at once
+        MainWindowLoad(ws.session()).run();
+        MainWindow main(ws.session(), WindowCatalog::all());
+        main.resize(1366, 768);
+        main.show();
+        main.start();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.commandAction("&Add Stock")->trigger();
+        auto* window = main.findChild<StockEntryWindow*>();
+        QVERIFY(window);
+        QTRY_COMPARE(focused(), box(*window, "partyCodeBox"));
+        QTest::qWait(50); // nothing moves the cursor afterwards
+        QCOMPARE(focused(), box(*window, "partyCodeBox"));
+
+        typeEnter("ali t");
+        QCOMPARE(shown(*window, "partyName"), QString("ALI TRADERS"));
+        QCOMPARE(box(*window, "paidBox")->text(), QString("Credit"));
+        QCOMPARE(focused(), box(*window, "code0"));
+        typeEnter("P100");
+        QCOMPARE(focused(), box(*window, "batch0"));
+
+        QLineEdit* name = box(*window, "name0");
+        QCOMPARE(name->text(), QString("PANADOL EXTRA 500MG TABLETS"));
+        QVERIFY2(name->width() > name->fontMetrics().horizontalAdvance(name->text()) + 10,
+                 qPrintable(QString("name %1 px wide").arg(name->width())));
+        // Every cell of a row is on the screen, the net last.
+        QLineEdit* net = box(*window, "net0");
+        QVERIFY(net->isVisible());
+        QVERIFY(net->mapTo(window, QPoint(net->width(), 0)).x() <= window->width());
+        const QList<std::pair<const char*, const char*>> values{
+            {"code0", "PAN0001"}, {"batch0", "B2412345"}, {"retail0", "12345.00"},
+            {"tp0", "12345.00"},  {"stock0", "9999"},     {"exp0", "Mar-2027"},
+            {"net0", "123456.00"}};
+        for (const auto& [cell, value] : values) {
+            QLineEdit* edit = box(*window, cell);
+            QVERIFY2(edit->width() > edit->fontMetrics().horizontalAdvance(value), cell);
+        }
     }
 
     void theMainWindowOpensItBehindItsLock() {
