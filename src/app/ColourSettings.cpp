@@ -2,27 +2,31 @@
 
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 
 const QList<ColourSettings::Item>& ColourSettings::items() {
     using W = WindowId;
+    using namespace SettingsRow;
     static const QList<Item> list{
-        {"Invoice &Form Colour", "&New Form  Background", 11, W::InvoiceSheet},
-        {"Invoice &Form Colour", "Invoice Sheet Background", 18, W::InvoiceSheet},
-        {"Invoice &Form Colour", "Invoice Sheet Text color", 19, W::InvoiceSheet},
-        {"Invoice &Form Colour", "Invoice Sheet Line Color", 20, W::InvoiceSheet},
-        {"Stock &Addition Form", "Main Background", 21, W::StockEntry},
-        {"Stock &Addition Form", "Entry Sheet  Background", 22, W::StockEntry},
-        {"Stock &Addition Form", "Sheet Text Color", 23, W::StockEntry},
-        {"Stock &Addition Form", "Line Color", 24, W::StockEntry},
-        {"Invoice &View", "Background", 25, W::InvoiceView},
-        {"Invoice &View", "Sheet  Backgound", 26, W::InvoiceView},
-        {"Invoice &View", "Sheet Text Color", 27, W::InvoiceView},
-        {"Invoice &View", "Line Color", 28, W::InvoiceView},
-        {"Stock &Card", "Background", 29, W::StockCard},
-        {"Stock &Card", "Sheet Background", 30, W::StockCard},
-        {"Stock &Card", "Sheet Text Color", 31, W::StockCard},
-        {"Stock &Card", "Line Color", 32, W::StockCard},
+        {"Invoice &Form Colour", "&New Form  Background", InvoiceFormBackground, W::InvoiceSheet},
+        {"Invoice &Form Colour", "Invoice Sheet Background", InvoiceSheetBackground,
+         W::InvoiceSheet},
+        {"Invoice &Form Colour", "Invoice Sheet Text color", InvoiceSheetText, W::InvoiceSheet},
+        {"Invoice &Form Colour", "Invoice Sheet Line Color", InvoiceSheetLines, W::InvoiceSheet},
+        {"Stock &Addition Form", "Main Background", StockEntryBackground, W::StockEntry},
+        {"Stock &Addition Form", "Entry Sheet  Background", StockEntrySheetBackground,
+         W::StockEntry},
+        {"Stock &Addition Form", "Sheet Text Color", StockEntrySheetText, W::StockEntry},
+        {"Stock &Addition Form", "Line Color", StockEntrySheetLines, W::StockEntry},
+        {"Invoice &View", "Background", InvoiceViewBackground, W::InvoiceView},
+        {"Invoice &View", "Sheet  Backgound", InvoiceViewSheetBackground, W::InvoiceView},
+        {"Invoice &View", "Sheet Text Color", InvoiceViewSheetText, W::InvoiceView},
+        {"Invoice &View", "Line Color", InvoiceViewSheetLines, W::InvoiceView},
+        {"Stock &Card", "Background", StockCardBackground, W::StockCard},
+        {"Stock &Card", "Sheet Background", StockCardSheetBackground, W::StockCard},
+        {"Stock &Card", "Sheet Text Color", StockCardSheetText, W::StockCard},
+        {"Stock &Card", "Line Color", StockCardSheetLines, W::StockCard},
     };
     return list;
 }

@@ -9,6 +9,7 @@
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/SessionCount.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "invoicing/InvoiceSheetHost.h"
 #include "invoicing/InvoiceSheetWindow.h"
@@ -35,7 +36,6 @@ namespace {
 constexpr int PasswordWindowFlag = 9;
 constexpr int InvoiceSheetFlag = 4;
 constexpr int StockEntryFlag = 12;
-constexpr int MainPasswordRow = 4;
 
 // The picture menu's entries 1 to 8 open what these menu items open; entry 3's check
 // carries a title of its own.
@@ -188,7 +188,8 @@ void MainWindow::buildToolbar() {
 void MainWindow::start() {
     optionsMenu->load();
     securityMenu->load();
-    const bool mainPasswordOn = SettingsStore(Database(session)).flag(MainPasswordRow);
+    const bool mainPasswordOn =
+        SettingsStore(Database(session)).flag(SettingsRow::MainPasswordLock);
     openPasswordWindow(!mainPasswordOn);
     if (!mainPasswordOn)
         enableMainMenus();

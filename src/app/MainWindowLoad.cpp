@@ -6,7 +6,9 @@
 #include "data/DataFileSchema.h"
 #include "data/Database.h"
 #include "data/InfoDefaults.h"
+#include "data/OptionSwitches.h"
 #include "data/SessionCount.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 
@@ -22,7 +24,6 @@ void step(const std::function<void()>& work) {
     }
 }
 
-constexpr int ScreenSaverRow = 12;
 constexpr int EmptyScreenSaverSeconds = 60;
 
 } // namespace
@@ -38,29 +39,29 @@ void MainWindowLoad::run() {
     session.resetIdle();
     kept.screenSaverSeconds = 100;
     step([&] {
-        kept.reverseFeedLines = settings.integer(62);
-        kept.adminPassword = settings.text(50);
+        kept.reverseFeedLines = settings.integer(SettingsRow::ReverseFeedLines);
+        kept.adminPassword = settings.text(SettingsRow::AdministratorPassword);
     });
     step([&] { InfoDefaults::complete(db); });
     machine.ensure();
-    kept.remotePrinter =
-        SettingsStore::toNumber(machine.firstLine(MachineFolder::PrintLocation)) != 0;
+    kept.remotePrinter = OptionSwitches(session).checkedItem(OptionSwitches::PrintLocation) ==
+                         OptionSwitches::RemotePrinterItem;
     kept.localPasswordLine = machine.firstLine(MachineFolder::LocalPassword);
     machine.normalizeAttributes();
     step([&] { kept.firstUnsavedSlot = SessionCount::raise(db, session) % 4; });
     step([&] {
-        kept.screenSaverSeconds = settings.text(ScreenSaverRow).isEmpty()
+        kept.screenSaverSeconds = settings.text(SettingsRow::ScreenSaverSeconds).isEmpty()
                                       ? EmptyScreenSaverSeconds
-                                      : settings.integer(ScreenSaverRow);
+                                      : settings.integer(SettingsRow::ScreenSaverSeconds);
     });
     step([&] {
-        kept.printerFontSize = settings.integer(10);
-        kept.printerFontName = settings.text(34);
-        kept.lineHeightTwips = settings.integer(35);
-        kept.printStyle = settings.integer(37);
-        kept.endingHeight = settings.integer(39);
-        kept.reverseFeedLines = settings.integer(62);
-        kept.adminPassword = settings.text(50);
+        kept.printerFontSize = settings.integer(SettingsRow::PrinterFontSize);
+        kept.printerFontName = settings.text(SettingsRow::PrinterFontName);
+        kept.lineHeightTwips = settings.integer(SettingsRow::LineHeightTwips);
+        kept.printStyle = settings.integer(SettingsRow::PrintStyle);
+        kept.endingHeight = settings.integer(SettingsRow::EndingHeight);
+        kept.reverseFeedLines = settings.integer(SettingsRow::ReverseFeedLines);
+        kept.adminPassword = settings.text(SettingsRow::AdministratorPassword);
     });
     session.resetIdle();
     InfoDefaults::upgradeLayout(db);

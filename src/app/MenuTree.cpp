@@ -1,5 +1,7 @@
 #include "app/MenuTree.h"
 
+#include "data/SettingsRow.h"
+
 namespace {
 
 using W = WindowId;
@@ -22,35 +24,36 @@ MenuCommand invoiceSheet() {
 MenuCommand changeStock() {
     return opens("Cha&nge Stock", "Ctrl+S", W::StockChange)
         .refusedWith("")
-        .locked(66, "STOCKCHNG", "Stock Change")
+        .locked(SettingsRow::StockChangeLock, "STOCKCHNG", "Stock Change")
         .closing(C::BeforeOpen);
 }
 MenuCommand addStockView() {
     return opens("Add &Stock View", "Ctrl+A", W::StockCard)
-        .locked(65, "STcard", "Stock View")
+        .locked(SettingsRow::StockViewLock, "STcard", "Stock View")
         .closing(C::BeforeLockTestAndOpen);
 }
 MenuCommand invoiceView() {
     return opens("Invoice &View", "Ctrl+W", W::InvoiceView)
-        .locked(67, "INVVW", "Invoice View")
+        .locked(SettingsRow::InvoiceViewLock, "INVVW", "Invoice View")
         .closing(C::BeforeLockTest);
 }
 MenuCommand ledger() {
-    return opens("Led&ger", "Ctrl+G", W::Ledger).locked(71, "LGR", "Ledger");
+    return opens("Led&ger", "Ctrl+G", W::Ledger).locked(SettingsRow::LedgerLock, "LGR", "Ledger");
 }
 MenuCommand bankStatement() {
-    return opens("Bank Statement", "Ctrl+N", W::BankStatement).locked(72, "BANK", "Bank Statement");
+    return opens("Bank Statement", "Ctrl+N", W::BankStatement)
+        .locked(SettingsRow::BankTransactionLock, "BANK", "Bank Statement");
 }
 MenuCommand customer() {
     return opens("Custom&er", "Ctrl+H", W::AdditionCard)
         .refusedWith(CustomerHint)
-        .locked(73, "ADD", "Addition Section")
+        .locked(SettingsRow::AdditionLock, "ADD", "Addition Section")
         .closing(C::BeforeLockTest);
 }
 MenuCommand addStock() {
     return opens("&Add Stock", "Ctrl+K", W::StockEntry)
         .refusedWith(StockEntryHint)
-        .locked(64, "Stock", "Add Stock")
+        .locked(SettingsRow::StockAdditionLock, "Stock", "Add Stock")
         .closing(C::BeforeOpen);
 }
 MenuCommand exit() {
@@ -60,7 +63,7 @@ MenuCommand exit() {
 QList<MenuTree::Menu> buildMenus() {
     const MenuCommand creditDebt = opens("Credit &Debt", "Ctrl+B", W::CreditDebt)
                                        .refusedWith(ReportsHint)
-                                       .locked(70, "crd", "Credit Debit")
+                                       .locked(SettingsRow::CreditDebtLock, "crd", "Credit Debit")
                                        .closing(C::BeforeOpen);
     return {
         {"&Open",
@@ -79,7 +82,7 @@ QList<MenuTree::Menu> buildMenus() {
              MenuCommand::acts("&Main Menue", "Ctrl+M", A::MainMenu),
              bankStatement(),
              opens("Daily Sale &Report", "Ctrl+R", W::DailyReport)
-                 .locked(68, "dlrep", "Daily Report"),
+                 .locked(SettingsRow::DailySaleLock, "dlrep", "Daily Report"),
              creditDebt,
              opens("&List Making", "Ctrl+L", W::ListMaking).closing(C::AlwaysFirst),
              opens("&Company Information", "Ctrl+J", W::CompanyInformation).closing(C::AlwaysFirst),
@@ -90,15 +93,17 @@ QList<MenuTree::Menu> buildMenus() {
         {"&Add",
          {
              customer(),
-             opens("Company", "", W::AdditionCard).locked(73, "ADD", "Addition Section"),
+             opens("Company", "", W::AdditionCard)
+                 .locked(SettingsRow::AdditionLock, "ADD", "Addition Section"),
              opens("&Party", "", W::AdditionCard)
                  .refusedWith(ReportsHint)
-                 .locked(73, "ADD", "Addition Section"),
-             opens("Area", "", W::AdditionCard).locked(73, "ADD", "Addition Section"),
+                 .locked(SettingsRow::AdditionLock, "ADD", "Addition Section"),
+             opens("Area", "", W::AdditionCard)
+                 .locked(SettingsRow::AdditionLock, "ADD", "Addition Section"),
              addStock(),
              opens("&Expences", "", W::CreditDebt)
                  .refusedWith(ReportsHint)
-                 .locked(70, "crd", "Credit Debit")
+                 .locked(SettingsRow::CreditDebtLock, "crd", "Credit Debit")
                  .closing(C::BeforeOpen)
                  .onTab(MenuCommand::Second),
              opens("Formula", "", W::FormulaList),
@@ -120,7 +125,8 @@ QList<MenuTree::Menu> buildMenus() {
              opens("All Stock", "", W::StockSummaryAll).under("Stock Summary"),
              opens("Present Stock", "", W::StockSummaryPresent).under("Stock Summary"),
              opens("Stock &Before Today", "Ctrl+F", W::StockBeforeToday),
-             opens("&Year Report", "", W::YearReport).locked(75, "YEARREP", "Year Report"),
+             opens("&Year Report", "", W::YearReport)
+                 .locked(SettingsRow::YearReportLock, "YEARREP", "Year Report"),
              opens("Cl&osing Report", "", W::ClosingReport),
              opens("&Party Accounts Details", "Ctrl+P", W::PartyAccountsDetails),
          }},
@@ -145,7 +151,8 @@ QList<MenuTree::ToolButton> buildToolbar() {
         {"Ledger", "10a", "", ledger()},
         {"Cust", "11a", "Customer", customer()},
         {"D. Sale", "12a", "Daily Sale",
-         opens("D. Sale", "", W::DailySaleStatement).locked(68, "DSALE2", "Daily Sale")},
+         opens("D. Sale", "", W::DailySaleStatement)
+             .locked(SettingsRow::DailySaleLock, "DSALE2", "Daily Sale")},
         {"Bank", "13a", "Bank Statement", bankStatement()},
         {"Changes", "14a", "Stock Change", changeStock()},
         {"Close", "16a", "Close Program", exit()},

@@ -3,14 +3,16 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 
 ScreenSaverTime::ScreenSaverTime(Session& session) : session(session) {}
 
 bool ScreenSaverTime::ask() {
     const SettingsStore settings{Database(session)};
-    const QString stored = settings.text(Row);
-    const int shownMinutes = stored.isEmpty() ? 1 : settings.integer(Row) / 60;
+    const QString stored = settings.text(SettingsRow::ScreenSaverSeconds);
+    const int shownMinutes =
+        stored.isEmpty() ? 1 : settings.integer(SettingsRow::ScreenSaverSeconds) / 60;
     const auto answer =
         session.prompter().input("Enter the time in minutes, please!", "Screen Saver Time",
                                  QString::number(shownMinutes), false);
@@ -30,6 +32,6 @@ bool ScreenSaverTime::ask() {
     const int seconds = wholeMinutes * 60;
     session.kept().screenSaverSeconds = seconds;
     session.resetIdle();
-    settings.write(Row, seconds);
+    settings.write(SettingsRow::ScreenSaverSeconds, seconds);
     return true;
 }

@@ -5,7 +5,6 @@ class Session;
 // "Set Screen Saver Time": asks the minutes, checks them and keeps the seconds.
 class ScreenSaverTime {
 public:
-    static constexpr int Row = 12;
     static constexpr int UpperLimitMinutes = 10000;
 
     explicit ScreenSaverTime(Session& session);

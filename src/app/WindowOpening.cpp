@@ -4,6 +4,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/OptionSwitches.h"
 #include "data/SettingsStore.h"
 
 #include <QHash>
@@ -77,8 +78,9 @@ void WindowOpening::open(const MenuCommand& command) {
 void WindowOpening::openChecked(const QString& code) {
     const QString key = code.toUpper();
     if (key == "PROFIT1" || key == "PROFIT2") {
+        constexpr int Show = 0;
         if (key == "PROFIT2")
-            SettingsStore(Database(session)).write(8, 1);
+            OptionSwitches(session).choose(OptionSwitches::DailyProfit, Show);
         host.showProfit();
         return;
     }

@@ -4,6 +4,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 
@@ -11,7 +12,8 @@ AdministratorPassword::AdministratorPassword(Session& session) : session(session
 
 bool AdministratorPassword::reload() const {
     try {
-        session.kept().adminPassword = SettingsStore(Database(session)).text(Row);
+        session.kept().adminPassword =
+            SettingsStore(Database(session)).text(SettingsRow::AdministratorPassword);
         return true;
     } catch (const SqlError&) {
         return false;
@@ -21,13 +23,13 @@ bool AdministratorPassword::reload() const {
 bool AdministratorPassword::ensureHashed() const {
     try {
         const SettingsStore settings{Database(session)};
-        const QString stored = settings.text(Row);
+        const QString stored = settings.text(SettingsRow::AdministratorPassword);
         if (PasswordHash::isHash(stored)) {
             session.kept().adminPassword = stored;
             return true;
         }
         const QString hash = PasswordHash::make(stored, session.passwordHashCost());
-        settings.write(Row, hash);
+        settings.write(SettingsRow::AdministratorPassword, hash);
         session.kept().adminPassword = hash;
         return true;
     } catch (const SqlError&) {
@@ -58,7 +60,7 @@ PasswordChange AdministratorPassword::change(const QString& oldPassword, const Q
     }
     const QString hash = PasswordHash::make(newPassword, session.passwordHashCost());
     try {
-        SettingsStore(Database(session)).write(Row, hash);
+        SettingsStore(Database(session)).write(SettingsRow::AdministratorPassword, hash);
     } catch (const SqlError& error) {
         prompter.inform(error.description(), "Error", Prompter::Icon::Critical);
         return PasswordChange::NotSaved;

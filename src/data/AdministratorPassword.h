@@ -6,13 +6,11 @@
 
 class Session;
 
-// The shop's administrator password (settings row 50), which is also the feature password.
-// The session keeps the stored value; the row holds a hash once `ensureHashed` has run, and a
-// plain value (the defaults row, an older data file) still compares under the same rules.
+// The shop's administrator password (SettingsRow::AdministratorPassword), which is also the feature
+// password. The session keeps the stored value; the row holds a hash once `ensureHashed` has run,
+// and a plain value (the defaults row, an older data file) still compares under the same rules.
 class AdministratorPassword {
 public:
-    static constexpr int Row = 50;
-
     explicit AdministratorPassword(Session& session);
 
     // Re-reads the row into the session (the administrator window does this when it opens).

@@ -1,6 +1,7 @@
 #include "data/InfoDefaults.h"
 
 #include "data/Database.h"
+#include "data/SettingsRow.h"
 #include "data/WriteTransaction.h"
 
 #include <array>
@@ -113,6 +114,7 @@ int InfoDefaults::complete(const Database& db) {
 
 void InfoDefaults::upgradeLayout(const Database& db) {
     db.tryRun("Alter table info Add column Valu2 string(250)");
-    db.tryRun("Update Info set Valu2=0 where NBR=1 and valu2 is null");
-    db.tryRun("Update Info set Valu2='Note' where NBR=2  and valu2 is null");
+    db.tryRun("Update Info set Valu2=0 where NBR=? and valu2 is null", {SettingsRow::EndNoteOn});
+    db.tryRun("Update Info set Valu2='Note' where NBR=?  and valu2 is null",
+              {SettingsRow::EndNote});
 }

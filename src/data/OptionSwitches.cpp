@@ -3,6 +3,7 @@
 #include "base/MachineFolder.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 
 #include <array>
@@ -10,39 +11,48 @@
 namespace {
 
 using Store = OptionSwitch::Store;
+namespace Row = SettingsRow;
 
 const std::array<OptionSwitch, OptionSwitches::Count>& definitions() {
     static const std::array<OptionSwitch, OptionSwitches::Count> list = {{
-        {"Screen Headings", {"Show Urdu Headings", "Show English Headings"}, {"U", "E"}, 36, 1},
-        {"Dou&ble Entries", {"&Allow", "&Do not allow"}, {"Y", "N"}, 5, 1},
-        {"Bonus Transaction", {"Stop", "Start"}, {"0", "1"}, 58, 0},
+        {"Screen Headings",
+         {"Show Urdu Headings", "Show English Headings"},
+         {"U", "E"},
+         Row::ScreenHeadings,
+         1},
+        {"Dou&ble Entries", {"&Allow", "&Do not allow"}, {"Y", "N"}, Row::DoubleEntries, 1},
+        {"Bonus Transaction", {"Stop", "Start"}, {"0", "1"}, Row::BonusTransaction, 0},
         {"Data checking and Backup",
          {"Check Data and Bakup on 1st Start", "Do not check or Backup"},
          {"1", "0"},
-         59,
+         Row::DataCheckingAndBackup,
          1},
-        {"Invoice &Headings", {"&Print", "&Do not print"}, {"1", "0"}, 7, 1},
-        {"Warranty", {"Print", "Do not Print"}, {"1", "0"}, 41, 1},
-        {"Stock Addition Form", {"Detailed Form", "Short Form"}, {"0", "1"}, 56, 1},
-        {"&Daily Profit", {"Show", "Hide"}, {"1", "0"}, 8, 1},
-        {"&Negative Stock", {"Direct Invoiceing", "On Permission"}, {"1", "0"}, 9, 1},
+        {"Invoice &Headings", {"&Print", "&Do not print"}, {"1", "0"}, Row::InvoiceHeadings, 1},
+        {"Warranty", {"Print", "Do not Print"}, {"1", "0"}, Row::Warranty, 1},
+        {"Stock Addition Form",
+         {"Detailed Form", "Short Form"},
+         {"0", "1"},
+         Row::StockAdditionForm,
+         1},
+        {"&Daily Profit", {"Show", "Hide"}, {"1", "0"}, Row::DailyProfit, 1},
+        {"&Negative Stock",
+         {"Direct Invoiceing", "On Permission"},
+         {"1", "0"},
+         Row::NegativeStock,
+         1},
         {"Accounts (Invoice Sale)",
          {"On Permission", "Always on Credit", "Always on Debit"},
          {"0", "1", "2"},
-         63,
+         Row::AccountsInvoiceSale,
          2},
-        {"Previous Ref", {"Print", "Do not Print"}, {"1", "0"}, 49, 1},
-        {"Discount on Invoice", {"From Data fixed", "Zero"}, {"1", "0"}, 61, 1},
-        {"Discount Print",
-         {"In Percentage", "In Amount"},
-         {"0", "1"},
-         OptionSwitches::DiscountPrintRow,
-         0},
+        {"Previous Ref", {"Print", "Do not Print"}, {"1", "0"}, Row::PreviousRef, 1},
+        {"Discount on Invoice", {"From Data fixed", "Zero"}, {"1", "0"}, Row::DiscountOnInvoice, 1},
+        {"Discount Print", {"In Percentage", "In Amount"}, {"0", "1"}, Row::DiscountPrint, 0},
         {"Invoice Printing",
          {"Direct Printing", "Report View", "Full Page Invoice", "Thermal Printer",
           "Thermal Print 2"},
          {"0", "1", "2", "3", "4"},
-         51,
+         Row::InvoicePrinting,
          4},
         {"Print Location",
          {"Local Printer", "Remote Printer"},
@@ -50,7 +60,7 @@ const std::array<OptionSwitch, OptionSwitches::Count>& definitions() {
          0,
          1,
          Store::PrintLocationFile},
-        {"Page Size", {"Full Page", "Invoice Length Page"}, {"0", "1"}, 60, 0},
+        {"Page Size", {"Full Page", "Invoice Length Page"}, {"0", "1"}, Row::PageSize, 0},
     }};
     return list;
 }

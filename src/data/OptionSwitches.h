@@ -7,7 +7,8 @@
 class Session;
 
 // The option switches of the main window: which item each stored value checks, and what
-// choosing an item writes. Discount Print keeps its choice in a row of its own (76).
+// choosing an item writes. The one way to read a stored switch; Print Location is kept in a
+// file of the machine folder, the others in their settings rows (SettingsRow).
 class OptionSwitches {
 public:
     enum Id {
@@ -29,7 +30,8 @@ public:
         PageSize,
         Count
     };
-    static constexpr int DiscountPrintRow = 76;
+    // The item of "Print Location" that sends direct printing to the print queue.
+    static constexpr int RemotePrinterItem = 1;
 
     explicit OptionSwitches(Session& session);
 
@@ -37,6 +39,8 @@ public:
 
     // The item that the stored value checks.
     int checkedItem(Id id) const;
+    // The first item is checked: "Print", "Show", "&Allow", "Local Printer", ...
+    bool isOn(Id id) const { return checkedItem(id) == 0; }
     // Writes the item's value where the switch keeps it.
     void choose(Id id, int item) const;
 

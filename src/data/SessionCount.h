@@ -3,7 +3,7 @@
 class Database;
 class Session;
 
-// The shared count of running sessions (settings row 48).
+// The shared count of running sessions (SettingsRow::SessionCount).
 class SessionCount {
 public:
     // Adds one to the count's absolute value; returns the new count.

@@ -5,8 +5,9 @@
 
 #include "data/Database.h"
 
-// Typed reads and writes of the numbered settings rows in `info`. A missing row reads as
-// empty: flags off, numbers 0, texts empty. A non-numeric text reads as 0.
+// Typed reads and writes of the numbered settings rows in `info`, named in SettingsRow. A
+// missing row reads as empty: flags off, numbers 0, texts empty. A non-numeric text reads
+// as 0.
 class SettingsStore {
 public:
     explicit SettingsStore(const Database& db);

@@ -8,6 +8,7 @@
 #include "base/Session.h"
 #include "data/DataFileCopy.h"
 #include "data/Database.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 #include "data/StockValueTotal.h"
@@ -19,12 +20,6 @@
 #include <QStringList>
 
 namespace {
-
-constexpr int WorkingDayRow = 2;
-constexpr int DayProfitRow = 3;
-constexpr int DayStartRow = 6;
-constexpr int MonthCheckRow = 17;
-constexpr int SessionCountRow = 48;
 
 const QString ErrorTitle = "Error Informartion";
 
@@ -88,43 +83,44 @@ bool DayStart::run() const {
 }
 
 bool DayStart::newDay() const {
-    return SettingsStore(Database(session)).text(DayStartRow) != dayKey(session.clock().today());
+    return SettingsStore(Database(session)).text(SettingsRow::StartedDay) !=
+           dayKey(session.clock().today());
 }
 
 void DayStart::startDay() const {
     const Database db(session);
     const SettingsStore settings(db);
     const QDate today = session.clock().today();
-    settings.write(DayStartRow, dayKey(today));
-    settings.write(SessionCountRow, 0);
+    settings.write(SettingsRow::StartedDay, dayKey(today));
+    settings.write(SettingsRow::SessionCount, 0);
 
-    const QDate checked = storedDate(settings.text(MonthCheckRow));
+    const QDate checked = storedDate(settings.text(SettingsRow::MonthChecked));
     if (checked.month() != today.month() || checked.year() != today.year()) {
         const QVariantList month{today.year(), today.month()};
         if (!db.value("select count(*) from yearRep where Yr=? and mont=?", month).toInt())
             db.run("insert into yearRep (Yr, mont, Sale, Profit, csale, cprofit, Assets, Liab, "
                    "Exp) values (?, ?, 0, 0, 0, 0, 0, 0, 0)",
                    month);
-        settings.write(MonthCheckRow, IsoDateText::of(today));
+        settings.write(SettingsRow::MonthChecked, IsoDateText::of(today));
     }
 }
 
 void DayStart::keepWorkingDay() const {
     const Database db(session);
     const SettingsStore settings(db);
-    if (!settings.exists(WorkingDayRow) && !settings.exists(DayProfitRow)) {
-        db.run("insert into info (Nbr, valu) values (?, ?)", {WorkingDayRow, "1"});
-        db.run("insert into info (Nbr, valu) values (?, ?)", {DayProfitRow, "0"});
+    if (!settings.exists(SettingsRow::WorkingDay) && !settings.exists(SettingsRow::DayProfit)) {
+        db.run("insert into info (Nbr, valu) values (?, ?)", {SettingsRow::WorkingDay, "1"});
+        db.run("insert into info (Nbr, valu) values (?, ?)", {SettingsRow::DayProfit, "0"});
     }
-    if (settings.text(DayProfitRow).isEmpty())
-        settings.write(DayProfitRow, "0");
+    if (settings.text(SettingsRow::DayProfit).isEmpty())
+        settings.write(SettingsRow::DayProfit, "0");
     const QString today = dayKey(session.clock().today());
-    const QString working = settings.text(WorkingDayRow);
+    const QString working = settings.text(SettingsRow::WorkingDay);
     if (working.isEmpty()) {
-        settings.write(WorkingDayRow, today);
+        settings.write(SettingsRow::WorkingDay, today);
     } else if (working != today) {
-        settings.write(WorkingDayRow, today);
-        settings.write(DayProfitRow, "0");
+        settings.write(SettingsRow::WorkingDay, today);
+        settings.write(SettingsRow::DayProfit, "0");
     }
 }
 

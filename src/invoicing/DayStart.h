@@ -7,11 +7,12 @@
 class Session;
 
 // What the opening of an invoice sheet does to the shop's day: the first sheet of a new
-// working day (settings row 6 holds another day key) stores the new key, resets the session
-// count and the local sale total, adds the month's year-report row, runs the data check,
+// working day (SettingsRow::StartedDay holds another day key) stores the new key, resets the
+// session count and the local sale total, adds the month's year-report row, runs the data check,
 // copies the data file and then posts the stock value (after the check, whose recount
 // changes the stock). Every opening then keeps the working
-// day key and today's profit (rows 2 and 3) and the marker files in order.
+// day key and today's profit (SettingsRow::WorkingDay and DayProfit) and the marker files in
+// order.
 class DayStart {
 public:
     // The data check runs on the first sheet of a day; until it is given, nothing
@@ -28,8 +29,8 @@ public:
 
     QString dailyCopyFolder() const;
 
-    // Row 17 holds an ISO date; older files hold month/day/year ("5/1/04"). Invalid when
-    // the text is neither.
+    // SettingsRow::MonthChecked holds an ISO date; older files hold month/day/year ("5/1/04").
+    // Invalid when the text is neither.
     static QDate storedDate(const QString& text);
 
 private:

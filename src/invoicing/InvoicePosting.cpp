@@ -14,9 +14,11 @@
 #include "data/AccountBalances.h"
 #include "data/CashBook.h"
 #include "data/Database.h"
+#include "data/OptionSwitches.h"
 #include "data/RecordAccess.h"
 #include "data/SalesmanTotals.h"
 #include "data/SerialNumbers.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
@@ -32,13 +34,10 @@ InvoicePosting::InvoicePosting(Session& session)
 InvoicePosting::InvoicePosting(Session& session, PortFactory ports)
     : session(session), ports(std::move(ports)) {}
 
-InvoicePosting::AccountsMode InvoicePosting::accountsMode(const Database& db) {
-    const QString value = SettingsStore(db).text(63);
-    if (value == "0")
-        return AccountsMode::OnPermission;
-    if (value == "1")
-        return AccountsMode::AlwaysOnCredit;
-    return AccountsMode::AlwaysOnDebit;
+InvoicePosting::AccountsMode InvoicePosting::accountsMode() const {
+    // The switch's items in the order of the modes.
+    return static_cast<AccountsMode>(
+        OptionSwitches(session).checkedItem(OptionSwitches::AccountsInvoiceSale));
 }
 
 QDate InvoicePosting::today() const {
@@ -79,7 +78,7 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
     const long long reserved = sheet.invoiceNumber();
     long long invno = reserved;
     const bool accountSale = !sheet.counterSale();
-    const AccountsMode mode = accountsMode(db);
+    const AccountsMode mode = accountsMode();
     // Every question before the first write, so that no answer leaves half a save.
     bool onCredit = false;
     std::optional<Recovery> recovery;
@@ -107,9 +106,11 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
         }
         writeInvoice(db, sheet);
         if (!sheet.text(SheetBox::Account).isEmpty()) {
-            const double profit = Rounding::formattedValue(
-                SettingsStore(db).number(3) + figures.profit - (amended ? loaded.profit : 0), 2);
-            SettingsStore(db).write(3, Rounding::formatted(profit, 2));
+            const double profit =
+                Rounding::formattedValue(SettingsStore(db).number(SettingsRow::DayProfit) +
+                                             figures.profit - (amended ? loaded.profit : 0),
+                                         2);
+            SettingsStore(db).write(SettingsRow::DayProfit, Rounding::formatted(profit, 2));
             dayProfit = profit;
         }
         StockValue::post(db);

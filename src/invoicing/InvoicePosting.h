@@ -24,7 +24,7 @@ class InvoicePosting : public InvoiceSaving {
 public:
     using PortFactory = std::function<std::unique_ptr<PrinterPort>()>;
 
-    // Settings row 63, the "Accounts (Invoice Sale)" switch.
+    // The "Accounts (Invoice Sale)" switch, its items in this order.
     enum class AccountsMode { OnPermission, AlwaysOnCredit, AlwaysOnDebit };
 
     explicit InvoicePosting(Session& session);
@@ -40,7 +40,6 @@ public:
     void print(InvoiceSheet& sheet) override;
     void postRecovery(InvoiceSheet& sheet) override;
 
-    static AccountsMode accountsMode(const Database& db);
     static QString errorTitle() { return "ErrorInformation"; }
 
 private:
@@ -96,6 +95,7 @@ private:
     // After the commit: the sheet shows what "Save This" wrote.
     void showRecovery(InvoiceSheet& sheet, const Recovery& recovery);
 
+    AccountsMode accountsMode() const;
     QString ledgerDetail(long long invno) const;
     QDate today() const;
     void reportFailure(const QString& description) const;

@@ -8,6 +8,7 @@
 #include "data/CashBook.h"
 #include "data/Database.h"
 #include "data/SalesmanTotals.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
@@ -67,8 +68,9 @@ bool InvoicePosting::saveReturn(InvoiceSheet& sheet) {
         StockRecount recount(session);
         for (const QString& code : std::as_const(codes))
             recount.recount(code);
-        dayProfit = Rounding::formattedValue(SettingsStore(db).number(3) - figures.profit, 2);
-        SettingsStore(db).write(3, Rounding::formatted(dayProfit, 2));
+        dayProfit = Rounding::formattedValue(
+            SettingsStore(db).number(SettingsRow::DayProfit) - figures.profit, 2);
+        SettingsStore(db).write(SettingsRow::DayProfit, Rounding::formatted(dayProfit, 2));
         db.run("update salemansale set Sal=coalesce(Sal,0)-? where dat=? and sid=?",
                {figures.netAmount, dayText, salesman});
         SalesmanTotals(db).recalcSalesmanTotalsFrom(salesman, day, day);

@@ -5,19 +5,16 @@
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/OptionSwitches.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
-#include "invoicing/InvoicePrintParts.h"
+#include "invoicing/InvoiceAmountText.h"
 #include "invoicing/InvoiceSheet.h"
 
 #include <QSqlQuery>
 
 namespace {
-
-constexpr int CompanyRow = 1;
-constexpr int AddressRow = 15;
-constexpr int TelephoneRow = 16;
 
 // Empty cells are stored as empty texts, not as missing values.
 QVariant cell(const QString& text) {
@@ -38,20 +35,20 @@ QString batchOf(const Database& db, const QString& code) {
 }
 
 InvoicePrintData::Row rowOf(const SheetLine& line, int nameWidth) {
-    using Parts = InvoicePrintParts;
+    using Amount = InvoiceAmountText;
     InvoicePrintData::Row row;
     row.code = line.code;
     row.name = line.name.trimmed().left(nameWidth);
     row.quantity = line.quantity;
-    row.retail = Parts::money(line.retail);
-    row.price = Parts::money(line.price);
-    row.gross = Parts::money(line.quantity * line.price);
-    row.taxValue = Parts::moneyOrEmpty(line.quantity * line.tax);
-    row.discountValue = Parts::moneyOrEmpty(line.quantity * line.price * line.discount / 100);
+    row.retail = Amount::money(line.retail);
+    row.price = Amount::money(line.price);
+    row.gross = Amount::money(line.quantity * line.price);
+    row.taxValue = Amount::moneyOrEmpty(line.quantity * line.tax);
+    row.discountValue = Amount::moneyOrEmpty(line.quantity * line.price * line.discount / 100);
     row.discountSign = line.discount != 0 ? "%" : "";
-    row.discount = Parts::moneyOrEmpty(line.discount);
-    row.tax = Parts::moneyOrEmpty(line.tax);
-    row.net = Parts::money(line.net);
+    row.discount = Amount::moneyOrEmpty(line.discount);
+    row.tax = Amount::moneyOrEmpty(line.tax);
+    row.net = Amount::money(line.net);
     return row;
 }
 
@@ -93,13 +90,13 @@ InvoicePrintData InvoicePrintData::gather(Session& session, const InvoiceSheet& 
     const SettingsStore settings(db);
     const OptionSwitches switches(session);
     using Id = OptionSwitches::Id;
-    data.headings = switches.checkedItem(Id::InvoiceHeadings) == 0;
-    data.previousRef = switches.checkedItem(Id::PreviousRef) == 0;
-    data.discountInPercent = switches.checkedItem(Id::DiscountPrint) == 0;
-    data.warranty = switches.checkedItem(Id::Warranty) == 0;
-    data.company = settings.text(CompanyRow);
-    data.shopAddress = settings.text(AddressRow);
-    data.telephone = settings.text(TelephoneRow);
+    data.headings = switches.isOn(Id::InvoiceHeadings);
+    data.previousRef = switches.isOn(Id::PreviousRef);
+    data.discountInPercent = switches.isOn(Id::DiscountPrint);
+    data.warranty = switches.isOn(Id::Warranty);
+    data.company = settings.text(SettingsRow::CompanyName);
+    data.shopAddress = settings.text(SettingsRow::ShopAddress);
+    data.telephone = settings.text(SettingsRow::ShopTelephone);
     data.endingHeight = session.kept().endingHeight;
     data.reverseFeed = session.kept().reverseFeedLines;
 

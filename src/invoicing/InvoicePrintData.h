@@ -32,9 +32,9 @@ struct InvoicePrintData {
     QList<Row> rows;
 
     bool headings = false; // "Invoice &Headings" at "&Print"
-    QString company;       // settings row 1
-    QString shopAddress;   // settings row 15
-    QString telephone;     // settings row 16
+    QString company;
+    QString shopAddress;
+    QString telephone;
 
     long long invoiceNumber = 0;
     long long account = 0;
@@ -52,8 +52,8 @@ struct InvoicePrintData {
     bool previousRef = false;      // "Previous Ref" at "Print"
     bool discountInPercent = true; // "Discount Print" at "In Percentage"
     bool warranty = false;         // "Warranty" at "Print"
-    int endingHeight = 0;          // settings row 39
-    int reverseFeed = 0;           // settings row 62
+    int endingHeight = 0;          // empty lines after the invoice
+    int reverseFeed = 0;           // lines fed back before it
 
     // Running sums over the rows: Σ Gross, Σ quantity × TP × Disc / 100, Σ quantity × stax.
     double grossSum = 0;

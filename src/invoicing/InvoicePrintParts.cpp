@@ -1,21 +1,9 @@
 #include "invoicing/InvoicePrintParts.h"
 
-#include "base/Rounding.h"
+#include "invoicing/InvoiceAmountText.h"
 #include "invoicing/InvoicePrintData.h"
 #include "printing/PrinterControl.h"
 #include "printing/TextPage.h"
-
-QString InvoicePrintParts::money(double value) {
-    return Rounding::formatted(value, 2);
-}
-
-QString InvoicePrintParts::moneyOrEmpty(double value) {
-    return value == 0 ? QString() : money(value);
-}
-
-QString InvoicePrintParts::whole(double value) {
-    return Rounding::formatted(Rounding::rounded(value), 0) + ".00";
-}
 
 QString InvoicePrintParts::date(const InvoicePrintData& data) {
     return data.date.toString("dd-MM-yyyy");
@@ -65,8 +53,10 @@ void InvoicePrintParts::billedLines(TextPage& page, const InvoicePrintData& data
         return;
     page.line()
         .at(captionColumn, "Spl. Discount :")
-        .rightAt(amountEnd, money(data.overallDiscount));
-    page.line().at(captionColumn, "Net Amount    : ").rightAt(amountEnd, whole(data.billed()));
+        .rightAt(amountEnd, InvoiceAmountText::money(data.overallDiscount));
+    page.line()
+        .at(captionColumn, "Net Amount    : ")
+        .rightAt(amountEnd, InvoiceAmountText::whole(data.billed()));
 }
 
 void InvoicePrintParts::ending(TextPage& page, const InvoicePrintData& data) {

@@ -5,19 +5,15 @@
 class TextPage;
 struct InvoicePrintData;
 
-// What the text printouts of an invoice share: the amount texts, the shop's heading lines
-// and the customer block of the 78-column styles.
+// What the text printouts of an invoice share: the shop's heading lines, the customer block
+// of the 78-column styles and the lines under the total. They read the print data; the
+// amount texts are InvoiceAmountText's.
 class InvoicePrintParts {
 public:
-    static QString money(double value);
-    // Empty where the amount is 0, so that a line without discount or tax prints no cell.
-    static QString moneyOrEmpty(double value);
-    // Rounded to a whole number and shown with ".00".
-    static QString whole(double value);
     static QString date(const InvoicePrintData& data);
     static QString time(const InvoicePrintData& data);
 
-    // The company name in double width, settings rows 15 and 16 and an empty line, each
+    // The company name in double width, the address, the telephone and an empty line, each
     // at its column; nothing unless the headings print.
     static void headingLines(TextPage& page, const InvoicePrintData& data, int companyColumn = 1,
                              int addressColumn = 1, int telephoneColumn = 1);
@@ -29,6 +25,6 @@ public:
     // billed net, when a discount was given, so that the paper never shows more than is owed.
     static void billedLines(TextPage& page, const InvoicePrintData& data, int captionColumn,
                             int amountEnd);
-    // Settings row 39's empty lines.
+    // The ending height's empty lines.
     static void ending(TextPage& page, const InvoicePrintData& data);
 };

@@ -71,7 +71,7 @@ QByteArray InvoicePrintout::textOf(int style, const InvoicePrintData& data) {
 
 void InvoicePrintout::print(InvoiceSheet& sheet) {
     const OptionSwitches switches(session);
-    const bool previousRef = switches.checkedItem(OptionSwitches::PreviousRef) == 0;
+    const bool previousRef = switches.isOn(OptionSwitches::PreviousRef);
     const bool accountCustomer = sheet.accountNumber() > InvoiceSheet::LastCounterAccount;
     switch (switches.checkedItem(OptionSwitches::InvoicePrinting)) {
     case DirectPrinting:
@@ -101,7 +101,8 @@ void InvoicePrintout::print(InvoiceSheet& sheet) {
 
 void InvoicePrintout::printDirect(InvoiceSheet& sheet) {
     sheet.setPrintRequested(false);
-    if (OptionSwitches(session).checkedItem(OptionSwitches::PrintLocation) == 1) {
+    if (OptionSwitches(session).checkedItem(OptionSwitches::PrintLocation) ==
+        OptionSwitches::RemotePrinterItem) {
         RemotePrintQueue(session, ports).enqueue(sheet.invoiceNumber());
         return;
     }
@@ -161,7 +162,7 @@ void InvoicePrintout::printReport(InvoiceReportLayout layout, const InvoiceSheet
     request.previousBlock = previousBlock;
     request.previousBalance = sheet.printPreviousBalance();
     request.received = sheet.printReceived();
-    request.headings = OptionSwitches(session).checkedItem(OptionSwitches::InvoiceHeadings) == 0;
+    request.headings = OptionSwitches(session).isOn(OptionSwitches::InvoiceHeadings);
     request.saved = sheet.saved();
     if (reports->print(layout, request))
         return;

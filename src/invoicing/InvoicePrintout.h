@@ -14,7 +14,7 @@ class Session;
 struct InvoicePrintData;
 
 // Prints the invoice on a sheet the way the option switches say: direct printing as raw
-// text in the style of settings row 37 (or queued for the remote printer), or one of the
+// text in the style of the printer settings (or queued for the remote printer), or one of the
 // four report layouts. The switches are read from where they are kept, not from a menu.
 class InvoicePrintout {
 public:

@@ -5,6 +5,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 #include "layouts/InvoiceLayouts.h"
@@ -106,7 +107,7 @@ void fillHeader(ReportLayout& layout, Id section, const ReportData& row,
     layout.setCaption(section, labels.address, column(row, "Address").toString());
 }
 
-// Settings row 1's `Valu2` switches the end note on; row 2's `Valu2` holds it.
+// The end note and its switch, both kept in `Valu2`.
 struct EndNote {
     bool on = false;
     QString text;
@@ -115,8 +116,8 @@ struct EndNote {
 EndNote endNoteOf(const Database& db) {
     const SettingsStore settings(db);
     EndNote note;
-    note.on = SettingsStore::toNumber(settings.secondText(1)) == 1;
-    note.text = settings.secondText(2);
+    note.on = SettingsStore::toNumber(settings.secondText(SettingsRow::EndNoteOn)) == 1;
+    note.text = settings.secondText(SettingsRow::EndNote);
     return note;
 }
 

@@ -8,6 +8,7 @@
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/SerialNumbers.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 #include "invoicing/InvoiceNumberReservation.h"
@@ -16,15 +17,14 @@
 
 #include <algorithm>
 
-InvoiceSheet::InvoiceSheet(Session& session)
-    : session(session), store(MaxLines), date(session.clock().today()) {
+InvoiceSheet::InvoiceSheet(Session& session) : session(session), date(session.clock().today()) {
     const Database database = db();
-    profitLines = SheetOptions::read(database).profitShown;
+    profitLines = SheetOptions::read(session).profitShown;
     formText = nextFormNumber();
     try {
         // Shown until a number is reserved for the first invoice.
         number = SerialNumbers(database).nextNumber("invpar", "invno");
-        dayProfit = SettingsStore(database).number(3);
+        dayProfit = SettingsStore(database).number(SettingsRow::DayProfit);
     } catch (const SqlError&) {
     }
     localSale = SettingsStore::toNumber(
@@ -53,15 +53,9 @@ bool InvoiceSheet::ask(const QString& text, const QString& title,
                                       preselected) == Prompter::Answer::Yes;
 }
 
-const SheetLine& InvoiceSheet::line(int index) const {
-    if (index < 0 || index >= count)
-        return blank;
-    return store[static_cast<size_t>(index)];
-}
-
 RowTexts InvoiceSheet::rowTexts(int visibleRow) const {
-    const int index = firstVisible + visibleRow;
-    if (index == current)
+    const int index = store.lineOfRow(visibleRow);
+    if (index == store.cursor())
         return editing;
     return RowTexts::of(line(index));
 }
@@ -184,18 +178,11 @@ void InvoiceSheet::setText(SheetBox box, const QString& text) {
 // ---- Navigation
 
 void InvoiceSheet::loadEditRow() {
-    editing = RowTexts::of(line(current));
-}
-
-void InvoiceSheet::scrollToCursor() {
-    if (current < firstVisible)
-        firstVisible = current;
-    else if (current > firstVisible + VisibleRows - 1)
-        firstVisible = current - (VisibleRows - 1);
+    editing = RowTexts::of(store.cursorLine());
 }
 
 void InvoiceSheet::updateIndicator() {
-    indicator = QString::number(current + 1) + " / " + QString::number(count);
+    indicator = QString::number(store.cursor() + 1) + " / " + QString::number(store.count());
 }
 
 void InvoiceSheet::clearInformation() {
@@ -212,7 +199,7 @@ void InvoiceSheet::refreshInformation(ItemInformation::ExpirySource source) {
 
 void InvoiceSheet::refreshForLine() {
     refreshInformation(ItemInformation::ExpirySource::TextColumn);
-    const SheetLine& at = line(current);
+    const SheetLine& at = store.cursorLine();
     itemProfit = Rounding::formatted(at.profit - at.share, 2);
     itemProfitAbove = at.profit > 0;
     updateIndicator();
@@ -229,8 +216,7 @@ bool InvoiceSheet::sayIncompleteChanges() const {
 bool InvoiceSheet::moveTo(int target, SheetBox box) {
     if (rowChanged)
         return sayIncompleteChanges();
-    current = std::clamp(target, 0, count);
-    scrollToCursor();
+    store.moveCursor(target);
     loadEditRow();
     // Every move shows the new line's item, whichever box the cursor is in.
     refreshForLine();
@@ -239,25 +225,25 @@ bool InvoiceSheet::moveTo(int target, SheetBox box) {
 }
 
 void InvoiceSheet::moveDown() {
-    if (current < count)
-        moveTo(current + 1, cursorBox);
+    if (store.cursorOnLine())
+        moveTo(store.cursor() + 1, cursorBox);
 }
 
 void InvoiceSheet::moveUp() {
-    if (current > 0)
-        moveTo(current - 1, cursorBox);
+    if (store.cursor() > 0)
+        moveTo(store.cursor() - 1, cursorBox);
     else if (cursorBox == SheetBox::Code)
         setFocus(SheetBox::CustomerName);
 }
 
 void InvoiceSheet::moveToFirstLine() {
     if (moveTo(0, SheetBox::Code))
-        firstVisible = 0;
+        store.showFirst();
 }
 
 void InvoiceSheet::moveToLastLine() {
-    if (moveTo(count, SheetBox::Code))
-        firstVisible = std::max(0, count - (VisibleRows - 1));
+    if (moveTo(store.count(), SheetBox::Code))
+        store.showLast();
 }
 
 void InvoiceSheet::moveLeft() {
@@ -280,8 +266,8 @@ void InvoiceSheet::moveLeft() {
 }
 
 void InvoiceSheet::focusOn(SheetBox box, int visibleRow) {
-    if (isRowBox(box) && visibleRow >= 0 && firstVisible + visibleRow != current) {
-        moveTo(firstVisible + visibleRow, box);
+    if (isRowBox(box) && visibleRow >= 0 && store.lineOfRow(visibleRow) != store.cursor()) {
+        moveTo(store.lineOfRow(visibleRow), box);
         return;
     }
     if (box == cursorBox)
@@ -304,28 +290,24 @@ void InvoiceSheet::deleteRow() {
         message("Cant not make changes to a saved invoice", "No Changes");
         return;
     }
-    if (current >= count) {
+    if (!store.cursorOnLine()) {
         message("Sorry ! Can't delete an empty row !", "Empty Row");
         return;
     }
     if (!ask("Do you want to delete this row?", "Deletion"))
         return;
     // A deleted saved line's stock comes back with the amended save, not before.
+    const int current = store.cursor();
     if (loaded.isSavedLine(current))
         loaded.removedLines.append(loaded.savedLines.takeAt(current));
     // The lines below move up; each place keeps its share of the over-all discount.
-    for (int i = current; i + 1 < count; ++i) {
-        const double share = store[size_t(i)].share;
-        store[size_t(i)] = store[size_t(i) + 1];
-        store[size_t(i)].share = share;
-    }
-    store[size_t(count) - 1] = SheetLine();
-    --count;
+    store.removeAt(
+        current, [](SheetLine& arriving, const SheetLine& place) { arriving.share = place.share; });
     rowChanged = false;
-    if (count == 0) {
+    if (store.count() == 0) {
         clearLines();
     } else {
-        scrollToCursor();
+        store.scrollToCursor();
         loadEditRow();
     }
     resumRunningFigures();
@@ -336,10 +318,7 @@ void InvoiceSheet::deleteRow() {
 }
 
 void InvoiceSheet::clearLines() {
-    std::fill(store.begin(), store.end(), SheetLine());
-    count = 0;
-    current = 0;
-    firstVisible = 0;
+    store.clear();
     editing = RowTexts();
     editingCode.clear();
 }
@@ -374,7 +353,7 @@ void InvoiceSheet::resetHeader() {
 }
 
 bool InvoiceSheet::newInvoice() {
-    if (count > 0 && !isSaved &&
+    if (store.count() > 0 && !isSaved &&
         !ask("This List is NOT saved!. Do You want to Refresh?", "NOT Saved!"))
         return false;
     startNewInvoice();
@@ -428,13 +407,10 @@ void InvoiceSheet::setInvoiceDate(const QDate& value) {
 
 void InvoiceSheet::restoreLines(const QList<SheetLine>& restored) {
     clearLines();
-    count = static_cast<int>(std::min<qsizetype>(restored.size(), MaxLines));
-    std::copy_n(restored.cbegin(), count, store.begin());
-    current = count;
-    firstVisible = std::max(0, count - (VisibleRows - 1));
+    store.restore(restored, MaxLines);
     loadEditRow();
     resumRunningFigures();
-    indicator = QString::number(current) + " / " + QString::number(count);
+    indicator = QString::number(store.cursor()) + " / " + QString::number(store.count());
     recalculate();
 }
 

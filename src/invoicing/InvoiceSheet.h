@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/LineStore.h"
 #include "base/Prompter.h"
 
 #include "invoicing/InvoiceTotals.h"
@@ -17,7 +18,6 @@
 #include <QString>
 #include <QStringList>
 #include <span>
-#include <vector>
 
 class Database;
 class InvoiceNumberReservation;
@@ -25,11 +25,11 @@ class InvoiceSaving;
 class Session;
 struct ItemRecord;
 
-// One invoice sheet: the header, the store of 500 lines, the cursor and the rules of item
-// entry, navigation and the invoice's figures. The window shows what it holds and turns
-// keys into its calls; after each call the window redraws from it and puts the cursor in
-// focus(). Every message goes through the session's prompter. Each open sheet window has
-// its own InvoiceSheet.
+// One invoice sheet: the header, the store of 500 lines with the cursor and the visible
+// rows (a LineStore), and the rules of item entry, navigation and the invoice's figures.
+// The window shows what it holds and turns keys into its calls through SheetKeys; after
+// each call the window redraws from it and puts the cursor in focus(). Every message goes
+// through the session's prompter. Each open sheet window has its own InvoiceSheet.
 class InvoiceSheet {
 public:
     static constexpr int MaxLines = 500;
@@ -53,18 +53,18 @@ public:
     void setNumberReservation(InvoiceNumberReservation* numbers) { reservation = numbers; }
 
     // ---- Lines and rows
-    int lineCount() const { return count; }
-    int currentLine() const { return current; }
-    int firstVisibleLine() const { return firstVisible; }
-    int cursorRow() const { return current - firstVisible; }
+    int lineCount() const { return store.count(); }
+    int currentLine() const { return store.cursor(); }
+    int firstVisibleLine() const { return store.firstVisible(); }
+    int cursorRow() const { return store.cursorRow(); }
     // Lines at or past the line count are empty.
-    const SheetLine& line(int index) const;
-    std::span<const SheetLine> lines() const { return {store.data(), size_t(count)}; }
+    const SheetLine& line(int index) const { return store.line(index); }
+    std::span<const SheetLine> lines() const { return store.lines(); }
     // What the boxes of a visible row (0 to 10) show: the cursor row shows what is being
     // typed, the others their lines.
     RowTexts rowTexts(int visibleRow) const;
     // Rows after the first empty one are disabled.
-    bool rowEnabled(int visibleRow) const { return firstVisible + visibleRow <= count; }
+    bool rowEnabled(int visibleRow) const { return store.rowEnabled(visibleRow); }
     // "3 / 12": the cursor's line (from 1) and the line count.
     const QString& rowIndicator() const { return indicator; }
 
@@ -248,7 +248,6 @@ private:
     void clearInformation();
     bool moveTo(int target, SheetBox box);
     bool sayIncompleteChanges() const;
-    void scrollToCursor();
     void updateIndicator();
     void fillCustomer(const CustomerRecord& customer, double customerBalance);
     QString nextFormNumber() const;
@@ -269,11 +268,7 @@ private:
     InvoiceSaving* saver = nullptr;
     InvoiceNumberReservation* reservation = nullptr;
 
-    std::vector<SheetLine> store;
-    const SheetLine blank; // what a line past the last one reads as
-    int count = 0;
-    int current = 0;
-    int firstVisible = 0;
+    LineStore<SheetLine> store{MaxLines, VisibleRows};
     RowTexts editing;
     QString editingCode; // the code of the line being edited: exempt from the double check
     QString indicator = "0 / 0";

@@ -89,7 +89,7 @@ void InvoiceSheet::nameUp() {
 
 bool InvoiceSheet::refusedAsDouble(const QString& code, Qt::CaseSensitivity sensitivity,
                                    const SheetOptions& options) {
-    if (options.doubleEntriesAllowed || skipDouble || count == 0 ||
+    if (options.doubleEntriesAllowed || skipDouble || store.count() == 0 ||
         code.compare(editingCode, sensitivity) == 0)
         return false;
     for (const SheetLine& each : lines()) {
@@ -98,7 +98,7 @@ bool InvoiceSheet::refusedAsDouble(const QString& code, Qt::CaseSensitivity sens
         message("Item Name " + each.name + " code : " + each.code +
                     " already entered. Make changes to that one",
                 "Double Entry");
-        editing.code = line(current).code;
+        editing.code = store.cursorLine().code;
         return true;
     }
     return false;
@@ -106,7 +106,7 @@ bool InvoiceSheet::refusedAsDouble(const QString& code, Qt::CaseSensitivity sens
 
 void InvoiceSheet::applyItem(const ItemRecord& item, bool fromFormula,
                              const SheetOptions& options) {
-    if (current < count) {
+    if (store.cursorOnLine()) {
         editing.net.clear();
         editing.tax.clear();
     }
@@ -136,10 +136,10 @@ void InvoiceSheet::applyItem(const ItemRecord& item, bool fromFormula,
 }
 
 void InvoiceSheet::enterCode() {
-    if (editing.code.isEmpty() || count >= LookupLineLimit || savedLock || list.isOpen())
+    if (editing.code.isEmpty() || store.count() >= LookupLineLimit || savedLock || list.isOpen())
         return;
-    if (loaded.isSavedLine(current)) {
-        const LoadedInvoice::SavedLine& saved = loaded.savedLines[current];
+    if (loaded.isSavedLine(store.cursor())) {
+        const LoadedInvoice::SavedLine& saved = loaded.savedLines[store.cursor()];
         if (saved.returned > 0 && editing.code != saved.code) {
             message("The record contains a Return in invoice. You Can not Oner write it with a new "
                     "item.\nUse a new line for a new item.",
@@ -151,7 +151,7 @@ void InvoiceSheet::enterCode() {
     const QList<ItemRecord> found = ItemLookup(db()).find(editing.code);
     if (found.isEmpty())
         return;
-    const SheetOptions options = SheetOptions::read(db());
+    const SheetOptions options = SheetOptions::read(session);
     if (found.size() == 1) {
         if (refusedAsDouble(found.first().code, Qt::CaseSensitive, options)) {
             setFocus(SheetBox::Code, true);
@@ -195,7 +195,7 @@ void InvoiceSheet::listEnter() {
     if (list.mode() != LookupList::Mode::Items)
         return;
     const ItemRecord item = list.item(list.cursor());
-    const SheetOptions options = SheetOptions::read(db());
+    const SheetOptions options = SheetOptions::read(session);
     // In the list the codes compare without regard to case; a duplicate keeps it open.
     if (refusedAsDouble(item.code, Qt::CaseInsensitive, options))
         return;
@@ -283,7 +283,7 @@ void InvoiceSheet::chooseFormula(int index) {
         setFocus(SheetBox::ListCode);
         return;
     }
-    const SheetOptions options = SheetOptions::read(db());
+    const SheetOptions options = SheetOptions::read(session);
     if (refusedAsDouble(found.first().code, Qt::CaseSensitive, options)) {
         setFocus(SheetBox::Code);
         return;
@@ -328,7 +328,7 @@ void InvoiceSheet::enterQuantity() {
         setFocus(SheetBox::Code);
         return;
     }
-    const SheetOptions options = SheetOptions::read(db());
+    const SheetOptions options = SheetOptions::read(session);
     const long long units = item->unitsInStock();
     if (!options.directInvoicing && !returning && quantity > static_cast<double>(units) &&
         !ask("The existing stock has only " + QString::number(units) +
@@ -387,7 +387,7 @@ void InvoiceSheet::completeLine() {
     isSaved = false;
     rowChanged = false;
     snapshotTaken = false;
-    if (count >= MaxLines) {
+    if (store.count() >= MaxLines) {
         message("YOU CAN  NOT ADD MORE THEN 500 ITEMS TO AN INVOICE", "UPPER LIMIT=500");
         return;
     }
@@ -411,21 +411,17 @@ void InvoiceSheet::completeLine() {
     completed.unitCost = shownUnitCost();
     completed.profit =
         SheetLine::profitOf(completed.net, completed.quantity, completed.tax, completed.unitCost);
-    store[size_t(current)] = completed;
-
-    if (current == count) {
-        ++count;
+    if (store.put(completed)) {
         profitRun += completed.profit;
         grossRun += completed.net;
         quantityRun += completed.quantity;
     } else {
         resumRunningFigures();
     }
-    ++current;
-    scrollToCursor();
+    store.moveCursor(store.cursor() + 1);
     loadEditRow();
     refreshForLine();
-    indicator = QString::number(current) + " / " + QString::number(count);
+    indicator = QString::number(store.cursor()) + " / " + QString::number(store.count());
     clearInformation();
     recalculate();
     savedMarker = Marker::Changed;

@@ -7,7 +7,7 @@
 #include "invoicing/InvoiceSaving.h"
 
 void InvoiceSheet::recalculate() {
-    totals = InvoiceTotals::compute({store.data(), size_t(count)}, discount);
+    totals = InvoiceTotals::compute(store.changeableLines(), discount);
     setFocus(SheetBox::Code);
 }
 
@@ -97,7 +97,7 @@ void InvoiceSheet::saveThis() {
 void InvoiceSheet::requestSave(bool print) {
     if (!saver)
         return;
-    if (count > 0 && !isSaved) {
+    if (store.count() > 0 && !isSaved) {
         if (!ask(print ? "Do you want to save and print the List?"
                        : "Do you want to save the List?",
                  "NOT Saved", Prompter::Answer::Yes))

@@ -1,5 +1,6 @@
 #include "invoicing/InvoiceStyleBoxed.h"
 
+#include "invoicing/InvoiceAmountText.h"
 #include "invoicing/InvoicePrintData.h"
 #include "invoicing/InvoicePrintParts.h"
 #include "printing/PrinterControl.h"
@@ -17,6 +18,7 @@ void boxRule(TextPage& page) {
 void InvoiceStyleBoxed::write(TextPage& page, const InvoicePrintData& data) {
     using namespace PrinterControl;
     using Parts = InvoicePrintParts;
+    using Amount = InvoiceAmountText;
     constexpr int Indent = 63;
     constexpr int TotalEnd = Indent + 16 + 13; // the caption, then the amount in 13
     const QString indent(Indent, ' ');
@@ -75,26 +77,28 @@ void InvoiceStyleBoxed::write(TextPage& page, const InvoicePrintData& data) {
     page.line()
         .at(BoxLeft, "|Invoice Total:" + QString::number(data.rows.size()))
         .at(64, "|")
-        .rightAt(94, Parts::money(data.discountSum))
+        .rightAt(94, Amount::money(data.discountSum))
         .at(96, "|")
-        .at(102, Parts::money(data.taxSum))
-        .rightAt(121, Parts::money(data.gross))
+        .at(102, Amount::money(data.taxSum))
+        .rightAt(121, Amount::money(data.gross))
         .append(" |");
     boxRule(page);
     page.line()
         .at(1, indent)
         .control(DoubleWidth)
         .append("Invoice Total : ")
-        .appendRight(13, Parts::whole(data.gross))
+        .appendRight(13, Amount::whole(data.gross))
         .control(CondensedOn);
     Parts::billedLines(page, data, Indent + 1, TotalEnd);
     if (data.balanceToShow()) {
         page.line()
             .at(1, indent + "Prev Balance  : ")
-            .appendRight(13, Parts::money(data.previousBalance));
-        page.line().at(1, indent + "Received Cash : ").appendRight(13, Parts::money(data.received));
+            .appendRight(13, Amount::money(data.previousBalance));
+        page.line()
+            .at(1, indent + "Received Cash : ")
+            .appendRight(13, Amount::money(data.received));
         page.line().at(1, indent + QString(58, '='));
-        page.line().at(1, indent + "Net Balance   : " + Parts::whole(data.netBalance()));
+        page.line().at(1, indent + "Net Balance   : " + Amount::whole(data.netBalance()));
     }
     Parts::ending(page, data);
 }

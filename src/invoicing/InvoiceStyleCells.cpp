@@ -1,5 +1,6 @@
 #include "invoicing/InvoiceStyleCells.h"
 
+#include "invoicing/InvoiceAmountText.h"
 #include "invoicing/InvoicePrintData.h"
 #include "invoicing/InvoicePrintParts.h"
 #include "printing/PrinterControl.h"
@@ -8,6 +9,7 @@
 void InvoiceStyleCells::write(TextPage& page, const InvoicePrintData& data) {
     using namespace PrinterControl;
     using Parts = InvoicePrintParts;
+    using Amount = InvoiceAmountText;
     constexpr int Width = 78;
     constexpr int AmountEnd = 77;
 
@@ -43,22 +45,22 @@ void InvoiceStyleCells::write(TextPage& page, const InvoicePrintData& data) {
     page.rule(Width, '=');
     page.line()
         .at(1, "INVOICE TOTAL Items : " + QString::number(data.rows.size()))
-        .rightAt(53, Parts::money(data.taxSum))
-        .appendRight(10, Parts::money(data.discountSum))
-        .appendRight(14, Parts::money(data.gross));
+        .rightAt(53, Amount::money(data.taxSum))
+        .appendRight(10, Amount::money(data.discountSum))
+        .appendRight(14, Amount::money(data.gross));
     page.line().at(1, QString(80, '-')).control(CondensedOn);
     page.line()
         .at(1, "Invoice Total : ")
-        .rightAt(AmountEnd, Parts::whole(data.gross))
+        .rightAt(AmountEnd, Amount::whole(data.gross))
         .control(CondensedOn);
     Parts::billedLines(page, data, 1, AmountEnd);
     if (data.balanceToShow()) {
         page.line()
             .at(1, "Prev Balance  : ")
-            .rightAt(AmountEnd, Parts::money(data.previousBalance));
-        page.line().at(1, "Received Cash : ").rightAt(AmountEnd, Parts::money(data.received));
+            .rightAt(AmountEnd, Amount::money(data.previousBalance));
+        page.line().at(1, "Received Cash : ").rightAt(AmountEnd, Amount::money(data.received));
         page.rule(Width, '=');
-        page.line().at(1, "Net Balance   : ").rightAt(AmountEnd, Parts::whole(data.netBalance()));
+        page.line().at(1, "Net Balance   : ").rightAt(AmountEnd, Amount::whole(data.netBalance()));
     }
     Parts::ending(page, data);
 }

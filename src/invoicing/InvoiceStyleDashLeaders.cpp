@@ -1,5 +1,6 @@
 #include "invoicing/InvoiceStyleDashLeaders.h"
 
+#include "invoicing/InvoiceAmountText.h"
 #include "invoicing/InvoicePrintData.h"
 #include "invoicing/InvoicePrintParts.h"
 #include "printing/PrinterControl.h"
@@ -8,6 +9,7 @@
 void InvoiceStyleDashLeaders::write(TextPage& page, const InvoicePrintData& data) {
     using namespace PrinterControl;
     using Parts = InvoicePrintParts;
+    using Amount = InvoiceAmountText;
     constexpr int Width = 78;
     constexpr int PriceEnd = 51;
     constexpr int Indent = 75;
@@ -42,23 +44,25 @@ void InvoiceStyleDashLeaders::write(TextPage& page, const InvoicePrintData& data
     page.rule(Width, '=');
     page.line()
         .at(1, "INVOICE TOTAL Items : " + QString::number(data.rows.size()))
-        .rightAt(56, Parts::money(data.taxSum))
-        .appendRight(10, Parts::money(data.discountSum))
-        .appendRight(11, Parts::money(data.gross));
+        .rightAt(56, Amount::money(data.taxSum))
+        .appendRight(10, Amount::money(data.discountSum))
+        .appendRight(11, Amount::money(data.gross));
     page.line().at(1, QString(Width, '-')).control(CondensedOn);
     page.line()
         .at(1, indent)
         .control(DoubleWidth)
         .append("Invoice Total : ")
-        .appendRight(13, Parts::whole(data.gross));
+        .appendRight(13, Amount::whole(data.gross));
     Parts::billedLines(page, data, Indent + 1, TotalEnd);
     if (data.balanceToShow()) {
         page.line()
             .at(1, indent + "Prev Balance  : ")
-            .appendRight(15, Parts::money(data.previousBalance));
-        page.line().at(1, indent + "Received Cash : ").appendRight(15, Parts::money(data.received));
+            .appendRight(15, Amount::money(data.previousBalance));
+        page.line()
+            .at(1, indent + "Received Cash : ")
+            .appendRight(15, Amount::money(data.received));
         page.line().at(1, indent + QString(62, '='));
-        page.line().at(1, indent + "Net Balance   : " + Parts::whole(data.netBalance()));
+        page.line().at(1, indent + "Net Balance   : " + Amount::whole(data.netBalance()));
     }
     Parts::ending(page, data);
 }

@@ -1,5 +1,6 @@
 #include "invoicing/InvoiceStyleHalfPaper.h"
 
+#include "invoicing/InvoiceAmountText.h"
 #include "invoicing/InvoicePrintData.h"
 #include "invoicing/InvoicePrintParts.h"
 #include "printing/PrinterControl.h"
@@ -8,6 +9,7 @@
 void InvoiceStyleHalfPaper::write(TextPage& page, const InvoicePrintData& data) {
     using namespace PrinterControl;
     using Parts = InvoicePrintParts;
+    using Amount = InvoiceAmountText;
     constexpr int Width = 66;
     constexpr int TotalEnd = 32;
 
@@ -35,21 +37,23 @@ void InvoiceStyleHalfPaper::write(TextPage& page, const InvoicePrintData& data) 
     page.rule(Width);
     page.line()
         .at(1, "Totals :" + QString::number(data.rows.size()))
-        .rightAt(38, Parts::money(data.grossSum))
-        .rightAt(53, Parts::money(data.discountSum))
-        .rightAt(65, Parts::money(data.gross));
+        .rightAt(38, Amount::money(data.grossSum))
+        .rightAt(53, Amount::money(data.discountSum))
+        .rightAt(65, Amount::money(data.gross));
     if (data.overallDiscount > 0)
-        page.line().at(1, "Spl. Discount :").rightAt(66, Parts::money(data.overallDiscount));
+        page.line().at(1, "Spl. Discount :").rightAt(66, Amount::money(data.overallDiscount));
     page.rule(Width);
     page.line()
         .control(CondensedOn)
         .control(DoubleWidth)
         .at(1, "Invoice Total : ")
-        .rightAt(TotalEnd, Parts::whole(data.billed()));
+        .rightAt(TotalEnd, Amount::whole(data.billed()));
     if (data.previousRef && data.account > 3) {
-        page.line().at(1, "Prev Balance  : ").rightAt(TotalEnd, Parts::money(data.previousBalance));
+        page.line()
+            .at(1, "Prev Balance  : ")
+            .rightAt(TotalEnd, Amount::money(data.previousBalance));
         page.rule(65, '=');
-        page.line().at(1, "Net Balance   : " + Parts::whole(data.netBalance()));
+        page.line().at(1, "Net Balance   : " + Amount::whole(data.netBalance()));
     }
     Parts::ending(page, data);
 }

@@ -3,8 +3,8 @@
 class TextPage;
 struct InvoicePrintData;
 
-// Text style 1: 66 condensed columns for pre-printed half-page forms, after the reverse
-// feed of settings row 62; the only style that prints the over-all discount.
+// Text style 1: 66 condensed columns for pre-printed half-page forms, after the settings'
+// reverse feed; the only style that prints the over-all discount.
 class InvoiceStyleHalfPaper {
 public:
     static constexpr int NameWidth = 20;

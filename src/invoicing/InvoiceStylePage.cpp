@@ -1,5 +1,6 @@
 #include "invoicing/InvoiceStylePage.h"
 
+#include "invoicing/InvoiceAmountText.h"
 #include "invoicing/InvoicePrintData.h"
 #include "invoicing/InvoicePrintParts.h"
 #include "printing/PageText.h"
@@ -13,6 +14,7 @@ constexpr int AmountEnd = 32;
 
 PageText InvoiceStylePage::write(const InvoicePrintData& data) {
     using Parts = InvoicePrintParts;
+    using Amount = InvoiceAmountText;
     TextPage text; // the draft lines, in columns
 
     text.line().at(10, "I N V O I C E");
@@ -43,18 +45,18 @@ PageText InvoiceStylePage::write(const InvoicePrintData& data) {
     text.rule(Width);
     text.line()
         .at(1, "Totals :")
-        .rightAt(55, Parts::money(data.discountSum))
-        .rightAt(66, Parts::money(data.gross));
+        .rightAt(55, Amount::money(data.discountSum))
+        .rightAt(66, Amount::money(data.gross));
     text.rule(Width);
-    text.line().at(1, "Invoice Total : ").rightAt(AmountEnd, Parts::whole(data.gross));
+    text.line().at(1, "Invoice Total : ").rightAt(AmountEnd, Amount::whole(data.gross));
     Parts::billedLines(text, data, 1, AmountEnd);
     if (data.previousRef && data.account > 3) {
         text.line()
             .at(1, "Prev Balance  : ")
-            .rightAt(AmountEnd, Parts::money(data.previousBalance));
-        text.line().at(1, "Received Cash : ").rightAt(AmountEnd, Parts::money(data.received));
+            .rightAt(AmountEnd, Amount::money(data.previousBalance));
+        text.line().at(1, "Received Cash : ").rightAt(AmountEnd, Amount::money(data.received));
         text.rule(65, '=');
-        text.line().at(1, "Net Balance   : " + Parts::whole(data.netBalance()));
+        text.line().at(1, "Net Balance   : " + Amount::whole(data.netBalance()));
     }
     text.blank(data.endingHeight);
 

@@ -1,6 +1,7 @@
 #include "invoicing/InvoiceStyleSmallFont.h"
 
 #include "base/Rounding.h"
+#include "invoicing/InvoiceAmountText.h"
 #include "invoicing/InvoicePrintData.h"
 #include "invoicing/InvoicePrintParts.h"
 #include "printing/PrinterControl.h"
@@ -9,6 +10,7 @@
 void InvoiceStyleSmallFont::write(TextPage& page, const InvoicePrintData& data) {
     using namespace PrinterControl;
     using Parts = InvoicePrintParts;
+    using Amount = InvoiceAmountText;
     constexpr int Width = 135;
     constexpr int Indent = 35;
     constexpr int TotalEnd = Indent + 16 + 13; // the caption, then the amount in 13
@@ -62,24 +64,26 @@ void InvoiceStyleSmallFont::write(TextPage& page, const InvoicePrintData& data) 
     page.rule(Width);
     page.line()
         .at(1, "Invoice Total : " + QString::number(data.rows.size()) + QString(84, ' ') +
-                   Parts::money(Rounding::rounded(data.grossSum)))
-        .rightAt(101, Parts::money(data.discountSum))
-        .at(111, Parts::money(data.taxSum))
-        .rightAt(133, Parts::money(data.gross));
+                   Amount::money(Rounding::rounded(data.grossSum)))
+        .rightAt(101, Amount::money(data.discountSum))
+        .at(111, Amount::money(data.taxSum))
+        .rightAt(133, Amount::money(data.gross));
     page.rule(Width);
     page.line()
         .at(1, indent)
         .control(CondensedOn)
         .append("Invoice Total : ")
-        .appendRight(13, Parts::whole(data.gross));
+        .appendRight(13, Amount::whole(data.gross));
     Parts::billedLines(page, data, Indent + 1, TotalEnd);
     if (data.previousRef) {
         page.line()
             .at(1, indent + "Prev Balance  : ")
-            .appendRight(13, Parts::money(data.previousBalance));
-        page.line().at(1, indent + "Received Cash : ").appendRight(13, Parts::money(data.received));
+            .appendRight(13, Amount::money(data.previousBalance));
+        page.line()
+            .at(1, indent + "Received Cash : ")
+            .appendRight(13, Amount::money(data.received));
         page.line().at(1, indent + QString(37, '='));
-        page.line().at(1, indent + "Net Balance   : " + Parts::whole(data.netBalance()));
+        page.line().at(1, indent + "Net Balance   : " + Amount::whole(data.netBalance()));
     }
     Parts::ending(page, data);
 }

@@ -7,15 +7,15 @@
 void LookupList::openCustomers(QList<CustomerRecord> found) {
     close();
     listMode = Mode::Customers;
-    customers = std::move(found);
+    customers.open(std::move(found));
 }
 
 void LookupList::openItems(QList<ItemRecord> found, bool showPackValues) {
     close();
     listMode = Mode::Items;
     packValues = showPackValues;
-    items = std::move(found);
-    for (const ItemRecord& item : std::as_const(items)) {
+    items.open(std::move(found));
+    for (const ItemRecord& item : items.all()) {
         costs << Rounding::formattedValue(packValues ? item.packCost : item.unitCost(), 2);
         sales << Rounding::formattedValue(packValues ? item.packPrice : item.unitPrice(), 2);
     }
@@ -24,24 +24,30 @@ void LookupList::openItems(QList<ItemRecord> found, bool showPackValues) {
 void LookupList::close() {
     listMode = Mode::None;
     packValues = false;
-    customers.clear();
-    items.clear();
+    customers.close();
+    items.close();
     costs.clear();
     sales.clear();
-    topRow = 0;
-    cursorRow = 0;
 }
 
 int LookupList::count() const {
     switch (listMode) {
     case Mode::Customers:
-        return static_cast<int>(customers.size());
+        return customers.count();
     case Mode::Items:
-        return static_cast<int>(items.size());
+        return items.count();
     case Mode::None:
         break;
     }
     return 0;
+}
+
+int LookupList::top() const {
+    return listMode == Mode::Customers ? customers.top() : items.top();
+}
+
+int LookupList::cursor() const {
+    return listMode == Mode::Customers ? customers.cursor() : items.cursor();
 }
 
 int LookupList::visibleCount() const {
@@ -65,10 +71,10 @@ LookupList::RowTexts LookupList::rowTexts(int index) const {
     if (index < 0 || index >= count())
         return {};
     if (listMode == Mode::Customers) {
-        const CustomerRecord& customer = customers[index];
+        const CustomerRecord& customer = customers.at(index);
         return {QString::number(customer.accno), customer.name, {}, {}, {}, customer.address};
     }
-    const ItemRecord& item = items[index];
+    const ItemRecord& item = items.at(index);
     const long long stock = packValues ? item.packs : item.unitsInStock();
     return {item.code,
             item.name,
@@ -79,29 +85,29 @@ LookupList::RowTexts LookupList::rowTexts(int index) const {
 }
 
 void LookupList::moveUp() {
-    if (cursorRow == 0)
-        return;
-    --cursorRow;
-    topRow = std::min(topRow, cursorRow);
+    if (listMode == Mode::Customers)
+        customers.moveUp();
+    else
+        items.moveUp();
 }
 
 void LookupList::moveDown() {
-    if (cursorRow + 1 >= count())
-        return;
-    ++cursorRow;
-    topRow = std::max(topRow, cursorRow - VisibleRows + 1);
+    if (listMode == Mode::Customers)
+        customers.moveDown();
+    else
+        items.moveDown();
 }
 
 int LookupList::priceScale(int index) const {
-    return packValues ? 1 : items[index].units();
+    return packValues ? 1 : items.at(index).units();
 }
 
 void LookupList::keepCost(int index, double shown, double packCost) {
     costs[index] = Rounding::formattedValue(shown, 2);
-    items[index].packCost = packCost;
+    items.at(index).packCost = packCost;
 }
 
 void LookupList::keepSale(int index, double shown, double packPrice) {
     sales[index] = Rounding::formattedValue(shown, 2);
-    items[index].packPrice = packPrice;
+    items.at(index).packPrice = packPrice;
 }

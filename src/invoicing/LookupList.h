@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/PickList.h"
 #include "invoicing/CustomerRecord.h"
 #include "invoicing/ItemRecord.h"
 
@@ -34,8 +35,8 @@ public:
     bool showsPackValues() const { return packValues; }
     int count() const;
     int visibleCount() const;
-    int top() const { return topRow; }
-    int cursor() const { return cursorRow; }
+    int top() const;
+    int cursor() const;
     // Height in twips: 150 + 350 a row, at most 2815 (8 rows).
     int heightTwips() const;
     QString heading() const;
@@ -45,8 +46,8 @@ public:
     void moveUp();
     void moveDown();
 
-    const CustomerRecord& customer(int index) const { return customers[index]; }
-    const ItemRecord& item(int index) const { return items[index]; }
+    const CustomerRecord& customer(int index) const { return customers.at(index); }
+    const ItemRecord& item(int index) const { return items.at(index); }
 
     // What one typed unit of the cursor row's price boxes means in `stock`: the units of
     // a pack where the list shows unit prices, 1 where it shows pack prices.
@@ -59,10 +60,9 @@ public:
 private:
     Mode listMode = Mode::None;
     bool packValues = false;
-    QList<CustomerRecord> customers;
-    QList<ItemRecord> items;
+    PickList<CustomerRecord> customers{VisibleRows};
+    PickList<ItemRecord> items{VisibleRows};
+    // The prices the item list shows, by row.
     QList<double> costs;
     QList<double> sales;
-    int topRow = 0;
-    int cursorRow = 0;
 };

@@ -6,7 +6,9 @@
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/OptionSwitches.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
+#include "invoicing/InvoiceAmountText.h"
 #include "invoicing/InvoicePrintData.h"
 #include "invoicing/InvoicePrintParts.h"
 #include "printing/TextPage.h"
@@ -25,6 +27,7 @@ QString number(const QVariant& value) {
 
 std::optional<QByteArray> QueuedInvoicePrintout::bytes(long long invoiceNumber) const {
     using Parts = InvoicePrintParts;
+    using Amount = InvoiceAmountText;
     const Database db(session);
     QSqlQuery header =
         db.run("select AccNo, Name, Address, dat, DSC from invpar where invno=?", {invoiceNumber});
@@ -39,10 +42,10 @@ std::optional<QByteArray> QueuedInvoicePrintout::bytes(long long invoiceNumber) 
 
     InvoicePrintData heading;
     const SettingsStore settings(db);
-    heading.headings = OptionSwitches(session).checkedItem(OptionSwitches::InvoiceHeadings) == 0;
-    heading.company = settings.text(1);
-    heading.shopAddress = settings.text(15);
-    heading.telephone = settings.text(16);
+    heading.headings = OptionSwitches(session).isOn(OptionSwitches::InvoiceHeadings);
+    heading.company = settings.text(SettingsRow::CompanyName);
+    heading.shopAddress = settings.text(SettingsRow::ShopAddress);
+    heading.telephone = settings.text(SettingsRow::ShopTelephone);
 
     TextPage page;
     Parts::headingLines(page, heading);
@@ -73,7 +76,7 @@ std::optional<QByteArray> QueuedInvoicePrintout::bytes(long long invoiceNumber) 
         page.line()
             .at(1, lines.value(0).toString(), room)
             .before(QuantityBefore, shown)
-            .before(39, Parts::money(price))
+            .before(39, Amount::money(price))
             .before(48, number(lines.value(3)))
             .before(54, number(lines.value(4)))
             .before(66, number(lines.value(5)));
@@ -84,10 +87,10 @@ std::optional<QByteArray> QueuedInvoicePrintout::bytes(long long invoiceNumber) 
     page.rule(Width);
     page.line()
         .at(1, "Totals :" + QString::number(count))
-        .before(54, Parts::money(discountTotal))
-        .at(62, Parts::money(netTotal));
+        .before(54, Amount::money(discountTotal))
+        .at(62, Amount::money(netTotal));
     if (special > 0)
-        page.line().at(1, "Spl. Discount :").before(67, Parts::money(special));
+        page.line().at(1, "Spl. Discount :").before(67, Amount::money(special));
     page.rule(Width);
     page.line()
         .at(1, "Invoice Total : ")

@@ -13,7 +13,6 @@
 
 namespace {
 constexpr int WaitingInvoice = 1;
-constexpr int RemoteItem = 1;
 } // namespace
 
 RemotePrintQueue::RemotePrintQueue(Session& session, PortFactory ports)
@@ -43,7 +42,8 @@ bool RemotePrintQueue::enqueue(long long invoiceNumber) const {
 std::optional<long long> RemotePrintQueue::serve() const {
     const Database db(session);
     ensureTable(db);
-    if (OptionSwitches(session).checkedItem(OptionSwitches::PrintLocation) == RemoteItem)
+    if (OptionSwitches(session).checkedItem(OptionSwitches::PrintLocation) ==
+        OptionSwitches::RemotePrinterItem)
         return std::nullopt;
     try {
         // A look without the write lock first: most ticks find nothing.

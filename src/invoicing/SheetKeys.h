@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/KeyTable.h"
 #include "invoicing/SheetBox.h"
 
 #include <QString>
@@ -7,7 +8,7 @@
 
 class InvoiceSheet;
 
-// The key maps of the invoice sheet: which call a key pressed in a box makes on the sheet.
+// The key table of the invoice sheet: which call a key pressed in a box makes on the sheet.
 // Keys that concern the window itself come back as what the window has to do.
 class SheetKeys {
 public:
@@ -20,16 +21,10 @@ public:
         QuickAdd,       // Ctrl with the keypad's plus: the "Add Item" frame
         InvoiceStarted, // F12 started a new invoice
     };
+    using Table = KeyTable<InvoiceSheet, SheetBox, Outcome>;
 
+    static const Table& table();
     // `typed` is the box's text (the list's price boxes pass it on Enter).
     static Outcome press(InvoiceSheet& sheet, SheetBox box, int key,
                          Qt::KeyboardModifiers modifiers, const QString& typed = {});
-
-private:
-    static Outcome codeBox(InvoiceSheet& sheet, int key, bool ctrl, bool keypad);
-    static Outcome rowBox(InvoiceSheet& sheet, SheetBox box, int key);
-    static Outcome headerBox(InvoiceSheet& sheet, SheetBox box, int key);
-    static Outcome listBox(InvoiceSheet& sheet, SheetBox box, int key, bool ctrl,
-                           const QString& typed);
-    static Outcome newInvoice(InvoiceSheet& sheet);
 };

@@ -1,15 +1,15 @@
 #pragma once
 
-class Database;
+class Session;
 
-// The main window's option switches that the sheet obeys, read from their settings rows
-// when a rule needs them, so a switch changed at the main window counts at once.
+// The main window's option switches that the sheet obeys, read when a rule needs them, so a
+// switch changed at the main window counts at once.
 struct SheetOptions {
-    bool doubleEntriesAllowed = false; // row 5: "&Allow" ("Y") or "&Do not allow"
-    bool directInvoicing = false;      // row 9: "Direct Invoiceing" ("1") or "On Permission"
-    bool discountFromData = false;     // row 61: "From Data fixed" ("1") or "Zero"
-    bool profitShown = false;          // row 8: "Show" ("1") or "Hide"
+    bool doubleEntriesAllowed = false; // "Dou&ble Entries" at "&Allow"
+    bool directInvoicing = false;      // "&Negative Stock" at "Direct Invoiceing"
+    bool discountFromData = false;     // "Discount on Invoice" at "From Data fixed"
+    bool profitShown = false;          // "&Daily Profit" at "Show"
 
-    // A row that cannot be read leaves its switch on the safe side (the defaults above).
-    static SheetOptions read(const Database& db);
+    // A switch that cannot be read stays on the safe side (the defaults above).
+    static SheetOptions read(Session& session);
 };

@@ -23,7 +23,8 @@ void pair(ReportSection& section, const QString& captionName, const QString& cap
                   valueAlign, look);
 }
 
-// The three heading lines, centred, for the labels that receive settings rows 1, 15 and 16.
+// The three heading lines, centred, for the labels that receive the company name, address and
+// telephone.
 void headingLines(ReportSection& heading, const QStringList& names, int width, double bigPoints,
                   double smallPoints) {
     const int big = qRound(bigPoints * 30);

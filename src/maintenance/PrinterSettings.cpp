@@ -6,7 +6,7 @@
 #include "base/SystemProcessRunner.h"
 #include "data/Database.h"
 #include "data/OptionSwitches.h"
-#include "data/RecordAccess.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
@@ -14,16 +14,7 @@
 #include <QFile>
 
 namespace {
-constexpr int StyleRow = 37;
-constexpr int EndingHeightRow = 39;
-constexpr int PrinterRow = 40;
-constexpr int ReverseFeedRow = 62;
-constexpr int NoteRow = 80;
 constexpr int ThermalPrint2 = 4;
-
-QString infoText(const Database& db, int row) {
-    return RecordAccess::lookupField(db, "info", "valu", "nbr=?", {row}).toString();
-}
 } // namespace
 
 PrinterSettings::PrinterSettings(Session& session, ProcessRunner* runner)
@@ -36,15 +27,15 @@ PrinterSettings::Values PrinterSettings::load() const {
     try {
         const Database db(session);
         const SettingsStore settings(db);
-        values.style = qBound(0, settings.integer(StyleRow), 6);
-        values.endingHeight = qBound(0, settings.integer(EndingHeightRow), MaxEndingHeight);
-        values.printer = settings.text(PrinterRow);
+        values.style = qBound(0, settings.integer(SettingsRow::PrintStyle), 6);
+        values.endingHeight =
+            qBound(0, settings.integer(SettingsRow::EndingHeight), MaxEndingHeight);
+        values.printer = settings.text(SettingsRow::PrinterName);
         const int mode = OptionSwitches(session).checkedItem(OptionSwitches::InvoicePrinting);
         values.mode = mode == ThermalPrint2 ? NoMode : mode;
-        values.reverseFeed =
-            qBound(0, static_cast<int>(SettingsStore::toNumber(infoText(db, ReverseFeedRow))),
-                   MaxReverseFeed);
-        values.note = infoText(db, NoteRow);
+        values.reverseFeed = qBound(
+            0, static_cast<int>(settings.number(SettingsRow::ReverseFeedLines)), MaxReverseFeed);
+        values.note = settings.text(SettingsRow::ThermalEndingNote);
     } catch (const SqlError&) {
     }
     values.textPort = PrinterPortSetting::load(session.folders().machine());
@@ -84,11 +75,11 @@ bool PrinterSettings::save(const Values& values) const {
     const SettingsStore settings(db);
     try {
         WriteTransaction transaction(db);
-        settings.write(StyleRow, values.style);
-        settings.write(EndingHeightRow, values.endingHeight);
-        settings.write(ReverseFeedRow, values.reverseFeed);
+        settings.write(SettingsRow::PrintStyle, values.style);
+        settings.write(SettingsRow::EndingHeight, values.endingHeight);
+        settings.write(SettingsRow::ReverseFeedLines, values.reverseFeed);
         if (!values.note.trimmed().isEmpty())
-            settings.write(NoteRow, values.note);
+            settings.write(SettingsRow::ThermalEndingNote, values.note);
         transaction.commit();
     } catch (const SqlError& error) {
         session.prompter().message(error.description(), title(), Prompter::Icon::Critical,
@@ -123,7 +114,7 @@ bool PrinterSettings::setDefault(const QString& printer) const {
     }
     session.kept().currentPrinter = printer;
     try {
-        SettingsStore(Database(session)).write(PrinterRow, printer);
+        SettingsStore(Database(session)).write(SettingsRow::PrinterName, printer);
     } catch (const SqlError&) {
     }
     return true;

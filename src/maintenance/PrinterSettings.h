@@ -8,10 +8,9 @@
 class ProcessRunner;
 class Session;
 
-// The printer settings: how invoices print, the text style, the ending height and reverse
-// feed, the thermal ending note (settings rows 51, 37, 39, 62, 80) and the default
-// printer (row 40, made the system's default through lpoptions and the program's current
-// printer).
+// The printer settings: how invoices print ("Invoice Printing"), the text style, the ending
+// height and reverse feed, the thermal ending note and the default printer (made the
+// system's default through lpoptions and the program's current printer).
 class PrinterSettings {
 public:
     static constexpr int NoMode = -1; // "Thermal Print 2" has no option here
@@ -43,12 +42,12 @@ public:
     // The style options and the ending height serve direct printing only.
     static bool styleEnabled(int mode) { return mode == DirectPrinting; }
 
-    // Writes row 51 at once.
+    // Writes the "Invoice Printing" switch at once.
     void chooseMode(int mode) const;
-    // "&Save": rows 37 and 39 (and the printer marker file when missing), row 62, and row 80
-    // unless the note is blank; the kept values follow; then the text printer port. A port
-    // that cannot be used is refused, with its reason, before anything is written. False
-    // when it could not be written.
+    // "&Save": the style and the ending height (and the printer marker file when missing),
+    // the reverse feed, and the note unless it is blank; the kept values follow; then the text
+    // printer port. A port that cannot be used is refused, with its reason, before anything is
+    // written. False when it could not be written.
     bool save(const Values& values) const;
     // "Set as Default". False, after saying why, when the system refused it.
     bool setDefault(const QString& printer) const;

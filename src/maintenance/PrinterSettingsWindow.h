@@ -40,7 +40,7 @@ public:
     QLineEdit* textPortTarget() const { return portTarget; }
 
 Q_SIGNALS:
-    // Row 51 changed here: the main window's check marks and "Page Size" items follow.
+    // "Invoice Printing" changed here: the main window's check marks and "Page Size" items follow.
     void invoicePrintingChanged();
 
 private:

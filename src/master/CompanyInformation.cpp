@@ -3,6 +3,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
@@ -30,11 +31,12 @@ QString heading(const QString& typed, int longest) {
 CompanyInformation::CompanyInformation(Session& session) : session(session) {}
 
 CompanyParticulars CompanyInformation::load() const {
+    using namespace SettingsRow;
     QHash<int, Row> rows;
     try {
-        QSqlQuery query =
-            Database(session).run("select Nbr, valu, Valu2 from info where Nbr in (?, ?, ?, ?, ?)",
-                                  {CompanyRow, EndNoteRow, NameRow, AddressRow, TelephoneRow});
+        QSqlQuery query = Database(session).run(
+            "select Nbr, valu, Valu2 from info where Nbr in (?, ?, ?, ?, ?)",
+            {CompanyName, EndNote, ProprietorName, ShopAddress, ShopTelephone});
         while (query.next())
             rows.insert(query.value(0).toInt(),
                         {query.value(1).toString(), query.value(2).toString()});
@@ -43,12 +45,12 @@ CompanyParticulars CompanyInformation::load() const {
     }
 
     CompanyParticulars shown;
-    shown.name = orSample(rows.value(NameRow).valu, SampleName);
-    shown.company = orSample(rows.value(CompanyRow).valu, SampleCompany);
-    shown.address = orSample(rows.value(AddressRow).valu, SampleAddress);
-    shown.telephone = orSample(rows.value(TelephoneRow).valu, SampleTelephone);
-    shown.printEndNote = SettingsStore::toNumber(rows.value(CompanyRow).valu2) == 1.0;
-    shown.endNote = rows.value(EndNoteRow).valu2;
+    shown.name = orSample(rows.value(ProprietorName).valu, SampleName);
+    shown.company = orSample(rows.value(CompanyName).valu, SampleCompany);
+    shown.address = orSample(rows.value(ShopAddress).valu, SampleAddress);
+    shown.telephone = orSample(rows.value(ShopTelephone).valu, SampleTelephone);
+    shown.printEndNote = SettingsStore::toNumber(rows.value(EndNoteOn).valu2) == 1.0;
+    shown.endNote = rows.value(EndNote).valu2;
     return shown;
 }
 
@@ -63,16 +65,17 @@ std::optional<CompanyParticulars> CompanyInformation::save(const CompanyParticul
 
     // Saving is activity, whether or not the file takes it.
     session.resetIdle();
+    using namespace SettingsRow;
     const Database db(session);
     const SettingsStore settings(db);
     try {
         WriteTransaction transaction(db);
-        settings.write(CompanyRow, stored.company);
-        settings.write(NameRow, stored.name);
-        settings.write(AddressRow, stored.address);
-        settings.write(TelephoneRow, stored.telephone);
-        settings.writeSecondText(CompanyRow, stored.printEndNote ? "1" : "0");
-        settings.writeSecondText(EndNoteRow, stored.endNote);
+        settings.write(CompanyName, stored.company);
+        settings.write(ProprietorName, stored.name);
+        settings.write(ShopAddress, stored.address);
+        settings.write(ShopTelephone, stored.telephone);
+        settings.writeSecondText(EndNoteOn, stored.printEndNote ? "1" : "0");
+        settings.writeSecondText(EndNote, stored.endNote);
         transaction.commit();
     } catch (const SqlError& error) {
         session.prompter().inform(error.description(), "Error", Prompter::Icon::Critical);

@@ -6,16 +6,11 @@
 
 class Session;
 
-// The shop's particulars that head every invoice and report (settings rows 1, 14, 15, 16)
-// and the end note of invoices (row 2's `Valu2`, printed when row 1's `Valu2` is 1).
+// The shop's particulars that head every invoice and report (the settings rows of the
+// company name, proprietor, address and telephone) and the end note of invoices
+// (SettingsRow::EndNote's `Valu2`, printed when SettingsRow::EndNoteOn's `Valu2` is 1).
 class CompanyInformation {
 public:
-    static constexpr int CompanyRow = 1;
-    static constexpr int EndNoteRow = 2;
-    static constexpr int NameRow = 14;
-    static constexpr int AddressRow = 15;
-    static constexpr int TelephoneRow = 16;
-
     static constexpr int NameLength = 20;
     static constexpr int CompanyLength = 50;
     static constexpr int AddressLength = 60;

@@ -1,25 +1,22 @@
 #include "master/ListPrintout.h"
 
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "master/CardMessages.h"
 #include "printing/PrinterControl.h"
 #include "printing/PrinterPort.h"
 #include "printing/TextPage.h"
 
-namespace {
-constexpr int CompanyNameRow = 1;
-constexpr int AddressRow = 15;
-constexpr int TelephoneRow = 16;
-} // namespace
-
 void ListPrintout::heading(TextPage& page, const SettingsStore& settings, const QString& title) {
     page.line()
         .control(PrinterControl::CondensedOn)
         .control(PrinterControl::DoubleWidth)
-        .at(1, settings.text(CompanyNameRow));
+        .at(1, settings.text(SettingsRow::CompanyName));
     page.blank();
-    page.line().control(PrinterControl::CondensedOff).at(1, settings.text(AddressRow));
-    page.line().at(1, settings.text(TelephoneRow));
+    page.line()
+        .control(PrinterControl::CondensedOff)
+        .at(1, settings.text(SettingsRow::ShopAddress));
+    page.line().at(1, settings.text(SettingsRow::ShopTelephone));
     page.blank(2);
     page.line().control(PrinterControl::CondensedOff).at(1, title);
 }

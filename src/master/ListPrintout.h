@@ -9,7 +9,7 @@ class SettingsStore;
 class TextPage;
 
 // The frame that every printed list of the addition card shares: the shop's heading
-// (settings rows 1, 15 and 16) with the list's title, and the closing rule.
+// (company name, address, telephone) with the list's title, and the closing rule.
 class ListPrintout {
 public:
     static void heading(TextPage& page, const SettingsStore& settings, const QString& title);

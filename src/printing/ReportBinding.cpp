@@ -1,7 +1,8 @@
 #include "printing/ReportBinding.h"
 
 #include "data/Database.h"
-#include "data/RecordAccess.h"
+#include "data/SettingsRow.h"
+#include "data/SettingsStore.h"
 #include "data/SqlError.h"
 #include "printing/ReportLayout.h"
 #include "printing/ReportOutput.h"
@@ -27,8 +28,9 @@ ReportDocument ReportBinding::showReportFromSql(ReportLayout& layout, const Data
 void ReportBinding::setReportHeadingsByPosition(ReportLayout& layout, const Database& db) {
     QStringList values;
     try {
-        QSqlQuery rows =
-            db.run("select valu from info where nbr=1 or nbr=15 or nbr=16 order by nbr");
+        using namespace SettingsRow;
+        QSqlQuery rows = db.run("select valu from info where nbr=? or nbr=? or nbr=? order by nbr",
+                                {CompanyName, ShopAddress, ShopTelephone});
         while (rows.next())
             values << rows.value(0).toString();
     } catch (const SqlError&) {
@@ -43,9 +45,10 @@ void ReportBinding::setReportHeadingsByPosition(ReportLayout& layout, const Data
 }
 
 void ReportBinding::setReportHeadingsByName(ReportLayout& layout, const Database& db) {
-    const QList<QPair<QString, int>> labels = {{"Lbcomp", 1}, {"Lbadd", 15}, {"LbTel", 16}};
-    for (const auto& [name, nbr] : labels) {
-        const QVariant value = RecordAccess::lookupField(db, "info", "valu", "nbr=?", {nbr});
-        layout.setCaption(ReportSectionId::ReportHeader, name, value.toString());
-    }
+    using namespace SettingsRow;
+    const QList<QPair<QString, int>> labels = {
+        {"Lbcomp", CompanyName}, {"Lbadd", ShopAddress}, {"LbTel", ShopTelephone}};
+    const SettingsStore settings(db);
+    for (const auto& [name, row] : labels)
+        layout.setCaption(ReportSectionId::ReportHeader, name, settings.text(row));
 }

@@ -10,7 +10,7 @@ class ReportLayout;
 class ReportOutput;
 
 // The shared report routines that bind a layout to a statement and put the shop's
-// heading lines (settings rows 1, 15 and 16: company name, address, telephone) on it.
+// heading lines (the settings rows of the company name, address and telephone) on it.
 // They take the report connection's Database; values travel as bound parameters.
 class ReportBinding {
 public:
@@ -26,9 +26,10 @@ public:
                                             ReportOutput& output, const Clock& clock);
 
     // SetReportHeadingsByPosition: the second, third and fourth controls of the report
-    // heading ("Section4"), when they are labels, receive rows 1, 15 and 16 in that order.
+    // heading ("Section4"), when they are labels, receive the company name, address and
+    // telephone rows in that order.
     static void setReportHeadingsByPosition(ReportLayout& layout, const Database& db);
     // SetReportHeadingsByName: the report heading's labels `Lbcomp`, `Lbadd` and `LbTel`
-    // receive rows 1, 15 and 16.
+    // receive the company name, address and telephone rows.
     static void setReportHeadingsByName(ReportLayout& layout, const Database& db);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SettingsRow.h"
+
 #include <array>
 
 // The switches of the Security menu, in menu order. Each is kept in a settings row:
@@ -28,10 +30,14 @@ constexpr std::array<FeatureLock, 13> allFeatureLocks() {
             FeatureLock::YearReport};
 }
 
-// Settings row of a switch: 4 for the main password, 64 to 75 for the features in order.
+// Settings row of a switch; the features' rows follow one another in menu order.
 constexpr int featureLockRow(FeatureLock lock) {
-    return lock == FeatureLock::MainPassword ? 4 : 63 + static_cast<int>(lock);
+    return lock == FeatureLock::MainPassword
+               ? SettingsRow::MainPasswordLock
+               : SettingsRow::StockAdditionLock + static_cast<int>(lock) -
+                     static_cast<int>(FeatureLock::StockAddition);
 }
+static_assert(featureLockRow(FeatureLock::YearReport) == SettingsRow::YearReportLock);
 
 // Caption of the switch's sub-menu.
 constexpr const char* featureLockCaption(FeatureLock lock) {

@@ -3,6 +3,8 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/OptionSwitches.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 
@@ -22,16 +24,20 @@ QString textOf(Session& session, int row) {
 PasswordWindowLook::PasswordWindowLook(Session& session) : session(session) {}
 
 QString PasswordWindowLook::heading() const {
-    const QString name = textOf(session, CompanyRow);
+    const QString name = textOf(session, SettingsRow::CompanyName);
     return name.isEmpty() ? QString("Company Name") : name.toUpper();
 }
 
 bool PasswordWindowLook::pictureHeadings() const {
-    return textOf(session, HeadingsRow) == "U";
+    try {
+        return OptionSwitches(session).isOn(OptionSwitches::ScreenHeadings);
+    } catch (const SqlError&) {
+        return false;
+    }
 }
 
 QString PasswordWindowLook::picturePath() const {
-    const QString path = textOf(session, PictureRow);
+    const QString path = textOf(session, SettingsRow::PasswordPicture);
     return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
 }
 
@@ -45,7 +51,8 @@ bool PasswordWindowLook::mayChangePicture() const {
 
 bool PasswordWindowLook::setPicture(const QString& path) const {
     try {
-        SettingsStore(Database(session)).write(PictureRow, QFileInfo(path).absoluteFilePath());
+        SettingsStore(Database(session))
+            .write(SettingsRow::PasswordPicture, QFileInfo(path).absoluteFilePath());
         return true;
     } catch (const SqlError& error) {
         session.prompter().inform(error.description(), "Error", Prompter::Icon::Critical);

@@ -4,19 +4,15 @@
 
 class Session;
 
-// What the password window shows from the settings rows: the heading (row 1), the headings
-// switch (row 36) and the background picture (row 13).
+// What the password window shows from the settings: the heading (the company name), the
+// "Screen Headings" switch and the background picture.
 class PasswordWindowLook {
 public:
-    static constexpr int CompanyRow = 1;
-    static constexpr int PictureRow = 13;
-    static constexpr int HeadingsRow = 36;
-
     explicit PasswordWindowLook(Session& session);
 
     // The company name in capitals, or "Company Name" when the row is empty.
     QString heading() const;
-    // "U": the picture buttons stand in for the text captions.
+    // "Show Urdu Headings": the picture buttons stand in for the text captions.
     bool pictureHeadings() const;
     // The stored picture's path when that file exists; empty otherwise.
     QString picturePath() const;

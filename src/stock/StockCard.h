@@ -1,19 +1,23 @@
 #pragma once
 
+#include "base/LineStore.h"
+#include "base/PickList.h"
 #include "base/Prompter.h"
 #include "stock/CardItem.h"
 #include "stock/CardLine.h"
+#include "stock/CompanyRecord.h"
+#include "stock/PartyRecord.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <span>
-#include <vector>
 
+class CardSaving;
 class Database;
 class Session;
-class StockCardPosting;
+struct SavedCard;
 
 // Where the cursor of the stock entry form is. `Cell` means a cell of the current line.
 enum class CardBox {
@@ -28,9 +32,12 @@ enum class CardBox {
 };
 
 // One stock card on the stock entry form: the header, the store of 500 card lines, the
-// cursor and every rule of typing, checking and committing a line, choosing the party,
-// loading a saved card for amendment and starting a new one. The window shows what it
-// holds and turns keys into its calls; every message goes through the session's prompter.
+// cursor and every rule of typing, checking and committing a line (StockCardEntry.cpp),
+// choosing the party (StockCardParty.cpp, through PartyChoice), loading a saved card for
+// amendment (StockCardLoading.cpp, through SavedCard) and starting a new one. The item
+// picker and the party and company lists are one PickList each. The window shows what it
+// holds and turns keys into its calls through StockKeys; every message goes through the
+// session's prompter. The save, payment and printout go to its CardSaving.
 class StockCard {
 public:
     static constexpr int MaxLines = 500;
@@ -44,23 +51,24 @@ public:
 
     explicit StockCard(Session& session);
 
-    void setPosting(StockCardPosting* posting) { poster = posting; }
+    // The save, payment and printout, given by the window's owner; the card does not own it.
+    void setPosting(CardSaving* posting) { poster = posting; }
 
     // The form opens: the company filter, the last code, the next card number.
     void open();
 
     // ---- Lines and the grid
-    int lineCount() const { return count; }
-    int currentLine() const { return current; }
-    int firstVisibleLine() const { return firstVisible; }
-    int cursorRow() const { return current - firstVisible; }
-    const CardLine& line(int index) const;
-    std::span<const CardLine> lines() const { return {store.data(), size_t(count)}; }
+    int lineCount() const { return store.count(); }
+    int currentLine() const { return store.cursor(); }
+    int firstVisibleLine() const { return store.firstVisible(); }
+    int cursorRow() const { return store.cursorRow(); }
+    const CardLine& line(int index) const { return store.line(index); }
+    std::span<const CardLine> lines() const { return store.lines(); }
     // What a grid row shows: the cursor row shows what is being typed.
     const CardLine& rowLine(int visibleRow) const;
-    bool rowEnabled(int visibleRow) const { return firstVisible + visibleRow <= count; }
+    bool rowEnabled(int visibleRow) const { return store.rowEnabled(visibleRow); }
     // The current line is a stored one (it shows the committed colours).
-    bool currentCommitted() const { return current < count; }
+    bool currentCommitted() const { return store.cursorOnLine(); }
 
     // ---- Cursor
     CardBox focus() const { return cursorBox; }
@@ -84,7 +92,7 @@ public:
     long long cardNumber() const { return number; }
     void setCardNumber(long long value) { number = value; }
     const QString& lastCodeText() const { return lastCode; }
-    QString itemCountText() const { return QString::number(count); }
+    QString itemCountText() const { return QString::number(store.count()); }
     double total() const { return cardTotal; }
     QString totalText() const;
     const QString& companyLabel() const { return companyText; }
@@ -103,13 +111,14 @@ public:
     int filterCompany() const;
 
     // ---- Pick lists
-    const QList<CardItem>& pickerItems() const { return picker; }
-    int pickerTop() const { return pickTop; }
-    int pickerCursor() const { return pickCursor; }
+    const QList<CardItem>& pickerItems() const { return picker.all(); }
+    int pickerTop() const { return picker.top(); }
+    int pickerCursor() const { return picker.cursor(); }
     static QString pickerHeading();
     static QString pickerRowText(const CardItem& item);
-    const QStringList& listEntries() const { return listTexts; }
-    int listCursor() const { return listIndex; }
+    // The rows of the open party or company list.
+    QStringList listEntries() const;
+    int listCursor() const;
     QDate monthPickerValue() const { return pickerDate; }
 
     // ---- Keys of the grid
@@ -139,7 +148,8 @@ public:
     void pickerDown();
     void pickerEnter();
     void pickerEscape();
-    void listMove(int index) { listIndex = index; }
+    void listUp();
+    void listDown();
     void listEnter();
     void listEscape();
     // Enter in the month picker with its value.
@@ -210,27 +220,22 @@ private:
     void chooseParty(long long accno, const QString& name, double amount);
     double latestOpening(long long accno) const;
     void loadCard(long long nbr);
+    void takeSavedCard(long long nbr, const SavedCard& saved);
     void moveToLine(int target);
-    void scrollToCurrent();
     void recomputeTotal();
     void clearLabels();
+    void closeLists();
     void refillFilter(const QString& sql, const QVariantList& params);
     void message(const QString& text, const QString& title) const;
     bool ask(const QString& text, const QString& title,
              Prompter::Answer preselected = Prompter::Answer::Yes) const;
     long long nextCardNumber() const;
 
-    enum class ListKind { None, Parties, Companies };
-
     Session& session;
-    StockCardPosting* poster = nullptr;
+    CardSaving* poster = nullptr;
 
-    std::vector<CardLine> store;
-    const CardLine blank;
+    LineStore<CardLine> store{MaxLines, VisibleRows};
     CardLine editing;
-    int count = 0;
-    int current = 0;
-    int firstVisible = 0;
     double cardTotal = 0;
 
     CardBox cursorBox = CardBox::PartyCode;
@@ -255,15 +260,10 @@ private:
     QStringList filter;
     int filterIndex = 0;
 
-    QList<CardItem> picker;
-    int pickTop = 0;
-    int pickCursor = 0;
-    ListKind listKind = ListKind::None;
-    QStringList listTexts;
-    QList<QString> listCodes;
-    QStringList listNames;
-    QList<double> listAmounts;
-    int listIndex = 0;
+    PickList<CardItem> picker{PickerRows};
+    // At most one of the two lists is open; the window's list scrolls itself.
+    PickList<PartyRecord> parties{PickerRows};
+    PickList<CompanyRecord> companies{PickerRows};
     QDate pickerDate;
 
     bool isSaved = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stock/CardSaving.h"
+
 #include <QDate>
 #include <QString>
 #include <functional>
@@ -14,8 +16,9 @@ class StockCard;
 // average cost, the batches' expiry, the party's account or the cash paid), takes an
 // amended card's old version out first, records the payment of a saved card and prints
 // the card. Each command writes in one transaction: a failure leaves the data file as it
-// was and the card on the form, and says once what failed.
-class StockCardPosting {
+// was and the card on the form, and says once what failed. The card reaches it as its
+// CardSaving; only the posting knows the card's class.
+class StockCardPosting : public CardSaving {
 public:
     using PortFactory = std::function<std::unique_ptr<PrinterPort>()>;
 
@@ -23,10 +26,10 @@ public:
     StockCardPosting(Session& session, PortFactory ports);
 
     // Returns whether the card was saved now.
-    bool save(StockCard& card);
+    bool save(StockCard& card) override;
     // Enter in the "Paid:" box. Returns whether the payment was recorded.
-    bool pay(StockCard& card);
-    void print(const StockCard& card);
+    bool pay(StockCard& card) override;
+    void print(const StockCard& card) override;
 
     static QString errorTitle() { return "Error Information"; }
 

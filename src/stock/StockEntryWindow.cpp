@@ -4,7 +4,9 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
+#include "stock/StockKeys.h"
 #include "widgets/KeyFilterEdit.h"
 #include "widgets/SheetColours.h"
 #include "widgets/SingleDecimalPoint.h"
@@ -283,10 +285,10 @@ QWidget* StockEntryWindow::makeCommands() {
 
 void StockEntryWindow::applyColours() {
     const Database db(session);
-    const QColor form = settingColour(db, 21, 0x808000);
-    const QColor cellBack = settingColour(db, 22, 0xFF8080);
-    const QColor text = settingColour(db, 23, 0xFFFFFF);
-    const QColor lines = settingColour(db, 24, 0xC0FFC0);
+    const QColor form = settingColour(db, SettingsRow::StockEntryBackground, 0x808000);
+    const QColor cellBack = settingColour(db, SettingsRow::StockEntrySheetBackground, 0xFF8080);
+    const QColor text = settingColour(db, SettingsRow::StockEntrySheetText, 0xFFFFFF);
+    const QColor lines = settingColour(db, SettingsRow::StockEntrySheetLines, 0xC0FFC0);
     colour(this, QPalette::Window, form);
     colour(grid, QPalette::Window, lines);
     for (const auto& row : cells) {
@@ -354,97 +356,14 @@ bool StockEntryWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool StockEntryWindow::keyPressed(const Ref& ref, QKeyEvent* key) {
-    const int code = key->key();
-    const bool enterKey = code == Qt::Key_Return || code == Qt::Key_Enter;
-    switch (ref.box) {
-    case CardBox::Cell:
-        if (enterKey)
-            logic.enter();
-        else if (code == Qt::Key_Down)
-            logic.moveDown();
-        else if (code == Qt::Key_Up)
-            logic.moveUp();
-        else if (code == Qt::Key_Left)
-            logic.moveLeft();
-        else if (code == Qt::Key_Home && ref.cell == CardCell::Code)
-            logic.home();
-        else if (code == Qt::Key_End && ref.cell == CardCell::Code)
-            logic.end();
-        else if (code == Qt::Key_F4 || code == Qt::Key_F5)
-            logic.requestSave(code == Qt::Key_F4);
-        else if (code == Qt::Key_F7)
-            logic.tickReturn();
-        else if (code == Qt::Key_F9)
-            logic.deleteLine();
-        else if (code == Qt::Key_F10)
-            logic.undoLine();
-        else if (code == Qt::Key_F12)
-            logic.newCard();
-        else if (code == Qt::Key_Escape && ref.cell == CardCell::UNT)
-            logic.unlockUnits();
-        else
-            return false;
-        break;
-    case CardBox::PartyCode:
-        if (enterKey)
-            logic.enter();
-        else if (code == Qt::Key_F7)
-            logic.tickReturn();
-        else if (code == Qt::Key_End)
-            logic.partyEnd();
-        else if (code == Qt::Key_F12)
-            logic.newCard();
-        else
-            return false;
-        break;
-    case CardBox::LoadCard:
-        if (enterKey)
-            logic.enter();
-        else if (code == Qt::Key_Home)
-            logic.loadCardHome();
-        else if (code == Qt::Key_Escape)
-            logic.loadCardEscape();
-        else if (code == Qt::Key_F12)
-            logic.newCard();
-        else
-            return false;
-        break;
-    case CardBox::Paid:
-        if (enterKey)
-            logic.enter();
-        else if (code == Qt::Key_End)
-            logic.paidEnd();
-        else
-            return false;
-        break;
-    case CardBox::ItemPicker:
-        if (enterKey)
-            logic.pickerEnter();
-        else if (code == Qt::Key_Down)
-            logic.pickerDown();
-        else if (code == Qt::Key_Up)
-            logic.pickerUp();
-        else if (code == Qt::Key_Escape)
-            logic.pickerEscape();
-        else
-            return true;
-        break;
-    case CardBox::PartyList:
-    case CardBox::CompanyList:
-        if (enterKey)
-            logic.listEnter();
-        else if (code == Qt::Key_Escape)
-            logic.listEscape();
-        else if (code == Qt::Key_Down || code == Qt::Key_Up)
-            logic.listMove(std::clamp(logic.listCursor() + (code == Qt::Key_Down ? 1 : -1), 0,
-                                      int(logic.listEntries().size()) - 1));
-        else
-            return false;
-        break;
-    case CardBox::MonthPicker:
-        if (!enterKey)
-            return false;
-        logic.monthEnter(monthPicker->date());
+    const QString typed =
+        ref.box == CardBox::MonthPicker ? monthPicker->date().toString(Qt::ISODate) : QString();
+    switch (StockKeys::press(logic, ref.box, ref.cell, key->key(), key->modifiers(), typed)) {
+    case StockKeys::Outcome::Ignored:
+        return false;
+    case StockKeys::Outcome::Swallowed:
+        return true;
+    case StockKeys::Outcome::Handled:
         break;
     }
     sync();

@@ -20,7 +20,7 @@ class QTimer;
 class Session;
 
 // The stock entry form: the header boxes, twelve rows of card cells, the pickers that open
-// over them and the commands. It holds the controls and turns keys into calls on its
+// over them and the commands. It holds the controls, forwards keys through StockKeys to its
 // StockCard, then shows what the card holds; the save and payment go to StockCardPosting.
 class StockEntryWindow : public QWidget {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "widgets/SheetColours.h"
 
 #include "data/Database.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 
 QColor SheetColours::fromStored(unsigned value) {
@@ -8,12 +9,14 @@ QColor SheetColours::fromStored(unsigned value) {
 }
 
 SheetColours SheetColours::read(const Database& db) {
+    using namespace SettingsRow;
     const SettingsStore settings(db);
     SheetColours colours;
-    colours.window = fromStored(settings.colour(11));
-    colours.sheet = fromStored(settings.colour(18));
-    colours.text = fromStored(settings.colour(19));
-    const bool noLineColour = settings.text(20).trimmed().isEmpty();
-    colours.lines = noLineColour ? QColor(Qt::white) : fromStored(settings.colour(20));
+    colours.window = fromStored(settings.colour(InvoiceFormBackground));
+    colours.sheet = fromStored(settings.colour(InvoiceSheetBackground));
+    colours.text = fromStored(settings.colour(InvoiceSheetText));
+    const bool noLineColour = settings.text(InvoiceSheetLines).trimmed().isEmpty();
+    colours.lines =
+        noLineColour ? QColor(Qt::white) : fromStored(settings.colour(InvoiceSheetLines));
     return colours;
 }

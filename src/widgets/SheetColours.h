@@ -4,8 +4,8 @@
 
 class Database;
 
-// The invoice sheet's colours, kept in settings rows 11 (window), 18 (row boxes), 19 (their
-// text) and 20 (the lines between them; white when empty).
+// The invoice sheet's colours, kept in their settings rows: the window, the row boxes, their
+// text and the lines between them (white when empty).
 struct SheetColours {
     QColor window;
     QColor sheet;

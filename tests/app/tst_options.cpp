@@ -5,6 +5,7 @@
 #include "app/ScreenSaverTime.h"
 #include "base/MachineFolder.h"
 #include "data/OptionSwitches.h"
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 
 #include <QTest>
@@ -56,7 +57,7 @@ private Q_SLOTS:
         switches.choose(Id::InvoicePrinting, 3);
         QCOMPARE(settings.text(51), QString("3"));
         switches.choose(Id::DiscountPrint, 1);
-        QCOMPARE(settings.text(OptionSwitches::DiscountPrintRow), QString("1"));
+        QCOMPARE(settings.text(76), QString("1"));
         QCOMPARE(settings.text(50), QString("1")); // never the administrator password's row
 
         const MachineFolder machine(ws.session().folders().machine());
@@ -103,14 +104,14 @@ private Q_SLOTS:
         TestWorkstation ws;
         ws.createShop();
         const SettingsStore settings(ws.db());
-        settings.write(ScreenSaverTime::Row, stored);
+        settings.write(SettingsRow::ScreenSaverSeconds, stored);
         ws.prompter().queueInput(answer.isValid() ? std::optional(answer.toString())
                                                   : std::nullopt);
         ws.session().tickIdle();
         const bool set = ScreenSaverTime(ws.session()).ask();
 
         QCOMPARE(set, message.isEmpty() && answer.isValid());
-        QCOMPARE(settings.text(ScreenSaverTime::Row), storedAfter);
+        QCOMPARE(settings.text(SettingsRow::ScreenSaverSeconds), storedAfter);
         QCOMPARE(ws.prompter().calls().first().title, QString("Screen Saver Time"));
         QCOMPARE(ws.prompter().calls().first().text, QString("Enter the time in minutes, please!"));
         if (!message.isEmpty())

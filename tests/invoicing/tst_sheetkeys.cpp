@@ -1,6 +1,7 @@
 // The sheet's key maps: where each key takes the cursor, and which keys are the window's.
 #include "InvoiceShop.h"
 
+#include "KeyTableCheck.h"
 #include "invoicing/InvoiceSheet.h"
 #include "invoicing/SheetKeys.h"
 
@@ -20,6 +21,8 @@ class SheetKeysTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void noBindingIsDead() { QCOMPARE(deadBindings(SheetKeys::table()), QStringList()); }
+
     void keyMoves_data() {
         QTest::addColumn<Box>("box");
         QTest::addColumn<int>("key");
@@ -57,6 +60,12 @@ private Q_SLOTS:
             << Box::Code << int(Qt::Key_Plus) << keypadCtrl << Outcome::QuickAdd << Box::Code;
         QTest::newRow("code Ctrl+plus elsewhere")
             << Box::Code << int(Qt::Key_Plus) << ctrl << Outcome::Ignored << Box::Code;
+        QTest::newRow("code Ctrl+Enter is typing")
+            << Box::Code << int(Qt::Key_Return) << ctrl << Outcome::Ignored << Box::Code;
+        QTest::newRow("code Shift+End") << Box::Code << int(Qt::Key_End) << int(Qt::ShiftModifier)
+                                        << Outcome::Handled << Box::Password;
+        QTest::newRow("account Ctrl+Down")
+            << Box::Account << int(Qt::Key_Down) << ctrl << Outcome::Handled << Box::Code;
         QTest::newRow("code typing")
             << Box::Code << int(Qt::Key_A) << none << Outcome::Ignored << Box::Code;
         QTest::newRow("name Left")

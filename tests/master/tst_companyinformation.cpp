@@ -1,6 +1,7 @@
 #include "TestWorkstation.h"
 #include "WidgetLookup.h"
 
+#include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "master/CompanyInformation.h"
 #include "master/CompanyInformationWindow.h"
@@ -36,11 +37,11 @@ CompanyParticulars typed(const QString& company = "Al Shifa Pharmacy") {
 
 QString& field(CompanyParticulars& particulars, int row) {
     switch (row) {
-    case CompanyInformation::NameRow:
+    case SettingsRow::ProprietorName:
         return particulars.name;
-    case CompanyInformation::CompanyRow:
+    case SettingsRow::CompanyName:
         return particulars.company;
-    case CompanyInformation::AddressRow:
+    case SettingsRow::ShopAddress:
         return particulars.address;
     default:
         return particulars.telephone;
@@ -56,12 +57,11 @@ private Q_SLOTS:
     void blankHeadingIsStoredBlankAndShowsItsSample_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("sample");
-        QTest::newRow("name") << CompanyInformation::NameRow << "SHOPKEEP";
-        QTest::newRow("company") << CompanyInformation::CompanyRow << "SHOPKEEP AND CO";
-        QTest::newRow("address") << CompanyInformation::AddressRow
-                                 << CompanyInformation::SampleAddress;
+        QTest::newRow("name") << SettingsRow::ProprietorName << "SHOPKEEP";
+        QTest::newRow("company") << SettingsRow::CompanyName << "SHOPKEEP AND CO";
+        QTest::newRow("address") << SettingsRow::ShopAddress << CompanyInformation::SampleAddress;
         QTest::newRow("telephone")
-            << CompanyInformation::TelephoneRow << CompanyInformation::SampleTelephone;
+            << SettingsRow::ShopTelephone << CompanyInformation::SampleTelephone;
     }
     void blankHeadingIsStoredBlankAndShowsItsSample() {
         QFETCH(int, row);
@@ -79,7 +79,7 @@ private Q_SLOTS:
 
         CompanyParticulars shown = info.load();
         QCOMPARE(field(shown, row), sample);
-        QCOMPARE(shown.company == "AL SHIFA PHARMACY", row != CompanyInformation::CompanyRow);
+        QCOMPARE(shown.company == "AL SHIFA PHARMACY", row != SettingsRow::CompanyName);
     }
 
     void headingsAreStoredTrimmedInCapitals() {
