@@ -59,6 +59,10 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     setObjectName("MainWindow");
     setWindowTitle("INVOICE SOFTWARE");
     area->setBackground(QColor(128, 128, 128));
+    // A window opened over a maximised one opens as it is. Otherwise the area would restore
+    // the maximised entry form first, and moving the focus through its boxes while it does
+    // makes the form take the cursor back: the new window ended up behind it.
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(area);
     progress->setVisible(false);
     sessionProgress = std::make_unique<BarProgress>(progress);
@@ -270,8 +274,6 @@ void MainWindow::choosePictureEntry(int entry) {
     if (entry < 1 || entry > 8)
         return;
     const MenuCommand command = pictureEntryCommand(entry);
-    if (!opening.available(command))
-        return;
     opening.open(command);
     if (passwordSubWindow && !openWindows(command.window).isEmpty())
         passwordSubWindow->close();
@@ -285,6 +287,15 @@ void MainWindow::openWindow(WindowId window, int tab) {
     const WindowRegistry::Entry* entry = registry.find(window);
     if (!entry)
         return;
+    if (!entry->several) {
+        for (QMdiSubWindow* open : openWindows(window)) {
+            // A closed frame waits for its deletion; it is no longer there to show.
+            if (!open->isHidden()) {
+                bringForward(open, *entry);
+                return;
+            }
+        }
+    }
     QWidget* widget = entry->make(session, tab);
     if (!widget)
         return;
@@ -319,6 +330,16 @@ void MainWindow::adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry
     else
         sub->show();
     syncWindowFlags();
+}
+
+void MainWindow::bringForward(QMdiSubWindow* sub, const WindowRegistry::Entry& entry) {
+    if (sub->isMinimized()) {
+        if (entry.maximized)
+            sub->showMaximized();
+        else
+            sub->showNormal();
+    }
+    area->setActiveSubWindow(sub);
 }
 
 void MainWindow::wireSheet(QMdiSubWindow* sub, InvoiceSheetHost* sheet) {

@@ -68,6 +68,7 @@ private:
     void openPasswordWindow(bool unlocked);
     void toolbarNew();
     void adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry& entry);
+    void bringForward(QMdiSubWindow* sub, const WindowRegistry::Entry& entry);
     void syncWindowFlags();
     void wireSheet(QMdiSubWindow* sub, InvoiceSheetHost* sheet);
     void sheetClosed(QMdiSubWindow* sub);

@@ -62,6 +62,7 @@ WindowRegistry WindowCatalog::all() {
     };
     invoiceSheet.flag = InvoiceSheetHost::WindowFlag;
     invoiceSheet.maximized = true;
+    invoiceSheet.several = true;
     invoiceSheet.onNew = [](QWidget* window) {
         if (auto* host = qobject_cast<InvoiceSheetHost*>(window))
             host->sheetWindow().newInvoice();

@@ -55,8 +55,12 @@ void WindowOpening::open(const MenuCommand& command) {
         session.prompter().inform(text, "Old Data", Prompter::Icon::Warning);
         return;
     }
-    if (!host.canOpen(command.window))
+    if (!host.canOpen(command.window)) {
+        // Only the picture menu reaches here: a menu item without its window is disabled.
+        const QString name = QString(command.caption).remove('&');
+        session.prompter().inform("The " + name + " window is not available yet.", name);
         return;
+    }
     session.resetIdle();
     if (command.closeFirst == C::BeforeLockTest || command.closeFirst == C::AlwaysFirst ||
         command.closeFirst == C::BeforeLockTestAndOpen)

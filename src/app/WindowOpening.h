@@ -8,7 +8,8 @@ class WindowHost;
 // Opens the window of a menu command by the rules of the main window: refused in
 // old-data mode where the command says so, routed through the feature-password check
 // when its lock is on (or always for some), lockable windows closed first where the
-// command says so. After a passed check, `openChecked` opens what the code stands for.
+// command says so. A command whose window does not exist yet (only the picture menu offers
+// one) says so. After a passed check, `openChecked` opens what the code stands for.
 class WindowOpening {
 public:
     static constexpr int CheckPendingFlag = 1;

@@ -9,7 +9,7 @@ class QWidget;
 class Session;
 
 // Every window the main window can open, registered by the area that builds it. A command
-// whose window is not registered stays disabled.
+// whose window is not registered stays disabled; a picture-menu entry says it is not there.
 class WindowRegistry {
 public:
     using Factory = std::function<QWidget*(Session& session, int tab)>;
@@ -21,6 +21,9 @@ public:
         bool maximized = false;
         bool modal = false;    // a dialog run to its end, not a sub-window
         bool lockable = false; // closed by "close lockable windows"
+        // Open more than once at a time; any other window is brought to the front when asked
+        // for again. The invoice sheets count their own copies.
+        bool several = false;
         Hook onNew;            // the toolbar's "New" while this window is open
         Hook onColoursChanged; // a colour setting changed while it is open
     };

@@ -3,6 +3,7 @@
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -69,14 +70,15 @@ QByteArray derive(const QString& text, const QByteArray& salt, int iterations) {
 
 } // namespace
 
-QString PasswordHash::make(const QString& text) {
+QString PasswordHash::make(const QString& text, int iterations) {
+    // A count outside the parser's range would store a value that compares as plain text.
+    const int rounds = std::clamp(iterations, 1, MaxIterations);
     std::array<quint32, SaltBytes / 4> words{};
     QRandomGenerator::system()->fillRange(words.data(), words.size());
     const QByteArray salt(reinterpret_cast<const char*>(words.data()), SaltBytes);
     const auto b64 = [](const QByteArray& bytes) { return QString::fromLatin1(bytes.toBase64()); };
-    return QStringList{Scheme, QString::number(Iterations), b64(salt),
-                       b64(derive(text, salt, Iterations)),
-                       b64(derive(text.toUpper(), salt, Iterations))}
+    return QStringList{Scheme, QString::number(rounds), b64(salt), b64(derive(text, salt, rounds)),
+                       b64(derive(text.toUpper(), salt, rounds))}
         .join('$');
 }
 

@@ -9,9 +9,12 @@
 // plain text under the same rules.
 class PasswordHash {
 public:
+    // The program's cost. A stored hash records its own count, so a hash made with fewer
+    // rounds (a test session's) still verifies.
     static constexpr int Iterations = 50000;
 
-    static QString make(const QString& text);
+    // `iterations` is the session's hash cost; below 1 counts as 1.
+    static QString make(const QString& text, int iterations);
     static bool isHash(const QString& stored);
 
     // Case counts.

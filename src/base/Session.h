@@ -3,6 +3,7 @@
 #include "base/HomeFolders.h"
 #include "base/KeptSettings.h"
 #include "base/NoProgress.h"
+#include "base/PasswordHash.h"
 
 #include <QString>
 #include <array>
@@ -67,6 +68,11 @@ public:
         statements = std::move(cache);
     }
 
+    // PBKDF2 rounds of the password hashes this session makes. The program keeps the full
+    // cost; a test session lowers it, since hashing at full cost dominates those tests.
+    int passwordHashCost() const { return hashCost; }
+    void setPasswordHashCost(int iterations) { hashCost = iterations; }
+
     KeptSettings& kept() { return keptSettings; }
     const KeptSettings& kept() const { return keptSettings; }
 
@@ -83,6 +89,7 @@ private:
     bool oldData = false;
     int idle = 0;
     bool counted = false;
+    int hashCost = PasswordHash::Iterations;
     mutable int faultAt = 0;
     mutable int statementsRun = 0;
     KeptSettings keptSettings;

@@ -28,7 +28,7 @@ bool AdministratorPassword::ensureHashed() const {
             session.kept().adminPassword = stored;
             return true;
         }
-        const QString hash = PasswordHash::make(stored);
+        const QString hash = PasswordHash::make(stored, session.passwordHashCost());
         settings.write(SettingsRow::AdministratorPassword, hash);
         session.kept().adminPassword = hash;
         return true;
@@ -58,7 +58,7 @@ PasswordChange AdministratorPassword::change(const QString& oldPassword, const Q
                         Prompter::Icon::None);
         return PasswordChange::Unmatched;
     }
-    const QString hash = PasswordHash::make(newPassword);
+    const QString hash = PasswordHash::make(newPassword, session.passwordHashCost());
     try {
         SettingsStore(Database(session)).write(SettingsRow::AdministratorPassword, hash);
     } catch (const SqlError& error) {

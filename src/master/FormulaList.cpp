@@ -128,7 +128,8 @@ bool FormulaList::remove(const QString& code) const {
     const std::optional<long long> num = codeOf(code);
     if (!num)
         return false;
-    if (!session.prompter().askYesNo("Are you sure to delete the formula", ""))
+    if (!session.prompter().askYesNo("Are you sure to delete the formula", "",
+                                     Prompter::Icon::Question, Prompter::Answer::No))
         return false;
     try {
         Database(session).run("delete from formula where num=?", {*num});

@@ -13,9 +13,10 @@ bool LoginPassword::matches(const QString& typed) const {
     return PasswordHash::matchesIgnoringCase(session.kept().localPasswordLine, typed);
 }
 
-QString LoginPassword::lineFor(const QString& password) {
+QString LoginPassword::lineFor(const QString& password) const {
     const QString capitals = password.toUpper();
-    return capitals.isEmpty() ? QString() : PasswordHash::make(capitals);
+    return capitals.isEmpty() ? QString()
+                              : PasswordHash::make(capitals, session.passwordHashCost());
 }
 
 PasswordChange LoginPassword::change(const QString& oldPassword, const QString& newPassword,

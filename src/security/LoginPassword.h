@@ -21,9 +21,9 @@ public:
     PasswordChange change(const QString& oldPassword, const QString& newPassword,
                           const QString& again) const;
 
-    // The file line for a password: empty for the empty password, otherwise a hash.
-    static QString lineFor(const QString& password);
-
 private:
+    // The file line for a password: empty for the empty password, otherwise a hash.
+    QString lineFor(const QString& password) const;
+
     Session& session;
 };

@@ -34,7 +34,7 @@ QLineEdit* maskedBox(const QString& name, QWidget* parent) {
 } // namespace
 
 PasswordWindow::PasswordWindow(Session& session, bool startUnlocked, QWidget* parent)
-    : QWidget(parent), session(session) {
+    : QWidget(parent), session(session), counter(session.folders().machine()) {
     setObjectName("PasswordWindow");
     setWindowTitle(counter.caption());
     session.setWindowOpen(WindowFlag, true);

@@ -1,18 +1,17 @@
 #include "security/RunCounter.h"
 
-#include <QSettings>
+#include "base/MachineFolder.h"
 
-namespace {
-constexpr const char* Organisation = "CounterApp";
-constexpr const char* Key = "Counts/NumTim";
-} // namespace
+#include <QDir>
 
-RunCounter::RunCounter() : runs(QSettings(Organisation).value(Key, 0).toInt() + 1) {}
+RunCounter::RunCounter(QString machineFolder) : folder(std::move(machineFolder)) {
+    // A missing or unreadable file counts as no run before.
+    runs = MachineFolder(folder).firstLine(FileName).trimmed().toInt() + 1;
+}
 
-void RunCounter::save() const {
-    QSettings settings(Organisation);
-    settings.setValue(Key, runs);
-    settings.sync();
+bool RunCounter::save() const {
+    return QDir().mkpath(folder) &&
+           MachineFolder(folder).writeLine(FileName, QString::number(runs));
 }
 
 QString RunCounter::captionFor(int count) {

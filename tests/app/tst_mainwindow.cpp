@@ -9,6 +9,7 @@
 #include "invoicing/InvoiceSheetHost.h"
 #include "security/PasswordWindow.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,12 +19,40 @@
 
 namespace {
 
-std::unique_ptr<MainWindow> startMainWindow(TestWorkstation& ws) {
+std::unique_ptr<MainWindow> startMainWindow(TestWorkstation& ws,
+                                            WindowRegistry registry = WindowCatalog::all()) {
     MainWindowLoad(ws.session()).run();
-    auto window = std::make_unique<MainWindow>(ws.session(), WindowCatalog::all());
+    auto window = std::make_unique<MainWindow>(ws.session(), std::move(registry));
     window->show();
     window->start();
     return window;
+}
+
+// The main window of a shop with the main password off: the menus and the picture menu
+// answer at once.
+std::unique_ptr<MainWindow> openMainWindow(TestWorkstation& ws,
+                                           WindowRegistry registry = WindowCatalog::all()) {
+    ws.createShop();
+    MachineFolder(ws.session().folders().machine()).ensure();
+    SettingsStore(ws.db()).write(4, 0);
+    auto window = startMainWindow(ws, std::move(registry));
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qFatal("The main window did not become active");
+    return window;
+}
+
+// The class of the window in the active sub-window, once the focus has settled.
+QString activeWindowClass(MainWindow& window) {
+    QTest::qWait(50);
+    QMdiSubWindow* active = window.workspace()->activeSubWindow();
+    return active && active->widget() ? active->widget()->metaObject()->className() : QString();
+}
+
+int openCount(MainWindow& window, const char* className) {
+    int count = 0;
+    for (QMdiSubWindow* sub : window.workspace()->subWindowList())
+        count += sub->widget() && sub->widget()->inherits(className) ? 1 : 0;
+    return count;
 }
 
 QList<QAction*> pageSizeItems(MainWindow& window) {
@@ -160,6 +189,103 @@ private Q_SLOTS:
         QVERIFY(menu);
         QVERIFY(menu->parentWidget()->isMaximized());
         QVERIFY(menu->entriesEnabled());
+    }
+
+    // Asked again, a window comes to the front instead of opening a second copy.
+    void eachWindowOpensOnce() {
+        TestWorkstation ws;
+        auto window = openMainWindow(ws);
+        window->toolAction("Cust")->trigger();
+        window->toolAction("Cust")->trigger();
+        window->commandAction("Custom&er")->trigger();
+        QCOMPARE(openCount(*window, "AdditionCardWindow"), 1);
+        QCOMPARE(activeWindowClass(*window), QString("AdditionCardWindow"));
+
+        window->commandAction("Formula")->trigger();
+        QCOMPARE(activeWindowClass(*window), QString("FormulaListWindow"));
+        window->toolAction("Cust")->trigger();
+        QCOMPARE(activeWindowClass(*window), QString("AdditionCardWindow"));
+
+        // A minimised window comes back too.
+        window->workspace()->activeSubWindow()->showMinimized();
+        window->commandAction("Formula")->trigger();
+        window->toolAction("Cust")->trigger();
+        QCOMPARE(activeWindowClass(*window), QString("AdditionCardWindow"));
+        QVERIFY(!window->workspace()->activeSubWindow()->isMinimized());
+        QCOMPARE(openCount(*window, "AdditionCardWindow"), 1);
+        QCOMPARE(openCount(*window, "FormulaListWindow"), 1);
+    }
+
+    // An entry form keeps no hold on the focus: whatever window is active, a command's window
+    // opens in front.
+    void commandsOpenOverAnEntryForm_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("formClass");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("opened");
+        const QList<std::pair<const char*, const char*>> forms{{"Invoice-&1", "InvoiceSheetHost"},
+                                                               {"&Add Stock", "StockEntryWindow"}};
+        for (const auto& [form, formClass] : forms) {
+            QTest::addRow("%s, printer settings", form) << form << formClass << "Printer Settings"
+                                                        << "PrinterSettingsWindow";
+            QTest::addRow("%s, formula", form) << form << formClass << "Formula"
+                                               << "FormulaListWindow";
+            QTest::addRow("%s, customer", form) << form << formClass << "Custom&er"
+                                                << "AdditionCardWindow";
+        }
+    }
+    void commandsOpenOverAnEntryForm() {
+        QFETCH(QString, form);
+        QFETCH(QString, formClass);
+        QFETCH(QString, command);
+        QFETCH(QString, opened);
+        TestWorkstation ws;
+        auto window = openMainWindow(ws);
+        window->commandAction(form)->trigger();
+        QCOMPARE(activeWindowClass(*window), formClass);
+
+        window->commandAction(command)->trigger();
+        QCOMPARE(activeWindowClass(*window), opened);
+        QVERIFY(window->workspace()->activeSubWindow()->isVisible());
+    }
+
+    // Picture-menu entries whose window is not built yet say so; once it is registered, the
+    // same entry opens it and the picture menu gives way.
+    void pictureEntriesFollowTheirWindows_data() {
+        QTest::addColumn<bool>("built");
+        QTest::newRow("not built yet") << false;
+        QTest::newRow("built") << true;
+    }
+    void pictureEntriesFollowTheirWindows() {
+        QFETCH(bool, built);
+        WindowRegistry registry = WindowCatalog::all();
+        if (built) {
+            WindowRegistry::Entry ledger;
+            ledger.make = [](Session&, int) {
+                auto* standIn = new QWidget;
+                standIn->setObjectName("ledger");
+                return standIn;
+            };
+            registry.add(WindowId::Ledger, ledger);
+        }
+        TestWorkstation ws;
+        auto window = openMainWindow(ws, std::move(registry));
+        ws.prompter().clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_8);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QMdiSubWindow* active = window->workspace()->activeSubWindow();
+        if (built) {
+            QCOMPARE(ws.prompter().count(), 0);
+            QVERIFY(active && active->widget()->objectName() == "ledger");
+            QVERIFY(!window->passwordWindow());
+        } else {
+            QCOMPARE(ws.prompter().count(), 1);
+            QCOMPARE(ws.prompter().last().text, QString("The Ledger window is not available yet."));
+            QCOMPARE(ws.prompter().last().title, QString("Ledger"));
+            QCOMPARE(window->workspace()->subWindowList().size(), 1);
+            QVERIFY(window->passwordWindow());
+        }
     }
 
     void oldDataRefusesTheSheet() {

@@ -64,7 +64,7 @@ private Q_SLOTS:
             << QStringList{"close lockable", "close lockable", opened(W::StockCard)} << false;
         QTest::newRow("company item never closes")
             << "Company" << 0 << QStringList{opened(W::AdditionCard)} << false;
-        QTest::newRow("a window not built yet does nothing")
+        QTest::newRow("a window not built yet opens nothing")
             << "Led&ger" << 71 << QStringList{} << false;
     }
 
@@ -87,6 +87,25 @@ private Q_SLOTS:
         QCOMPARE(host.calls, calls);
         QCOMPARE(ws.session().windowOpen(WindowOpening::CheckPendingFlag), checkPending);
         QCOMPARE(ws.session().idleCount(), calls.isEmpty() ? 1 : 0);
+    }
+
+    // Only the picture menu reaches a command without its window (the menus disable it): it
+    // says so, before any lock or closing.
+    void missingWindowSaysSo() {
+        TestWorkstation ws;
+        ws.createShop();
+        SettingsStore(ws.db()).write(72, 1);
+        RecordingHost host;
+        WindowOpening(ws.session(), host).open(*MenuTree::find("Bank Statement"));
+        host.built << WindowId::Ledger;
+        WindowOpening(ws.session(), host).open(*MenuTree::find("Led&ger"));
+        QCOMPARE(host.calls, QStringList{opened(WindowId::Ledger)});
+        QCOMPARE(ws.prompter().count(), 1);
+        QCOMPARE(ws.prompter().last().text,
+                 QString("The Bank Statement window is not available yet."));
+        QCOMPARE(ws.prompter().last().title, QString("Bank Statement"));
+        QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Information);
+        QVERIFY(!ws.session().windowOpen(WindowOpening::CheckPendingFlag));
     }
 
     void oldDataRefusals_data() {

@@ -1,4 +1,7 @@
+#include "base/FakeClock.h"
 #include "base/PasswordHash.h"
+#include "base/ScriptedPrompter.h"
+#include "base/Session.h"
 
 #include <QTest>
 
@@ -14,10 +17,12 @@ class PasswordHashTest : public QObject {
     Q_OBJECT
 
 private:
-    QString hashed; // of "Sh0p-Key", made once: each hash is deliberately slow
+    // Of "Sh0p-Key", at a low cost: the rules do not depend on it, and the program's cost is
+    // deliberately slow.
+    QString hashed;
 
 private Q_SLOTS:
-    void initTestCase() { hashed = PasswordHash::make("Sh0p-Key"); }
+    void initTestCase() { hashed = PasswordHash::make("Sh0p-Key", 2); }
 
     // Stored values built from published PBKDF2-HMAC-SHA256 vectors (RFC 7914, section 11);
     // the capitals parts come from Python's hashlib.pbkdf2_hmac. A hash made by any correct
@@ -73,16 +78,48 @@ private Q_SLOTS:
     }
 
     void hashHidesThePasswordAndIsSalted() {
-        const QString again = PasswordHash::make("Sh0p-Key");
-        QVERIFY(PasswordHash::isHash(hashed));
-        QVERIFY(hashed.startsWith("pbkdf2$50000$"));
-        QVERIFY(again != hashed);
+        const QString again = PasswordHash::make("Sh0p-Key", PasswordHash::Iterations);
+        QVERIFY(PasswordHash::isHash(again));
+        QVERIFY(again.startsWith("pbkdf2$50000$"));
+        QVERIFY(PasswordHash::matchesExact(again, "Sh0p-Key"));
+        QVERIFY(again.section('$', 2, 2) != hashed.section('$', 2, 2));
         for (const QString& stored : {hashed, again}) {
             for (const QString& form : {QString("Sh0p-Key"), QString("SH0P-KEY")}) {
                 QVERIFY(!stored.contains(form, Qt::CaseInsensitive));
                 QVERIFY(!stored.contains(QString::fromLatin1(form.toUtf8().toBase64())));
             }
         }
+    }
+
+    // A hash records its own count, so one made at a test session's lower cost verifies like
+    // any other; a count below 1 would store a value that is no hash, and is raised to 1.
+    void hashRecordsItsCost_data() {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("recorded");
+        QTest::newRow("one round") << 1 << 1;
+        QTest::newRow("three rounds") << 3 << 3;
+        QTest::newRow("zero") << 0 << 1;
+        QTest::newRow("negative") << -5 << 1;
+    }
+    void hashRecordsItsCost() {
+        QFETCH(int, asked);
+        QFETCH(int, recorded);
+        const QString stored = PasswordHash::make("Sh0p-Key", asked);
+        QVERIFY(stored.startsWith(QString("pbkdf2$%1$").arg(recorded)));
+        QVERIFY(PasswordHash::isHash(stored));
+        QVERIFY(PasswordHash::matchesExact(stored, "Sh0p-Key"));
+        QVERIFY(!PasswordHash::matchesExact(stored, "Sh0p-Kez"));
+        QVERIFY(PasswordHash::matchesIgnoringCase(stored, "sh0p-key"));
+        QVERIFY(!stored.contains("Sh0p-Key", Qt::CaseInsensitive));
+    }
+
+    // Only tests lower the cost: a session starts at the program's.
+    void sessionsHashAtTheProgramsCost() {
+        FakeClock clock;
+        ScriptedPrompter prompter;
+        const Session session("COUNTER-1", HomeFolders("/nowhere", "/nowhere/Machine"), clock,
+                              prompter);
+        QCOMPARE(session.passwordHashCost(), PasswordHash::Iterations);
     }
 
     // A damaged or tampered row is no hash: it compares as the plain text it is, and a huge

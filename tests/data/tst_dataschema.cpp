@@ -4,6 +4,7 @@
 #include "data/SqlError.h"
 
 #include <QDate>
+#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +121,7 @@ class TestDataSchema : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -151,15 +153,27 @@ private:
 
     QTemporaryDir dir;
     const QString connection = "schema";
+    QString prepared; // the schema made once; each case opens a copy of its own
     int files = 0;
 };
 
-void TestDataSchema::init() {
+void TestDataSchema::initTestCase() {
     QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QString("data-%1.db").arg(++files));
-    const DataConnection::Result result = DataConnection::create(connection, path);
+    prepared = dir.filePath("prepared.db");
+    const DataConnection::Result result = DataConnection::create(connection, prepared);
     QVERIFY2(result.ok, qPrintable(result.error));
-    DataFileSchema::create(Database(connection));
+    const Database db(connection);
+    DataFileSchema::create(db);
+    // The file alone must hold the schema once closed.
+    QCOMPARE(db.value("PRAGMA wal_checkpoint(TRUNCATE)").toInt(), 0);
+    DataConnection::close(connection);
+}
+
+void TestDataSchema::init() {
+    const QString path = dir.filePath(QString("data-%1.db").arg(++files));
+    QVERIFY(QFile::copy(prepared, path));
+    const DataConnection::Result result = DataConnection::open(connection, path);
+    QVERIFY2(result.ok, qPrintable(result.error));
 }
 
 void TestDataSchema::cleanup() {

@@ -32,7 +32,8 @@ inline constexpr const char* AdminPassword = "Master7";
 
 // End, the administrator password, the number and Enter, answering every question Yes.
 inline void loadInvoice(TestWorkstation& ws, InvoiceSheet& sheet, long long invno) {
-    ws.session().kept().adminPassword = PasswordHash::make(AdminPassword);
+    ws.session().kept().adminPassword =
+        PasswordHash::make(AdminPassword, ws.session().passwordHashCost());
     sheet.goToPassword();
     type(sheet, SheetBox::Password, AdminPassword);
     sheet.enterPassword();

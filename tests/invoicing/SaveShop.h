@@ -15,8 +15,7 @@
 
 // A shop ready for saving invoices: two items, the salesman's row for today, a snapshot
 // row of this workstation, and customer 7 owing 200 through an opening ledger line.
-inline void openSaveShop(TestWorkstation& ws) {
-    openShop(ws);
+inline void fillSaveShop(TestWorkstation& ws) {
     setOption(ws, 61, "1");
     TestItem panadol{"P100", "PANADOL 500"};
     panadol.stp = 120;
@@ -43,6 +42,12 @@ inline void openSaveShop(TestWorkstation& ws) {
     addCustomer(ws.db(), 7, "AKRAM TRADERS", 200);
     ws.db().run("insert into AccDet (accno, nbr, Dat, Detail, Curramt, Credit, Debit, Bal) "
                 "values (7, 1, '2024-05-01', 'Opening', 0, 200, 0, 200)");
+}
+
+// The save shop on a copy of a file filled once per test program, with the machine folder.
+inline void openSaveShop(TestWorkstation& ws) {
+    ws.createShop("save shop", fillSaveShop);
+    MachineFolder(ws.session().folders().machine()).ensure();
 }
 
 inline QVariant valueOf(TestWorkstation& ws, const QString& sql, const QVariantList& params = {}) {

@@ -50,7 +50,8 @@ private Q_SLOTS:
         QFETCH(bool, accepted);
         TestWorkstation ws;
         openSaveShop(ws);
-        ws.session().kept().adminPassword = PasswordHash::make(AdminPassword);
+        ws.session().kept().adminPassword =
+            PasswordHash::make(AdminPassword, ws.session().passwordHashCost());
         InvoiceSheet sheet(ws.session());
         sheet.goToPassword();
         QCOMPARE(sheet.focus(), Box::Password);

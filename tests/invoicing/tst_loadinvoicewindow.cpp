@@ -18,7 +18,8 @@ private Q_SLOTS:
     void loadsWithKeys() {
         TestWorkstation ws;
         openSaveShop(ws);
-        ws.session().kept().adminPassword = PasswordHash::make(AdminPassword);
+        ws.session().kept().adminPassword =
+            PasswordHash::make(AdminPassword, ws.session().passwordHashCost());
         storeInvoice(ws, 40, 1, {{"B200", 5, 2}, {"S300", 1}}, QDate(2024, 5, 2));
         InvoiceSheetWindow window(ws.session());
         window.show();

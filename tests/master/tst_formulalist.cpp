@@ -170,6 +170,7 @@ private Q_SLOTS:
         QCOMPARE(ws.prompter().last().text, QString("Are you sure to delete the formula"));
         QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Question);
         QCOMPARE(ws.prompter().last().buttons, Prompter::Buttons::YesNo);
+        QCOMPARE(ws.prompter().last().preselected, Prompter::Answer::No);
 
         QVERIFY(list.remove("5"));
         QCOMPARE(stored(ws), QStringList{"6=Ibuprofen"});

@@ -10,7 +10,6 @@
 #include "security/RunCounter.h"
 
 #include <QDir>
-#include <QSettings>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
@@ -24,8 +23,9 @@ int rowsOf(const Database& db, const QString& table) {
     return db.value("select count(*) from " + table).toInt();
 }
 
-void forgetRunCounter() {
-    QSettings("CounterApp").remove("Counts");
+// The run count as the next start reads it from the workstation's machine folder.
+int savedRuns(TestWorkstation& ws) {
+    return RunCounter(ws.session().folders().machine()).count() - 1;
 }
 
 // Rows of the tables a copy has to carry, read through a connection of its own.
@@ -150,19 +150,30 @@ private Q_SLOTS:
     }
 
     void runCounterIsSavedOnlyWhenAsked() {
-        forgetRunCounter();
-        const RunCounter first;
+        TestWorkstation ws;
+        const QString machine = ws.session().folders().machine();
+        const RunCounter first(machine);
         QCOMPARE(first.count(), 1);
         QCOMPARE(first.caption(), QString("Pass Word     ( ...0 )"));
-        QCOMPARE(RunCounter().count(), 1); // not saved: the next run counts 1 again
-        first.save();
-        const RunCounter second;
+        QCOMPARE(RunCounter(machine).count(), 1); // not saved: the next run counts 1 again
+        QVERIFY(first.save());
+        const RunCounter second(machine);
         QCOMPARE(second.count(), 2);
         QCOMPARE(second.caption(), QString("Pass Word                         ( ...2 )"));
         QCOMPARE(RunCounter::captionFor(137),
                  QString("Pass Word                         ( ...137 )"));
-        QCOMPARE(QSettings("CounterApp").value("Counts/NumTim").toInt(), 1);
-        forgetRunCounter();
+        QCOMPARE(MachineFolder(machine).firstLine(RunCounter::FileName), QString("1"));
+    }
+
+    // The count is the workstation's, kept in its machine folder (under its home with
+    // `--home`): a second home on the same computer counts its own runs.
+    void runCounterStaysWithItsWorkstation() {
+        TestWorkstation first;
+        TestWorkstation second;
+        QVERIFY(RunCounter(first.session().folders().machine()).save());
+        QVERIFY(QFile::exists(first.home() + "/Machine/" + RunCounter::FileName));
+        QCOMPARE(savedRuns(first), 1);
+        QCOMPARE(savedRuns(second), 0);
     }
 
     void eveningCopyAfterSixOnly_data() {
@@ -181,7 +192,7 @@ private Q_SLOTS:
         startWorkstation(ws);
         ws.db().run("insert into customer (accno, Name) values (1, 'A'), (2, 'B')");
         ws.clock().set(QDateTime(QDate(2024, 5, 9), time));
-        const RunCounter counter;
+        const RunCounter counter(ws.session().folders().machine());
         ProgramExit(ws.session(), counter).prepare(ProgramExit::Way::Keyboard);
 
         const EveningCopy copy(ws.session());
@@ -233,16 +244,14 @@ private Q_SLOTS:
         QFETCH(bool, copied);
         QFETCH(int, savedCount);
         QFETCH(int, yearRows);
-        forgetRunCounter();
         TestWorkstation ws;
         startWorkstation(ws);
         ws.clock().set(QDateTime(QDate(2024, 5, 9), QTime(19, 30)));
-        const RunCounter counter;
+        const RunCounter counter(ws.session().folders().machine());
         ProgramExit(ws.session(), counter).prepare(way);
         QCOMPARE(QFile::exists(EveningCopy(ws.session()).copyPath()), copied);
-        QCOMPARE(QSettings("CounterApp").value("Counts/NumTim", 0).toInt(), savedCount);
+        QCOMPARE(savedRuns(ws), savedCount);
         QCOMPARE(rowsOf(ws.db(), "YearRep"), yearRows);
-        forgetRunCounter();
     }
 
     void headingAndPicture() {

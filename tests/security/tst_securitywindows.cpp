@@ -7,13 +7,13 @@
 #include "security/FeatureCheckWindow.h"
 #include "security/LoginPassword.h"
 #include "security/PasswordWindow.h"
+#include "security/RunCounter.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -31,11 +31,7 @@ class SecurityWindowsTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings("CounterApp").remove("Counts");
-    }
-    void cleanupTestCase() { QSettings("CounterApp").remove("Counts"); }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void loginThenChooseWithKeys() {
         TestWorkstation ws;
@@ -103,16 +99,14 @@ private Q_SLOTS:
         TestWorkstation ws;
         startWorkstation(ws);
         ws.clock().set(QDateTime(QDate(2024, 5, 9), QTime(18, 30)));
-        QSettings("CounterApp").remove("Counts");
         PasswordWindow window(ws.session(), true);
         QSignalSpy leave(&window, &PasswordWindow::leaveProgram);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::mouseClick(button(window, PictureMenu::caption(9)), Qt::LeftButton);
         QCOMPARE(leave.count(), 1);
-        QCOMPARE(QSettings("CounterApp").value("Counts/NumTim").toInt(), 1);
+        QCOMPARE(RunCounter(ws.session().folders().machine()).count(), 2);
         QVERIFY(!QFile::exists(EveningCopy(ws.session()).copyPath()));
-        QSettings("CounterApp").remove("Counts");
     }
 
     void changeLoginPasswordInTheWindow() {

@@ -6,20 +6,32 @@
 #include "data/Database.h"
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 // One workstation for a test: its own home in a temporary folder, a fake clock,
-// a scripted prompter and a session. `createShop` makes a fresh data file;
+// a scripted prompter and a session. `createShop` gives it a data file of its own;
 // `joinShopOf` makes this workstation use another one's data file.
 class TestWorkstation {
 public:
+    // Rounds of the password hashes a test session makes: enough to run the whole derivation,
+    // few enough that hashing does not dominate the tests.
+    static constexpr int HashCost = 2;
+
+    using ShopFill = std::function<void(TestWorkstation&)>;
+
     explicit TestWorkstation(const QString& name = "COUNTER-1");
     ~TestWorkstation();
     TestWorkstation(const TestWorkstation&) = delete;
     TestWorkstation& operator=(const TestWorkstation&) = delete;
 
-    // Makes a fresh data file with every table and the settings rows, and opens it.
+    // Opens a fresh data file with every table and the settings rows. The file is made once
+    // per test program; each workstation opens a copy of its own.
     void createShop();
+    // Opens a copy of a fresh data file that `fill` filled, for a shop that many cases
+    // rebuild: it is filled once per test program for each `key`, workstation name and clock
+    // reading. `fill` may change the data file only (not the home or the session).
+    void createShop(const QString& key, const ShopFill& fill);
     // Opens the data file that `other` uses, as a second workstation.
     void joinShopOf(const TestWorkstation& other) { joinShop(other.dataFile()); }
     void joinShop(const QString& path);
@@ -32,6 +44,10 @@ public:
     QString dataFile() const;
 
 private:
+    // The closed, prepared file that `createShop` copies; made on first use.
+    QString preparedFile(const QString& key, const ShopFill& fill);
+    void openCopyOf(const QString& prepared);
+
     QTemporaryDir dir;
     FakeClock fakeClock;
     ScriptedPrompter scriptedPrompter;
