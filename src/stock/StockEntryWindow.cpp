@@ -366,8 +366,11 @@ bool StockEntryWindow::eventFilter(QObject* watched, QEvent* event) {
         if (!atCursor && reason != Qt::MouseFocusReason) {
             // Focus moved by anything but a click (the main window showing the form and
             // passing the focus on, Tab) is not the shop keeper's choice of a box: it goes
-            // back to the card's cursor.
-            QTimer::singleShot(0, this, [this] { sync(); });
+            // back to the card's cursor, unless another window has taken it meanwhile.
+            QTimer::singleShot(0, this, [this] {
+                if (isAncestorOf(QApplication::focusWidget()))
+                    sync();
+            });
         } else if (!atCursor) {
             // A click takes the cursor to that column of the current line.
             QTimer::singleShot(0, this, [this, ref] {
