@@ -133,7 +133,9 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
                     cash.postCash(1, invno, "Sale invoice No :" + QString::number(invno),
                                   figures.netAmount, 0, today());
             } else {
-                cash.postCash(1, invno, sale, figures.netAmount, 0, today());
+                // What the recovery posting receives; nothing received posts no row.
+                cash.postCash(1, invno, sale,
+                              postsRecovery ? recovery->received : figures.netAmount, 0, today());
                 if (postsRecovery)
                     writeRecovery(db, sheet, *recovery);
             }

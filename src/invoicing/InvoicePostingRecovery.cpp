@@ -168,9 +168,13 @@ void InvoicePosting::correctSaleCash(const Database& db, long long invno, const 
         found.append(row.first().toLongLong());
     const CashBook cash(db);
     // The invoice's own cash row, when it has one, takes the amount; a second row for the
-    // same money would count it twice.
+    // same money would count it twice. Less than one unit of money is no row at all, as
+    // the cash book never records one.
     if (found.size() == 1) {
-        db.run("update CashinHand set INC=? where Loc=1 and Inv_Card=?", {amount, invno});
+        if (std::fabs(Rounding::rounded(amount)) < 1)
+            db.run("delete from CashinHand where Loc=1 and Inv_Card=?", {invno});
+        else
+            db.run("update CashinHand set INC=? where Loc=1 and Inv_Card=?", {amount, invno});
         cash.recalcCashBalance(found.first());
         return;
     }

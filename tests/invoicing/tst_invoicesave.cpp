@@ -117,8 +117,7 @@ private Q_SLOTS:
         QTest::newRow("on permission, in credit")
             << "0" << 1 << 200.0 << 0.0 << 90.0 << QStringList{} << 90.0 << QVariant();
         QTest::newRow("always on credit")
-            << "1" << -1 << 290.0 << 90.0 << 0.0 << QStringList{"Sale Invoive No :1=0.0"} << 0.0
-            << QVariant(290.0);
+            << "1" << -1 << 290.0 << 90.0 << 0.0 << QStringList{} << 0.0 << QVariant(290.0);
         QTest::newRow("always on debit")
             << "2" << -1 << 200.0 << 0.0 << 90.0 << QStringList{"Sale Invoive No :1=90.0"} << 90.0
             << QVariant(200.0);
