@@ -126,11 +126,12 @@ void InvoicePosting::writeRecoveryDaySummary(const Database& db, const InvoiceSh
                                              const Recovery& recovery) const {
     const long long accno = sheet.accountNumber();
     const QString day = IsoDateText::of(today());
-    const double gross = sheet.figures().gross;
+    // The save counted the net amount as cash; the summary's cash becomes what was received.
+    const double net = sheet.figures().netAmount;
     if (const auto row = RecordAccess::firstNumber(
             db, "select rowid from custNet where Accno=? and Dat=?", {accno, day})) {
         db.run("update custNet set Net=?, Cash=coalesce(Cash,0)+? where rowid=?",
-               {recovery.newBalance, recovery.received - gross, *row});
+               {recovery.newBalance, recovery.received - net, *row});
         return;
     }
     if (const std::optional<QVariantList> last =
@@ -141,7 +142,7 @@ void InvoicePosting::writeRecoveryDaySummary(const Database& db, const InvoiceSh
                                       day,
                                       last->at(0).toDouble(),
                                       last->at(1).toDouble(),
-                                      last->at(2).toDouble() + recovery.received - gross,
+                                      last->at(2).toDouble() + recovery.received - net,
                                       recovery.newBalance};
         db.run("insert into custNet (Accno, Dat, Loan, Return, Cash, Net) "
                "values (?, ?, ?, ?, ?, ?)",
@@ -150,7 +151,7 @@ void InvoicePosting::writeRecoveryDaySummary(const Database& db, const InvoiceSh
     }
     db.run("insert into custNet (Accno, Dat, Sale, Loan, Op, Cash, Return, Net) "
            "values (?, ?, ?, 0, 0, ?, 0, ?)",
-           {accno, day, gross, recovery.received, recovery.newBalance});
+           {accno, day, net, recovery.received, recovery.newBalance});
 }
 
 void InvoicePosting::writeRecoveryCash(const Database& db, const InvoiceSheet& sheet,

@@ -3,6 +3,7 @@
 #include "LoadShop.h"
 
 #include "invoicing/InvoicePosting.h"
+#include "invoicing/OverallDiscount.h"
 
 #include <QTest>
 
@@ -205,6 +206,60 @@ private Q_SLOTS:
         // The sale's one cash-book row holds the new bill.
         QCOMPARE(column(ws, "select Loc || ':' || INC || ':' || Bal from CashinHand"),
                  QStringList{"1:148.5:148.5"});
+    }
+
+    // An invoice with an over-all discount amended without a change: every total the save
+    // moved by its net comes back to where the first save left it, on the invoice's day or
+    // the next (where the account's day summary gets a new row).
+    void amendingADiscountedInvoiceTakesBackItsNet_data() {
+        QTest::addColumn<long long>("account");
+        QTest::addColumn<int>("daysLater");
+        QTest::newRow("counter sale, same day") << 1LL << 0;
+        QTest::newRow("account sale, same day") << 7LL << 0;
+        QTest::newRow("account sale, next day") << 7LL << 1;
+    }
+    void amendingADiscountedInvoiceTakesBackItsNet() {
+        QFETCH(long long, account);
+        QFETCH(int, daysLater);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        setOption(ws, 63, "2"); // always on debit: the bill is paid
+        InvoicePosting posting(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        if (account > 3)
+            chooseAccount(sheet, account);
+        else
+            chooseCounterSale(sheet);
+        typeLine(sheet, "S300", 1);
+        sheet.chooseDiscount(OverallDiscount::Mode::Percent);
+        type(sheet, Box::Percent, "10");
+        sheet.leavePercent();
+        QCOMPARE(sheet.figures().netAmount, 81.0);
+        QVERIFY(posting.save(sheet, false));
+        const auto totals = [&] {
+            return QStringList{
+                valueOf(ws, "select Sale from YearRep").toString(),
+                MachineFolder(ws.session().folders().machine()).firstLine(MachineFolder::LocalSale),
+                valueOf(ws, "select sum(Sal) from salemansale").toString(),
+                valueOf(ws, "select Sale || '/' || Cash || '/' || Net from custNet where Accno=7 "
+                            "order by Dat desc limit 1")
+                    .toString(),
+                valueOf(ws, "select Balance from customer where accno=7").toString()};
+        };
+        const QStringList saved = totals();
+        QCOMPARE(saved.first(), QString("81"));
+        if (account > 3)
+            QCOMPARE(saved.at(3), QString("81.0/81.0/200.0"));
+
+        ws.clock().advanceDays(daysLater);
+        InvoiceSheet amended(ws.session());
+        amended.setSaving(&posting);
+        loadInvoice(ws, amended, sheet.invoiceNumber());
+        QCOMPARE(amended.figures().netAmount, 81.0);
+        QVERIFY(posting.save(amended, false));
+
+        QCOMPARE(totals(), saved);
     }
 
     void returnedQuantityStaysOnTheRow() {

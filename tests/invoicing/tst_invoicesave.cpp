@@ -190,6 +190,9 @@ private Q_SLOTS:
         sheet.saveThis();
         QCOMPARE(column(ws, "select Detail || '=' || INC || '=' || Bal from CashinHand"),
                  QStringList{"Sale invoice No :1=50.0=50.0"});
+        // The day summary's cash is what was received too, and its sale the net.
+        QCOMPARE(column(ws, "select Sale || '/' || Cash from custNet where Accno=7"),
+                 QStringList{"81.0/50.0"});
     }
 
     // Net 90 on a balance of 200, 50 received: 240 owed.
