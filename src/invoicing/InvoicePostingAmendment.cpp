@@ -50,7 +50,13 @@ void InvoicePosting::undoLoaded(const Database& db, const InvoiceSheet& sheet,
             db.run("update Perorder set Qty=coalesce(Qty,0)-? where itemcode=?",
                    {saved.quantity, saved.code});
         }
-    db.run("delete from invoice where invno=?", {loaded.number});
+    // Only the lines that were loaded are written again. A line with nothing left (all of it
+    // came back) stays with its return, numbered after the sheet's lines.
+    db.run("delete from invoice where invno=? and qty-ret>0", {loaded.number});
+    long long nbr = sheet.lineCount();
+    for (const QVariantList& kept :
+         db.rows("select rowid from invoice where invno=? order by Nbr, rowid", {loaded.number}))
+        db.run("update invoice set Nbr=? where rowid=?", {++nbr, kept.first()});
     if (loaded.account > InvoiceSheet::LastCounterAccount)
         undoLoadedAccount(db, sheet, undone);
 }

@@ -279,6 +279,27 @@ private Q_SLOTS:
         QCOMPARE(stockOf(ws, "B200"), QString("10/0"));
     }
 
+    // A line that came back whole is not on the sheet; the amendment keeps it, with its
+    // return, after the lines it writes again.
+    void fullyReturnedLineStays() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        storeInvoice(ws, 46, 1, {{"S300", 2, 2, 0, 0}, {"B200", 5, 2, 150, 30}}, QDate(2024, 5, 9));
+        InvoiceSheet sheet(ws.session());
+        InvoicePosting posting(ws.session());
+        sheet.setSaving(&posting);
+        loadInvoice(ws, sheet, 46);
+        QCOMPARE(sheet.lineCount(), 1);
+        typeLine(sheet, "P100", 1);
+
+        QVERIFY(posting.save(sheet, false));
+
+        QCOMPARE(column(ws, "select Nbr || ':' || Itemcode || ':' || Qty || ':' || Ret "
+                            "from invoice where invno=46 order by Nbr"),
+                 (QStringList{"1:B200:5:2", "2:P100:1:0", "3:S300:2:2"}));
+        QCOMPARE(stockOf(ws, "S300"), QString("100/0"));
+    }
+
     void abandonedAmendmentLeavesStock() {
         TestWorkstation ws;
         openSaveShop(ws);
