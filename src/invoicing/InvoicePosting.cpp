@@ -120,9 +120,17 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
         if (amended) {
             if (accountSale)
                 writeAccountRows(db, sheet, undone);
-            // The invoice's own cash-book row is corrected; the payment step follows.
-            const bool paid = !accountSale || mode != AccountsMode::OnPermission || !onCredit;
-            correctSaleCash(db, invno, sale, paid ? figures.netAmount : 0);
+            // The cash book moves by the difference to what it holds for the invoice, in a
+            // row of today: the invoice's first day keeps its closing cash.
+            double received = figures.netAmount;
+            if (accountSale && mode == AccountsMode::OnPermission && onCredit)
+                received = 0;
+            else if (accountSale && postsRecovery)
+                received = recovery->received;
+            const QString amendment =
+                (accountSale ? "Amendment in Invoice No :" : "Amendment in Invoive No :") +
+                QString::number(invno);
+            settleSaleCash(db, invno, amendment, received, false);
             if (accountSale && mode != AccountsMode::OnPermission && postsRecovery)
                 writeRecovery(db, sheet, *recovery);
         } else if (accountSale) {

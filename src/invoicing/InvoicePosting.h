@@ -86,9 +86,12 @@ private:
                            LoadedPosting& undone) const;
     void writeAmendedSalesmanSale(const Database& db, const InvoiceSheet& sheet,
                                   double loadedNet) const;
-    // The invoice's own cash-book row takes `amount`; without exactly one, a row is posted.
-    void correctSaleCash(const Database& db, long long invno, const QString& detail,
-                         double amount) const;
+    // Brings what the cash book holds for the invoice's sale (its rows of kind 1) to
+    // `amount`. With `inPlace`, the invoice's one row, when it is today's, takes the amount
+    // (and goes when less than one unit is left); otherwise the difference is posted today
+    // with `detail`, so that no earlier day's cash changes.
+    void settleSaleCash(const Database& db, long long invno, const QString& detail, double amount,
+                        bool inPlace) const;
 
     // The header and, with an account box, the year report, lines and salesman's sale.
     void writeInvoice(const Database& db, const InvoiceSheet& sheet,

@@ -203,9 +203,64 @@ private Q_SLOTS:
         QCOMPARE(
             MachineFolder(ws.session().folders().machine()).firstLine(MachineFolder::LocalSale),
             QString("149"));
-        // The sale's one cash-book row holds the new bill.
-        QCOMPARE(column(ws, "select Loc || ':' || INC || ':' || Bal from CashinHand"),
-                 QStringList{"1:148.5:148.5"});
+        // The first day's cash stays as it closed; today's row takes the difference, once.
+        QCOMPARE(column(ws, "select dat || ':' || Loc || ':' || Detail || ':' || INC || ':' || "
+                            "Bal from CashinHand order by SNO"),
+                 (QStringList{
+                     QString("2024-05-09:1:Sale Invoive No :%1:247.5:247.5").arg(invno),
+                     QString("2024-05-10:1:Amendment in Invoive No :%1:-99.0:148.5").arg(invno)}));
+    }
+
+    // An account sale amended the next day: the cash book's rows of the first day stay, and
+    // today's rows move it by what the amended bill holds as received.
+    void accountAmendmentMovesTheCashToday_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("today");
+        QTest::newRow("always on debit") << "2"
+                                         << "Sale Invoive No :1=247.5=247.5"
+                                         << QStringList{"Amendment in Invoice No :1=-99.0=148.5"};
+        QTest::newRow("on permission, in credit, then 100 received")
+            << "0"
+            << "Sale invoice No :1=247.5=247.5"
+            << QStringList{"Amendment in Invoice No :1=-247.5=0.0",
+                           "Amendment in Invoive No :1=100.0=100.0"};
+    }
+    void accountAmendmentMovesTheCashToday() {
+        QFETCH(QString, mode);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        setOption(ws, 63, mode);
+        InvoicePosting posting(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        chooseAccount(sheet, 7);
+        typeLine(sheet, "B200", 5);
+        const bool asked = mode == "0";
+        if (asked)
+            ws.prompter().queueAnswer(Prompter::Answer::No); // paid
+        QVERIFY(posting.save(sheet, false));
+        ws.clock().advanceDays(1);
+        InvoiceSheet amended(ws.session());
+        amended.setSaving(&posting);
+        loadInvoice(ws, amended, 1);
+        changeFirstQuantity(amended, 3);
+        if (asked)
+            ws.prompter().queueAnswer(Prompter::Answer::Yes); // in credit
+        QVERIFY(posting.save(amended, false));
+        if (asked) {
+            type(amended, Box::Recovery, "100");
+            amended.enterRecovery();
+            amended.saveThis();
+        }
+
+        QTEST(column(ws, "select Detail || '=' || INC || '=' || Bal from CashinHand "
+                         "where dat='2024-05-09'")
+                  .join(','),
+              "first");
+        QTEST(column(ws, "select Detail || '=' || INC || '=' || Bal from CashinHand "
+                         "where dat='2024-05-10' order by SNO"),
+              "today");
     }
 
     // An invoice with an over-all discount amended without a change: every total the save
@@ -245,7 +300,8 @@ private Q_SLOTS:
                 valueOf(ws, "select Sale || '/' || Cash || '/' || Net from custNet where Accno=7 "
                             "order by Dat desc limit 1")
                     .toString(),
-                valueOf(ws, "select Balance from customer where accno=7").toString()};
+                valueOf(ws, "select Balance from customer where accno=7").toString(),
+                column(ws, "select dat || '=' || INC || '=' || Bal from CashinHand").join(',')};
         };
         const QStringList saved = totals();
         QCOMPARE(saved.first(), QString("81"));
