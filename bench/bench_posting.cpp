@@ -185,7 +185,7 @@ void updateYearReportMonthFloor(benchmark::State& state, BenchFiles& files) {
     const auto expenses = shop.prepareFloor("select sum(Amount) from exp where dat>=? and dat<?");
     const auto assets = shop.prepareFloor("select sum(Amount) from Assets");
     const auto returns =
-        shop.prepareFloor("select sum(Amount-sepd), sum(Prof) from return where dat>=? and dat<?");
+        shop.prepareFloor("select sum(Amount), sum(Prof) from return where dat>=? and dat<?");
     const auto liabilities = shop.prepareFloor("select sum(Amount) from Liab");
     const auto update = shop.prepareFloor("update YearRep set Sale=?, Profit=?, Exp=?, Liab=?, "
                                           "Assets=? where mont=? and yr=?");

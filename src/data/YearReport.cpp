@@ -56,8 +56,9 @@ std::optional<double> YearReport::updateYearReportMonth() const {
     const double assets = sumOf(db, "select sum(Amount) from Assets");
     {
         // Returns of this month of this year only; other years' returns belong to their rows.
+        // A return row's amount and profit are already net of its over-all discount.
         QSqlQuery query =
-            db.run("select sum(Amount-sepd), sum(Prof) from return where dat>=? and dat<?", range);
+            db.run("select sum(Amount), sum(Prof) from return where dat>=? and dat<?", range);
         if (query.next() && !query.value(0).isNull()) {
             sale -= query.value(0).toDouble();
             profit -= query.value(1).toDouble();

@@ -94,22 +94,23 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
     const bool postsRecovery = recovery && !recovery->customer.abandoned;
 
     std::optional<double> dayProfit;
+    LoadedPosting undone;
     try {
         WriteTransaction transaction(db);
         // The number is confirmed under the write lock, so two counters that reserved
         // the same number at one instant never save two invoices under it.
         if (amended) {
-            undoLoaded(db, sheet);
+            undone = loadedPosting(db, sheet);
+            undoLoaded(db, sheet, undone);
         } else {
             invno = InvoiceNumbers(session).confirm(reserved);
             sheet.setInvoiceNumber(invno);
         }
-        writeInvoice(db, sheet);
+        writeInvoice(db, sheet, undone);
         if (!sheet.text(SheetBox::Account).isEmpty()) {
-            const double profit =
-                Rounding::formattedValue(SettingsStore(db).number(SettingsRow::DayProfit) +
-                                             figures.profit - (amended ? loaded.profit : 0),
-                                         2);
+            const double profit = Rounding::formattedValue(
+                SettingsStore(db).number(SettingsRow::DayProfit) + figures.profit - undone.profit,
+                2);
             SettingsStore(db).write(SettingsRow::DayProfit, Rounding::formatted(profit, 2));
             dayProfit = profit;
         }
@@ -118,14 +119,22 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
         const QString sale = "Sale Invoive No :" + QString::number(invno);
         if (amended) {
             if (accountSale)
-                writeAccountRows(db, sheet);
-            // The invoice's own cash-book row is corrected; the payment step follows.
-            const bool paid = !accountSale || mode != AccountsMode::OnPermission || !onCredit;
-            correctSaleCash(db, invno, sale, paid ? figures.netAmount : 0);
+                writeAccountRows(db, sheet, undone);
+            // The cash book moves by the difference to what it holds for the invoice, in a
+            // row of today: the invoice's first day keeps its closing cash.
+            double received = figures.netAmount;
+            if (accountSale && mode == AccountsMode::OnPermission && onCredit)
+                received = 0;
+            else if (accountSale && postsRecovery)
+                received = recovery->received;
+            const QString amendment =
+                (accountSale ? "Amendment in Invoice No :" : "Amendment in Invoive No :") +
+                QString::number(invno);
+            settleSaleCash(db, invno, amendment, received, false);
             if (accountSale && mode != AccountsMode::OnPermission && postsRecovery)
                 writeRecovery(db, sheet, *recovery);
         } else if (accountSale) {
-            writeAccountRows(db, sheet);
+            writeAccountRows(db, sheet, undone);
             // The cash book holds what was received, once: the sale's row is posted with the
             // bill and the recovery posting corrects it to the amount received.
             if (mode == AccountsMode::OnPermission) {
@@ -133,7 +142,9 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
                     cash.postCash(1, invno, "Sale invoice No :" + QString::number(invno),
                                   figures.netAmount, 0, today());
             } else {
-                cash.postCash(1, invno, sale, figures.netAmount, 0, today());
+                // What the recovery posting receives; nothing received posts no row.
+                cash.postCash(1, invno, sale,
+                              postsRecovery ? recovery->received : figures.netAmount, 0, today());
                 if (postsRecovery)
                     writeRecovery(db, sheet, *recovery);
             }
@@ -149,7 +160,7 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
 
     // Written once the invoice is in the data file: a failed save leaves the total alone.
     if (dayProfit)
-        addToDayFigures(sheet, figures.netAmount - (amended ? loaded.gross : 0), *dayProfit);
+        addToDayFigures(sheet, figures.netAmount - undone.net, *dayProfit);
     sheet.markSaved();
     sheet.forgetSavedLines();
     sheet.setPrintRequested(print);
@@ -186,7 +197,8 @@ void InvoicePosting::addToDayFigures(InvoiceSheet& sheet, double sale, double da
     sheet.setDayProfit(dayProfit);
 }
 
-void InvoicePosting::writeInvoice(const Database& db, const InvoiceSheet& sheet) const {
+void InvoicePosting::writeInvoice(const Database& db, const InvoiceSheet& sheet,
+                                  const LoadedPosting& undone) const {
     const InvoiceTotals::Figures& figures = sheet.figures();
     const QDate date = sheet.invoiceDate();
     const QString accountText = sheet.text(SheetBox::Account);
@@ -215,13 +227,13 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceSheet& sheet)
                {date.month(), date.year()});
     db.run("update YearRep set Profit=coalesce(Profit,0)+?, Sale=coalesce(Sale,0)+? "
            "where rowid=(select rowid from YearRep where Yr=? and mont=?)",
-           {figures.profit - (loaded.active ? loaded.profit : 0),
-            figures.netAmount - (loaded.active ? loaded.gross : 0), date.year(), date.month()});
+           {figures.profit - undone.profit, figures.netAmount - undone.net, date.year(),
+            date.month()});
 
     writeLines(db, sheet);
 
     if (loaded.active) {
-        writeAmendedSalesmanSale(db, sheet);
+        writeAmendedSalesmanSale(db, sheet, undone.net);
     } else {
         db.run("update salemansale set Sal=coalesce(Sal,0)+? where dat=? and sid=?",
                {figures.netAmount, IsoDateText::of(today()), salesman});
@@ -279,7 +291,8 @@ void InvoicePosting::writeLines(const Database& db, const InvoiceSheet& sheet) c
     }
 }
 
-void InvoicePosting::writeAccountRows(const Database& db, const InvoiceSheet& sheet) const {
+void InvoicePosting::writeAccountRows(const Database& db, const InvoiceSheet& sheet,
+                                      const LoadedPosting& undone) const {
     const long long invno = sheet.invoiceNumber();
     const long long accno = sheet.accountNumber();
     const QString accountText = sheet.text(SheetBox::Account);
@@ -317,14 +330,15 @@ void InvoicePosting::writeAccountRows(const Database& db, const InvoiceSheet& sh
                {accountText, day, net, net, previous});
         return;
     }
+    // An amended invoice of this account takes off here what today's row did not hold.
     const QVariantList carried = {accountText,
                                   day,
                                   last->at(2).toDouble(),
                                   last->at(4).toDouble(),
                                   last->at(1).toDouble(),
                                   previous,
-                                  last->at(3).toDouble() + net,
-                                  net + last->at(0).toDouble()};
+                                  last->at(3).toDouble() + net - undone.summaryCash,
+                                  net + last->at(0).toDouble() - undone.summarySale};
     db.run("insert into custNet (Accno, Dat, Loan, Op, Return, Net, Cash, Sale) "
            "values (?, ?, ?, ?, ?, ?, ?, ?)",
            carried);

@@ -67,19 +67,38 @@ private:
     // A return invoice: its own number below 0, the refund and the stock taken back.
     bool saveReturn(InvoiceSheet& sheet);
     long long nextReturnNumber(const Database& db) const;
+    // What the loaded invoice's save counted, taken back by its amendment: its net (the
+    // bill, after the over-all discount) and profit, its received cash, and what is left
+    // to take off a day summary row that the amended save makes.
+    struct LoadedPosting {
+        double net = 0;
+        double profit = 0;
+        double cash = 0;
+        double summarySale = 0;
+        double summaryCash = 0;
+    };
+
     // An amended invoice: what the loaded invoice posted is taken back before it is
     // written again under its number.
-    void undoLoaded(const Database& db, const InvoiceSheet& sheet) const;
-    void undoLoadedAccount(const Database& db, const InvoiceSheet& sheet) const;
-    void writeAmendedSalesmanSale(const Database& db, const InvoiceSheet& sheet) const;
-    // The invoice's own cash-book row takes `amount`; without exactly one, a row is posted.
-    void correctSaleCash(const Database& db, long long invno, const QString& detail,
-                         double amount) const;
+    LoadedPosting loadedPosting(const Database& db, const InvoiceSheet& sheet) const;
+    void undoLoaded(const Database& db, const InvoiceSheet& sheet, LoadedPosting& undone) const;
+    void undoLoadedAccount(const Database& db, const InvoiceSheet& sheet,
+                           LoadedPosting& undone) const;
+    void writeAmendedSalesmanSale(const Database& db, const InvoiceSheet& sheet,
+                                  double loadedNet) const;
+    // Brings what the cash book holds for the invoice's sale (its rows of kind 1) to
+    // `amount`. With `inPlace`, the invoice's one row, when it is today's, takes the amount
+    // (and goes when less than one unit is left); otherwise the difference is posted today
+    // with `detail`, so that no earlier day's cash changes.
+    void settleSaleCash(const Database& db, long long invno, const QString& detail, double amount,
+                        bool inPlace) const;
 
     // The header and, with an account box, the year report, lines and salesman's sale.
-    void writeInvoice(const Database& db, const InvoiceSheet& sheet) const;
+    void writeInvoice(const Database& db, const InvoiceSheet& sheet,
+                      const LoadedPosting& undone) const;
     void writeLines(const Database& db, const InvoiceSheet& sheet) const;
-    void writeAccountRows(const Database& db, const InvoiceSheet& sheet) const;
+    void writeAccountRows(const Database& db, const InvoiceSheet& sheet,
+                          const LoadedPosting& undone) const;
     // After the commit: the workstation's local sale total moves by `sale` and the sheet
     // shows it with the day's profit.
     void addToDayFigures(InvoiceSheet& sheet, double sale, double dayProfit) const;

@@ -14,7 +14,25 @@
 #include <QSqlQuery>
 #include <cmath>
 
-void InvoicePosting::undoLoaded(const Database& db, const InvoiceSheet& sheet) const {
+InvoicePosting::LoadedPosting InvoicePosting::loadedPosting(const Database& db,
+                                                            const InvoiceSheet& sheet) const {
+    const LoadedInvoice& loaded = sheet.loadedInvoice();
+    LoadedPosting posted;
+    posted.profit = loaded.profit;
+    // The lines as loaded: their nets less their shares of the over-all discount make the
+    // net amount that the save counted, each sum shown with two decimals as the sheet does.
+    if (const auto sums = db.firstRow("select total(Net), total(sepd) from invoice "
+                                      "where invno=? and qty-ret>0",
+                                      {loaded.number}))
+        posted.net =
+            Rounding::formattedValue(Rounding::formattedValue(sums->at(0).toDouble(), 2) -
+                                         Rounding::formattedValue(sums->at(1).toDouble(), 2),
+                                     2);
+    return posted;
+}
+
+void InvoicePosting::undoLoaded(const Database& db, const InvoiceSheet& sheet,
+                                LoadedPosting& undone) const {
     const LoadedInvoice& loaded = sheet.loadedInvoice();
     // Every saved line comes back, those deleted from the sheet too; the sheet's lines are
     // then taken again as for a new invoice.
@@ -32,12 +50,19 @@ void InvoicePosting::undoLoaded(const Database& db, const InvoiceSheet& sheet) c
             db.run("update Perorder set Qty=coalesce(Qty,0)-? where itemcode=?",
                    {saved.quantity, saved.code});
         }
-    db.run("delete from invoice where invno=?", {loaded.number});
+    // Only the lines that were loaded are written again. A line with nothing left (all of it
+    // came back) stays with its return, numbered after the sheet's lines.
+    db.run("delete from invoice where invno=? and qty-ret>0", {loaded.number});
+    long long nbr = sheet.lineCount();
+    for (const QVariantList& kept :
+         db.rows("select rowid from invoice where invno=? order by Nbr, rowid", {loaded.number}))
+        db.run("update invoice set Nbr=? where rowid=?", {++nbr, kept.first()});
     if (loaded.account > InvoiceSheet::LastCounterAccount)
-        undoLoadedAccount(db, sheet);
+        undoLoadedAccount(db, sheet, undone);
 }
 
-void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceSheet& sheet) const {
+void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceSheet& sheet,
+                                       LoadedPosting& undone) const {
     const LoadedInvoice& loaded = sheet.loadedInvoice();
     const long long invno = loaded.number;
     QList<qlonglong> cashRows;
@@ -53,15 +78,22 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceSheet& s
         db.run("delete from cash where rowid=?", {cashRows.first()});
     else
         cashAmount = 0;
-    const double credit = loaded.gross - cashAmount;
+    undone.cash = cashAmount;
+    const double credit = undone.net - cashAmount;
 
-    // Today's summary loses what the loaded invoice added; the save adds the new figures.
+    // Today's summary loses what the loaded invoice added (its net as sale, what it
+    // received as cash); the save adds the new figures. Without a row of today, the row
+    // the save makes for the same account takes it off.
     if (const auto row =
             RecordAccess::firstNumber(db, "select rowid from custNet where Accno=? and Dat=?",
-                                      {loaded.account, IsoDateText::of(today())}))
+                                      {loaded.account, IsoDateText::of(today())})) {
         db.run("update custNet set Net=coalesce(Net,0)-?, Sale=coalesce(Sale,0)-?, "
                "Cash=coalesce(Cash,0)-? where rowid=?",
-               {Rounding::rounded(credit), loaded.gross, cashAmount, *row});
+               {Rounding::rounded(credit), undone.net, cashAmount, *row});
+    } else if (sheet.accountNumber() == loaded.account) {
+        undone.summarySale = undone.net;
+        undone.summaryCash = cashAmount;
+    }
 
     if (sheet.accountNumber() == loaded.account)
         return;
@@ -79,13 +111,14 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceSheet& s
     AccountBalances(db).recalcCustomerAccount(loaded.account);
 }
 
-void InvoicePosting::writeAmendedSalesmanSale(const Database& db, const InvoiceSheet& sheet) const {
+void InvoicePosting::writeAmendedSalesmanSale(const Database& db, const InvoiceSheet& sheet,
+                                              double loadedNet) const {
     const LoadedInvoice& loaded = sheet.loadedInvoice();
     const double net = sheet.figures().netAmount;
     const QDate loadedDay = loaded.date.isValid() ? loaded.date : today();
     // A larger bill counts its increase today; a smaller one lowers the invoice's own day.
-    const QDate day = net >= loaded.gross ? today() : loadedDay;
+    const QDate day = net >= loadedNet ? today() : loadedDay;
     db.run("update salemansale set Sal=coalesce(Sal,0)+? where dat=? and sid=?",
-           {net - loaded.gross, IsoDateText::of(day), salesman});
+           {net - loadedNet, IsoDateText::of(day), salesman});
     SalesmanTotals(db).recalcSalesmanTotalsFrom(salesman, std::min(day, today()), today());
 }

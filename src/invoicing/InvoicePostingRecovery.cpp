@@ -126,11 +126,12 @@ void InvoicePosting::writeRecoveryDaySummary(const Database& db, const InvoiceSh
                                              const Recovery& recovery) const {
     const long long accno = sheet.accountNumber();
     const QString day = IsoDateText::of(today());
-    const double gross = sheet.figures().gross;
+    // The save counted the net amount as cash; the summary's cash becomes what was received.
+    const double net = sheet.figures().netAmount;
     if (const auto row = RecordAccess::firstNumber(
             db, "select rowid from custNet where Accno=? and Dat=?", {accno, day})) {
         db.run("update custNet set Net=?, Cash=coalesce(Cash,0)+? where rowid=?",
-               {recovery.newBalance, recovery.received - gross, *row});
+               {recovery.newBalance, recovery.received - net, *row});
         return;
     }
     if (const std::optional<QVariantList> last =
@@ -141,7 +142,7 @@ void InvoicePosting::writeRecoveryDaySummary(const Database& db, const InvoiceSh
                                       day,
                                       last->at(0).toDouble(),
                                       last->at(1).toDouble(),
-                                      last->at(2).toDouble() + recovery.received - gross,
+                                      last->at(2).toDouble() + recovery.received - net,
                                       recovery.newBalance};
         db.run("insert into custNet (Accno, Dat, Loan, Return, Cash, Net) "
                "values (?, ?, ?, ?, ?, ?)",
@@ -150,31 +151,43 @@ void InvoicePosting::writeRecoveryDaySummary(const Database& db, const InvoiceSh
     }
     db.run("insert into custNet (Accno, Dat, Sale, Loan, Op, Cash, Return, Net) "
            "values (?, ?, ?, 0, 0, ?, 0, ?)",
-           {accno, day, gross, recovery.received, recovery.newBalance});
+           {accno, day, net, recovery.received, recovery.newBalance});
 }
 
 void InvoicePosting::writeRecoveryCash(const Database& db, const InvoiceSheet& sheet,
                                        const Recovery& recovery) const {
     const long long invno = sheet.invoiceNumber();
-    correctSaleCash(db, invno, "Cash Rec in Invoive No :" + QString::number(invno),
-                    recovery.received);
+    // An amended invoice's cash moves by a row of its own today.
+    if (sheet.loadedInvoice().active)
+        settleSaleCash(db, invno, "Amendment in Invoive No :" + QString::number(invno),
+                       recovery.received, false);
+    else
+        settleSaleCash(db, invno, "Cash Rec in Invoive No :" + QString::number(invno),
+                       recovery.received, true);
 }
 
-void InvoicePosting::correctSaleCash(const Database& db, long long invno, const QString& detail,
-                                     double amount) const {
-    QList<long long> found;
-    for (const QVariantList& row :
-         db.rows("select SNO from CashinHand where Loc=1 and Inv_Card=? limit 2", {invno}))
-        found.append(row.first().toLongLong());
+void InvoicePosting::settleSaleCash(const Database& db, long long invno, const QString& detail,
+                                    double amount, bool inPlace) const {
+    const QList<QVariantList> rows =
+        db.rows("select SNO, dat, coalesce(INC,0)-coalesce(Out,0) from CashinHand "
+                "where Loc=1 and Inv_Card=? order by SNO",
+                {invno});
     const CashBook cash(db);
-    // The invoice's own cash row, when it has one, takes the amount; a second row for the
-    // same money would count it twice.
-    if (found.size() == 1) {
-        db.run("update CashinHand set INC=? where Loc=1 and Inv_Card=?", {amount, invno});
-        cash.recalcCashBalance(found.first());
+    // The invoice's own row of today takes the amount; a second row for the same money
+    // would count it twice. Less than one unit of money is no row at all, as the cash
+    // book never records one.
+    if (inPlace && rows.size() == 1 && rows.first().at(1).toString() == IsoDateText::of(today())) {
+        if (std::fabs(Rounding::rounded(amount)) < 1)
+            db.run("delete from CashinHand where Loc=1 and Inv_Card=?", {invno});
+        else
+            db.run("update CashinHand set INC=? where Loc=1 and Inv_Card=?", {amount, invno});
+        cash.recalcCashBalance(rows.first().at(0).toLongLong());
         return;
     }
-    cash.postCash(1, invno, detail, amount, 0, today());
+    double held = 0;
+    for (const QVariantList& row : rows)
+        held += row.at(2).toDouble();
+    cash.postCash(1, invno, detail, amount - held, 0, today());
 }
 
 void InvoicePosting::showRecovery(InvoiceSheet& sheet, const Recovery& recovery) {

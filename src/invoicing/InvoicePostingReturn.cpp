@@ -53,10 +53,12 @@ bool InvoicePosting::saveReturn(InvoiceSheet& sheet) {
         QSet<QString> codes;
         for (int index = 0; index < sheet.lineCount(); ++index) {
             const SheetLine& line = sheet.line(index);
+            // `Amount` and `Prof` are net of the line's share of the over-all discount, as
+            // every return row holds them; `sepd` keeps the share for the record.
             db.run("insert into Return (dat, Accno, Name, Qty, Itemcode, itemname, Amount, Prof, "
                    "sepd, invno) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   {dayText, accountText, name, line.quantity, line.code, line.name, line.net,
-                    line.profit - line.share, line.share, invno});
+                   {dayText, accountText, name, line.quantity, line.code, line.name,
+                    line.net - line.share, line.profit - line.share, line.share, invno});
             db.run("insert into invoice (Itemcode, itemname, Nbr, stax, Retail, invno, Qty, per, "
                    "TradePrice, Disc, Net, Profit, Ret, sepd) "
                    "values (?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?)",

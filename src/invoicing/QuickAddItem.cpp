@@ -96,21 +96,24 @@ void QuickAddItem::insert(const Entry& entry) const {
     const auto bonus = static_cast<long long>(TypedNumber::valueOf(entry.bonus));
     const QString name = entry.name.toUpper();
     const double retail = retailOf(tradePrice);
+    // The frame has no pack size: one unit to a pack, written on the item and its card line
+    // alike, since a recount counts a card line's packs by its own `UNT`.
+    constexpr long long units = 1;
 
     WriteTransaction transaction(db);
-    // No pack size: the item counts one unit to a pack.
-    db.run("insert into stock (Itemcode, itemname, TradePrice, stp, stax, Stock, perpr, bonp, "
-           "Disc, cmp, Retail, cdisc, opstock, Track) "
-           "values (?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, 15, 0, 1)",
-           {entry.code, name, tradePrice, salePrice, tax, stock + bonus, tradePrice, retail});
+    db.run(
+        "insert into stock (Itemcode, itemname, TradePrice, stp, stax, Stock, perpr, bonp, "
+        "Disc, cmp, Retail, cdisc, opstock, Track, UNT) "
+        "values (?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, 15, 0, 1, ?)",
+        {entry.code, name, tradePrice, salePrice, tax, stock + bonus, tradePrice, retail, units});
     if (stock != 0 || bonus != 0) {
         const long long nbr = SerialNumbers(db).nextNumber("StCard", "Nbr");
         db.run("insert into StCard (sno, Nbr, dat, Itemcode, itemname, Retail, TP, cdisc, per, "
-               "Stock, Bonus, Disc, Party, Total, cmp, stax, Name) "
-               "values (0, ?, ?, ?, ?, ?, ?, 15, ?, ?, ?, 0, 0, ?, 0, ?, 'Unknown')",
+               "Stock, Bonus, Disc, Party, Total, cmp, stax, Name, UNT) "
+               "values (0, ?, ?, ?, ?, ?, ?, 15, ?, ?, ?, 0, 0, ?, 0, ?, 'Unknown', ?)",
                {nbr, IsoDateText::of(session.clock().today()), entry.code, name, retail, tradePrice,
                 tradePrice, stock, bonus,
-                Rounding::rounded((tradePrice + tax) * static_cast<double>(stock), 2), tax});
+                Rounding::rounded((tradePrice + tax) * static_cast<double>(stock), 2), tax, units});
     }
     transaction.commit();
 }

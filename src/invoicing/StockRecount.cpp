@@ -13,12 +13,14 @@ namespace {
 const char* const FindItem =
     "select rowid, UNT, opstock from stock where Itemcode=? order by rowid limit 1";
 // The four sums in one statement, each over its own index (the invoice's covers
-// the sums). An aggregate over no rows still gives its one row, of empty sums.
+// the sums). An aggregate over no rows still gives its one row, of empty sums. A card line
+// whose `UNT` is empty or 0 counts one unit to a pack, as the items do.
 const char* const MovementSums =
     "select c.packs, c.loose, c.bonus, r.packs, r.loose, r.bonus, i.sold, i.returned from "
-    "(select sum(Stock*UNT) packs, sum(strp) loose, sum(Bonus*UNT) bonus from StCard "
-    "where Itemcode=?) c, "
-    "(select sum(Stock*UNT) packs, sum(strp) loose, sum(Bonus*UNT) bonus from StockReturn "
+    "(select sum(Stock*max(cast(coalesce(UNT,0) as integer),1)) packs, sum(strp) loose, "
+    "sum(Bonus*max(cast(coalesce(UNT,0) as integer),1)) bonus from StCard where Itemcode=?) c, "
+    "(select sum(Stock*max(cast(coalesce(UNT,0) as integer),1)) packs, sum(strp) loose, "
+    "sum(Bonus*max(cast(coalesce(UNT,0) as integer),1)) bonus from StockReturn "
     "where Itemcode=?) r, "
     "(select sum(Qty) sold, sum(Ret) returned from invoice where Itemcode=?) i";
 const char* const WriteRow = "update stock set Stock=?, strp=?, UNTSale=?, Track=0 where rowid=?";

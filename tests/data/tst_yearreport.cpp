@@ -21,7 +21,7 @@ void fillSales(const Database& db) {
     db.run("insert into Assets (Code, Amount) values ('A', 1000), ('B', 500)");
     db.run("insert into Liab (Code, Amount) values ('P1', 300)");
     db.run("insert into return (invno, dat, Amount, Prof, sepd) values "
-           "(1, '2024-05-10', 92, 12, 2), (4, '2023-05-16', 40, 4, 0)");
+           "(1, '2024-05-10', 90, 12, 2), (4, '2023-05-16', 40, 4, 0)");
 }
 
 } // namespace
@@ -38,7 +38,8 @@ private Q_SLOTS:
         fillSales(db);
         const YearReport report(ws.session());
 
-        // Sale 460 + 100 less this May's return 90 (92 - 2); profit 80 less 12.
+        // Sale 460 + 100 less this May's return 90, already net of its discount of 2;
+        // profit 80 less 12.
         QCOMPARE(report.updateYearReportMonth(), std::optional<double>(68));
         QSqlQuery row = db.run("select Yr, mont, Sale, Profit, csale, cprofit, Assets, Liab, Exp "
                                "from YearRep");

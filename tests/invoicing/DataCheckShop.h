@@ -13,6 +13,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 // Every table of the check, and the purchase returns it changes too.
@@ -348,12 +350,22 @@ private:
                 values << 0;
             return values;
         };
-        const auto card =
-            sums("select sum(stock *UNT ), SUM(STRP), sum(bonus *UNT ) from stcard  WHERE  "
-                 "itemcode=? group by itemcode");
-        const auto back =
-            sums("select sum(stock*UNT ), SUM(STRP), sum(bonus*UNT) from stockReturn  WHERE  "
-                 "itemcode=? group by itemcode");
+        // Card lines one by one; a line's empty or 0 `UNT` counts one unit to a pack.
+        const auto cardSums = [&](const QString& table) {
+            QList<double> values{0, 0, 0};
+            QSqlQuery q = db.run(
+                QString("select stock, strp, bonus, UNT from %1 where itemcode=?").arg(table),
+                {code});
+            while (q.next()) {
+                const double unt = std::max(std::trunc(q.value(3).toDouble()), 1.0);
+                values[0] += q.value(0).toDouble() * unt;
+                values[1] += q.value(1).toDouble();
+                values[2] += q.value(2).toDouble() * unt;
+            }
+            return values;
+        };
+        const auto card = cardSums("stcard");
+        const auto back = cardSums("stockReturn");
         const double s = sums("select sum(invoice.qty) as Total  from invoice  WHERE  "
                               "invoice.itemcode=? group  by invoice.itemcode")[0];
         const double ret =

@@ -159,9 +159,9 @@ private Q_SLOTS:
         QCOMPARE(row("T1"), QString("18 0 4 1 0"));
         // An empty UNT becomes 1 first; an empty loose count takes only itself away.
         QCOMPARE(row("T2"), QString("7 0 0 1 0"));
-        // A purchase return of no UNT: "UNT=0 where UNT is null" leaves its packs uncounted.
+        // A purchase return of no UNT gets 0, and its pack still counts one unit.
         QCOMPARE(valueOf(ws, "select UNT from StockReturn where Itemcode='T3'").toLongLong(), 0);
-        QCOMPARE(row("T3"), QString("8 3 -3 10 0"));
+        QCOMPARE(row("T3"), QString("8 2 -3 10 0"));
         // Two rows of one code: each from the same movements, with its own pack.
         QCOMPARE(row("D1", 0), QString("4 1 7 10 0"));
         QCOMPARE(row("D1", 1), QString("7 3 7 4 0"));

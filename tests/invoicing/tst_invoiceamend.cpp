@@ -3,6 +3,7 @@
 #include "LoadShop.h"
 
 #include "invoicing/InvoicePosting.h"
+#include "invoicing/OverallDiscount.h"
 
 #include <QTest>
 
@@ -203,9 +204,119 @@ private Q_SLOTS:
         QCOMPARE(
             MachineFolder(ws.session().folders().machine()).firstLine(MachineFolder::LocalSale),
             QString("149"));
-        // The sale's one cash-book row holds the new bill.
-        QCOMPARE(column(ws, "select Loc || ':' || INC || ':' || Bal from CashinHand"),
-                 QStringList{"1:148.5:148.5"});
+        // The first day's cash stays as it closed; today's row takes the difference, once.
+        QCOMPARE(column(ws, "select dat || ':' || Loc || ':' || Detail || ':' || INC || ':' || "
+                            "Bal from CashinHand order by SNO"),
+                 (QStringList{
+                     QString("2024-05-09:1:Sale Invoive No :%1:247.5:247.5").arg(invno),
+                     QString("2024-05-10:1:Amendment in Invoive No :%1:-99.0:148.5").arg(invno)}));
+    }
+
+    // An account sale amended the next day: the cash book's rows of the first day stay, and
+    // today's rows move it by what the amended bill holds as received.
+    void accountAmendmentMovesTheCashToday_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("today");
+        QTest::newRow("always on debit") << "2"
+                                         << "Sale Invoive No :1=247.5=247.5"
+                                         << QStringList{"Amendment in Invoice No :1=-99.0=148.5"};
+        QTest::newRow("on permission, in credit, then 100 received")
+            << "0"
+            << "Sale invoice No :1=247.5=247.5"
+            << QStringList{"Amendment in Invoice No :1=-247.5=0.0",
+                           "Amendment in Invoive No :1=100.0=100.0"};
+    }
+    void accountAmendmentMovesTheCashToday() {
+        QFETCH(QString, mode);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        setOption(ws, 63, mode);
+        InvoicePosting posting(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        chooseAccount(sheet, 7);
+        typeLine(sheet, "B200", 5);
+        const bool asked = mode == "0";
+        if (asked)
+            ws.prompter().queueAnswer(Prompter::Answer::No); // paid
+        QVERIFY(posting.save(sheet, false));
+        ws.clock().advanceDays(1);
+        InvoiceSheet amended(ws.session());
+        amended.setSaving(&posting);
+        loadInvoice(ws, amended, 1);
+        changeFirstQuantity(amended, 3);
+        if (asked)
+            ws.prompter().queueAnswer(Prompter::Answer::Yes); // in credit
+        QVERIFY(posting.save(amended, false));
+        if (asked) {
+            type(amended, Box::Recovery, "100");
+            amended.enterRecovery();
+            amended.saveThis();
+        }
+
+        QTEST(column(ws, "select Detail || '=' || INC || '=' || Bal from CashinHand "
+                         "where dat='2024-05-09'")
+                  .join(','),
+              "first");
+        QTEST(column(ws, "select Detail || '=' || INC || '=' || Bal from CashinHand "
+                         "where dat='2024-05-10' order by SNO"),
+              "today");
+    }
+
+    // An invoice with an over-all discount amended without a change: every total the save
+    // moved by its net comes back to where the first save left it, on the invoice's day or
+    // the next (where the account's day summary gets a new row).
+    void amendingADiscountedInvoiceTakesBackItsNet_data() {
+        QTest::addColumn<long long>("account");
+        QTest::addColumn<int>("daysLater");
+        QTest::newRow("counter sale, same day") << 1LL << 0;
+        QTest::newRow("account sale, same day") << 7LL << 0;
+        QTest::newRow("account sale, next day") << 7LL << 1;
+    }
+    void amendingADiscountedInvoiceTakesBackItsNet() {
+        QFETCH(long long, account);
+        QFETCH(int, daysLater);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        setOption(ws, 63, "2"); // always on debit: the bill is paid
+        InvoicePosting posting(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        if (account > 3)
+            chooseAccount(sheet, account);
+        else
+            chooseCounterSale(sheet);
+        typeLine(sheet, "S300", 1);
+        sheet.chooseDiscount(OverallDiscount::Mode::Percent);
+        type(sheet, Box::Percent, "10");
+        sheet.leavePercent();
+        QCOMPARE(sheet.figures().netAmount, 81.0);
+        QVERIFY(posting.save(sheet, false));
+        const auto totals = [&] {
+            return QStringList{
+                valueOf(ws, "select Sale from YearRep").toString(),
+                MachineFolder(ws.session().folders().machine()).firstLine(MachineFolder::LocalSale),
+                valueOf(ws, "select sum(Sal) from salemansale").toString(),
+                valueOf(ws, "select Sale || '/' || Cash || '/' || Net from custNet where Accno=7 "
+                            "order by Dat desc limit 1")
+                    .toString(),
+                valueOf(ws, "select Balance from customer where accno=7").toString(),
+                column(ws, "select dat || '=' || INC || '=' || Bal from CashinHand").join(',')};
+        };
+        const QStringList saved = totals();
+        QCOMPARE(saved.first(), QString("81"));
+        if (account > 3)
+            QCOMPARE(saved.at(3), QString("81.0/81.0/200.0"));
+
+        ws.clock().advanceDays(daysLater);
+        InvoiceSheet amended(ws.session());
+        amended.setSaving(&posting);
+        loadInvoice(ws, amended, sheet.invoiceNumber());
+        QCOMPARE(amended.figures().netAmount, 81.0);
+        QVERIFY(posting.save(amended, false));
+
+        QCOMPARE(totals(), saved);
     }
 
     void returnedQuantityStaysOnTheRow() {
@@ -223,6 +334,27 @@ private Q_SLOTS:
                  QStringList{"5:2"});
         // Three given back, three taken: unchanged.
         QCOMPARE(stockOf(ws, "B200"), QString("10/0"));
+    }
+
+    // A line that came back whole is not on the sheet; the amendment keeps it, with its
+    // return, after the lines it writes again.
+    void fullyReturnedLineStays() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        storeInvoice(ws, 46, 1, {{"S300", 2, 2, 0, 0}, {"B200", 5, 2, 150, 30}}, QDate(2024, 5, 9));
+        InvoiceSheet sheet(ws.session());
+        InvoicePosting posting(ws.session());
+        sheet.setSaving(&posting);
+        loadInvoice(ws, sheet, 46);
+        QCOMPARE(sheet.lineCount(), 1);
+        typeLine(sheet, "P100", 1);
+
+        QVERIFY(posting.save(sheet, false));
+
+        QCOMPARE(column(ws, "select Nbr || ':' || Itemcode || ':' || Qty || ':' || Ret "
+                            "from invoice where invno=46 order by Nbr"),
+                 (QStringList{"1:B200:5:2", "2:P100:1:0", "3:S300:2:2"}));
+        QCOMPARE(stockOf(ws, "S300"), QString("100/0"));
     }
 
     void abandonedAmendmentLeavesStock() {

@@ -2,7 +2,9 @@
 // the cash book, the goods recounted into stock, all in one transaction.
 #include "SaveShop.h"
 
+#include "data/YearReport.h"
 #include "invoicing/InvoicePosting.h"
+#include "invoicing/OverallDiscount.h"
 
 #include <QTest>
 
@@ -87,6 +89,35 @@ private Q_SLOTS:
         QCOMPARE(numberOf(ws, "select Sal from salemansale"), 150.0);
         for (const char* table : {"YearRep", "custNet", "Cash", "AccDet where invno is not null"})
             QCOMPARE(numberOf(ws, QString("select count(*) from %1").arg(table)), 0.0);
+    }
+
+    // A return with an over-all discount: its rows hold what went back net of the
+    // discount, and the month's sale loses that, not the gross.
+    void returnRowsAreNetOfTheDiscount() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        addReturnItem(ws);
+        InvoicePosting posting(ws.session());
+        InvoiceSheet sale(ws.session());
+        sale.setSaving(&posting);
+        chooseCounterSale(sale);
+        typeLine(sale, "R100", 10);
+        QVERIFY(posting.save(sale, false));
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        typeReturn(sheet);
+        sheet.chooseDiscount(OverallDiscount::Mode::Percent);
+        type(sheet, Box::Percent, "10");
+        sheet.leavePercent();
+        QCOMPARE(sheet.figures().netAmount, 225.0);
+
+        QVERIFY(posting.save(sheet, false));
+
+        QCOMPARE(column(ws, "select Amount || ':' || Prof || ':' || sepd from Return"),
+                 QStringList{"225.0:25.0:25.0"});
+        YearReport(ws.session()).updateYearReportMonth();
+        QCOMPARE(numberOf(ws, "select Sale from YearRep where Yr=2024 and mont=5"), 25.0);
+        QCOMPARE(numberOf(ws, "select Profit from YearRep where Yr=2024 and mont=5"), 25.0);
     }
 
     void returnsCountDown_data() {

@@ -117,8 +117,7 @@ private Q_SLOTS:
         QTest::newRow("on permission, in credit")
             << "0" << 1 << 200.0 << 0.0 << 90.0 << QStringList{} << 90.0 << QVariant();
         QTest::newRow("always on credit")
-            << "1" << -1 << 290.0 << 90.0 << 0.0 << QStringList{"Sale Invoive No :1=0.0"} << 0.0
-            << QVariant(290.0);
+            << "1" << -1 << 290.0 << 90.0 << 0.0 << QStringList{} << 0.0 << QVariant(290.0);
         QTest::newRow("always on debit")
             << "2" << -1 << 200.0 << 0.0 << 90.0 << QStringList{"Sale Invoive No :1=90.0"} << 90.0
             << QVariant(200.0);
@@ -191,6 +190,9 @@ private Q_SLOTS:
         sheet.saveThis();
         QCOMPARE(column(ws, "select Detail || '=' || INC || '=' || Bal from CashinHand"),
                  QStringList{"Sale invoice No :1=50.0=50.0"});
+        // The day summary's cash is what was received too, and its sale the net.
+        QCOMPARE(column(ws, "select Sale || '/' || Cash from custNet where Accno=7"),
+                 QStringList{"81.0/50.0"});
     }
 
     // Net 90 on a balance of 200, 50 received: 240 owed.

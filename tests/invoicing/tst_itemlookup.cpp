@@ -3,6 +3,7 @@
 #include "InvoiceShop.h"
 
 #include "data/RecordAccess.h"
+#include "invoicing/DataCheck.h"
 #include "invoicing/FormulaLookup.h"
 #include "invoicing/InvoiceSheet.h"
 #include "invoicing/ItemLookup.h"
@@ -342,9 +343,10 @@ private Q_SLOTS:
         QCOMPARE(stock.value(6).toDouble(), 10.0); // 8.5 * 100 / 85
         QCOMPARE(stock.value(7).toDouble(), 15.0);
         QCOMPARE(stock.value(8).toInt(), 1);
-        QVERIFY(stock.value(9).isNull());
+        QCOMPARE(stock.value(9).toLongLong(), 1LL);
+        stock.finish();
         QSqlQuery card = ws.db().run(
-            "select Nbr, sno, dat, itemname, TP, Stock, Bonus, Total, Name from StCard");
+            "select Nbr, sno, dat, itemname, TP, Stock, Bonus, Total, Name, UNT from StCard");
         QVERIFY(card.next());
         QCOMPARE(card.value(0).toInt(), 1);
         QCOMPARE(card.value(1).toInt(), 0);
@@ -354,6 +356,11 @@ private Q_SLOTS:
         QCOMPARE(card.value(6).toInt(), 2);
         QCOMPARE(card.value(7).toDouble(), 108.0); // (8.5 + 0.5) * 12
         QCOMPARE(card.value(8).toString(), QString("Unknown"));
+        QCOMPARE(card.value(9).toLongLong(), 1LL);
+        card.finish();
+        // The next data check recounts the item from its card: the 14 stay.
+        DataCheck(ws.session()).run();
+        QCOMPARE(ws.db().value("select Stock from stock where Itemcode=?", {"N'1"}).toInt(), 14);
 
         entry = {"N2", "NO STOCK", "4", "5", "0", "0", "0"};
         QCOMPARE(adding.add(entry).outcome, QuickAddItem::Outcome::Added);

@@ -111,6 +111,27 @@ private Q_SLOTS:
         QCOMPARE(row.unt.typeId(), QMetaType::LongLong);
     }
 
+    // A card line whose `UNT` is empty or 0 counts one unit to each of its packs, bought,
+    // bonus and returned alike, as an item does.
+    void cardLineOfNoUnitsCountsOnePerPack_data() {
+        QTest::addColumn<QVariant>("unt");
+        QTest::newRow("0") << QVariant(0);
+        QTest::newRow("empty") << QVariant();
+        QTest::newRow("empty text") << QVariant("");
+    }
+    void cardLineOfNoUnitsCountsOnePerPack() {
+        QFETCH(QVariant, unt);
+        TestWorkstation ws;
+        openShop(ws);
+        addTrackedItem(ws, "C0", 1, 0);
+        addPurchase(ws, "C0", 12, 0, unt, 2);
+        addPurchase(ws, "C0", 3, 0, unt, 1, "StockReturn");
+        addSale(ws, "C0", 4, 0);
+        QVERIFY(StockRecount(ws.session()).recount("C0"));
+        // 12 + 2 − 3 − 1 − 4
+        QCOMPARE(rowOf(ws, "C0").stock.toLongLong(), 6);
+    }
+
     // Bonus packs count in units of their own row; purchase returns take theirs away.
     void bonusAndPurchaseReturns() {
         TestWorkstation ws;
