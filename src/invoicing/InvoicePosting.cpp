@@ -165,7 +165,7 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
     sheet.forgetSavedLines();
     sheet.setPrintRequested(print);
     if (!accountSale) {
-        sheet.setPrintFigures(0, figures.gross);
+        sheet.setPrintFigures(0, figures.netAmount);
         return true;
     }
     if (mode == AccountsMode::OnPermission) {
