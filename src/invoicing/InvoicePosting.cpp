@@ -135,8 +135,8 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
                 writeRecovery(db, sheet, *recovery);
         } else if (accountSale) {
             writeAccountRows(db, sheet, undone);
-            // The cash book holds what was received, once: the sale's row is posted with the
-            // bill and the recovery posting corrects it to the amount received.
+            // The cash book holds what was received, once: a bill paid at once posts it here,
+            // a later "Save This" corrects the row to the amount received.
             if (mode == AccountsMode::OnPermission) {
                 if (!onCredit)
                     cash.postCash(1, invno, "Sale invoice No :" + QString::number(invno),
@@ -165,7 +165,7 @@ bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
     sheet.forgetSavedLines();
     sheet.setPrintRequested(print);
     if (!accountSale) {
-        sheet.setPrintFigures(0, figures.gross);
+        sheet.setPrintFigures(0, figures.netAmount);
         return true;
     }
     if (mode == AccountsMode::OnPermission) {

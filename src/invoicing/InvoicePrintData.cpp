@@ -10,7 +10,7 @@
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 #include "invoicing/InvoiceAmountText.h"
-#include "invoicing/InvoiceSheet.h"
+#include "invoicing/StoredInvoice.h"
 
 #include <QSqlQuery>
 
@@ -34,7 +34,7 @@ QString batchOf(const Database& db, const QString& code) {
     return {};
 }
 
-InvoicePrintData::Row rowOf(const SheetLine& line, int nameWidth) {
+InvoicePrintData::Row rowOf(const StoredInvoice::Line& line, int nameWidth) {
     using Amount = InvoiceAmountText;
     InvoicePrintData::Row row;
     row.code = line.code;
@@ -73,11 +73,11 @@ void writePrintTable(const Database& db, const QString& tag,
 
 } // namespace
 
-InvoicePrintData InvoicePrintData::gather(Session& session, const InvoiceSheet& sheet,
+InvoicePrintData InvoicePrintData::gather(Session& session, const StoredInvoice& invoice,
                                           int nameWidth) {
     const Database db(session);
     InvoicePrintData data;
-    for (const SheetLine& line : sheet.lines()) {
+    for (const StoredInvoice::Line& line : invoice.lines) {
         Row row = rowOf(line, nameWidth);
         row.batch = batchOf(db, line.code);
         data.grossSum += row.gross.toDouble();
@@ -100,25 +100,18 @@ InvoicePrintData InvoicePrintData::gather(Session& session, const InvoiceSheet& 
     data.endingHeight = session.kept().endingHeight;
     data.reverseFeed = session.kept().reverseFeedLines;
 
-    data.invoiceNumber = sheet.invoiceNumber();
-    data.account = sheet.accountNumber();
-    data.customerName = sheet.text(SheetBox::CustomerName).trimmed();
-    try {
-        QSqlQuery customer =
-            db.run("select Address, City from customer where AccNo=?", {data.account});
-        if (customer.next()) {
-            data.address = customer.value(0).toString();
-            data.city = customer.value(1).toString();
-        }
-    } catch (const SqlError&) {
-    }
-    data.date = sheet.loadedInvoice().active ? sheet.loadedInvoice().date : sheet.invoiceDate();
+    data.invoiceNumber = invoice.number;
+    data.account = invoice.account;
+    data.customerName = invoice.name;
+    data.address = invoice.address;
+    data.city = invoice.city;
+    data.date = invoice.date;
     data.time = session.clock().now().time();
 
-    data.gross = sheet.figures().gross;
-    data.overallDiscount = sheet.figures().discount;
-    data.previousBalance = sheet.printPreviousBalance();
-    data.received = sheet.printReceived();
+    data.gross = invoice.gross;
+    data.overallDiscount = invoice.overallDiscount;
+    data.previousBalance = invoice.previousBalance;
+    data.received = invoice.received;
     data.discountSum = Rounding::rounded(data.discountSum, 2);
     data.taxSum = Rounding::rounded(data.taxSum, 2);
     return data;

@@ -5,12 +5,12 @@
 #include <QString>
 #include <QTime>
 
-class InvoiceSheet;
 class Session;
+struct StoredInvoice;
 
 // What the text styles of an invoice print: the lines as this workstation's rows of the
-// print work table `PrintInv` hold them, the shop's heading, the customer, the sheet's
-// figures and the printing switches, gathered once before a style writes.
+// print work table `PrintInv` hold them, the shop's heading, the customer, the stored
+// invoice's figures and the printing switches, gathered once before a style writes.
 struct InvoicePrintData {
     // One line as it is printed: amounts are the "0.00" texts, empty where nothing applies.
     struct Row {
@@ -38,16 +38,16 @@ struct InvoicePrintData {
 
     long long invoiceNumber = 0;
     long long account = 0;
-    QString customerName; // always the sheet's name box
+    QString customerName; // the name the invoice was saved with
     QString address;      // from the customer's row, empty without one
     QString city;
     QDate date;
-    QTime time;
+    QTime time; // of printing
 
-    double gross = 0;           // the sheet's "Gross Amount"
-    double overallDiscount = 0; // the sheet's "Total Discount"
+    double gross = 0;           // the lines' nets ("Gross Amount")
+    double overallDiscount = 0; // "Total Discount"
     double previousBalance = 0;
-    double received = 0;
+    double received = 0; // what the cash book holds for the sale
 
     bool previousRef = false;      // "Previous Ref" at "Print"
     bool discountInPercent = true; // "Discount Print" at "In Percentage"
@@ -60,15 +60,15 @@ struct InvoicePrintData {
     double discountSum = 0;
     double taxSum = 0;
 
-    // Refills this workstation's `PrintInv` rows from the sheet, names cut to `nameWidth`
-    // characters, and reads the rest. A failing step is skipped: the printout goes on
-    // with what it has.
-    static InvoicePrintData gather(Session& session, const InvoiceSheet& sheet, int nameWidth);
-    // Whether the previous-reference block of the styles that ask for something received
-    // or owed prints.
+    // Refills this workstation's `PrintInv` rows from the stored invoice, names cut to
+    // `nameWidth` characters, and reads the rest. A failing step is skipped: the printout
+    // goes on with what it has.
+    static InvoicePrintData gather(Session& session, const StoredInvoice& invoice, int nameWidth);
     // What the customer owes for this invoice: the gross less the over-all discount.
     double billed() const { return gross - overallDiscount; }
     // The "Net Balance" of the previous-reference block.
     double netBalance() const { return billed() + previousBalance - received; }
+    // Whether the previous-reference block of the styles that ask for something received
+    // or owed prints.
     bool balanceToShow() const { return previousRef && (previousBalance != 0 || received > 0); }
 };

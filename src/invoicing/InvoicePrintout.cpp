@@ -2,7 +2,9 @@
 
 #include "base/Prompter.h"
 #include "base/Session.h"
+#include "data/Database.h"
 #include "data/OptionSwitches.h"
+#include "data/SqlError.h"
 #include "invoicing/InvoicePrintData.h"
 #include "invoicing/InvoiceSheet.h"
 #include "invoicing/InvoiceStyleBoxed.h"
@@ -12,6 +14,7 @@
 #include "invoicing/InvoiceStylePage.h"
 #include "invoicing/InvoiceStyleSmallFont.h"
 #include "invoicing/RemotePrintQueue.h"
+#include "invoicing/StoredInvoice.h"
 #include "printing/PageText.h"
 #include "printing/PrinterPort.h"
 #include "printing/SystemPagePrinter.h"
@@ -70,74 +73,102 @@ QByteArray InvoicePrintout::textOf(int style, const InvoicePrintData& data) {
 }
 
 void InvoicePrintout::print(InvoiceSheet& sheet) {
+    const bool direct =
+        OptionSwitches(session).checkedItem(OptionSwitches::InvoicePrinting) == DirectPrinting;
+    if (direct)
+        sheet.setPrintRequested(false);
+    print(sheet.invoiceNumber(), sheet.saved());
+}
+
+void InvoicePrintout::print(long long invoiceNumber) {
+    print(invoiceNumber, true);
+}
+
+void InvoicePrintout::print(long long invoiceNumber, bool saved) {
     const OptionSwitches switches(session);
+    const int mode = switches.checkedItem(OptionSwitches::InvoicePrinting);
+    if (mode == DirectPrinting &&
+        switches.checkedItem(OptionSwitches::PrintLocation) == OptionSwitches::RemotePrinterItem) {
+        RemotePrintQueue(session, ports).enqueue(invoiceNumber);
+        return;
+    }
+    if (mode == FullPageInvoice && !saved) {
+        session.prompter().message(notSavedText(), notSavedTitle(), Prompter::Icon::None,
+                                   Prompter::Buttons::Ok);
+        return;
+    }
+    std::optional<StoredInvoice> invoice;
+    try {
+        invoice = StoredInvoice::read(Database(session), invoiceNumber);
+    } catch (const SqlError& error) {
+        say({false, error.description()});
+        return;
+    }
+    if (!invoice)
+        return; // nothing stored under the number: nothing to print
     const bool previousRef = switches.isOn(OptionSwitches::PreviousRef);
-    const bool accountCustomer = sheet.accountNumber() > InvoiceSheet::LastCounterAccount;
-    switch (switches.checkedItem(OptionSwitches::InvoicePrinting)) {
+    const bool accountCustomer = invoice->account > InvoiceSheet::LastCounterAccount;
+    Outcome outcome;
+    switch (mode) {
     case DirectPrinting:
-        printDirect(sheet);
+        outcome = printDirect(*invoice);
         break;
     case FullPageInvoice:
-        if (!sheet.saved()) {
-            session.prompter().message(notSavedText(), notSavedTitle(), Prompter::Icon::None,
-                                       Prompter::Buttons::Ok);
-            break;
-        }
-        printReport(InvoiceReportLayout::FullPage, sheet, false);
+        outcome = printReport(InvoiceReportLayout::FullPage, *invoice, saved, false);
         break;
     case ReportView:
-        printReport(InvoiceReportLayout::ReportView, sheet, previousRef && accountCustomer);
+        outcome = printReport(InvoiceReportLayout::ReportView, *invoice, saved,
+                              previousRef && accountCustomer);
         break;
     case ThermalPrinter:
-        printReport(InvoiceReportLayout::ThermalOne, sheet, sheet.saved());
+        outcome = printReport(InvoiceReportLayout::ThermalOne, *invoice, saved, saved);
         break;
     case ThermalPrint2:
-        printReport(InvoiceReportLayout::ThermalTwo, sheet, true);
+        outcome = printReport(InvoiceReportLayout::ThermalTwo, *invoice, saved, true);
         break;
     default:
         break;
     }
+    if (outcome)
+        say(*outcome);
 }
 
-void InvoicePrintout::printDirect(InvoiceSheet& sheet) {
-    sheet.setPrintRequested(false);
-    if (OptionSwitches(session).checkedItem(OptionSwitches::PrintLocation) ==
-        OptionSwitches::RemotePrinterItem) {
-        RemotePrintQueue(session, ports).enqueue(sheet.invoiceNumber());
-        return;
-    }
+bool InvoicePrintout::printHere(const StoredInvoice& invoice) {
+    return !printDirect(invoice);
+}
+
+InvoicePrintout::Outcome InvoicePrintout::printDirect(const StoredInvoice& invoice) {
     const int style = session.kept().printStyle;
-    const InvoicePrintData data = InvoicePrintData::gather(session, sheet, nameWidth(style));
-    if (style == Thermal) {
-        printReport(InvoiceReportLayout::ThermalOne, sheet,
-                    data.previousRef && data.account > InvoiceSheet::LastCounterAccount);
-        return;
-    }
+    const InvoicePrintData data = InvoicePrintData::gather(session, invoice, nameWidth(style));
+    if (style == Thermal)
+        return printReport(InvoiceReportLayout::ThermalOne, invoice, true,
+                           data.previousRef && data.account > InvoiceSheet::LastCounterAccount);
     if (style == Page)
-        printPage(data);
-    else
-        printText(style, data);
+        return printPage(data);
+    return printText(style, data);
 }
 
 // The invoice is saved before it prints, so a printer that cannot be reached loses nothing;
 // it is still said once, so that a missing paper is not taken for a printed one.
-void InvoicePrintout::printPage(const InvoicePrintData& data) {
+InvoicePrintout::Outcome InvoicePrintout::printPage(const InvoicePrintData& data) {
     const PageText page = InvoiceStylePage::write(data);
     SystemPagePrinter current(session.kept().currentPrinter);
     PagePrinter& printer = pages ? *pages : current;
     if (!printer.print(page))
-        reportNotPrinted(printer.error());
+        return Failure{false, printer.error()};
+    return std::nullopt;
 }
 
-void InvoicePrintout::printText(int style, const InvoicePrintData& data) {
+InvoicePrintout::Outcome InvoicePrintout::printText(int style, const InvoicePrintData& data) {
     const QByteArray bytes = textOf(style, data);
     if (bytes.isEmpty())
-        return;
+        return std::nullopt;
     const std::unique_ptr<PrinterPort> port = ports ? ports() : nullptr;
     if (!port)
-        reportNotPrinted("There is no printer port to print to.");
-    else if (!port->print(bytes))
-        reportNotPrinted(port->error());
+        return Failure{false, "There is no printer port to print to."};
+    if (!port->print(bytes))
+        return Failure{false, port->error()};
+    return std::nullopt;
 }
 
 QString InvoicePrintout::notPrintedText(const QString& reason) {
@@ -145,28 +176,32 @@ QString InvoicePrintout::notPrintedText(const QString& reason) {
            "\nThe invoice is saved and can be printed again.";
 }
 
-void InvoicePrintout::reportNotPrinted(const QString& reason) {
-    session.prompter().inform(notPrintedText(reason), notPrintedTitle(), Prompter::Icon::Warning);
-}
-
-void InvoicePrintout::printReport(InvoiceReportLayout layout, const InvoiceSheet& sheet,
-                                  bool previousBlock) {
-    if (!reports) {
+void InvoicePrintout::say(const Failure& failure) {
+    if (failure.reportsMissing)
         session.prompter().message(notAvailableText(), notAvailableTitle(),
                                    Prompter::Icon::Information, Prompter::Buttons::Ok);
-        return;
-    }
+    else
+        session.prompter().inform(notPrintedText(failure.reason), notPrintedTitle(),
+                                  Prompter::Icon::Warning);
+}
+
+InvoicePrintout::Outcome InvoicePrintout::printReport(InvoiceReportLayout layout,
+                                                      const StoredInvoice& invoice, bool saved,
+                                                      bool previousBlock) {
+    if (!reports)
+        return Failure{true, {}};
     InvoiceReportRequest request;
-    request.invoiceNumber = sheet.invoiceNumber();
-    request.accountNumber = static_cast<int>(sheet.accountNumber());
+    request.invoiceNumber = static_cast<long>(invoice.number);
+    request.accountNumber = static_cast<int>(invoice.account);
     request.previousBlock = previousBlock;
-    request.previousBalance = sheet.printPreviousBalance();
-    request.received = sheet.printReceived();
+    request.previousBalance = invoice.previousBalance;
+    request.received = invoice.received;
     request.headings = OptionSwitches(session).isOn(OptionSwitches::InvoiceHeadings);
-    request.saved = sheet.saved();
+    request.saved = saved;
     if (reports->print(layout, request))
-        return;
+        return std::nullopt;
     const QString& printer = session.kept().currentPrinter;
-    reportNotPrinted(printer.isEmpty() ? QString("The default printer did not take the report.")
-                                       : "The printer " + printer + " did not take the report.");
+    return Failure{false, printer.isEmpty()
+                              ? QString("The default printer did not take the report.")
+                              : "The printer " + printer + " did not take the report."};
 }

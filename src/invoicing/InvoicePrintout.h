@@ -6,16 +6,20 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class InvoiceSheet;
 class PagePrinter;
 class PrinterPort;
 class Session;
 struct InvoicePrintData;
+struct StoredInvoice;
 
-// Prints the invoice on a sheet the way the option switches say: direct printing as raw
-// text in the style of the printer settings (or queued for the remote printer), or one of the
-// four report layouts. The switches are read from where they are kept, not from a menu.
+// Prints a saved invoice the way the option switches say: direct printing as raw text in the
+// style of the printer settings (or queued for the remote printer), or one of the four report
+// layouts. Whatever asks for it, the invoice is read back from its stored rows
+// (StoredInvoice), so the sheet after a save, the remote queue and a reprint print it alike.
+// The switches are read from where they are kept, not from a menu.
 class InvoicePrintout {
 public:
     using PortFactory = std::function<std::unique_ptr<PrinterPort>()>;
@@ -28,7 +32,14 @@ public:
     InvoicePrintout(Session& session, PortFactory ports, InvoiceReportPrinter* reports,
                     PagePrinter* pages = nullptr);
 
+    // The sheet's invoice once it is saved; direct printing answers the sheet's print request.
     void print(InvoiceSheet& sheet);
+    // A stored invoice by its number. A printer that does not take it is said once.
+    void print(long long invoiceNumber);
+    // Direct printing of a stored invoice on this workstation's own printer, whatever its
+    // print location, saying nothing: false when the printer (or the report path of style 5)
+    // did not take it. The remote queue prints through it.
+    bool printHere(const StoredInvoice& invoice);
 
     static QString notAvailableText() { return "Printing through reports is not available."; }
     static QString notAvailableTitle() { return "Invoice Printing"; }
@@ -43,11 +54,20 @@ public:
     static int nameWidth(int style);
 
 private:
-    void printDirect(InvoiceSheet& sheet);
-    void printPage(const InvoicePrintData& data);
-    void printText(int style, const InvoicePrintData& data);
-    void printReport(InvoiceReportLayout layout, const InvoiceSheet& sheet, bool previousBlock);
-    void reportNotPrinted(const QString& reason);
+    // Why a printout did not go out: the report paths are missing, or a printer refused.
+    struct Failure {
+        bool reportsMissing = false;
+        QString reason;
+    };
+    using Outcome = std::optional<Failure>; // nothing when it printed
+
+    void print(long long invoiceNumber, bool saved);
+    Outcome printDirect(const StoredInvoice& invoice);
+    Outcome printPage(const InvoicePrintData& data);
+    Outcome printText(int style, const InvoicePrintData& data);
+    Outcome printReport(InvoiceReportLayout layout, const StoredInvoice& invoice, bool saved,
+                        bool previousBlock);
+    void say(const Failure& failure);
 
     Session& session;
     PortFactory ports;

@@ -6,8 +6,12 @@
 #include "data/SerialNumbers.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
-#include "invoicing/QueuedInvoicePrintout.h"
+#include "invoicing/InvoicePrintout.h"
+#include "invoicing/InvoiceReports.h"
+#include "invoicing/StoredInvoice.h"
 #include "printing/PrinterPort.h"
+#include "widgets/ReportPreviewWindow.h"
+#include "widgets/ScreenReportOutput.h"
 
 #include <QSqlQuery>
 
@@ -15,8 +19,9 @@ namespace {
 constexpr int WaitingInvoice = 1;
 } // namespace
 
-RemotePrintQueue::RemotePrintQueue(Session& session, PortFactory ports)
-    : session(session), ports(std::move(ports)) {}
+RemotePrintQueue::RemotePrintQueue(Session& session, PortFactory ports,
+                                   InvoiceReportPrinter* reports, PagePrinter* pages)
+    : session(session), ports(std::move(ports)), reports(reports), pages(pages) {}
 
 void RemotePrintQueue::ensureTable(const Database& db) {
     db.tryRun("create table if not exists RemPrint (Sno INTEGER)");
@@ -63,14 +68,16 @@ std::optional<long long> RemotePrintQueue::serve() const {
             return std::nullopt;
         // An entry for an invoice that is not in the file is dropped, not kept forever
         // at the head of the queue.
-        const std::optional<QByteArray> bytes = QueuedInvoicePrintout(session).bytes(invoice);
-        if (bytes) {
-            const std::unique_ptr<PrinterPort> port = ports ? ports() : nullptr;
-            if (!port || !port->print(*bytes))
+        const std::optional<StoredInvoice> stored = StoredInvoice::read(db, invoice);
+        if (stored) {
+            ScreenReportOutput screen(nullptr, session.kept().currentPrinter);
+            InvoiceReports ownReports(session, screen);
+            InvoicePrintout printout(session, ports, reports ? reports : &ownReports, pages);
+            if (!printout.printHere(*stored))
                 return std::nullopt; // the entry stays for the next tick
         }
         transaction.commit();
-        return bytes ? std::optional<long long>(invoice) : std::nullopt;
+        return stored ? std::optional<long long>(invoice) : std::nullopt;
     } catch (const SqlError&) {
         return std::nullopt;
     }

@@ -3,8 +3,10 @@
 #include "SaveShop.h"
 
 #include "RecordingPrinterPort.h"
+#include "base/PasswordHash.h"
 #include "invoicing/InvoicePosting.h"
 #include "invoicing/InvoicePrintout.h"
+#include "invoicing/OverallDiscount.h"
 #include "printing/PagePrinter.h"
 #include "printing/PageText.h"
 
@@ -159,6 +161,116 @@ private Q_SLOTS:
                             "|| discsig || ':' || DiscValue || ':' || staxvalue || ':' || Net "
                             "from PrintInv where compN='[ COUNTER-1 ]' order by sno"),
                  (QStringList{"0:P100:B-17:::::24.00", "1:B200::5.00:%:5.00:4.00:99.00"}));
+    }
+
+    // A counter sale with an over-all discount: the paper says the cash book's amount was
+    // received, and nothing is left to pay.
+    void counterSaleReceivesItsNet_data() {
+        QTest::addColumn<int>("style");
+        for (int style : {0, 2, 3, 4})
+            QTest::addRow("%d", style) << style;
+    }
+    void counterSaleReceivesItsNet() {
+        QFETCH(int, style);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        setOption(ws, 49, "1"); // the previous-reference block
+        setOption(ws, 51, "0");
+        ws.session().kept().printStyle = style;
+        RecordingPrinterPort port;
+        InvoicePosting posting(ws.session(),
+                               [&port] { return std::make_unique<ForwardingPort>(port); });
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        chooseCounterSale(sheet);
+        typeLine(sheet, "S300", 1);
+        sheet.chooseDiscount(OverallDiscount::Mode::Percent);
+        type(sheet, SheetBox::Percent, "10");
+        sheet.leavePercent();
+
+        sheet.requestSave(true);
+
+        QCOMPARE(numberOf(ws, "select INC from CashinHand"), 81.0);
+        // The amount after the caption of the line that starts with it.
+        const auto amountAfter = [&](const QString& caption) {
+            for (const QByteArray& line : port.last().split('\n')) {
+                const QString text = QString::fromLatin1(line).trimmed();
+                if (text.startsWith(caption))
+                    return text.mid(caption.size()).trimmed();
+            }
+            return QString("(no line)");
+        };
+        QCOMPARE(amountAfter("Received Cash :"), QString("81.00"));
+        QCOMPARE(amountAfter("Net Balance   :"), QString("0.00"));
+    }
+
+    // Printed right after the save, and again later from the stored rows alone (as the
+    // invoice details view will, on another sheet or none): the same bytes, for a sale on
+    // account paid in part, a return and an amendment.
+    void reprintsAsItPrintedAfterTheSave_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("figure"); // a line the printout must hold
+        QTest::newRow("sale") << "sale" << QByteArray("Received Cash :        100.00");
+        QTest::newRow("return") << "return" << QByteArray("Invoice No :-1");
+        QTest::newRow("amendment") << "amendment" << QByteArray("Received Cash :        316.00");
+    }
+    void reprintsAsItPrintedAfterTheSave() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, figure);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        setOption(ws, 49, "1");
+        setOption(ws, 51, "0");
+        ws.session().kept().printStyle = 0;
+        RecordingPrinterPort port;
+        const auto ports = [&port] { return std::make_unique<ForwardingPort>(port); };
+        InvoicePosting posting(ws.session(), ports);
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&posting);
+        if (kind == "return") {
+            chooseCounterSale(sheet);
+            sheet.toggleReturn();
+            typeLine(sheet, "B200", 2);
+            sheet.requestSave(true);
+        } else {
+            chooseAccount(sheet, 7);
+            typeLine(sheet, "B200", 4);
+            typeLine(sheet, "S300", 1);
+            sheet.chooseDiscount(OverallDiscount::Mode::Rupees);
+            type(sheet, SheetBox::Amount, "8");
+            QVERIFY(sheet.leaveAmount());
+            ws.prompter().queueAnswer(Prompter::Answer::Yes); // save and print
+            ws.prompter().queueAnswer(Prompter::Answer::Yes); // in credit
+            sheet.requestSave(true);
+            QCOMPARE(sheet.focus(), SheetBox::Recovery);
+            type(sheet, SheetBox::Recovery, "100");
+            sheet.enterRecovery();
+            sheet.saveThis();
+        }
+        if (kind == "amendment") {
+            ws.clock().advanceDays(1);
+            InvoiceSheet amended(ws.session());
+            amended.setSaving(&posting);
+            ws.session().kept().adminPassword = PasswordHash::make("Master7");
+            amended.goToPassword();
+            type(amended, SheetBox::Password, "Master7");
+            amended.enterPassword();
+            type(amended, SheetBox::LoadNumber, QString::number(sheet.invoiceNumber()));
+            amended.loadInvoice();
+            typeLine(amended, "P100", 3);
+            ws.prompter().queueAnswer(Prompter::Answer::Yes); // save and print
+            ws.prompter().queueAnswer(Prompter::Answer::No);  // paid
+            amended.requestSave(true);
+            QVERIFY(amended.saved());
+        }
+        QCOMPARE(port.printouts().size(), kind == "amendment" ? 2 : 1);
+        const QByteArray printed = port.last();
+        QVERIFY2(printed.contains(figure), printed.constData());
+
+        sheet.newInvoice();
+        InvoicePrintout(ws.session(), ports, nullptr).print(sheet.invoiceNumber() < 0 ? -1 : 1);
+
+        QCOMPARE(port.last(), printed);
     }
 
     void pathChosenBySwitches_data() {

@@ -1,9 +1,11 @@
-// The remote print queue: queueing, the serving tick, the printout, two serving workstations.
-#include "PrintedLine.h"
+// The remote print queue: queueing, the serving tick, the printout as the local one, two
+// serving workstations.
 #include "SaveShop.h"
 
 #include "RecordingPrinterPort.h"
 #include "invoicing/InvoicePosting.h"
+#include "invoicing/InvoicePrintout.h"
+#include "invoicing/OverallDiscount.h"
 #include "invoicing/RemotePrintQueue.h"
 
 #include <QTest>
@@ -122,60 +124,52 @@ private Q_SLOTS:
         QCOMPARE(port.printouts().size(), 1);
     }
 
-    void queuedPrintoutLineByLine() {
-        TestWorkstation ws;
-        openSaveShop(ws);
-        setOption(ws, 7, "0"); // no headings
-        addItem(ws.db(), item("L400", "PANADOL EXTRA STRENGTH TABLETS 500MG BOX"));
-        ws.session().kept().endingHeight = 1;
-        const long long number = saveInvoice(ws, {{"L400", 2}, {"B200", 2}});
-        ws.db().run("update invpar set DSC=4 where invno=?", {number});
-        RecordingPrinterPort port;
-        const RemotePrintQueue queue(ws.session(), into(port));
-        queue.enqueue(number);
-        ws.clock().advanceSeconds(65);
-        QVERIFY(queue.serve());
+    // A counter without a printer queues an invoice with a discount and a long name; the
+    // serving workstation prints it byte for byte as it prints the invoice itself, in each of
+    // its text styles.
+    void queuePrintsAsTheLocalPrinter_data() {
+        QTest::addColumn<int>("style");
+        for (int style = 0; style <= 4; ++style)
+            QTest::addRow("style %d", style) << style;
+    }
+    void queuePrintsAsTheLocalPrinter() {
+        QFETCH(int, style);
+        TestWorkstation server("COUNTER-1");
+        openSaveShop(server);
+        setOption(server, 1, "CITY PHARMACY");
+        setOption(server, 49, "1"); // the previous-reference block
+        setOption(server, 51, "0"); // direct printing
+        addItem(server.db(), item("L400", "PANADOL EXTRA STRENGTH TABLETS 500MG BOX"));
+        server.session().kept().printStyle = style;
+        server.session().kept().endingHeight = 1;
+        TestWorkstation counter("COUNTER-2");
+        counter.joinShopOf(server);
+        const MachineFolder folder(counter.session().folders().machine());
+        folder.ensure();
+        folder.writeLine(MachineFolder::PrintLocation, "1");
+        InvoicePosting posting(counter.session(), [] { return std::unique_ptr<PrinterPort>(); });
+        InvoiceSheet sheet(counter.session());
+        sheet.setSaving(&posting);
+        chooseCounterSale(sheet);
+        typeLine(sheet, "L400", 2);
+        typeLine(sheet, "B200", 2);
+        sheet.chooseDiscount(OverallDiscount::Mode::Rupees);
+        type(sheet, SheetBox::Amount, "4");
+        QVERIFY(sheet.leaveAmount());
+        sheet.requestSave(true);
+        QVERIFY(sheet.saved());
+        QCOMPARE(numberOf(server, "select count(*) from RemPrint"), 1.0);
 
-        const QString dashes = repeated(66, '-');
-        const QList<PrintedLine> expected = {
-            PrintedLine().at(1, " Account No :  1").at(46, "Date : 09-05-2024"),
-            PrintedLine().at(1, " Name       :  Counter Sale").at(46, "Time : 10:01:05"),
-            PrintedLine()
-                .at(1, " Address    :  ")
-                .at(46, "Invoice Number :" + QString::number(number)),
-            PrintedLine(dashes),
-            PrintedLine()
-                .at(1, "ITEM NAME")
-                .at(25, "QTY")
-                .at(34, "TRADE")
-                .at(44, "STAX")
-                .at(50, "DISC")
-                .at(58, "NET AMOUNT"),
-            PrintedLine(dashes),
-            PrintedLine()
-                // The name's 30 characters give way to the quantity.
-                .at(1, "PANADOL EXTRA STRENGTH")
-                .endsAt(25, "2")
-                .endsAt(38, "10.00")
-                .endsAt(47, "0")
-                .endsAt(53, "0")
-                .endsAt(65, "20"),
-            PrintedLine()
-                .at(1, "BRUFEN SYRUP")
-                .endsAt(25, "2")
-                .endsAt(38, "50.00")
-                .endsAt(47, "2")
-                .endsAt(53, "5")
-                .endsAt(65, "99"),
-            PrintedLine(dashes),
-            PrintedLine().at(1, "Totals :2").endsAt(53, "5.00").at(62, "119.00"),
-            PrintedLine().at(1, "Spl. Discount :").endsAt(66, "4.00"),
-            PrintedLine(dashes),
-            PrintedLine().at(1, "Invoice Total : ").endsAt(66, "115.00"),
-            PrintedLine(),
-        };
-        QCOMPARE(QString::fromLatin1(port.last()).split("\r\n"),
-                 QString::fromLatin1(printout(expected)).split("\r\n"));
+        RecordingPrinterPort queued;
+        QCOMPARE(RemotePrintQueue(server.session(), into(queued)).serve(),
+                 std::optional<long long>(sheet.invoiceNumber()));
+        RecordingPrinterPort local;
+        InvoicePrintout(server.session(), into(local), nullptr).print(sheet.invoiceNumber());
+
+        QCOMPARE(queued.printouts().size(), 1);
+        QCOMPARE(local.printouts().size(), 1);
+        QVERIFY(queued.last().contains("CITY PHARMACY"));
+        QCOMPARE(queued.last(), local.last());
     }
 
     // Two serving workstations: the second one's tick in the middle of the first one's

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+class Database;
+
+// A saved invoice as its rows keep it: the header (`invpar`), the lines (`invoice`), the
+// customer and the figures. Every printout of an invoice starts from it: the sheet's after
+// a save, the remote queue's, a reprint; so an invoice prints the same wherever it is
+// printed from.
+struct StoredInvoice {
+    struct Line {
+        QString code;
+        QString name;
+        int quantity = 0; // what is left of it; a return invoice's lines what came back
+        double price = 0;
+        double discount = 0; // percent
+        double tax = 0;      // per unit
+        double net = 0;
+        double retail = 0;
+    };
+
+    long long number = 0;
+    QDate date;
+    long long account = 0;
+    QString name;    // as the header keeps it
+    QString address; // the customer's; empty without a customer row
+    QString city;
+    QList<Line> lines;
+
+    double gross = 0;           // the lines' nets
+    double overallDiscount = 0; // `DSC`
+    // The account's balance before this invoice, from its line in the customer's ledger;
+    // 0 for a counter sale and a return.
+    double previousBalance = 0;
+    // What the cash book holds for the sale (its rows of kind 1): all of a paid bill, what
+    // "Save This" recorded, nothing for a bill on credit.
+    double received = 0;
+
+    double net() const { return gross - overallDiscount; }
+
+    // Nothing when the invoice has no header. Throws SqlError when the header or the
+    // lines cannot be read; a customer, ledger line or cash row that cannot be read counts
+    // as none.
+    static std::optional<StoredInvoice> read(const Database& db, long long number);
+};
