@@ -251,7 +251,8 @@ private Q_SLOTS:
             ws.clock().advanceDays(1);
             InvoiceSheet amended(ws.session());
             amended.setSaving(&posting);
-            ws.session().kept().adminPassword = PasswordHash::make("Master7");
+            ws.session().kept().adminPassword =
+                PasswordHash::make("Master7", ws.session().passwordHashCost());
             amended.goToPassword();
             type(amended, SheetBox::Password, "Master7");
             amended.enterPassword();
