@@ -113,6 +113,48 @@ private Q_SLOTS:
         QVERIFY(!unsaved->isEnabled());
     }
 
+    // A timer whose statements fail (here its table is gone) keeps running: it says so once,
+    // not on every tick, and the next tick after the cause is gone does its work.
+    void timersSayAFailureOnceAndTryAgain_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("snapshot") << "LastInv"
+                                  << "The unsaved invoice was not kept";
+        QTest::newRow("number check") << "NWLog"
+                                      << "The invoice number was not checked";
+    }
+
+    void timersSayAFailureOnceAndTryAgain() {
+        QFETCH(QString, table);
+        QFETCH(QString, said);
+        TestWorkstation ws;
+        shopWithItem(ws);
+        auto sheets = std::make_shared<OpenSheets>();
+        addItem(ws.db(), {.code = "B2", .name = "BRUFEN"});
+        InvoiceSheetHost host(ws.session(), sheets);
+        typeLine(host.sheet(), "A1", 3);
+        const bool snapshot = table == "LastInv";
+        auto tick = [&] { snapshot ? host.takeSnapshot() : host.checkNumber(); };
+        ws.prompter().clear();
+        ws.db().run(QString("alter table %1 rename to Gone").arg(table));
+        tick();
+        tick();
+        QCOMPARE(ws.prompter().count(), 1);
+        QVERIFY2(ws.prompter().last().text.startsWith(said), qPrintable(ws.prompter().last().text));
+
+        ws.db().run(QString("alter table Gone rename to %1").arg(table));
+        tick();
+        QCOMPARE(ws.prompter().count(), 1);
+        if (snapshot)
+            QCOMPARE(ws.db().value("select count(*) from LastInv").toInt(), 1);
+        // Once a tick got through, a new failure is said again.
+        ws.db().run(QString("alter table %1 rename to Gone").arg(table));
+        if (snapshot)
+            typeLine(host.sheet(), "B2", 1);
+        tick();
+        QCOMPARE(ws.prompter().count(), 2);
+    }
+
     void activationReservesUnlessAmending() {
         TestWorkstation ws;
         shopWithItem(ws);
