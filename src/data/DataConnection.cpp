@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int BusyTimeoutMs = 15000;
-
 DataConnection::Result fail(const QString& connectionName, const QString& error,
                             bool damaged = false) {
     DataConnection::close(connectionName);
@@ -25,7 +23,7 @@ DataConnection::Result openFile(const QString& connectionName, const QString& pa
     DataConnection::close(connectionName);
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connectionName);
     db.setDatabaseName(path);
-    QStringList options{QString("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs)};
+    QStringList options{QString("QSQLITE_BUSY_TIMEOUT=%1").arg(DataConnection::BusyTimeoutMs)};
     if (mode == DataConnection::Mode::ReadOnly)
         options << "QSQLITE_OPEN_READONLY";
     db.setConnectOptions(options.join(';'));

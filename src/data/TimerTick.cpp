@@ -2,18 +2,51 @@
 
 #include "base/Prompter.h"
 #include "base/Session.h"
+#include "data/DataConnection.h"
+#include "data/Database.h"
 #include "data/SqlError.h"
 
 #include <exception>
+#include <sqlite3.h>
+
+namespace {
+
+// For one tick the session's connection tries the write lock once instead of waiting for
+// another counter; the wait of every other statement comes back after it.
+class NoWaitForLock {
+public:
+    explicit NoWaitForLock(const Session& session) : handle(Database(session).handle()) {
+        if (handle)
+            sqlite3_busy_timeout(handle, 0);
+    }
+    ~NoWaitForLock() {
+        if (handle)
+            sqlite3_busy_timeout(handle, DataConnection::BusyTimeoutMs);
+    }
+    NoWaitForLock(const NoWaitForLock&) = delete;
+    NoWaitForLock& operator=(const NoWaitForLock&) = delete;
+
+private:
+    sqlite3* handle;
+};
+
+bool heldByAnotherCounter(const SqlError& error) {
+    return error.engineCode() == SQLITE_BUSY || error.engineCode() == SQLITE_LOCKED;
+}
+
+} // namespace
 
 TimerTick::TimerTick(Session& session, QString what, Say say)
     : session(session), what(std::move(what)), say(std::move(say)) {}
 
 bool TimerTick::run(const std::function<void()>& tick) {
     try {
+        const NoWaitForLock noWait(session);
         tick();
     } catch (const SqlError& error) {
-        fail(error.description());
+        // Another counter is saving: nothing to say, the next tick comes back.
+        if (!heldByAnotherCounter(error))
+            fail(error.description());
         return false;
     } catch (const std::exception& error) {
         fail(QString::fromLocal8Bit(error.what()));

@@ -155,6 +155,30 @@ private Q_SLOTS:
         QCOMPARE(ws.prompter().count(), 2);
     }
 
+    // While another counter holds the write lock the sheet's timers do not wait for it: they
+    // give up at once without a word, and the next tick does the work.
+    void timersDoNotWaitForAnotherCountersLock() {
+        TestWorkstation ws;
+        shopWithItem(ws);
+        TestWorkstation other("COUNTER-2");
+        other.joinShopOf(ws);
+        auto sheets = std::make_shared<OpenSheets>();
+        InvoiceSheetHost host(ws.session(), sheets);
+        host.activated();
+        typeLine(host.sheet(), "A1", 3);
+        ws.prompter().clear();
+        const QString mine("select count(*) from LastInv where compN=?");
+        other.db().run("BEGIN IMMEDIATE");
+        host.checkNumber();
+        host.takeSnapshot();
+        QCOMPARE(ws.prompter().count(), 0);
+        QCOMPARE(ws.db().value(mine, {ws.session().workstationTag()}).toInt(), 0);
+        other.db().run("COMMIT");
+        host.takeSnapshot();
+        QCOMPARE(ws.db().value(mine, {ws.session().workstationTag()}).toInt(), 1);
+        QCOMPARE(ws.prompter().count(), 0);
+    }
+
     void activationReservesUnlessAmending() {
         TestWorkstation ws;
         shopWithItem(ws);
