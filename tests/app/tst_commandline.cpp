@@ -1,6 +1,9 @@
 #include "ProgramRun.h"
 #include "app/CommandLine.h"
+#include "base/PasswordHash.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +46,18 @@ private Q_SLOTS:
         QVERIFY2(first.out.startsWith("Data file created: "), qPrintable(first.out + first.err));
         QVERIFY(QFile::exists(dir.path() + "/Data/Voz.db"));
         QVERIFY(QFile::exists(dir.path() + "/Machine/connection.ini"));
+        {
+            // The administrator password is kept as its hash from the start.
+            QSqlDatabase made = QSqlDatabase::addDatabase("QSQLITE", "made");
+            made.setDatabaseName(dir.path() + "/Data/Voz.db");
+            QVERIFY(made.open());
+            QSqlQuery row(made);
+            QVERIFY(row.exec("select valu from info where nbr=50") && row.next());
+            QVERIFY2(PasswordHash::isHash(row.value(0).toString()),
+                     qPrintable(row.value(0).toString()));
+            made.close();
+        }
+        QSqlDatabase::removeDatabase("made");
 
         const ProgramRun second = ProgramRun::of({"init", "--home", dir.path()});
         QCOMPARE(second.code, 0);
