@@ -5,6 +5,7 @@
 #include "data/DataConnection.h"
 #include "data/DataFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -67,6 +68,22 @@ private Q_SLOTS:
         QVERIFY(ws.prompter().last().text.contains("elsewhere/Voz.db"));
         QVERIFY(!QFile::exists(settings.dataFile));
         QVERIFY(!DataConnection::isOpen(ws.session().connectionName()));
+    }
+
+    // A file of no bytes is an empty one: it is set up as a fresh file, not refused.
+    void zeroLengthFileIsSetUpFresh() {
+        TestWorkstation ws;
+        ConnectionSettings settings;
+        settings.dataFile = ws.session().folders().defaultDataFile();
+        settings.save(ws.session().folders().machine());
+        QVERIFY(QDir().mkpath(QFileInfo(settings.dataFile).absolutePath()));
+        {
+            QFile file(settings.dataFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(DataFileStartup(ws.session()).connect());
+        QCOMPARE(ws.prompter().count(), 0);
+        QCOMPARE(ws.db().value("select count(*) from info").toInt(), 80);
     }
 
     void unrepairableFileSaysSoAndEnds() {
