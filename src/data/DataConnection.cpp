@@ -12,6 +12,18 @@
 
 namespace {
 
+// Why a data file can not be written, in the shop keeper's words; empty when it can.
+QString notWritable(const QString& path) {
+    const QFileInfo file(path);
+    // The owner's write bit counts even for an administrator, who may write anything.
+    if (file.exists() && (!file.isWritable() || !(file.permissions() & QFile::WriteOwner)))
+        return "it is read-only, there is no permission to change it";
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isWritable() || !(folder.permissions() & QFile::WriteOwner))
+        return "its folder " + folder.absoluteFilePath() + " is read-only";
+    return {};
+}
+
 DataConnection::Result fail(const QString& connectionName, const QString& error,
                             bool damaged = false) {
     DataConnection::close(connectionName);
@@ -29,6 +41,13 @@ DataConnection::Result openFile(const QString& connectionName, const QString& pa
     db.setConnectOptions(options.join(';'));
     if (!create && !QFileInfo::exists(path))
         return fail(connectionName, QString("Could not find file '%1'.").arg(path));
+    if (mode == DataConnection::Mode::ReadWrite) {
+        // Refused before the engine opens it: it would leave log files beside the file
+        // that block every save once the file can be written again.
+        if (const QString cause = notWritable(path); !cause.isEmpty())
+            return fail(connectionName,
+                        QString("The data file '%1' can not be used: %2.").arg(path, cause));
+    }
     if (!db.open())
         return fail(connectionName, db.lastError().databaseText());
 

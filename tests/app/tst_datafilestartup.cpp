@@ -86,6 +86,24 @@ private Q_SLOTS:
         QCOMPARE(ws.db().value("select count(*) from info").toInt(), 80);
     }
 
+    // A data file that can not be written is refused, naming the file and the cause, and
+    // leaves no side files behind.
+    void readOnlyFileIsRefused() {
+        TestWorkstation ws;
+        QVERIFY(DataFileStartup(ws.session()).connect());
+        const QString path = ws.session().folders().defaultDataFile();
+        DataFile::close(ws.session());
+        QVERIFY(!QFile::exists(path + "-shm"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        QVERIFY(!DataFileStartup(ws.session()).connect());
+        QCOMPARE(ws.prompter().count(), 1);
+        QVERIFY(ws.prompter().last().text.contains(path));
+        QVERIFY(ws.prompter().last().text.contains("read-only"));
+        QVERIFY(!QFile::exists(path + "-shm"));
+        QVERIFY(!QFile::exists(path + "-wal"));
+        QVERIFY(QFile::setPermissions(path, OwnerOnly));
+    }
+
     void unrepairableFileSaysSoAndEnds() {
         TestWorkstation ws;
         QVERIFY(DataFileStartup(ws.session()).connect());
