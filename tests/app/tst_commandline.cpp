@@ -86,6 +86,21 @@ private Q_SLOTS:
         QVERIFY(again.out.startsWith("Data file created: "));
     }
 
+    // Nothing done on a file that can not be written: a non-zero exit, the file named, and
+    // no side files left beside it.
+    void readOnlyFileEndsInit() {
+        QTemporaryDir dir;
+        QCOMPARE(ProgramRun::of({"init", "--home", dir.path()}).code, 0);
+        const QString path = dir.path() + "/Data/Voz.db";
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        const ProgramRun again = ProgramRun::of({"init", "--home", dir.path()});
+        QVERIFY(again.code != 0);
+        QVERIFY2((again.out + again.err).contains(path), qPrintable(again.out + again.err));
+        QVERIFY(!again.out.contains("upgraded"));
+        QVERIFY(!QFile::exists(path + "-shm"));
+        QVERIFY(!QFile::exists(path + "-wal"));
+    }
+
     void informationAndErrors() {
         const ProgramRun version = ProgramRun::of({"--version"});
         QCOMPARE(version.code, 0);
