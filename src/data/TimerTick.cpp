@@ -4,6 +4,7 @@
 #include "base/Session.h"
 #include "data/DataConnection.h"
 #include "data/Database.h"
+#include "data/FailureCause.h"
 #include "data/SqlError.h"
 
 #include <exception>
@@ -45,8 +46,10 @@ bool TimerTick::run(const std::function<void()>& tick) {
         tick();
     } catch (const SqlError& error) {
         // Another counter is saving: nothing to say, the next tick comes back.
-        if (!heldByAnotherCounter(error))
-            fail(error.description());
+        if (!heldByAnotherCounter(error)) {
+            const QString file = Database(session).connection().databaseName();
+            fail(QString("%1 (%2)").arg(FailureCause::of(error), file));
+        }
         return false;
     } catch (const std::exception& error) {
         fail(QString::fromLocal8Bit(error.what()));

@@ -141,6 +141,7 @@ private Q_SLOTS:
         tick();
         QCOMPARE(ws.prompter().count(), 1);
         QVERIFY2(ws.prompter().last().text.startsWith(said), qPrintable(ws.prompter().last().text));
+        QVERIFY(ws.prompter().last().text.contains(ws.dataFile()));
 
         ws.db().run(QString("alter table Gone rename to %1").arg(table));
         tick();
