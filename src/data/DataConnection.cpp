@@ -1,6 +1,7 @@
 #include "data/DataConnection.h"
 
 #include "data/Database.h"
+#include "data/FailureCause.h"
 #include "data/SqlError.h"
 #include "data/SqlFunctions.h"
 
@@ -48,8 +49,15 @@ DataConnection::Result openFile(const QString& connectionName, const QString& pa
             return fail(connectionName,
                         QString("The data file '%1' can not be used: %2.").arg(path, cause));
     }
-    if (!db.open())
-        return fail(connectionName, db.lastError().databaseText());
+    const auto cannotOpen = [&path](const SqlError& error) {
+        return QString("The data file '%1' can not be opened: %2.")
+            .arg(path, FailureCause::of(error));
+    };
+    if (!db.open()) {
+        const QSqlError error = db.lastError();
+        return fail(connectionName, cannotOpen(SqlError(error.databaseText(), {},
+                                                        error.nativeErrorCode().toInt() & 0xff)));
+    }
 
     const Database database(connectionName);
     if (!SqlFunctions::registerAll(database.handle()))
@@ -63,7 +71,7 @@ DataConnection::Result openFile(const QString& connectionName, const QString& pa
         }
         database.run("PRAGMA foreign_keys=OFF");
     } catch (const SqlError& error) {
-        return fail(connectionName, error.description(), error.meansDamagedFile());
+        return fail(connectionName, cannotOpen(error), error.meansDamagedFile());
     }
     return {true, {}};
 }

@@ -125,6 +125,8 @@ private Q_SLOTS:
 
         QCOMPARE(ws.prompter().count(), 2);
         QCOMPARE(ws.prompter().calls().at(0).title, QString("Data Validation"));
+        QCOMPARE(ws.prompter().calls().at(0).text,
+                 QString("The data file '%1' can not be opened: it is damaged.").arg(path));
         QVERIFY(ws.prompter().calls().at(1).text.startsWith("The data file could not be repaired"));
         QCOMPARE(statuses, QStringList{"Repairing Data Base. Please Wait"});
         QFile file(path);
