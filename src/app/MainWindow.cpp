@@ -11,6 +11,7 @@
 #include "data/SessionCount.h"
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
+#include "data/TimerTick.h"
 #include "invoicing/InvoiceSheetHost.h"
 #include "invoicing/InvoiceSheetWindow.h"
 #include "invoicing/RemotePrintQueue.h"
@@ -77,12 +78,17 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     });
     printQueueTimer = new QTimer(this);
     printQueueTimer->setInterval(RemotePrintQueue::IntervalMs);
-    connect(printQueueTimer, &QTimer::timeout, this, [this] {
-        RemotePrintQueue(this->session, [this] {
-            return PrinterPorts::forSession(this->session);
-        }).serve();
-    });
+    printQueueTick = std::make_unique<TimerTick>(
+        session, "The print queue was not served",
+        [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(printQueueTimer, &QTimer::timeout, this, &MainWindow::servePrintQueue);
     printQueueTimer->start();
+}
+
+void MainWindow::servePrintQueue() {
+    printQueueTick->run([this] {
+        RemotePrintQueue(session, [this] { return PrinterPorts::forSession(session); }).serve();
+    });
 }
 
 MainWindow::~MainWindow() {

@@ -13,6 +13,7 @@
 #include "app/WorkstationSetup.h"
 #include "base/Session.h"
 #include "base/SystemClock.h"
+#include "data/AdministratorPassword.h"
 #include "data/ConnectionSettings.h"
 #include "data/DataFile.h"
 #include "data/Database.h"
@@ -57,6 +58,8 @@ std::optional<OpenedFile> openOrCreate(Session& session, const HomeFolders& fold
     }
     try {
         DataFile::prepare(Database(session));
+        // A new file holds the administrator password in plain text until it is hashed.
+        AdministratorPassword(session).ensureHashed();
     } catch (const SqlError& error) {
         prompter.inform(error.description(), "Data Validation", Prompter::Icon::Critical);
         DataFile::close(session);

@@ -36,7 +36,12 @@ bool MachineFolder::ensure() const {
 void MachineFolder::normalizeAttributes() const {
     for (const QString& name : markerFiles()) {
         QFile file(filePath(name));
-        if (file.exists())
+        if (!file.exists())
+            continue;
+        // The password line is for this workstation's user alone.
+        if (name == LocalPassword)
+            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        else
             file.setPermissions(file.permissions() | QFile::ReadOwner | QFile::WriteOwner);
     }
 }
@@ -57,6 +62,8 @@ bool MachineFolder::writeLine(const QString& name, const QString& line) const {
     QFile file(filePath(name));
     if (!file.open(QIODevice::ReadWrite))
         return false;
+    if (name == LocalPassword)
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     const QByteArray bytes = (line + '\n').toUtf8();
     return file.write(bytes) == bytes.size() && file.resize(bytes.size());
 }

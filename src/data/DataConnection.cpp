@@ -1,6 +1,7 @@
 #include "data/DataConnection.h"
 
 #include "data/Database.h"
+#include "data/FailureCause.h"
 #include "data/SqlError.h"
 #include "data/SqlFunctions.h"
 
@@ -12,7 +13,17 @@
 
 namespace {
 
-constexpr int BusyTimeoutMs = 15000;
+// Why a data file can not be written, in the shop keeper's words; empty when it can.
+QString notWritable(const QString& path) {
+    const QFileInfo file(path);
+    // The owner's write bit counts even for an administrator, who may write anything.
+    if (file.exists() && (!file.isWritable() || !(file.permissions() & QFile::WriteOwner)))
+        return "it is read-only, there is no permission to change it";
+    const QFileInfo folder(file.absolutePath());
+    if (!folder.isWritable() || !(folder.permissions() & QFile::WriteOwner))
+        return "its folder " + folder.absoluteFilePath() + " is read-only";
+    return {};
+}
 
 DataConnection::Result fail(const QString& connectionName, const QString& error,
                             bool damaged = false) {
@@ -25,14 +36,28 @@ DataConnection::Result openFile(const QString& connectionName, const QString& pa
     DataConnection::close(connectionName);
     QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", connectionName);
     db.setDatabaseName(path);
-    QStringList options{QString("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs)};
+    QStringList options{QString("QSQLITE_BUSY_TIMEOUT=%1").arg(DataConnection::BusyTimeoutMs)};
     if (mode == DataConnection::Mode::ReadOnly)
         options << "QSQLITE_OPEN_READONLY";
     db.setConnectOptions(options.join(';'));
     if (!create && !QFileInfo::exists(path))
         return fail(connectionName, QString("Could not find file '%1'.").arg(path));
-    if (!db.open())
-        return fail(connectionName, db.lastError().databaseText());
+    if (mode == DataConnection::Mode::ReadWrite) {
+        // Refused before the engine opens it: it would leave log files beside the file
+        // that block every save once the file can be written again.
+        if (const QString cause = notWritable(path); !cause.isEmpty())
+            return fail(connectionName,
+                        QString("The data file '%1' can not be used: %2.").arg(path, cause));
+    }
+    const auto cannotOpen = [&path](const SqlError& error) {
+        return QString("The data file '%1' can not be opened: %2.")
+            .arg(path, FailureCause::of(error));
+    };
+    if (!db.open()) {
+        const QSqlError error = db.lastError();
+        return fail(connectionName, cannotOpen(SqlError(error.databaseText(), {},
+                                                        error.nativeErrorCode().toInt() & 0xff)));
+    }
 
     const Database database(connectionName);
     if (!SqlFunctions::registerAll(database.handle()))
@@ -46,7 +71,7 @@ DataConnection::Result openFile(const QString& connectionName, const QString& pa
         }
         database.run("PRAGMA foreign_keys=OFF");
     } catch (const SqlError& error) {
-        return fail(connectionName, error.description(), error.meansDamagedFile());
+        return fail(connectionName, cannotOpen(error), error.meansDamagedFile());
     }
     return {true, {}};
 }

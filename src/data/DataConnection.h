@@ -7,6 +7,8 @@
 class DataConnection {
 public:
     enum class Mode { ReadWrite, ReadOnly };
+    // How long a statement waits for another workstation's write lock.
+    static constexpr int BusyTimeoutMs = 15000;
 
     struct Result {
         bool ok = false;

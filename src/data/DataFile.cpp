@@ -8,6 +8,7 @@
 #include "data/StockValueTotal.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 DataConnection::Result openReport(const Session& session, const QString& path) {
@@ -19,13 +20,31 @@ DataConnection::Result openReport(const Session& session, const QString& path) {
     }
     return report;
 }
+// A file of no bytes, with no log beside it, holds nothing: it is set up as a new one.
+bool emptyFile(const QString& path) {
+    const QFileInfo file(path);
+    const QFileInfo log(path + "-wal");
+    return file.isFile() && file.size() == 0 && (!log.exists() || log.size() == 0);
+}
 } // namespace
 
 DataConnection::Result DataFile::open(const Session& session, const QString& path) {
     session.setStatementCache(nullptr);
+    const bool empty = emptyFile(path);
     const auto main = DataConnection::open(session.connectionName(), path);
     if (!main.ok)
         return main;
+    if (empty) {
+        try {
+            const Database db(session);
+            DataFileSchema::create(db);
+            prepare(db);
+        } catch (const SqlError& error) {
+            session.setStatementCache(nullptr);
+            DataConnection::close(session.connectionName());
+            return {false, error.description()};
+        }
+    }
     return openReport(session, path);
 }
 

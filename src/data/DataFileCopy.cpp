@@ -1,6 +1,7 @@
 #include "data/DataFileCopy.h"
 
 #include "data/Database.h"
+#include "data/FailureCause.h"
 #include "data/SqlError.h"
 
 #include <QDir>
@@ -30,22 +31,27 @@ QString DataFileCopy::make(const Database& db) const {
     const QString temporary = QString("%1.%2.part")
                                   .arg(path())
                                   .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+    const auto notMade = [this](const QString& cause) {
+        return QString("The copy '%1' could not be made: %2.").arg(path(), cause);
+    };
     QFile reserved(temporary);
     if (!reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerFile))
-        return reserved.errorString();
+        return notMade(reserved.error() == QFileDevice::PermissionsError
+                           ? "there is no permission to write there"
+                           : reserved.errorString());
     reserved.close();
 
     try {
         db.run("VACUUM INTO ?", {temporary});
     } catch (const SqlError& error) {
         QFile::remove(temporary);
-        return error.description();
+        return notMade(FailureCause::of(error));
     }
     std::error_code failure;
     std::filesystem::rename(nativePath(temporary), nativePath(path()), failure);
     if (failure) {
         QFile::remove(temporary);
-        return QString::fromStdString(failure.message());
+        return notMade(QString::fromStdString(failure.message()));
     }
     return {};
 }

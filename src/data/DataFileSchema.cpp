@@ -92,7 +92,8 @@ std::span<const Table> tables() {
         // The one engine-numbered key; AUTOINCREMENT so a number is never handed out twice,
         // even after the last rows are deleted.
         {"NWLog", "SNO INTEGER PRIMARY KEY AUTOINCREMENT, InvNo INTEGER, compN TEXT(30)"},
-        {"RemPrint", "Sno INTEGER, LC INTEGER, NBR INTEGER, CRT TEXT(250), USR TEXT(50)"},
+        {"RemPrint", "Sno INTEGER, LC INTEGER, NBR INTEGER, CRT TEXT(250), USR TEXT(50), "
+                     "TKN TEXT(50), TKT TEXT(19)"},
         {"DNumber", "DSNo INTEGER, Nbr INTEGER, dat DATE, Name TEXT, Amount REAL, Issue INTEGER"},
         // Accounts
         {"AccDet", "accno INTEGER, nbr INTEGER, Dat DATE, Detail TEXT, Curramt REAL, Credit REAL, "

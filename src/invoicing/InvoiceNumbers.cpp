@@ -43,25 +43,20 @@ long long InvoiceNumbers::reserve() {
 long long InvoiceNumbers::check(long long current) {
     const Database db(session);
     const QString tag = session.workstationTag();
-    try {
-        WriteTransaction transaction(db);
-        const QVariant mine = db.value("select SNO from NWLog where compN=? order by SNO", {tag});
-        if (!mine.isValid() || mine.isNull())
-            return current;
-        long long number = current;
-        QSqlQuery rows = db.run("select SNO, InvNo from NWLog order by SNO");
-        while (rows.next()) {
-            if (rows.value(0).toLongLong() < mine.toLongLong() &&
-                rows.value(1).toLongLong() == number)
-                ++number;
-        }
-        if (number != current)
-            db.run("update NWLog set InvNo=? where compN=?", {number, tag});
-        transaction.commit();
-        return number;
-    } catch (const SqlError&) {
+    WriteTransaction transaction(db);
+    const QVariant mine = db.value("select SNO from NWLog where compN=? order by SNO", {tag});
+    if (!mine.isValid() || mine.isNull())
         return current;
+    long long number = current;
+    QSqlQuery rows = db.run("select SNO, InvNo from NWLog order by SNO");
+    while (rows.next()) {
+        if (rows.value(0).toLongLong() < mine.toLongLong() && rows.value(1).toLongLong() == number)
+            ++number;
     }
+    if (number != current)
+        db.run("update NWLog set InvNo=? where compN=?", {number, tag});
+    transaction.commit();
+    return number;
 }
 
 long long InvoiceNumbers::confirm(long long number) {

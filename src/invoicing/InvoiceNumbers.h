@@ -15,7 +15,8 @@ public:
     // the last invoice and every other reservation.
     long long reserve() override;
     // The 2-second check: when a workstation registered earlier holds `current`, moves on
-    // to the next free number and records it. Returns the sheet's number.
+    // to the next free number and records it. Returns the sheet's number; a failure throws,
+    // for the timer to say.
     long long check(long long current);
     // Inside the save's write transaction: `number` when no invoice carries it and no
     // workstation registered earlier holds it, else the next free number, recorded for this

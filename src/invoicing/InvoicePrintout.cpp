@@ -133,8 +133,11 @@ void InvoicePrintout::print(long long invoiceNumber, bool saved) {
         say(*outcome);
 }
 
-bool InvoicePrintout::printHere(const StoredInvoice& invoice) {
-    return !printDirect(invoice);
+std::optional<QString> InvoicePrintout::printHere(const StoredInvoice& invoice) {
+    const Outcome failure = printDirect(invoice);
+    if (!failure)
+        return std::nullopt;
+    return failure->reportsMissing ? notAvailableText() : failure->reason;
 }
 
 InvoicePrintout::Outcome InvoicePrintout::printDirect(const StoredInvoice& invoice) {

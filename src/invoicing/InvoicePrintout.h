@@ -37,9 +37,9 @@ public:
     // A stored invoice by its number. A printer that does not take it is said once.
     void print(long long invoiceNumber);
     // Direct printing of a stored invoice on this workstation's own printer, whatever its
-    // print location, saying nothing: false when the printer (or the report path of style 5)
-    // did not take it. The remote queue prints through it.
-    bool printHere(const StoredInvoice& invoice);
+    // print location, saying nothing: why it did not print when the printer (or the report
+    // path of style 5) did not take it. The remote queue prints through it.
+    std::optional<QString> printHere(const StoredInvoice& invoice);
 
     static QString notAvailableText() { return "Printing through reports is not available."; }
     static QString notAvailableTitle() { return "Invoice Printing"; }

@@ -22,7 +22,9 @@ InvoiceSheetHost::InvoiceSheetHost(Session& session, std::shared_ptr<OpenSheets>
       reportOutput(std::make_unique<ScreenReportOutput>(this, session.kept().currentPrinter)),
       reports(std::make_unique<InvoiceReports>(session, *reportOutput)),
       posting(std::make_unique<InvoicePosting>(session)),
-      numbers(std::make_unique<InvoiceNumbers>(session)), snapshot(session), dataCheck(session) {
+      numbers(std::make_unique<InvoiceNumbers>(session)), snapshot(session),
+      numberTick(session, "The invoice number was not checked"),
+      snapshotTick(session, "The unsaved invoice was not kept"), dataCheck(session) {
     setObjectName("InvoiceSheetHost");
     sheetNumber = sheets->enter();
     counted = true;
@@ -107,15 +109,17 @@ void InvoiceSheetHost::activated() {
 void InvoiceSheetHost::checkNumber() {
     if (sheet().loadedInvoice().active)
         return;
-    const long long checked = numbers->check(sheet().invoiceNumber());
-    if (checked != sheet().invoiceNumber()) {
-        sheet().setInvoiceNumber(checked);
-        window->refresh();
-    }
+    numberTick.run([this] {
+        const long long checked = numbers->check(sheet().invoiceNumber());
+        if (checked != sheet().invoiceNumber()) {
+            sheet().setInvoiceNumber(checked);
+            window->refresh();
+        }
+    });
 }
 
 void InvoiceSheetHost::takeSnapshot() {
-    snapshot.take(sheet());
+    snapshotTick.run([this] { snapshot.take(sheet()); });
     snapshotTimer->setInterval(UnsavedSnapshot::intervalFor(sheet()));
 }
 

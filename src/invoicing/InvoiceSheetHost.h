@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/TimerTick.h"
 #include "invoicing/DataCheck.h"
 #include "invoicing/OpenSheets.h"
 #include "invoicing/UnsavedSnapshot.h"
@@ -40,7 +41,8 @@ public:
 
     // The sheet became the active window: it takes (or keeps) its reserved number.
     void activated();
-    // One run of the 2-second number check.
+    // One run of the 2-second number check. Neither timer lets an error out: a failure is
+    // said once and the next tick tries again.
     void checkNumber();
     // One tick of the snapshot timer.
     void takeSnapshot();
@@ -71,6 +73,8 @@ private:
     std::unique_ptr<InvoicePosting> posting;
     std::unique_ptr<InvoiceNumbers> numbers;
     UnsavedSnapshot snapshot;
+    TimerTick numberTick;
+    TimerTick snapshotTick;
     DataCheck dataCheck;
     InvoiceSheetWindow* window = nullptr;
     QPushButton* newSheetButton = nullptr;

@@ -1,5 +1,7 @@
 #include "invoicing/RemotePrintQueue.h"
 
+#include "base/Clock.h"
+#include "base/IsoDateText.h"
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/OptionSwitches.h"
@@ -14,6 +16,7 @@
 #include "widgets/ScreenReportOutput.h"
 
 #include <QSqlQuery>
+#include <stdexcept>
 
 namespace {
 constexpr int WaitingInvoice = 1;
@@ -25,8 +28,8 @@ RemotePrintQueue::RemotePrintQueue(Session& session, PortFactory ports,
 
 void RemotePrintQueue::ensureTable(const Database& db) {
     db.tryRun("create table if not exists RemPrint (Sno INTEGER)");
-    for (const char* column :
-         {"Sno INTEGER", "LC INTEGER", "NBR INTEGER", "CRT TEXT(250)", "USR TEXT(50)"})
+    for (const char* column : {"Sno INTEGER", "LC INTEGER", "NBR INTEGER", "CRT TEXT(250)",
+                               "USR TEXT(50)", "TKN TEXT(50)", "TKT TEXT(19)"})
         db.tryRun(QString("alter table RemPrint add column ") + column);
 }
 
@@ -44,41 +47,54 @@ bool RemotePrintQueue::enqueue(long long invoiceNumber) const {
     }
 }
 
+std::optional<RemotePrintQueue::Taken> RemotePrintQueue::take(const Database& db) const {
+    // A look without the write lock first: most ticks find nothing.
+    const QString now = IsoDateText::of(session.clock().now());
+    const QString abandoned = IsoDateText::of(session.clock().now().addSecs(-AbandonedAfterSecs));
+    const QString waiting("lc=? and (TKN is null or TKT<?)");
+    if (!db.value("select 1 from RemPrint where " + waiting + " limit 1",
+                  {WaitingInvoice, abandoned})
+             .isValid())
+        return std::nullopt;
+    WriteTransaction transaction(db);
+    const std::optional<QVariantList> first =
+        db.firstRow("select rowid, nbr from RemPrint where " + waiting + " order by rowid limit 1",
+                    {WaitingInvoice, abandoned});
+    if (!first)
+        return std::nullopt; // another workstation took it meanwhile
+    const Taken taken{first->at(0).toLongLong(), first->at(1).toLongLong()};
+    db.run("update RemPrint set TKN=?, TKT=? where rowid=?",
+           {session.workstationTag(), now, taken.row});
+    transaction.commit();
+    return taken;
+}
+
 std::optional<long long> RemotePrintQueue::serve() const {
     const Database db(session);
     ensureTable(db);
     if (OptionSwitches(session).checkedItem(OptionSwitches::PrintLocation) ==
         OptionSwitches::RemotePrinterItem)
         return std::nullopt;
-    try {
-        // A look without the write lock first: most ticks find nothing.
-        if (!db.value("select 1 from RemPrint where lc=? limit 1", {WaitingInvoice}).isValid())
-            return std::nullopt;
-        WriteTransaction transaction(db);
-        QSqlQuery first = db.run("select rowid, nbr from RemPrint where lc=? order by rowid "
-                                 "limit 1",
-                                 {WaitingInvoice});
-        if (!first.next())
-            return std::nullopt; // another workstation took it meanwhile
-        const long long row = first.value(0).toLongLong();
-        const long long invoice = first.value(1).toLongLong();
-        first.finish();
-        db.run("delete from RemPrint where rowid=?", {row});
-        if (db.changes() != 1)
-            return std::nullopt;
-        // An entry for an invoice that is not in the file is dropped, not kept forever
-        // at the head of the queue.
-        const std::optional<StoredInvoice> stored = StoredInvoice::read(db, invoice);
-        if (stored) {
-            ScreenReportOutput screen(nullptr, session.kept().currentPrinter);
-            InvoiceReports ownReports(session, screen);
-            InvoicePrintout printout(session, ports, reports ? reports : &ownReports, pages);
-            if (!printout.printHere(*stored))
-                return std::nullopt; // the entry stays for the next tick
-        }
-        transaction.commit();
-        return stored ? std::optional<long long>(invoice) : std::nullopt;
-    } catch (const SqlError&) {
+    const std::optional<Taken> taken = take(db);
+    if (!taken)
         return std::nullopt;
+    const QString tag = session.workstationTag();
+    const QString mine("rowid=? and TKN=?");
+    // An entry for an invoice that is not in the file is dropped, not kept forever at the
+    // head of the queue.
+    const std::optional<StoredInvoice> stored = StoredInvoice::read(db, taken->invoice);
+    if (stored) {
+        ScreenReportOutput screen(nullptr, session.kept().currentPrinter);
+        InvoiceReports ownReports(session, screen);
+        InvoicePrintout printout(session, ports, reports ? reports : &ownReports, pages);
+        if (const std::optional<QString> failure = printout.printHere(*stored)) {
+            db.run("update RemPrint set TKN=null, TKT=null where " + mine, {taken->row, tag});
+            throw std::runtime_error(QString("Invoice %1 was not printed (%2)")
+                                         .arg(taken->invoice)
+                                         .arg(*failure)
+                                         .toStdString());
+        }
     }
+    db.run("delete from RemPrint where " + mine, {taken->row, tag});
+    return stored ? std::optional<long long>(taken->invoice) : std::nullopt;
 }

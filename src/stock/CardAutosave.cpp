@@ -19,31 +19,26 @@ bool CardAutosave::take(const StockCard& card) const {
         return false;
     const Database db(session);
     const QString tag = session.workstationTag();
-    try {
-        WriteTransaction transaction(db);
-        db.run("delete from ChngStock where compN=?", {tag});
-        const QString insert("insert into ChngStock (sn, code, Name, Stock, Bon, TP, Net, "
-                             "Disc, EXP_Date, Retail, per, cmp, UNT, strp, Party, stax, "
-                             "Batch, compN) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                             "?, ?, ?, ?, ?)");
-        int index = 0;
-        for (const CardLine& line : card.lines()) {
-            const QDate month = MonthText::parse(line[CardCell::ExpDate]);
-            db.run(insert,
-                   {index++, line[CardCell::Code], line[CardCell::Name], line[CardCell::Stock],
-                    line[CardCell::Bon], line[CardCell::TP], line[CardCell::Net],
-                    line[CardCell::Disc],
-                    month.isValid() ? QVariant(IsoDateText::of(month)) : QVariant(),
-                    line.number(CardCell::Retail), line.number(CardCell::CpDis),
-                    qlonglong(line.number(CardCell::Cmp)), qlonglong(line.number(CardCell::UNT)),
-                    qlonglong(line.number(CardCell::LUnt)),
-                    qlonglong(TypedNumber::valueOf(card.partyCodeText())),
-                    line.number(CardCell::STax), line[CardCell::Batch], tag});
-        }
-        transaction.commit();
-    } catch (const SqlError&) {
-        return false;
+    WriteTransaction transaction(db);
+    db.run("delete from ChngStock where compN=?", {tag});
+    const QString insert("insert into ChngStock (sn, code, Name, Stock, Bon, TP, Net, "
+                         "Disc, EXP_Date, Retail, per, cmp, UNT, strp, Party, stax, "
+                         "Batch, compN) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                         "?, ?, ?, ?, ?)");
+    int index = 0;
+    for (const CardLine& line : card.lines()) {
+        const QDate month = MonthText::parse(line[CardCell::ExpDate]);
+        db.run(insert,
+               {index++, line[CardCell::Code], line[CardCell::Name], line[CardCell::Stock],
+                line[CardCell::Bon], line[CardCell::TP], line[CardCell::Net], line[CardCell::Disc],
+                month.isValid() ? QVariant(IsoDateText::of(month)) : QVariant(),
+                line.number(CardCell::Retail), line.number(CardCell::CpDis),
+                qlonglong(line.number(CardCell::Cmp)), qlonglong(line.number(CardCell::UNT)),
+                qlonglong(line.number(CardCell::LUnt)),
+                qlonglong(TypedNumber::valueOf(card.partyCodeText())), line.number(CardCell::STax),
+                line[CardCell::Batch], tag});
     }
+    transaction.commit();
     return true;
 }
 

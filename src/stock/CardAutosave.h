@@ -13,7 +13,7 @@ public:
     explicit CardAutosave(Session& session);
 
     // One tick: rewrites the rows of an unsaved, not amended card with lines. True when rows
-    // were written. A failure writes nothing and the form carries on.
+    // were written. A failure writes nothing and throws, for the form's timer to say.
     bool take(const StockCard& card) const;
     // Whether this workstation has a copy to put back.
     bool available() const;

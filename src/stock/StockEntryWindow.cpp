@@ -87,7 +87,8 @@ QColor settingColour(const Database& db, int row, unsigned fallback) {
 } // namespace
 
 StockEntryWindow::StockEntryWindow(Session& session, QWidget* parent)
-    : QWidget(parent), session(session), logic(session), posting(session), copy(session) {
+    : QWidget(parent), session(session), logic(session), posting(session), copy(session),
+      autosaveTick(session, "The unsaved list was not kept") {
     setObjectName("StockEntryWindow");
     setWindowTitle("Stock Entry  Form");
     setAutoFillBackground(true);
@@ -325,7 +326,7 @@ void StockEntryWindow::newCard() {
 }
 
 void StockEntryWindow::autosave() {
-    copy.take(logic);
+    autosaveTick.run([this] { copy.take(logic); });
 }
 
 void StockEntryWindow::restore() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/TimerTick.h"
 #include "stock/CardAutosave.h"
 #include "stock/StockCard.h"
 #include "stock/StockCardPosting.h"
@@ -37,7 +38,7 @@ public:
     void newCard();
     // Reads the colour settings again and applies them.
     void applyColours();
-    // One tick of the autosave timer.
+    // One tick of the autosave timer; a failure is said once and the next tick tries again.
     void autosave();
     // "&Close": asks first about an unsaved card.
     void closeForm();
@@ -68,6 +69,7 @@ private:
     StockCard logic;
     StockCardPosting posting;
     CardAutosave copy;
+    TimerTick autosaveTick;
     QHash<QObject*, Ref> refs;
 
     QLineEdit* partyBox = nullptr;

@@ -1,6 +1,9 @@
 #include "ProgramRun.h"
 #include "app/CommandLine.h"
+#include "base/PasswordHash.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -43,6 +46,18 @@ private Q_SLOTS:
         QVERIFY2(first.out.startsWith("Data file created: "), qPrintable(first.out + first.err));
         QVERIFY(QFile::exists(dir.path() + "/Data/Voz.db"));
         QVERIFY(QFile::exists(dir.path() + "/Machine/connection.ini"));
+        {
+            // The administrator password is kept as its hash from the start.
+            QSqlDatabase made = QSqlDatabase::addDatabase("QSQLITE", "made");
+            made.setDatabaseName(dir.path() + "/Data/Voz.db");
+            QVERIFY(made.open());
+            QSqlQuery row(made);
+            QVERIFY(row.exec("select valu from info where nbr=50") && row.next());
+            QVERIFY2(PasswordHash::isHash(row.value(0).toString()),
+                     qPrintable(row.value(0).toString()));
+            made.close();
+        }
+        QSqlDatabase::removeDatabase("made");
 
         const ProgramRun second = ProgramRun::of({"init", "--home", dir.path()});
         QCOMPARE(second.code, 0);
@@ -69,6 +84,21 @@ private Q_SLOTS:
         const ProgramRun again = ProgramRun::of({"init", "--home", dir.path()});
         QCOMPARE(again.code, 0);
         QVERIFY(again.out.startsWith("Data file created: "));
+    }
+
+    // Nothing done on a file that can not be written: a non-zero exit, the file named, and
+    // no side files left beside it.
+    void readOnlyFileEndsInit() {
+        QTemporaryDir dir;
+        QCOMPARE(ProgramRun::of({"init", "--home", dir.path()}).code, 0);
+        const QString path = dir.path() + "/Data/Voz.db";
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        const ProgramRun again = ProgramRun::of({"init", "--home", dir.path()});
+        QVERIFY(again.code != 0);
+        QVERIFY2((again.out + again.err).contains(path), qPrintable(again.out + again.err));
+        QVERIFY(!again.out.contains("upgraded"));
+        QVERIFY(!QFile::exists(path + "-shm"));
+        QVERIFY(!QFile::exists(path + "-wal"));
     }
 
     void informationAndErrors() {

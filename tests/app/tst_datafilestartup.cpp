@@ -5,6 +5,7 @@
 #include "data/DataConnection.h"
 #include "data/DataFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -69,6 +70,40 @@ private Q_SLOTS:
         QVERIFY(!DataConnection::isOpen(ws.session().connectionName()));
     }
 
+    // A file of no bytes is an empty one: it is set up as a fresh file, not refused.
+    void zeroLengthFileIsSetUpFresh() {
+        TestWorkstation ws;
+        ConnectionSettings settings;
+        settings.dataFile = ws.session().folders().defaultDataFile();
+        settings.save(ws.session().folders().machine());
+        QVERIFY(QDir().mkpath(QFileInfo(settings.dataFile).absolutePath()));
+        {
+            QFile file(settings.dataFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(DataFileStartup(ws.session()).connect());
+        QCOMPARE(ws.prompter().count(), 0);
+        QCOMPARE(ws.db().value("select count(*) from info").toInt(), 80);
+    }
+
+    // A data file that can not be written is refused, naming the file and the cause, and
+    // leaves no side files behind.
+    void readOnlyFileIsRefused() {
+        TestWorkstation ws;
+        QVERIFY(DataFileStartup(ws.session()).connect());
+        const QString path = ws.session().folders().defaultDataFile();
+        DataFile::close(ws.session());
+        QVERIFY(!QFile::exists(path + "-shm"));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner));
+        QVERIFY(!DataFileStartup(ws.session()).connect());
+        QCOMPARE(ws.prompter().count(), 1);
+        QVERIFY(ws.prompter().last().text.contains(path));
+        QVERIFY(ws.prompter().last().text.contains("read-only"));
+        QVERIFY(!QFile::exists(path + "-shm"));
+        QVERIFY(!QFile::exists(path + "-wal"));
+        QVERIFY(QFile::setPermissions(path, OwnerOnly));
+    }
+
     void unrepairableFileSaysSoAndEnds() {
         TestWorkstation ws;
         QVERIFY(DataFileStartup(ws.session()).connect());
@@ -90,6 +125,8 @@ private Q_SLOTS:
 
         QCOMPARE(ws.prompter().count(), 2);
         QCOMPARE(ws.prompter().calls().at(0).title, QString("Data Validation"));
+        QCOMPARE(ws.prompter().calls().at(0).text,
+                 QString("The data file '%1' can not be opened: it is damaged.").arg(path));
         QVERIFY(ws.prompter().calls().at(1).text.startsWith("The data file could not be repaired"));
         QCOMPARE(statuses, QStringList{"Repairing Data Base. Please Wait"});
         QFile file(path);

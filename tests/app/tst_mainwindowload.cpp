@@ -79,6 +79,27 @@ private Q_SLOTS:
         QVERIFY(settings.flag(4));
     }
 
+    // The password line is for the workstation's user alone, also in a file made before.
+    void passwordFileIsTheOwnersOnly() {
+        TestWorkstation ws;
+        const MachineFolder machine(ws.session().folders().machine());
+        QVERIFY(machine.ensure());
+        const QString path = machine.filePath(MachineFolder::LocalPassword);
+        const auto others =
+            QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+        QVERIFY(!(QFile::permissions(path) & others));
+        const auto openToAll = [&] {
+            QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadGroup |
+                                                    QFile::ReadOther));
+        };
+        openToAll();
+        machine.normalizeAttributes();
+        QVERIFY(!(QFile::permissions(path) & others));
+        openToAll();
+        QVERIFY(machine.writeLine(MachineFolder::LocalPassword, "secret line"));
+        QVERIFY(!(QFile::permissions(path) & others));
+    }
+
     void loadKeepsSettingsAndMarkers() {
         TestWorkstation ws;
         ws.createShop();

@@ -70,7 +70,7 @@ QList<LayoutTable> layout() {
         {"salemansale", "sid:W dat:A Sal:D Total:D"},
         {"PrintInv3", "itemcode:T itemname:T stock:W bonus:D net:T"},
         {"NWLog", "SNO:S InvNo:W compN:T"},
-        {"RemPrint", "Sno:W LC:W NBR:W CRT:T USR:T"},
+        {"RemPrint", "Sno:W LC:W NBR:W CRT:T USR:T TKN:T TKT:T"},
         {"DNumber", "DSNo:W Nbr:W dat:A Name:T Amount:D Issue:F"},
         {"AccDet", "accno:W nbr:W Dat:A Detail:T Curramt:D Credit:D Debit:D Bal:D invno:W "
                    "LOC:N"},

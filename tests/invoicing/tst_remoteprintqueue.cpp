@@ -3,6 +3,8 @@
 #include "SaveShop.h"
 
 #include "RecordingPrinterPort.h"
+#include "base/IsoDateText.h"
+#include "data/WriteTransaction.h"
 #include "invoicing/InvoicePosting.h"
 #include "invoicing/InvoicePrintout.h"
 #include "invoicing/OverallDiscount.h"
@@ -10,6 +12,7 @@
 
 #include <QTest>
 #include <sqlite3.h>
+#include <stdexcept>
 
 namespace {
 
@@ -59,10 +62,26 @@ private Q_SLOTS:
         RecordingPrinterPort port;
         QVERIFY(!RemotePrintQueue(ws.session(), into(port)).serve());
         QCOMPARE(column(ws, "select name from pragma_table_info('RemPrint')"),
-                 (QStringList{"Sno", "LC", "NBR", "CRT", "USR"}));
+                 (QStringList{"Sno", "LC", "NBR", "CRT", "USR", "TKN", "TKT"}));
         // A second tick finds it there.
         QVERIFY(!RemotePrintQueue(ws.session(), into(port)).serve());
         QVERIFY(port.printouts().isEmpty());
+    }
+
+    // A file from before entries were taken gains the columns and its waiting entry prints.
+    void olderTableGainsTheTakenColumns() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        const long long number = saveInvoice(ws, {{"P100", 1}});
+        ws.db().run("drop table RemPrint");
+        ws.db().run("create table RemPrint (Sno INTEGER, LC INTEGER, NBR INTEGER, CRT TEXT(250), "
+                    "USR TEXT(50))");
+        ws.db().run("insert into RemPrint (Sno, LC, NBR) values (1, 1, ?)", {number});
+        RecordingPrinterPort port;
+        QCOMPARE(RemotePrintQueue(ws.session(), into(port)).serve(),
+                 std::optional<long long>(number));
+        QCOMPARE(port.printouts().size(), 1);
+        QCOMPARE(numberOf(ws, "select count(*) from RemPrint"), 0.0);
     }
 
     void oneInvoicePerTickInQueueOrder() {
@@ -106,8 +125,9 @@ private Q_SLOTS:
         port.failWith("off line");
         const RemotePrintQueue queue(ws.session(), into(port));
         queue.enqueue(saveInvoice(ws, {{"P100", 1}}));
-        QVERIFY(!queue.serve());
-        QCOMPARE(numberOf(ws, "select count(*) from RemPrint"), 1.0);
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, queue.serve());
+        // Put back, free for the next tick of any serving workstation.
+        QCOMPARE(numberOf(ws, "select count(*) from RemPrint where TKN is null"), 1.0);
     }
 
     // An entry whose invoice is not in the file would otherwise hold the head of the queue.
@@ -173,7 +193,7 @@ private Q_SLOTS:
     }
 
     // Two serving workstations: the second one's tick in the middle of the first one's
-    // printing finds the entry taken, and nothing is printed twice.
+    // printing finds the first entry taken and prints the next, and nothing prints twice.
     void twoServersNeverPrintOneEntryTwice() {
         TestWorkstation a("COUNTER-1");
         openSaveShop(a);
@@ -193,15 +213,66 @@ private Q_SLOTS:
         queueA.enqueue(two);
 
         QCOMPARE(queueA.serve(), std::optional<long long>(one));
-        QCOMPARE(duringB, std::nullopt);
-        QVERIFY(portB.printouts().isEmpty());
-        QCOMPARE(portA.kept.size(), 1);
-
-        // Ticks in turn: the second entry once, then nothing.
-        QCOMPARE(queueB.serve(), std::optional<long long>(two));
-        QCOMPARE(queueA.serve(), std::nullopt);
+        QCOMPARE(duringB, std::optional<long long>(two));
         QCOMPARE(portB.printouts().size(), 1);
         QCOMPARE(portA.kept.size(), 1);
+
+        // Nothing is left to print for either.
+        QCOMPARE(queueB.serve(), std::nullopt);
+        QCOMPARE(queueA.serve(), std::nullopt);
+        QCOMPARE(numberOf(a, "select count(*) from RemPrint"), 0.0);
+    }
+
+    // Two serving workstations and printers that block or fail. While one counter's printer
+    // blocks, the other saves at once and serves the next entry; a refused printout puts
+    // its entry back for the other server; an entry of a workstation that died while
+    // printing is taken again after a while. Every entry prints once, none is lost.
+    void twoServersWithPrintersThatBlockOrFail() {
+        TestWorkstation a("COUNTER-1");
+        openSaveShop(a);
+        TestWorkstation b("COUNTER-2");
+        b.joinShopOf(a);
+        MachineFolder(b.session().folders().machine()).ensure();
+        // The second workstation never waits for the write lock.
+        sqlite3_busy_timeout(b.db().handle(), 0);
+        const long long one = saveInvoice(a, {{"P100", 1}});
+        const long long two = saveInvoice(a, {{"B200", 1}});
+        const long long three = saveInvoice(a, {{"P100", 2}});
+        RecordingPrinterPort portB;
+        const RemotePrintQueue queueB(b.session(), into(portB));
+        std::optional<long long> duringA;
+        InterleavingPort blocking([&] {
+            const Database db = b.db();
+            WriteTransaction transaction(db);
+            db.run("update invpar set DSC=DSC where invno=?", {one});
+            transaction.commit();
+            duringA = queueB.serve();
+        });
+        const RemotePrintQueue queueA(a.session(), into(blocking));
+        for (const long long invoice : {one, two, three})
+            QVERIFY(queueA.enqueue(invoice));
+
+        QCOMPARE(queueA.serve(), std::optional<long long>(one));
+        QCOMPARE(duringA, std::optional<long long>(two));
+
+        RecordingPrinterPort refusing;
+        refusing.failWith("off line");
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 RemotePrintQueue(a.session(), into(refusing)).serve());
+        QCOMPARE(numberOf(a, "select count(*) from RemPrint where TKN is null"), 1.0);
+        QCOMPARE(queueB.serve(), std::optional<long long>(three));
+
+        // COUNTER-1 took the entry and was ended before it printed.
+        QVERIFY(queueA.enqueue(one));
+        a.db().run("update RemPrint set TKN=?, TKT=?",
+                   {a.session().workstationTag(), IsoDateText::of(a.clock().now())});
+        QCOMPARE(queueB.serve(), std::nullopt);
+        b.clock().advanceSeconds(RemotePrintQueue::AbandonedAfterSecs + 1);
+        QCOMPARE(queueB.serve(), std::optional<long long>(one));
+
+        QCOMPARE(blocking.kept.size(), 1);
+        QVERIFY(refusing.printouts().isEmpty());
+        QCOMPARE(portB.printouts().size(), 3);
         QCOMPARE(numberOf(a, "select count(*) from RemPrint"), 0.0);
     }
 };

@@ -113,6 +113,73 @@ private Q_SLOTS:
         QVERIFY(!unsaved->isEnabled());
     }
 
+    // A timer whose statements fail (here its table is gone) keeps running: it says so once,
+    // not on every tick, and the next tick after the cause is gone does its work.
+    void timersSayAFailureOnceAndTryAgain_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("snapshot") << "LastInv"
+                                  << "The unsaved invoice was not kept";
+        QTest::newRow("number check") << "NWLog"
+                                      << "The invoice number was not checked";
+    }
+
+    void timersSayAFailureOnceAndTryAgain() {
+        QFETCH(QString, table);
+        QFETCH(QString, said);
+        TestWorkstation ws;
+        shopWithItem(ws);
+        auto sheets = std::make_shared<OpenSheets>();
+        addItem(ws.db(), {.code = "B2", .name = "BRUFEN"});
+        InvoiceSheetHost host(ws.session(), sheets);
+        typeLine(host.sheet(), "A1", 3);
+        const bool snapshot = table == "LastInv";
+        auto tick = [&] { snapshot ? host.takeSnapshot() : host.checkNumber(); };
+        ws.prompter().clear();
+        ws.db().run(QString("alter table %1 rename to Gone").arg(table));
+        tick();
+        tick();
+        QCOMPARE(ws.prompter().count(), 1);
+        QVERIFY2(ws.prompter().last().text.startsWith(said), qPrintable(ws.prompter().last().text));
+        QVERIFY(ws.prompter().last().text.contains(ws.dataFile()));
+
+        ws.db().run(QString("alter table Gone rename to %1").arg(table));
+        tick();
+        QCOMPARE(ws.prompter().count(), 1);
+        if (snapshot)
+            QCOMPARE(ws.db().value("select count(*) from LastInv").toInt(), 1);
+        // Once a tick got through, a new failure is said again.
+        ws.db().run(QString("alter table %1 rename to Gone").arg(table));
+        if (snapshot)
+            typeLine(host.sheet(), "B2", 1);
+        tick();
+        QCOMPARE(ws.prompter().count(), 2);
+    }
+
+    // While another counter holds the write lock the sheet's timers do not wait for it: they
+    // give up at once without a word, and the next tick does the work.
+    void timersDoNotWaitForAnotherCountersLock() {
+        TestWorkstation ws;
+        shopWithItem(ws);
+        TestWorkstation other("COUNTER-2");
+        other.joinShopOf(ws);
+        auto sheets = std::make_shared<OpenSheets>();
+        InvoiceSheetHost host(ws.session(), sheets);
+        host.activated();
+        typeLine(host.sheet(), "A1", 3);
+        ws.prompter().clear();
+        const QString mine("select count(*) from LastInv where compN=?");
+        other.db().run("BEGIN IMMEDIATE");
+        host.checkNumber();
+        host.takeSnapshot();
+        QCOMPARE(ws.prompter().count(), 0);
+        QCOMPARE(ws.db().value(mine, {ws.session().workstationTag()}).toInt(), 0);
+        other.db().run("COMMIT");
+        host.takeSnapshot();
+        QCOMPARE(ws.db().value(mine, {ws.session().workstationTag()}).toInt(), 1);
+        QCOMPARE(ws.prompter().count(), 0);
+    }
+
     void activationReservesUnlessAmending() {
         TestWorkstation ws;
         shopWithItem(ws);

@@ -221,6 +221,22 @@ private Q_SLOTS:
                  QStringList{QFileInfo(copy.copyPath()).fileName()});
     }
 
+    // A copy that fails says which copy and why, and leaves the last one as it was.
+    void failedCopyNamesTheCopy() {
+        TestWorkstation ws;
+        startWorkstation(ws);
+        const EveningCopy copy(ws.session());
+        ws.session().failStatementAfter(1);
+        const EveningCopy::Result result = copy.copy();
+        ws.session().failStatementAfter(0);
+        QVERIFY(!result.copied);
+        QVERIFY2(result.error.startsWith(
+                     QString("The copy '%1' could not be made: ").arg(copy.copyPath())),
+                 qPrintable(result.error));
+        QVERIFY(!QFile::exists(copy.copyPath()));
+        QCOMPARE(QDir(copy.folder()).entryList(QDir::Files), QStringList());
+    }
+
     void oldDataIsNotCopiedOverTheEveningCopy() {
         TestWorkstation ws;
         startWorkstation(ws);

@@ -146,6 +146,39 @@ private Q_SLOTS:
         }
     }
 
+    // The autosave whose table is gone says so once and keeps the list on the next tick.
+    void autosaveSaysAFailureOnceAndTriesAgain() {
+        TestWorkstation ws;
+        openStockShop(ws);
+        addStockItem(ws.db(), {"P100", "PANADOL 500", 5, 0, 10, 100});
+        StockEntryWindow window(ws.session());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        typeEnter("ali t");
+        typeEnter("pan");
+        typeEnter("K1");
+        typeEnter("");
+        typeEnter("");
+        box(window, "tp0")->selectAll();
+        for (const char* typed : {"100", "10", "", "0", "", ""})
+            typeEnter(typed);
+        typeEnter(""); // units as the item has them
+        auto* month = window.findChild<QDateEdit*>("monthPicker");
+        month->setDate(QDate(2027, 3, 1));
+        QTest::keyClick(month, Qt::Key_Return);
+        QCOMPARE(focused(), box(window, "code1"));
+        ws.prompter().clear();
+        ws.db().run("alter table ChngStock rename to Gone");
+        window.autosave();
+        window.autosave();
+        QCOMPARE(ws.prompter().count(), 1);
+        QVERIFY(ws.prompter().last().text.startsWith("The unsaved list was not kept"));
+        ws.db().run("alter table Gone rename to ChngStock");
+        window.autosave();
+        QCOMPARE(ws.prompter().count(), 1);
+        QCOMPARE(ws.db().value("select count(*) from ChngStock").toInt(), 1);
+    }
+
     void theMainWindowOpensItBehindItsLock() {
         TestWorkstation ws;
         openStockShop(ws);

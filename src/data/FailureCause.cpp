@@ -1,0 +1,28 @@
+#include "data/FailureCause.h"
+
+#include "data/SqlError.h"
+
+#include <sqlite3.h>
+
+QString FailureCause::of(const SqlError& error) {
+    switch (error.engineCode()) {
+    case SQLITE_FULL:
+        return "the disk is full";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return "there is no permission to change it";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "it is in use by another counter";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return "it is damaged";
+    case SQLITE_CANTOPEN:
+        return "it can not be opened";
+    case SQLITE_IOERR:
+        return "the disk could not be read or written";
+    default:
+        return error.description();
+    }
+}

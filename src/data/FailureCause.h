@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+class SqlError;
+
+// A failed statement's cause in a shop keeper's words: the disk is full, there is no
+// permission, another counter is using the file, the file is damaged; the engine's own
+// description for anything else.
+class FailureCause {
+public:
+    static QString of(const SqlError& error);
+};

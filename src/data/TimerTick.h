@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Session;
+
+// The ticks of one timer. A tick that fails (a full disk, a dropped table, a file another
+// counter holds) is caught, so the timer keeps running and tries again on its next tick;
+// the failure is said once, not on every tick, until a tick succeeds again. A tick never
+// waits for another counter's write lock: it tries once, and a lock held elsewhere is not a
+// failure, only a tick that comes back later.
+class TimerTick {
+public:
+    using Say = std::function<void(const QString&)>;
+
+    // `what` says what did not happen ("The unsaved invoice was not kept"); `say` shows the
+    // message, the session's prompter when empty.
+    TimerTick(Session& session, QString what, Say say = {});
+
+    // Runs one tick; false when it failed.
+    bool run(const std::function<void()>& tick);
+    // Whether the last tick failed.
+    bool failing() const { return failed; }
+
+private:
+    void fail(const QString& cause);
+
+    Session& session;
+    QString what;
+    Say say;
+    bool failed = false;
+};
