@@ -12,7 +12,7 @@
 
 namespace {
 constexpr int Side = 380;
-constexpr int PasswordMaxLength = 20;
+constexpr int CheckPasswordMaxLength = 20;
 constexpr double CornerDistance = 0.4;
 } // namespace
 
@@ -37,7 +37,7 @@ FeatureCheckWindow::FeatureCheckWindow(Session& session, const QString& code, co
     passwordBox = new QLineEdit(this);
     passwordBox->setObjectName("passwordBox");
     passwordBox->setEchoMode(QLineEdit::Password);
-    passwordBox->setMaxLength(PasswordMaxLength);
+    passwordBox->setMaxLength(CheckPasswordMaxLength);
 
     auto* ok = new QPushButton("&Ok", this);
     ok->setDefault(true);

@@ -5,12 +5,11 @@
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/WriteTransaction.h"
+#include "stock/PurchaseArithmetic.h"
+
+using PurchaseArithmetic::money;
 
 namespace {
-
-QString money(double value) {
-    return Rounding::formatted(value, 2);
-}
 
 // Columns that print nothing for 0.
 QString moneyOrEmpty(double value) {

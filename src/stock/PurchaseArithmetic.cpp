@@ -52,4 +52,8 @@ StockArithmetic::Level normalised(double packs, double loose, long long unitsPer
     return {units / unitsPerPack, units % unitsPerPack};
 }
 
+QString money(double value) {
+    return Rounding::formatted(value, 2);
+}
+
 } // namespace PurchaseArithmetic

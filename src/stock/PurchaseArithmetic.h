@@ -2,6 +2,8 @@
 
 #include "base/StockArithmetic.h"
 
+#include <QString>
+
 // The figures of a purchase: what a pack cost, what a line comes to, and how an item's
 // average cost and its packs and loose units follow a purchase.
 namespace PurchaseArithmetic {
@@ -37,6 +39,9 @@ double averageAfter(double held, double average, const Bought& line);
 // in stock without the line: the exact inverse of averageAfter. Where the purchase replaced
 // the average (nothing was held), the line's pack cost stays.
 double averageWithout(double held, double average, const Bought& line);
+
+// An amount as a card holds and prints it: two decimals, halves away from zero.
+QString money(double value);
 
 // Packs and loose units brought back to whole packs and fewer loose units than a pack holds.
 StockArithmetic::Level normalised(double packs, double loose, long long unitsPerPack);

@@ -4,16 +4,13 @@
 #include "base/Rounding.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
+#include "stock/PurchaseArithmetic.h"
 
 #include <QSqlQuery>
 
-namespace {
+using PurchaseArithmetic::money;
 
-QString money(double value) {
-    return Rounding::formatted(value, 2);
-}
-
-} // namespace
+namespace {} // namespace
 
 std::optional<SavedCard> SavedCard::read(const Database& db, long long nbr) {
     SavedCard card;

@@ -12,11 +12,9 @@
 #include "stock/PurchaseArithmetic.h"
 #include "stock/WordCase.h"
 
-namespace {
+using PurchaseArithmetic::money;
 
-QString money(double value) {
-    return Rounding::formatted(value, 2);
-}
+namespace {
 
 QString moneyOf(const QString& text) {
     return money(TypedNumber::valueOf(text));
