@@ -48,6 +48,14 @@ using Typed = QMap<CardCell, QString>;
 
 // Types one line cell by cell with Enter until the line is committed (or refused: then the
 // cursor stays and the function returns false).
+// The items the card tests type: one in stock, two of one company with tax, one more.
+inline void addCardItems(const Database& db) {
+    addStockItem(db, {"P100", "PANADOL 500", 5, 0, 10, 100});
+    addStockItem(db, {"A1", "AMOXIL 250", 0, 0, 10, 0, 50, 60, 2});
+    addStockItem(db, {"A2", "AMOXIL 500", 0, 0, 10, 0, 80, 90, 2});
+    addStockItem(db, {"A3", "ASPIRIN", 0, 0, 10, 0, 10, 12, 1});
+}
+
 inline bool typeLine(StockCard& card, const Typed& typed, const QDate& month = {}) {
     const int startLines = card.lineCount();
     const int startLine = card.currentLine();

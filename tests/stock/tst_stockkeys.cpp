@@ -26,9 +26,7 @@ private:
         StockCard card{ws.session()};
         Shop() {
             openStockShop(ws);
-            addStockItem(ws.db(), {"P100", "PANADOL 500", 5, 0, 10, 100});
-            addStockItem(ws.db(), {"A1", "AMOXIL 250", 0, 0, 10, 0, 50, 60, 2});
-            addStockItem(ws.db(), {"A2", "AMOXIL 500", 0, 0, 10, 0, 80, 90, 2});
+            addCardItems(ws.db());
             card.open();
         }
         Outcome press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
