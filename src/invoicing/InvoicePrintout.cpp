@@ -72,16 +72,8 @@ QByteArray InvoicePrintout::textOf(int style, const InvoicePrintData& data) {
     return page.bytes();
 }
 
-void InvoicePrintout::print(InvoiceSheet& sheet) {
-    const bool direct =
-        OptionSwitches(session).checkedItem(OptionSwitches::InvoicePrinting) == DirectPrinting;
-    if (direct)
-        sheet.setPrintRequested(false);
-    print(sheet.invoiceNumber(), sheet.saved());
-}
-
-void InvoicePrintout::print(long long invoiceNumber) {
-    print(invoiceNumber, true);
+bool InvoicePrintout::directPrinting() const {
+    return OptionSwitches(session).checkedItem(OptionSwitches::InvoicePrinting) == DirectPrinting;
 }
 
 void InvoicePrintout::print(long long invoiceNumber, bool saved) {

@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 
-class InvoiceSheet;
 class PagePrinter;
 class PrinterPort;
 class Session;
@@ -32,10 +31,11 @@ public:
     InvoicePrintout(Session& session, PortFactory ports, InvoiceReportPrinter* reports,
                     PagePrinter* pages = nullptr);
 
-    // The sheet's invoice once it is saved; direct printing answers the sheet's print request.
-    void print(InvoiceSheet& sheet);
-    // A stored invoice by its number. A printer that does not take it is said once.
-    void print(long long invoiceNumber);
+    // Whether the switches print directly (raw text, here or through the queue).
+    bool directPrinting() const;
+    // A stored invoice by its number. A printer that does not take it is said once. The
+    // full-page layout refuses an invoice that is not `saved`.
+    void print(long long invoiceNumber, bool saved = true);
     // Direct printing of a stored invoice on this workstation's own printer, whatever its
     // print location, saying nothing: why it did not print when the printer (or the report
     // path of style 5) did not take it. The remote queue prints through it.
@@ -61,7 +61,6 @@ private:
     };
     using Outcome = std::optional<Failure>; // nothing when it printed
 
-    void print(long long invoiceNumber, bool saved);
     Outcome printDirect(const StoredInvoice& invoice);
     Outcome printPage(const InvoicePrintData& data);
     Outcome printText(int style, const InvoicePrintData& data);

@@ -5,7 +5,7 @@
 #include "RecordingPrinterPort.h"
 #include "base/IsoDateText.h"
 #include "data/WriteTransaction.h"
-#include "invoicing/InvoicePosting.h"
+#include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/InvoicePrintout.h"
 #include "invoicing/OverallDiscount.h"
 #include "invoicing/RemotePrintQueue.h"
@@ -22,13 +22,13 @@ RemotePrintQueue::PortFactory into(PrinterPort& port) {
 
 // Saves a counter sale of the given lines; gives its number.
 long long saveInvoice(TestWorkstation& ws, const QList<std::pair<QString, int>>& lines) {
-    InvoicePosting posting(ws.session(), [] { return std::unique_ptr<PrinterPort>(); });
+    InvoiceSaveFlow saving(ws.session(), [] { return std::unique_ptr<PrinterPort>(); });
     InvoiceSheet sheet(ws.session());
-    sheet.setSaving(&posting);
+    sheet.setSaving(&saving);
     chooseCounterSale(sheet);
     for (const auto& [code, quantity] : lines)
         typeLine(sheet, code, quantity);
-    posting.save(sheet, false);
+    saving.save(sheet, false);
     return sheet.invoiceNumber();
 }
 
@@ -167,9 +167,9 @@ private Q_SLOTS:
         const MachineFolder folder(counter.session().folders().machine());
         folder.ensure();
         folder.writeLine(MachineFolder::PrintLocation, "1");
-        InvoicePosting posting(counter.session(), [] { return std::unique_ptr<PrinterPort>(); });
+        InvoiceSaveFlow saving(counter.session(), [] { return std::unique_ptr<PrinterPort>(); });
         InvoiceSheet sheet(counter.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         chooseCounterSale(sheet);
         typeLine(sheet, "L400", 2);
         typeLine(sheet, "B200", 2);
