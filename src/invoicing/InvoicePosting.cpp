@@ -62,8 +62,7 @@ InvoiceSaved InvoicePosting::failedSave(const QString& description) const {
     return InvoiceSaved::failed(description);
 }
 
-QString InvoicePosting::notWritten(const QString& what, const Database& db,
-                                   const SqlError& error) {
+QString InvoicePosting::notWritten(const QString& what, const Database& db, const SqlError& error) {
     return what + " was not saved: " + FailureCause::of(error) + " (" +
            db.connection().databaseName() + ").";
 }
@@ -116,11 +115,10 @@ InvoiceSaved InvoicePosting::save(const InvoiceDraft& draft, const PaymentChoice
                 QString::number(invno);
             settleSaleCash(db, invno, amendment, received, false);
         } else {
-            const QString detail = accountSale && !postsPayment ? "Sale invoice No :"
-                                                                : "Sale Invoive No :";
+            const QString detail =
+                accountSale && !postsPayment ? "Sale invoice No :" : "Sale Invoive No :";
             // Nothing received posts no row.
-            CashBook(db).postCash(1, invno, detail + QString::number(invno), received, 0,
-                                  today());
+            CashBook(db).postCash(1, invno, detail + QString::number(invno), received, 0, today());
         }
         if (postsPayment) {
             writePayment(db, written, payment, newBalance);

@@ -73,8 +73,8 @@ void InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draft,
     else
         db.run("insert into Cash (dat, Accno, Name, invno, Amount) values (?, ?, ?, ?, ?)", cash);
 
-    const QVariantList ledger = {IsoDateText::of(today()), accno, net, invno, ledgerDetail(invno),
-                                 net - received, received};
+    const QVariantList ledger = {IsoDateText::of(today()), accno,          net,     invno,
+                                 ledgerDetail(invno),      net - received, received};
     writeLedgerLine(db, accno, invno, ledger);
 
     // Receivables: a balance below one unit of money is no longer owed.

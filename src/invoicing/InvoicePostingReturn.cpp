@@ -48,9 +48,8 @@ InvoiceSaved InvoicePosting::saveReturn(const InvoiceDraft& draft) {
             // every return row holds them; `sepd` keeps the share for the record.
             db.run("insert into Return (dat, Accno, Name, Qty, Itemcode, itemname, Amount, Prof, "
                    "sepd, invno) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   {dayText, draft.account, draft.customerName, line.quantity, line.code,
-                    line.name, line.net - line.share, line.profit - line.share, line.share,
-                    invno});
+                   {dayText, draft.account, draft.customerName, line.quantity, line.code, line.name,
+                    line.net - line.share, line.profit - line.share, line.share, invno});
             db.run("insert into invoice (Itemcode, itemname, Nbr, stax, Retail, invno, Qty, per, "
                    "TradePrice, Disc, Net, Profit, Ret, sepd) "
                    "values (?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?)",

@@ -77,10 +77,10 @@ std::optional<PaymentChoice> InvoiceSaveFlow::askPayment(const InvoiceDraft& dra
         return PaymentChoice::paidInFull();
     const InvoicePosting::AccountsMode mode = posting.accountsMode();
     if (mode == InvoicePosting::AccountsMode::OnPermission) {
-        const bool onCredit = session.prompter().message(
-                                  "Is the bill in Credit?", "Use RECOVERY SECTION",
-                                  Prompter::Icon::None, Prompter::Buttons::YesNo,
-                                  Prompter::Answer::No) == Prompter::Answer::Yes;
+        const bool onCredit =
+            session.prompter().message("Is the bill in Credit?", "Use RECOVERY SECTION",
+                                       Prompter::Icon::None, Prompter::Buttons::YesNo,
+                                       Prompter::Answer::No) == Prompter::Answer::Yes;
         return onCredit ? PaymentChoice::onCredit() : PaymentChoice::paidInFull();
     }
     const std::optional<PaymentChoice::NewCustomer> customer = askNewCustomer(draft.account);

@@ -50,8 +50,7 @@ QList<long long> sorted(const QSet<long long>& set) {
 // answered from the script, and it prints nowhere.
 struct SampleShop::Desk {
     explicit Desk(const Session& shop)
-        : session(shop.workstationName(), shop.folders(), clock, prompter),
-          posting(session),
+        : session(shop.workstationName(), shop.folders(), clock, prompter), posting(session),
           cards(session, [] { return std::unique_ptr<PrinterPort>(); }) {
         const QString path = QSqlDatabase::database(shop.connectionName(), false).databaseName();
         const DataConnection::Result opened = DataFile::open(session, path);
@@ -338,8 +337,8 @@ void SampleShop::saveInvoice(Desk& desk, long long accno) {
         draft.customerName = InvoiceDraft::counterSaleName();
     } else {
         const QList<CustomerRecord> found = CustomerChoice(deskDb).find(QString::number(accno));
-        const auto customer = std::find_if(found.begin(), found.end(),
-                                           [&](const CustomerRecord& c) { return c.accno == accno; });
+        const auto customer = std::find_if(
+            found.begin(), found.end(), [&](const CustomerRecord& c) { return c.accno == accno; });
         if (customer == found.end())
             throw SqlError("The sample shop's customer " + QString::number(accno) + " is missing.",
                            {});

@@ -247,7 +247,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("print");
         QTest::addColumn<QString>("question");
         QTest::newRow("F5") << "" << false << "Do you want to save the List?";
-        QTest::newRow("F4, counter sale") << "" << true << "Do you want to save and print the List?";
+        QTest::newRow("F4, counter sale")
+            << "" << true << "Do you want to save and print the List?";
         QTest::newRow("F4, account sale")
             << "20" << true << "Do you want to save and print the List?";
     }

@@ -4,8 +4,8 @@
 
 #include "RecordingPrinterPort.h"
 #include "base/PasswordHash.h"
-#include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/InvoicePrintout.h"
+#include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/OverallDiscount.h"
 #include "printing/PagePrinter.h"
 #include "printing/PageText.h"

@@ -4,8 +4,8 @@
 
 #include "RecordingReportOutput.h"
 #include "data/SettingsStore.h"
-#include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/InvoiceReports.h"
+#include "invoicing/InvoiceSaveFlow.h"
 #include "layouts/InvoiceLayouts.h"
 
 #include <QTest>

@@ -399,6 +399,55 @@ private Q_SLOTS:
         QCOMPARE(numberOf(ws, "select count(*) from invoice"), 2.0);
     }
 
+    // However the cursor left an empty account box (the Down key, or a message box that
+    // took the focus so that no leave rule ran), the sale is account 1's with its lines.
+    void emptyAccountBoxIsACounterSale_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("down key") << "down";
+        QTest::newRow("box emptied, never left") << "emptied";
+    }
+    void emptyAccountBoxIsACounterSale() {
+        QFETCH(QString, how);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        InvoiceSaveFlow saving(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&saving);
+        if (how == "down") {
+            type(sheet, Box::Account, "");
+            sheet.accountDown();
+            QCOMPARE(sheet.text(Box::Account), QString("1"));
+        }
+        typeLine(sheet, "P100", 2);
+        if (how == "emptied")
+            type(sheet, Box::Account, "");
+
+        QVERIFY(saving.save(sheet, false));
+
+        QCOMPARE(column(ws, "select Accno || ':' || Name from invpar"),
+                 QStringList{"1:Counter Sale"});
+        QCOMPARE(numberOf(ws, "select count(*) from invoice where invno=1"), 1.0);
+        QCOMPARE(numberOf(ws, "select Sale from YearRep"), 24.0);
+        QCOMPARE(numberOf(ws, "select sum(INC) from CashinHand"), 24.0);
+        QCOMPARE(numberOf(ws, "select count(*) from Perorder where Itemcode='P100'"), 1.0);
+    }
+
+    // The save never writes a header without lines, whoever hands it the draft.
+    void draftWithoutLinesIsRefused() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        const QStringList before = everythingSaved(ws);
+        InvoiceDraft draft;
+        draft.number = 1;
+        draft.date = ws.clock().today();
+
+        const InvoiceSaved result = InvoicePosting(ws.session()).save(draft, PaymentChoice());
+
+        QVERIFY(!result.saved);
+        QCOMPARE(result.failure, InvoicePosting::noLinesText());
+        QCOMPARE(everythingSaved(ws), before);
+    }
+
     // After the failed transaction has rolled back, the three tables the save writes get
     // their empty values filled, in a transaction of their own.
     void aFailedSaveRepairsEmptyValues() {

@@ -5,8 +5,8 @@
 #include "RecordingPrinterPort.h"
 #include "base/IsoDateText.h"
 #include "data/WriteTransaction.h"
-#include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/InvoicePrintout.h"
+#include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/OverallDiscount.h"
 #include "invoicing/RemotePrintQueue.h"
 
