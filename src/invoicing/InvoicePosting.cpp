@@ -192,8 +192,14 @@ void InvoicePosting::writeLines(const Database& db, const InvoiceDraft& draft) c
         const SheetLine& line = draft.lines[index];
         // The sheet shows an amended line net of what came back; the row keeps both.
         int returned = 0;
-        if (loaded.isSavedLine(index) && loaded.savedLines[index].code == line.code)
-            returned = loaded.savedLines[index].returned;
+        double returnedSale = 0;
+        double returnedProfit = 0;
+        if (loaded.isSavedLine(index) && loaded.savedLines[index].code == line.code) {
+            const LoadedInvoice::SavedLine& saved = loaded.savedLines[index];
+            returned = saved.returned;
+            returnedSale = saved.returnedSale;
+            returnedProfit = saved.returnedProfit;
+        }
         QVariant unitCost;
         QVariant company;
         std::optional<qlonglong> item;
@@ -222,8 +228,9 @@ void InvoicePosting::writeLines(const Database& db, const InvoiceDraft& draft) c
                "TradePrice, Disc, Net, invno, totsal, totprof, Qty, Ret, per, cmp) "
                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                {index + 1, line.tax, line.retail, line.name, line.profit, line.share, line.code,
-                line.price, line.discount, line.net, invno, line.net - line.share,
-                line.profit - line.share, line.quantity + returned, returned, unitCost, company});
+                line.price, line.discount, line.net, invno, line.net - line.share + returnedSale,
+                line.profit - line.share + returnedProfit, line.quantity + returned, returned,
+                unitCost, company});
         // The item's first reorder row takes the quantity; one is added when it has none.
         db.run("update Perorder set Qty=coalesce(Qty,0)+? where rowid=(select rowid from "
                "Perorder where itemcode=? limit 1)",

@@ -49,6 +49,14 @@ void InvoicePosting::undoLoaded(const Database& db, const InvoiceDraft& draft,
             db.run("update Perorder set Qty=coalesce(Qty,0)-? where itemcode=?",
                    {saved.quantity, saved.code});
         }
+    // A deleted line that had units returned keeps them: its row becomes the returned part
+    // alone, as a line that came back whole.
+    for (const LoadedInvoice::SavedLine& removed : loaded.removedLines)
+        if (removed.returned > 0)
+            db.run("update invoice set Qty=Ret, Net=0, Profit=0, sepd=0, totsal=?, totprof=? "
+                   "where invno=? and Nbr=? and Itemcode=? and qty-ret>0",
+                   {removed.returnedSale, removed.returnedProfit, loaded.number, removed.nbr,
+                    removed.code});
     // Only the lines that were loaded are written again. A line with nothing left (all of it
     // came back) stays with its return, numbered after the sheet's lines.
     db.run("delete from invoice where invno=? and qty-ret>0", {loaded.number});

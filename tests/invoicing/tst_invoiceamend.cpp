@@ -336,6 +336,49 @@ private Q_SLOTS:
         QCOMPARE(stockOf(ws, "B200"), QString("10/0"));
     }
 
+    // A return lowers a line's net and profit but not its sale figures, and the return row
+    // takes the returned units off the sale. Written again, or deleted from the sheet, the
+    // line keeps the returned units in its sale figures, so a month recomputed from the rows
+    // does not take them off twice.
+    void returnedUnitsStayInTheSaleFigures_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("written again")
+            << false << QStringList{"1:B200:5:2:150.0:250.0:50.0", "2:S300:1:0:10.0:10.0:2.0"};
+        QTest::newRow("deleted") << true
+                                 << QStringList{"1:S300:1:0:10.0:10.0:2.0",
+                                                "2:B200:2:2:0.0:100.0:20.0"};
+    }
+    void returnedUnitsStayInTheSaleFigures() {
+        QFETCH(bool, deleted);
+        QFETCH(QStringList, rows);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        storeInvoice(ws, 47, 1, {{"B200", 5, 2, 150, 30}, {"S300", 1, 0, 10, 2}},
+                     QDate(2024, 5, 9));
+        // Sold 5 for 250 (profit 50); 2 came back for 100 (profit 20).
+        ws.db().run("update invoice set totsal=250, totprof=50 where Itemcode='B200'");
+        ws.db().run("update invoice set totsal=10, totprof=2 where Itemcode='S300'");
+        InvoiceSheet sheet(ws.session());
+        InvoiceSaveFlow saving(ws.session());
+        sheet.setSaving(&saving);
+        loadInvoice(ws, sheet, 47);
+        if (deleted) {
+            sheet.moveToFirstLine();
+            sheet.deleteRow();
+            QCOMPARE(sheet.lineCount(), 1);
+        }
+
+        QVERIFY(saving.save(sheet, false));
+
+        QCOMPARE(column(ws, "select Nbr || ':' || Itemcode || ':' || Qty || ':' || Ret || ':' || "
+                            "Net || ':' || totsal || ':' || totprof from invoice where invno=47 "
+                            "order by Nbr"),
+                 rows);
+        // The deleted line's three units left in the sheet come back to stock.
+        QCOMPARE(stockOf(ws, "B200"), deleted ? QString("13/0") : QString("10/0"));
+    }
+
     // A line that came back whole is not on the sheet; the amendment keeps it, with its
     // return, after the lines it writes again.
     void fullyReturnedLineStays() {
