@@ -22,6 +22,7 @@
 #include "security/FeatureCheckWindow.h"
 #include "security/PasswordWindow.h"
 #include "widgets/BarProgress.h"
+#include "widgets/LockWaitDialog.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -68,6 +69,9 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     progress->setVisible(false);
     sessionProgress = std::make_unique<BarProgress>(progress);
     session.setProgress(sessionProgress.get());
+    lockWait =
+        std::make_unique<LockWaitDialog>(this, Database(session).connection().databaseName());
+    session.setLockWait(lockWait.get());
     statusBar()->addPermanentWidget(progress, 1);
     statusBar()->setSizeGripEnabled(false);
     buildMenus();
@@ -96,6 +100,7 @@ MainWindow::~MainWindow() {
     // The sub-windows report their end to this window: they go while it can still listen.
     delete area;
     session.setProgress(nullptr);
+    session.setLockWait(nullptr);
 }
 
 QMenu* MainWindow::menu(const QString& title) const {

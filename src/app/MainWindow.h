@@ -10,6 +10,7 @@
 #include <memory>
 
 class BarProgress;
+class LockWaitDialog;
 class ColourMenu;
 class InvoiceSheetHost;
 class OptionsMenu;
@@ -87,6 +88,7 @@ private:
     // The session's progress while this window lives: long jobs (the data check) show on
     // the bar.
     std::unique_ptr<BarProgress> sessionProgress;
+    std::unique_ptr<LockWaitDialog> lockWait;
     QToolBar* tools = nullptr;
     OptionsMenu* optionsMenu = nullptr;
     SecurityMenu* securityMenu = nullptr;

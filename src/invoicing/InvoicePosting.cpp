@@ -49,17 +49,20 @@ QString InvoicePosting::ledgerDetail(long long invno) const {
            session.workstationTag() + " )";
 }
 
-InvoiceSaved InvoicePosting::failedSave(const QString& description) const {
+InvoiceSaved InvoicePosting::failedSave(const QString& what, const Database& db,
+                                        const SqlError& error) const {
     // The failed transaction has rolled back; the short repair of the three tables the
-    // save writes most runs on its own, and its own failure changes nothing here.
-    const Database db(session);
-    try {
-        WriteTransaction transaction(db);
-        DataCheck(session).nullRepair();
-        transaction.commit();
-    } catch (const SqlError&) {
+    // save writes most runs on its own, and its own failure changes nothing here. A file
+    // another counter holds has nothing to repair, and the repair would only wait again.
+    if (!FailureCause::inUseElsewhere(error)) {
+        try {
+            WriteTransaction transaction(db);
+            DataCheck(session).nullRepair();
+            transaction.commit();
+        } catch (const SqlError&) {
+        }
     }
-    return InvoiceSaved::failed(description);
+    return InvoiceSaved::failed(notWritten(what, db, error));
 }
 
 QString InvoicePosting::notWritten(const QString& what, const Database& db, const SqlError& error) {
@@ -128,7 +131,7 @@ InvoiceSaved InvoicePosting::save(const InvoiceDraft& draft, const PaymentChoice
         transaction.commit();
         result.number = invno;
     } catch (const SqlError& error) {
-        return failedSave(notWritten("The invoice", db, error));
+        return failedSave("The invoice", db, error);
     }
 
     result.saved = true;

@@ -90,8 +90,8 @@ private:
                                 double cashChange, double newBalance) const;
     void writePaymentCash(const Database& db, const InvoiceDraft& draft, double received) const;
     double newBalanceOf(const InvoiceDraft& draft, double received) const;
-    // After a failed save has rolled back.
-    InvoiceSaved failedSave(const QString& description) const;
+    // After a failed save has rolled back: the null repair, and "<what> was not saved".
+    InvoiceSaved failedSave(const QString& what, const Database& db, const SqlError& error) const;
 
     QString ledgerDetail(long long invno) const;
     QDate today() const;

@@ -28,7 +28,7 @@ InvoiceSaved InvoicePosting::postPayment(const InvoiceDraft& draft, const Paymen
         result.customerKnown = payment.customer.create || hasCustomer(draft.account);
         transaction.commit();
     } catch (const SqlError& error) {
-        return failedSave(notWritten("The payment", db, error));
+        return failedSave("The payment", db, error);
     }
     result.saved = true;
     result.number = draft.number;

@@ -71,7 +71,7 @@ InvoiceSaved InvoicePosting::saveReturn(const InvoiceDraft& draft) {
         result.number = invno;
         result.dayProfit = dayProfit;
     } catch (const SqlError& error) {
-        return failedSave(notWritten("The return", db, error));
+        return failedSave("The return", db, error);
     }
 
     // Written once the return is in the data file: a failed save leaves the total alone.
