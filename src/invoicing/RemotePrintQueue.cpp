@@ -15,7 +15,6 @@
 #include "widgets/ReportPreviewWindow.h"
 #include "widgets/ScreenReportOutput.h"
 
-#include <QSqlQuery>
 #include <stdexcept>
 
 namespace {
@@ -25,13 +24,6 @@ constexpr int WaitingInvoice = 1;
 RemotePrintQueue::RemotePrintQueue(Session& session, PortFactory ports,
                                    InvoiceReportPrinter* reports, PagePrinter* pages)
     : session(session), ports(std::move(ports)), reports(reports), pages(pages) {}
-
-void RemotePrintQueue::ensureTable(const Database& db) {
-    db.tryRun("create table if not exists RemPrint (Sno INTEGER)");
-    for (const char* column : {"Sno INTEGER", "LC INTEGER", "NBR INTEGER", "CRT TEXT(250)",
-                               "USR TEXT(50)", "TKN TEXT(50)", "TKT TEXT(19)"})
-        db.tryRun(QString("alter table RemPrint add column ") + column);
-}
 
 bool RemotePrintQueue::enqueue(long long invoiceNumber) const {
     const Database db(session);
@@ -71,7 +63,6 @@ std::optional<RemotePrintQueue::Taken> RemotePrintQueue::take(const Database& db
 
 std::optional<long long> RemotePrintQueue::serve() const {
     const Database db(session);
-    ensureTable(db);
     if (OptionSwitches(session).checkedItem(OptionSwitches::PrintLocation) ==
         OptionSwitches::RemotePrinterItem)
         return std::nullopt;

@@ -28,9 +28,6 @@ public:
     RemotePrintQueue(Session& session, PortFactory ports, InvoiceReportPrinter* reports = nullptr,
                      PagePrinter* pages = nullptr);
 
-    // Makes the table, or the columns it lacks; each step fails harmlessly once done.
-    static void ensureTable(const Database& db);
-
     // Queues an invoice for the printing workstation; false when it could not be written.
     bool enqueue(long long invoiceNumber) const;
 

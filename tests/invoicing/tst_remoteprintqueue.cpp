@@ -4,6 +4,7 @@
 
 #include "RecordingPrinterPort.h"
 #include "base/IsoDateText.h"
+#include "data/DataFile.h"
 #include "data/WriteTransaction.h"
 #include "invoicing/InvoicePosting.h"
 #include "invoicing/InvoicePrintout.h"
@@ -55,20 +56,8 @@ class RemotePrintQueueTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void missingTableIsMadeOnTheFirstTick() {
-        TestWorkstation ws;
-        openShop(ws);
-        ws.db().run("drop table RemPrint");
-        RecordingPrinterPort port;
-        QVERIFY(!RemotePrintQueue(ws.session(), into(port)).serve());
-        QCOMPARE(column(ws, "select name from pragma_table_info('RemPrint')"),
-                 (QStringList{"Sno", "LC", "NBR", "CRT", "USR", "TKN", "TKT"}));
-        // A second tick finds it there.
-        QVERIFY(!RemotePrintQueue(ws.session(), into(port)).serve());
-        QVERIFY(port.printouts().isEmpty());
-    }
-
-    // A file from before entries were taken gains the columns and its waiting entry prints.
+    // A file from before entries were taken gains the columns at start and its waiting entry
+    // prints.
     void olderTableGainsTheTakenColumns() {
         TestWorkstation ws;
         openSaveShop(ws);
@@ -77,6 +66,7 @@ private Q_SLOTS:
         ws.db().run("create table RemPrint (Sno INTEGER, LC INTEGER, NBR INTEGER, CRT TEXT(250), "
                     "USR TEXT(50))");
         ws.db().run("insert into RemPrint (Sno, LC, NBR) values (1, 1, ?)", {number});
+        DataFile::prepare(ws.db());
         RecordingPrinterPort port;
         QCOMPARE(RemotePrintQueue(ws.session(), into(port)).serve(),
                  std::optional<long long>(number));
