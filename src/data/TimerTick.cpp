@@ -41,6 +41,22 @@ TimerTick::TimerTick(Session& session, QString what, Say say)
     : session(session), what(std::move(what)), say(std::move(say)) {}
 
 bool TimerTick::run(const std::function<void()>& tick) {
+    if (!attempt(tick))
+        return false;
+    failed = false;
+    return true;
+}
+
+bool TimerTick::runHandingOn(const std::function<bool()>& tick) {
+    bool handedOn = false;
+    if (!attempt([&] { handedOn = tick(); }))
+        return false;
+    if (!handedOn)
+        failed = false;
+    return true;
+}
+
+bool TimerTick::attempt(const std::function<void()>& tick) {
     try {
         const NoWaitForLock noWait(session);
         tick();
@@ -54,8 +70,10 @@ bool TimerTick::run(const std::function<void()>& tick) {
     } catch (const std::exception& error) {
         fail(QString::fromLocal8Bit(error.what()));
         return false;
+    } catch (...) {
+        fail("an error the program did not expect");
+        return false;
     }
-    failed = false;
     return true;
 }
 

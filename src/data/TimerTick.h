@@ -20,10 +20,16 @@ public:
 
     // Runs one tick; false when it failed.
     bool run(const std::function<void()>& tick);
+    // Runs a tick that may hand its work on (to another thread) and end it later through
+    // run(); `tick` says whether it did. Failures are caught and said as by run(), but a tick
+    // that handed its work on does not count as succeeded until its end does: a failure at
+    // the end that comes back on every tick is still said once.
+    bool runHandingOn(const std::function<bool()>& tick);
     // Whether the last tick failed.
     bool failing() const { return failed; }
 
 private:
+    bool attempt(const std::function<void()>& tick);
     void fail(const QString& cause);
 
     Session& session;

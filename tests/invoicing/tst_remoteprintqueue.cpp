@@ -21,6 +21,20 @@ RemotePrintQueue::PortFactory into(PrinterPort& port) {
     return [&port] { return std::make_unique<ForwardingPort>(port); };
 }
 
+// One whole serving on this thread: the entry taken, its printout written, the entry ended.
+// Gives the invoice printed; throws with the reason when it did not print.
+std::optional<long long> serveHere(const RemotePrintQueue& queue) {
+    std::optional<RemotePrintQueue::Claim> claim = queue.claim();
+    if (!claim)
+        return std::nullopt;
+    const std::optional<QString> failure = claim->text ? claim->text->write() : claim->failure;
+    queue.finish(claim->entry, !failure);
+    if (failure)
+        throw std::runtime_error(
+            RemotePrintQueue::notPrintedText(claim->entry.invoice, *failure).toStdString());
+    return claim->entry.stored ? std::optional<long long>(claim->entry.invoice) : std::nullopt;
+}
+
 // Saves a counter sale of the given lines; gives its number.
 long long saveInvoice(TestWorkstation& ws, const QList<std::pair<QString, int>>& lines) {
     InvoicePosting posting(ws.session(), [] { return std::unique_ptr<PrinterPort>(); });
@@ -68,7 +82,7 @@ private Q_SLOTS:
         ws.db().run("insert into RemPrint (Sno, LC, NBR) values (1, 1, ?)", {number});
         DataFile::prepare(ws.db());
         RecordingPrinterPort port;
-        QCOMPARE(RemotePrintQueue(ws.session(), into(port)).serve(),
+        QCOMPARE(serveHere(RemotePrintQueue(ws.session(), into(port))),
                  std::optional<long long>(number));
         QCOMPARE(port.printouts().size(), 1);
         QCOMPARE(numberOf(ws, "select count(*) from RemPrint"), 0.0);
@@ -86,11 +100,11 @@ private Q_SLOTS:
         QCOMPARE(column(ws, "select sno || ':' || LC || ':' || NBR from RemPrint order by sno"),
                  (QStringList{"1:1:" + QString::number(second), "2:1:" + QString::number(first)}));
 
-        QCOMPARE(queue.serve(), std::optional<long long>(second));
+        QCOMPARE(serveHere(queue), std::optional<long long>(second));
         QCOMPARE(port.printouts().size(), 1);
         QCOMPARE(column(ws, "select NBR from RemPrint"), QStringList{QString::number(first)});
-        QCOMPARE(queue.serve(), std::optional<long long>(first));
-        QCOMPARE(queue.serve(), std::nullopt);
+        QCOMPARE(serveHere(queue), std::optional<long long>(first));
+        QCOMPARE(serveHere(queue), std::nullopt);
         QCOMPARE(port.printouts().size(), 2);
         QCOMPARE(numberOf(ws, "select count(*) from RemPrint"), 0.0);
     }
@@ -103,7 +117,7 @@ private Q_SLOTS:
         RecordingPrinterPort port;
         const RemotePrintQueue queue(ws.session(), into(port));
         queue.enqueue(saveInvoice(ws, {{"P100", 1}}));
-        QVERIFY(!queue.serve());
+        QVERIFY(!serveHere(queue));
         QVERIFY(port.printouts().isEmpty());
         QCOMPARE(numberOf(ws, "select count(*) from RemPrint"), 1.0);
     }
@@ -115,7 +129,7 @@ private Q_SLOTS:
         port.failWith("off line");
         const RemotePrintQueue queue(ws.session(), into(port));
         queue.enqueue(saveInvoice(ws, {{"P100", 1}}));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, queue.serve());
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, serveHere(queue));
         // Put back, free for the next tick of any serving workstation.
         QCOMPARE(numberOf(ws, "select count(*) from RemPrint where TKN is null"), 1.0);
     }
@@ -129,8 +143,8 @@ private Q_SLOTS:
         queue.enqueue(404);
         const long long real = saveInvoice(ws, {{"P100", 1}});
         queue.enqueue(real);
-        QVERIFY(!queue.serve());
-        QCOMPARE(queue.serve(), std::optional<long long>(real));
+        QVERIFY(!serveHere(queue));
+        QCOMPARE(serveHere(queue), std::optional<long long>(real));
         QCOMPARE(port.printouts().size(), 1);
     }
 
@@ -171,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(numberOf(server, "select count(*) from RemPrint"), 1.0);
 
         RecordingPrinterPort queued;
-        QCOMPARE(RemotePrintQueue(server.session(), into(queued)).serve(),
+        QCOMPARE(serveHere(RemotePrintQueue(server.session(), into(queued))),
                  std::optional<long long>(sheet.invoiceNumber()));
         RecordingPrinterPort local;
         InvoicePrintout(server.session(), into(local), nullptr).print(sheet.invoiceNumber());
@@ -197,19 +211,19 @@ private Q_SLOTS:
         RecordingPrinterPort portB;
         const RemotePrintQueue queueB(b.session(), into(portB));
         std::optional<long long> duringB;
-        InterleavingPort portA([&] { duringB = queueB.serve(); });
+        InterleavingPort portA([&] { duringB = serveHere(queueB); });
         const RemotePrintQueue queueA(a.session(), into(portA));
         queueA.enqueue(one);
         queueA.enqueue(two);
 
-        QCOMPARE(queueA.serve(), std::optional<long long>(one));
+        QCOMPARE(serveHere(queueA), std::optional<long long>(one));
         QCOMPARE(duringB, std::optional<long long>(two));
         QCOMPARE(portB.printouts().size(), 1);
         QCOMPARE(portA.kept.size(), 1);
 
         // Nothing is left to print for either.
-        QCOMPARE(queueB.serve(), std::nullopt);
-        QCOMPARE(queueA.serve(), std::nullopt);
+        QCOMPARE(serveHere(queueB), std::nullopt);
+        QCOMPARE(serveHere(queueA), std::nullopt);
         QCOMPARE(numberOf(a, "select count(*) from RemPrint"), 0.0);
     }
 
@@ -236,29 +250,29 @@ private Q_SLOTS:
             WriteTransaction transaction(db);
             db.run("update invpar set DSC=DSC where invno=?", {one});
             transaction.commit();
-            duringA = queueB.serve();
+            duringA = serveHere(queueB);
         });
         const RemotePrintQueue queueA(a.session(), into(blocking));
         for (const long long invoice : {one, two, three})
             QVERIFY(queueA.enqueue(invoice));
 
-        QCOMPARE(queueA.serve(), std::optional<long long>(one));
+        QCOMPARE(serveHere(queueA), std::optional<long long>(one));
         QCOMPARE(duringA, std::optional<long long>(two));
 
         RecordingPrinterPort refusing;
         refusing.failWith("off line");
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 RemotePrintQueue(a.session(), into(refusing)).serve());
+                                 serveHere(RemotePrintQueue(a.session(), into(refusing))));
         QCOMPARE(numberOf(a, "select count(*) from RemPrint where TKN is null"), 1.0);
-        QCOMPARE(queueB.serve(), std::optional<long long>(three));
+        QCOMPARE(serveHere(queueB), std::optional<long long>(three));
 
         // COUNTER-1 took the entry and was ended before it printed.
         QVERIFY(queueA.enqueue(one));
         a.db().run("update RemPrint set TKN=?, TKT=?",
                    {a.session().workstationTag(), IsoDateText::of(a.clock().now())});
-        QCOMPARE(queueB.serve(), std::nullopt);
+        QCOMPARE(serveHere(queueB), std::nullopt);
         b.clock().advanceSeconds(RemotePrintQueue::AbandonedAfterSecs + 1);
-        QCOMPARE(queueB.serve(), std::optional<long long>(one));
+        QCOMPARE(serveHere(queueB), std::optional<long long>(one));
 
         QCOMPARE(blocking.kept.size(), 1);
         QVERIFY(refusing.printouts().isEmpty());
