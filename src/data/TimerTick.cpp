@@ -47,7 +47,7 @@ bool TimerTick::run(const std::function<void()>& tick) {
     return true;
 }
 
-bool TimerTick::runHandingOn(const std::function<bool()>& tick) {
+bool TimerTick::runFirstPart(const std::function<bool()>& tick) {
     bool handedOn = false;
     if (!attempt([&] { handedOn = tick(); }))
         return false;

@@ -13,14 +13,15 @@ void RemotePrintServer::tick() {
     if (writing)
         return;
     if (!ending) {
-        ticks.runHandingOn([this] {
+        ticks.runFirstPart([this] {
             std::optional<RemotePrintQueue::Claim> claim = queue.claim();
             if (!claim)
                 return false;
+            // Either way the tick ends in end(), which says whether it succeeded.
             if (!claim->text) {
                 // Nothing to write: printed here already, or not at all.
                 ending = Ending{claim->entry, claim->failure};
-                return false;
+                return true;
             }
             auto* writer = new PortPrintoutWriter(std::move(*claim->text));
             connect(writer, &PortPrintoutWriter::written, this, &RemotePrintServer::written,

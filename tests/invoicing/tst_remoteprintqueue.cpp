@@ -10,8 +10,13 @@
 #include "invoicing/InvoicePrintout.h"
 #include "invoicing/OverallDiscount.h"
 #include "invoicing/RemotePrintQueue.h"
+#include "invoicing/RemotePrintServer.h"
 
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -62,6 +67,25 @@ public:
 
 private:
     std::function<void()> during;
+};
+
+// A printer that hangs until the test lets it go, as a USB printer that blocks does.
+class BlockingPort final : public PrinterPort {
+public:
+    bool print(const QByteArray& bytes) override {
+        thread = QThread::currentThread();
+        reached.release();
+        // Not for ever: written on the window's thread, it would fail the test, not hang it.
+        letGo.tryAcquire(1, 30000);
+        kept.append(bytes);
+        return true;
+    }
+    QString error() const override { return {}; }
+
+    QSemaphore reached;
+    QSemaphore letGo;
+    QThread* thread = nullptr;
+    QList<QByteArray> kept;
 };
 
 } // namespace
@@ -278,6 +302,116 @@ private Q_SLOTS:
         QVERIFY(refusing.printouts().isEmpty());
         QCOMPARE(portB.printouts().size(), 3);
         QCOMPARE(numberOf(a, "select count(*) from RemPrint"), 0.0);
+    }
+
+    // The serving counter's printer hangs: its window goes on (its events are handled, the
+    // tick has returned), another counter saves at once and serves the next entry, and a
+    // tick while the printer hangs takes nothing more. Once the printer lets go, its entry
+    // is printed once and removed.
+    void blockedPrinterHoldsUpNoWindow() {
+        TestWorkstation a("COUNTER-1");
+        openSaveShop(a);
+        TestWorkstation b("COUNTER-2");
+        b.joinShopOf(a);
+        MachineFolder(b.session().folders().machine()).ensure();
+        // A lock held anywhere would refuse the second counter's save at once.
+        sqlite3_busy_timeout(b.db().handle(), 0);
+        const long long one = saveInvoice(a, {{"P100", 1}});
+        const long long two = saveInvoice(a, {{"B200", 1}});
+        const RemotePrintQueue queue(a.session(), {});
+        QVERIFY(queue.enqueue(one));
+        QVERIFY(queue.enqueue(two));
+        QStringList said;
+        const auto say = [&said](const QString& text) { said << text; };
+        BlockingPort blocking;
+        RemotePrintServer serverA(a.session(), into(blocking), say);
+        QSignalSpy endedA(&serverA, &RemotePrintServer::ended);
+        RecordingPrinterPort portB;
+        RemotePrintServer serverB(b.session(), into(portB), say);
+        QSignalSpy endedB(&serverB, &RemotePrintServer::ended);
+
+        serverA.tick();
+        QVERIFY(blocking.reached.tryAcquire(1, 10000));
+        QVERIFY(blocking.thread != QThread::currentThread());
+        bool handled = false;
+        QTimer::singleShot(0, this, [&handled] { handled = true; });
+        QTRY_VERIFY(handled);
+        const long long three = saveInvoice(b, {{"P100", 2}});
+        QCOMPARE(numberOf(a, "select count(*) from invpar where invno=?", {three}), 1.0);
+        serverB.tick();
+        QTRY_COMPARE(endedB.count(), 1);
+        QCOMPARE(endedB.first(), (QVariantList{two, true}));
+        QVERIFY(queue.enqueue(three));
+        serverA.tick();
+        QVERIFY(serverA.busy());
+        QCOMPARE(column(a, "select NBR from RemPrint where TKN is null"),
+                 QStringList{QString::number(three)});
+        QCOMPARE(endedA.count(), 0);
+
+        blocking.letGo.release();
+        QTRY_COMPARE(endedA.count(), 1);
+        QCOMPARE(endedA.first(), (QVariantList{one, true}));
+        QVERIFY(!serverA.busy());
+        QCOMPARE(blocking.kept.size(), 1);
+        QCOMPARE(portB.printouts().size(), 1);
+        QCOMPARE(column(a, "select NBR from RemPrint"), QStringList{QString::number(three)});
+        blocking.letGo.release();
+        serverA.tick();
+        QTRY_COMPARE(endedA.count(), 2);
+        QCOMPARE(endedA.last(), (QVariantList{three, true}));
+        QCOMPARE(blocking.kept.size(), 2);
+        QCOMPARE(numberOf(a, "select count(*) from RemPrint"), 0.0);
+        QVERIFY(said.isEmpty());
+    }
+
+    // A printer that refuses, or an invoice that cannot be read whole: the entry goes back
+    // to the queue on every tick, the failure is said once, and nothing half printed comes
+    // out. Once it can print, the entry prints once and leaves the queue.
+    void failureSaidOnceEntryPutBack_data() {
+        QTest::addColumn<QString>("broken"); // what breaks: the printer or a table read
+        QTest::newRow("printer refuses") << "printer";
+        QTest::newRow("payment unreadable") << "CashinHand";
+        QTest::newRow("address unreadable") << "customer";
+    }
+    void failureSaidOnceEntryPutBack() {
+        QFETCH(QString, broken);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        const long long number = saveInvoice(ws, {{"P100", 1}});
+        RecordingPrinterPort port;
+        QVERIFY(RemotePrintQueue(ws.session(), {}).enqueue(number));
+        if (broken == "printer")
+            port.failWith("The printer queue SHOP did not take the printout.");
+        else
+            ws.db().run(QString("alter table %1 rename to Hidden").arg(broken));
+        QStringList said;
+        RemotePrintServer server(ws.session(), into(port),
+                                 [&said](const QString& text) { said << text; });
+        QSignalSpy ended(&server, &RemotePrintServer::ended);
+
+        for (int tick = 1; tick <= 3; ++tick) {
+            server.tick();
+            QTRY_COMPARE(ended.count(), tick);
+            QCOMPARE(ended.last(), (QVariantList{number, false}));
+            QCOMPARE(numberOf(ws, "select count(*) from RemPrint where TKN is null"), 1.0);
+        }
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(QString("The print queue was not served: Invoice %1 "
+                                                 "was not printed (")
+                                             .arg(number)),
+                 qPrintable(said.first()));
+        QVERIFY2(said.first().contains(broken == "printer" ? "SHOP did not take" : broken),
+                 qPrintable(said.first()));
+        QVERIFY(port.printouts().isEmpty());
+
+        port.failWith({});
+        if (broken != "printer")
+            ws.db().run(QString("alter table Hidden rename to %1").arg(broken));
+        server.tick();
+        QTRY_COMPARE(ended.count(), 4);
+        QCOMPARE(ended.last(), (QVariantList{number, true}));
+        QCOMPARE(port.printouts().size(), 1);
+        QCOMPARE(numberOf(ws, "select count(*) from RemPrint"), 0.0);
     }
 };
 
