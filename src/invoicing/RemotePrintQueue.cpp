@@ -97,6 +97,12 @@ void RemotePrintQueue::finish(const Entry& entry, bool printed) const {
         Database(session).run("update RemPrint set TKN=null, TKT=null where " + mine, values);
 }
 
+void RemotePrintQueue::keepTaken(const Entry& entry) const {
+    Database(session).run(
+        "update RemPrint set TKT=? where rowid=? and TKN=?",
+        {IsoDateText::of(session.clock().now()), entry.row, session.workstationTag()});
+}
+
 QString RemotePrintQueue::notPrintedText(long long invoice, const QString& reason) {
     return QString("Invoice %1 was not printed (%2)").arg(invoice).arg(reason);
 }

@@ -59,6 +59,9 @@ public:
     // it back for the next tick of any serving workstation when not. Throws SqlError when
     // the data file refuses; the entry then stays taken, to be ended again.
     void finish(const Entry& entry, bool printed) const;
+    // Marks a taken entry as still being printed, so that no other workstation takes it for
+    // abandoned while a slow printer takes its time.
+    void keepTaken(const Entry& entry) const;
     // What a serving workstation says of an entry that did not print.
     static QString notPrintedText(long long invoice, const QString& reason);
 

@@ -10,8 +10,15 @@ RemotePrintServer::RemotePrintServer(Session& session, RemotePrintQueue::PortFac
       ticks(session, "The print queue was not served", std::move(say)) {}
 
 void RemotePrintServer::tick() {
-    if (writing)
+    if (writing) {
+        // The printer takes its time: the entry stays this workstation's, not taken again
+        // for abandoned by another (it would print twice).
+        ticks.runFirstPart([this] {
+            queue.keepTaken(inWriting);
+            return true;
+        });
         return;
+    }
     if (!ending) {
         ticks.runFirstPart([this] {
             std::optional<RemotePrintQueue::Claim> claim = queue.claim();

@@ -11,8 +11,8 @@
 // another counter's lock) and makes its printout from the stored invoice; the printer port
 // is written on a thread of its own; the outcome comes back to the window's thread, which
 // removes the entry or puts it back. While a printout is being written no other entry is
-// taken. Errors never leave a tick or the outcome: they are said once through `say` and
-// tried again on a later tick.
+// taken, and each tick marks the entry as still this workstation's. Errors never leave a tick or
+// the outcome: they are said once through `say` and tried again on a later tick.
 class RemotePrintServer : public QObject {
     Q_OBJECT
 

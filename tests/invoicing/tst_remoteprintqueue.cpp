@@ -305,9 +305,10 @@ private Q_SLOTS:
     }
 
     // The serving counter's printer hangs: its window goes on (its events are handled, the
-    // tick has returned), another counter saves at once and serves the next entry, and a
-    // tick while the printer hangs takes nothing more. Once the printer lets go, its entry
-    // is printed once and removed.
+    // tick has returned), another counter saves at once and serves the next entries, and the
+    // hanging counter takes nothing more, nor does the other take its entry for abandoned
+    // however long the printer takes. Once the printer lets go, its entry is printed once
+    // and removed.
     void blockedPrinterHoldsUpNoWindow() {
         TestWorkstation a("COUNTER-1");
         openSaveShop(a);
@@ -340,26 +341,30 @@ private Q_SLOTS:
         QCOMPARE(numberOf(a, "select count(*) from invpar where invno=?", {three}), 1.0);
         serverB.tick();
         QTRY_COMPARE(endedB.count(), 1);
-        QCOMPARE(endedB.first(), (QVariantList{two, true}));
+        QCOMPARE(endedB.last(), (QVariantList{two, true}));
+
         QVERIFY(queue.enqueue(three));
         serverA.tick();
         QVERIFY(serverA.busy());
         QCOMPARE(column(a, "select NBR from RemPrint where TKN is null"),
                  QStringList{QString::number(three)});
+        a.clock().advanceSeconds(RemotePrintQueue::AbandonedAfterSecs + 1);
+        b.clock().advanceSeconds(RemotePrintQueue::AbandonedAfterSecs + 1);
+        serverA.tick();
+        serverB.tick();
+        QTRY_COMPARE(endedB.count(), 2);
+        QCOMPARE(endedB.last(), (QVariantList{three, true}));
+        serverB.tick();
+        QVERIFY(!serverB.busy());
+        QCOMPARE(endedB.count(), 2);
         QCOMPARE(endedA.count(), 0);
 
         blocking.letGo.release();
         QTRY_COMPARE(endedA.count(), 1);
-        QCOMPARE(endedA.first(), (QVariantList{one, true}));
+        QCOMPARE(endedA.last(), (QVariantList{one, true}));
         QVERIFY(!serverA.busy());
         QCOMPARE(blocking.kept.size(), 1);
-        QCOMPARE(portB.printouts().size(), 1);
-        QCOMPARE(column(a, "select NBR from RemPrint"), QStringList{QString::number(three)});
-        blocking.letGo.release();
-        serverA.tick();
-        QTRY_COMPARE(endedA.count(), 2);
-        QCOMPARE(endedA.last(), (QVariantList{three, true}));
-        QCOMPARE(blocking.kept.size(), 2);
+        QCOMPARE(portB.printouts().size(), 2);
         QCOMPARE(numberOf(a, "select count(*) from RemPrint"), 0.0);
         QVERIFY(said.isEmpty());
     }
