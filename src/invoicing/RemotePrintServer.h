@@ -25,6 +25,8 @@ public:
     // Whether an entry is taken and not yet ended: being written, or its end to be tried
     // again.
     bool busy() const { return writing || ending.has_value(); }
+    // Whether a printout is being written.
+    bool printing() const { return writing; }
 
 Q_SIGNALS:
     // An entry was ended: `printed` when its invoice came out; otherwise it was put back

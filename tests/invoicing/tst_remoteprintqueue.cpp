@@ -369,6 +369,44 @@ private Q_SLOTS:
         QVERIFY(said.isEmpty());
     }
 
+    // The printout comes out while another counter holds the write lock: the entry's end
+    // does not wait for it, takes no other entry meanwhile, and is recorded on a later tick.
+    void endComesBackWhileAnotherCounterSaves() {
+        TestWorkstation a("COUNTER-1");
+        openSaveShop(a);
+        TestWorkstation b("COUNTER-2");
+        b.joinShopOf(a);
+        const long long one = saveInvoice(a, {{"P100", 1}});
+        const long long two = saveInvoice(a, {{"B200", 1}});
+        const RemotePrintQueue queue(a.session(), {});
+        QVERIFY(queue.enqueue(one));
+        QVERIFY(queue.enqueue(two));
+        QStringList said;
+        BlockingPort blocking;
+        RemotePrintServer server(a.session(), into(blocking),
+                                 [&said](const QString& text) { said << text; });
+        QSignalSpy ended(&server, &RemotePrintServer::ended);
+        server.tick();
+        QVERIFY(blocking.reached.tryAcquire(1, 10000));
+
+        auto saving = std::make_unique<WriteTransaction>(b.db());
+        blocking.letGo.release();
+        QTRY_VERIFY(!server.printing());
+        QVERIFY(server.busy());
+        server.tick();
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(numberOf(a, "select count(*) from RemPrint where TKN is null"), 1.0);
+        saving.reset();
+
+        server.tick();
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.last(), (QVariantList{one, true}));
+        QCOMPARE(column(a, "select NBR from RemPrint where TKN is null"),
+                 QStringList{QString::number(two)});
+        QCOMPARE(blocking.kept.size(), 1);
+        QVERIFY(said.isEmpty());
+    }
+
     // A printer that refuses, or an invoice that cannot be read whole: the entry goes back
     // to the queue on every tick, the failure is said once, and nothing half printed comes
     // out. Once it can print, the entry prints once and leaves the queue.
