@@ -165,7 +165,13 @@ InvoicePrintout::Outcome InvoicePrintout::printDirect(const StoredInvoice& invoi
 
 InvoicePrintout::Direct InvoicePrintout::makeDirect(const StoredInvoice& invoice) {
     const int style = session.kept().printStyle;
-    const InvoicePrintData data = InvoicePrintData::gather(session, invoice, nameWidth(style));
+    std::optional<InvoicePrintData> gathered;
+    try {
+        gathered = InvoicePrintData::gather(session, invoice, nameWidth(style));
+    } catch (const SqlError& error) {
+        return {Failure{false, readFailure(error)}, std::nullopt};
+    }
+    const InvoicePrintData& data = *gathered;
     if (style == Thermal)
         return {printReport(InvoiceReportLayout::ThermalOne, invoice, true,
                             data.previousRef && data.account > InvoiceSheet::LastCounterAccount),

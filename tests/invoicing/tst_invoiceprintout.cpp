@@ -410,11 +410,12 @@ private Q_SLOTS:
         QCOMPARE(everythingSaved(shop.ws), before);
     }
 
-    // A saved invoice whose customer, cash or ledger rows cannot be read is not printed
-    // without them: the printout fails with the reason, said once, as a refusing printer is.
+    // A saved invoice whose customer, cash, ledger or batch rows cannot be read is not
+    // printed without them: the printout fails with the reason, said once, as a refusing
+    // printer is.
     void unreadableInvoicePrintsNothing_data() {
         QTest::addColumn<QString>("table");
-        for (const char* table : {"customer", "CashinHand", "AccDet"})
+        for (const char* table : {"customer", "CashinHand", "AccDet", "stock"})
             QTest::newRow(table) << QString(table);
     }
     void unreadableInvoicePrintsNothing() {
