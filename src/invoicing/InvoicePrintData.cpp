@@ -12,7 +12,6 @@
 #include "invoicing/InvoiceAmountText.h"
 #include "invoicing/StoredInvoice.h"
 
-
 namespace {
 
 // Empty cells are stored as empty texts, not as missing values.
