@@ -22,7 +22,7 @@ class QTimer;
 class QToolBar;
 class SecurityMenu;
 class Session;
-class TimerTick;
+class RemotePrintServer;
 
 // The program's frame: menus, toolbar and a grey multiple-document area that every window
 // opens in. Commands open windows through the registry, by the opening rules.
@@ -54,9 +54,6 @@ public:
     void closeActiveWindow() override;
     void showFeatureCheck(const QString& code, const QString& title) override;
     void showProfit() override;
-
-    // One tick of the print queue's timer; a failure shows once in the status bar.
-    void servePrintQueue();
 
 Q_SIGNALS:
     // The invoice sheet listens: show or hide its profit figures.
@@ -98,6 +95,6 @@ private:
     QHash<QString, QAction*> toolActions;
     QHash<QMdiSubWindow*, WindowId> windows;
     QMdiSubWindow* passwordSubWindow = nullptr;
-    QTimer* printQueueTimer = nullptr; // serves the remote print queue
-    std::unique_ptr<TimerTick> printQueueTick;
+    QTimer* printQueueTimer = nullptr;       // serves the remote print queue
+    RemotePrintServer* printQueue = nullptr; // says a failure once in the status bar
 };

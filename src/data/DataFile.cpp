@@ -79,6 +79,7 @@ void DataFile::close(const Session& session) {
 void DataFile::prepare(const Database& db) {
     InfoDefaults::complete(db);
     InfoDefaults::upgradeLayout(db);
+    DataFileSchema::addMissingColumns(db);
     DataFileSchema::addMissingIndexes(db);
     StockValueTotal::ensure(db);
 }

@@ -31,6 +31,22 @@ TimerTick::TimerTick(Session& session, QString what, Say say)
     : session(session), what(std::move(what)), say(std::move(say)) {}
 
 bool TimerTick::run(const std::function<void()>& tick) {
+    if (!attempt(tick))
+        return false;
+    failed = false;
+    return true;
+}
+
+bool TimerTick::runFirstPart(const std::function<bool()>& tick) {
+    bool handedOn = false;
+    if (!attempt([&] { handedOn = tick(); }))
+        return false;
+    if (!handedOn)
+        failed = false;
+    return true;
+}
+
+bool TimerTick::attempt(const std::function<void()>& tick) {
     // A command of this window is waiting for the lock in the middle of its transaction:
     // the tick comes back later.
     if (session.waitingForLock())
@@ -48,8 +64,10 @@ bool TimerTick::run(const std::function<void()>& tick) {
     } catch (const std::exception& error) {
         fail(QString::fromLocal8Bit(error.what()));
         return false;
+    } catch (...) {
+        fail("an error the program did not expect");
+        return false;
     }
-    failed = false;
     return true;
 }
 

@@ -412,6 +412,34 @@ private Q_SLOTS:
         QCOMPARE(everythingSaved(shop.ws), before);
     }
 
+    // A saved invoice whose customer, cash, ledger or batch rows cannot be read is not
+    // printed without them: the printout fails with the reason, said once, as a refusing
+    // printer is.
+    void unreadableInvoicePrintsNothing_data() {
+        QTest::addColumn<QString>("table");
+        for (const char* table : {"customer", "CashinHand", "AccDet", "stock"})
+            QTest::newRow(table) << QString(table);
+    }
+    void unreadableInvoicePrintsNothing() {
+        QFETCH(QString, table);
+        PrintShop shop;
+        setOption(shop.ws, 51, "0");
+        shop.ws.db().run(QString("alter table %1 rename to Hidden").arg(table));
+
+        InvoicePrintout(shop.ws.session(), shop.forwarding(), &shop.reports, &shop.pages)
+            .print(shop.sheet->invoiceNumber());
+
+        QVERIFY(shop.port.printouts().isEmpty());
+        QCOMPARE(shop.ws.prompter().count(), 1);
+        QCOMPARE(shop.ws.prompter().last().title, QString("Invoice Printing"));
+        const QString text = shop.ws.prompter().last().text;
+        QVERIFY2(text.startsWith("The invoice could not be printed. The saved invoice could "
+                                 "not be read from " +
+                                 shop.ws.dataFile()),
+                 qPrintable(text));
+        QVERIFY2(text.contains("no such table: " + table), qPrintable(text));
+    }
+
     // The work table holds the names cut to the chosen style's width.
     void workTableNamesCutToTheStyle_data() {
         QTest::addColumn<int>("style");
