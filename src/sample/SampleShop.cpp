@@ -473,8 +473,9 @@ void SampleShop::saveStockCard(Desk& desk, const QDate& date) {
         card.lines << line;
     }
     card.total = CardDraft::totalOf(card.lines);
-    if (!desk.cards.save(card).done())
-        throw SqlError("The sample shop's stock card was not saved.", {});
+    const CardPosted saved = desk.cards.save(card);
+    if (!saved.done())
+        throw SqlError("The sample shop's stock card was not saved: " + saved.error, {});
     ++summary.stockCards;
     summary.stockCardLines += card.lines.size();
     ++summary.partyLines;
