@@ -23,16 +23,13 @@ std::vector<double> amounts() {
     return values;
 }
 
-// What the roundings did before: the scale from `pow` on every call.
+// What the roundings did before: the scale from `pow` on every call, around the same core.
 double powFormatted(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
-    const double magnitude = std::fabs(value * scale);
-    const double lower = std::floor(magnitude);
-    const double result = magnitude - lower + 1e-9 >= 0.5 ? lower + 1.0 : lower;
-    return std::copysign(result, value) / scale;
+    return Rounding::formattedValue(value * scale, 0) / scale;
 }
 
-// Binds a value through Qt's SQL layer, as the program does all day.
+// Binds a value through Qt's SQL layer and hashes a text, as the program does all day.
 void touchQtSql() {
     static bool done = false;
     if (done)
@@ -45,6 +42,7 @@ void touchQtSql() {
     query.prepare("select ?");
     query.addBindValue(1.5);
     query.exec();
+    benchmark::DoNotOptimize(qHash(QString(1000, QChar('x'))));
 }
 
 template <typename Round> void roundAll(benchmark::State& state, Round round, bool afterSql) {
