@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
+#include <optional>
 
 namespace {
 constexpr const char* WorkstationFile = "workstation.name";
@@ -60,9 +61,15 @@ bool MachineFolder::writeLine(const QString& name, const QString& line) const {
     // existing file starts cost more than the invoice itself. The files hold one short
     // line each (counters and switches), written by this workstation only.
     QFile file(filePath(name));
-    if (!file.open(QIODevice::ReadWrite))
+    // The password file is made owner-only as it is created: set afterwards, another user
+    // could open it in between and read what is written later.
+    const bool secret = name == LocalPassword;
+    const std::optional<QFile::Permissions> mode =
+        secret ? std::optional<QFile::Permissions>(QFile::ReadOwner | QFile::WriteOwner)
+               : std::nullopt;
+    if (!file.open(QIODevice::ReadWrite, mode))
         return false;
-    if (name == LocalPassword)
+    if (secret)
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     const QByteArray bytes = (line + '\n').toUtf8();
     return file.write(bytes) == bytes.size() && file.resize(bytes.size());
