@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
-#include <optional>
 
 namespace {
 constexpr const char* WorkstationFile = "workstation.name";
@@ -64,10 +63,10 @@ bool MachineFolder::writeLine(const QString& name, const QString& line) const {
     // The password file is made owner-only as it is created: set afterwards, another user
     // could open it in between and read what is written later.
     const bool secret = name == LocalPassword;
-    const std::optional<QFile::Permissions> mode =
-        secret ? std::optional<QFile::Permissions>(QFile::ReadOwner | QFile::WriteOwner)
-               : std::nullopt;
-    if (!file.open(QIODevice::ReadWrite, mode))
+    const bool opened = secret
+                            ? file.open(QIODevice::ReadWrite, QFile::ReadOwner | QFile::WriteOwner)
+                            : file.open(QIODevice::ReadWrite);
+    if (!opened)
         return false;
     if (secret)
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
