@@ -2,14 +2,16 @@
 
 #include "base/IsoDateText.h"
 #include "base/TypedNumber.h"
+#include "data/LikePattern.h"
 #include "data/SqlError.h"
 
 QStringList FormulaLookup::entries(const QString& typed) const {
     QStringList found;
     try {
         QSqlQuery query =
-            database.run("select NUM, Formula from Formula where Formula like ? order by Formula",
-                         {typed + "%"});
+            database.run("select NUM, Formula from Formula where Formula like ? escape '\\' "
+                         "order by Formula",
+                         {LikePattern::startingWith(typed)});
         while (query.next())
             found << query.value(0).toString() + '\t' + query.value(1).toString();
     } catch (const SqlError&) {

@@ -1,5 +1,6 @@
 #include "invoicing/ItemLookup.h"
 
+#include "data/LikePattern.h"
 #include "data/SqlError.h"
 
 QString ItemLookup::findStatement() {
@@ -9,11 +10,12 @@ QString ItemLookup::findStatement() {
     // the few rows found are sorted afterwards.
     return "select " + ItemRecord::columns() +
            ", Company.Name from stock left join Company on stock.cmp = Company.SNO "
-           "where stock.itemname like ? or stock.Itemcode = ? order by +stock.itemname";
+           "where stock.itemname like ? escape '\\' or stock.Itemcode = ? "
+           "order by +stock.itemname";
 }
 
 QList<ItemRecord> ItemLookup::find(const QString& typed) const {
-    return records(findStatement(), {typed + "%", typed}, true);
+    return records(findStatement(), {LikePattern::startingWith(typed), typed}, true);
 }
 
 std::optional<ItemRecord> ItemLookup::byCode(const QString& code) const {

@@ -3,6 +3,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/LikePattern.h"
 #include "data/RecordAccess.h"
 #include "data/SerialNumbers.h"
 #include "data/SettingsStore.h"
@@ -121,8 +122,8 @@ GridContent CodeList::searchList(const QString& nameStart, Order order) const {
         "select " + listKind.codeColumn + ", " + listKind.nameColumn + " from " + listKind.table;
     QVariantList params;
     if (!nameStart.isEmpty()) {
-        sql += " where " + listKind.nameColumn + " like ? ";
-        params << nameStart + '%';
+        sql += " where " + listKind.nameColumn + " like ?" + LikePattern::Escape + " ";
+        params << LikePattern::startingWith(nameStart);
     }
     sql += " order by " + (order == Order::ByName ? listKind.nameColumn : listKind.codeColumn);
     try {

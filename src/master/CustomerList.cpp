@@ -3,6 +3,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/LikePattern.h"
 #include "data/RecordAccess.h"
 #include "data/SerialNumbers.h"
 #include "data/SettingsStore.h"
@@ -101,8 +102,8 @@ CustomerList::Statement CustomerList::searchStatement(const Search& search) {
                            : "select Accno, Name,Address,Terr from customer ";
     if (search.by == SearchBy::Name) {
         if (!search.text.isEmpty()) {
-            statement.sql += " where name like ? ";
-            statement.params << search.text + '%';
+            statement.sql += QString(" where name like ?") + LikePattern::Escape + " ";
+            statement.params << LikePattern::startingWith(search.text);
         }
     } else if (search.text.isEmpty()) {
         statement.sql += " where Terr >=0";

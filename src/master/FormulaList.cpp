@@ -4,6 +4,7 @@
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/GridFill.h"
+#include "data/LikePattern.h"
 #include "data/SerialNumbers.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
@@ -41,14 +42,16 @@ GridContent FormulaList::formulas(Order order) const {
 }
 
 GridContent FormulaList::formulasStartingWith(const QString& text) const {
-    return grid("select * from Formula where formula like ? order by Formula", {text + "%"});
+    return grid(QString("select * from Formula where formula like ?") + LikePattern::Escape +
+                    " order by Formula",
+                {LikePattern::startingWith(text)});
 }
 
 GridContent FormulaList::items(const QString& text) const {
     // Aliased so the headings read "ItemName" and "Form", not the table's own spelling.
     return grid("select Itemcode, ItemName as ItemName, Form as Form from Stock "
-                "where itemname like ? order by Itemname",
-                {text + "%"});
+                "where itemname like ? escape '\\' order by Itemname",
+                {LikePattern::startingWith(text)});
 }
 
 // A code typed past the digits-only box (pasted, say) is refused rather than read as 0.

@@ -3,6 +3,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/LikePattern.h"
 #include "data/SqlError.h"
 
 #include <QSqlQuery>
@@ -26,16 +27,21 @@ void TelephoneDirectory::showAll() {
 }
 
 void TelephoneDirectory::search(SearchBy by, const QString& text) {
-    const QString contains = "%" + text + "%";
+    const QString contains = LikePattern::containing(text);
     switch (by) {
     case SearchBy::Name:
-        fill(entriesWhere(" where name like ? order by Name"), {text + "%"}, false);
+        fill(entriesWhere(QString(" where name like ?") + LikePattern::Escape + " order by Name"),
+             {LikePattern::startingWith(text)}, false);
         return;
     case SearchBy::Address:
-        fill(entriesWhere(" where Address like ? order by Name"), {contains}, false);
+        fill(
+            entriesWhere(QString(" where Address like ?") + LikePattern::Escape + " order by Name"),
+            {contains}, false);
         return;
     case SearchBy::PhoneNumber:
-        fill(entriesWhere(" where mob like ? or res like ? or Office like ? order by Name"),
+        fill(entriesWhere(
+                 QString(" where mob like ?%1 or res like ?%1 or Office like ?%1 order by Name")
+                     .arg(LikePattern::Escape)),
              {contains, contains, contains}, false);
         return;
     }

@@ -1,6 +1,7 @@
 #include "stock/CardItem.h"
 
 #include "data/Database.h"
+#include "data/LikePattern.h"
 #include "data/SqlError.h"
 
 QString CardItem::stockText() const {
@@ -18,8 +19,8 @@ QList<CardItem> CardItem::find(const Database& db, const QString& typed, int com
                   "stock.cdisc, stock.Disc, stock.stax, stock.Stock, stock.strp, stock.UNT, "
                   "stock.cmp, Company.Name, stock.Batch, stock.Loc from stock "
                   "left join Company on stock.cmp = Company.SNO "
-                  "where (stock.itemname like ? or stock.Itemcode = ?)";
-    QVariantList params{typed + "%", typed};
+                  "where (stock.itemname like ? escape '\\' or stock.Itemcode = ?)";
+    QVariantList params{LikePattern::startingWith(typed), typed};
     if (company > 0) {
         sql += " and stock.cmp = ?";
         params << company;

@@ -1,6 +1,7 @@
 #include "stock/CompanyChoice.h"
 
 #include "base/TypedNumber.h"
+#include "data/LikePattern.h"
 #include "data/SqlError.h"
 
 #include <QSqlQuery>
@@ -8,9 +9,10 @@
 QList<CompanyRecord> CompanyChoice::find(const QString& typed) const {
     QList<CompanyRecord> found;
     try {
-        QSqlQuery query = database.run("select SNO, Name from company where ucase(name) like ? or "
-                                       "sno = ? order by name",
-                                       {typed.toUpper() + "%", TypedNumber::valueOf(typed)});
+        QSqlQuery query =
+            database.run("select SNO, Name from company where ucase(name) like ? escape '\\' or "
+                         "sno = ? order by name",
+                         {LikePattern::startingWith(typed.toUpper()), TypedNumber::valueOf(typed)});
         while (query.next())
             found.append({query.value(0).toString(), query.value(1).toString()});
     } catch (const SqlError&) {

@@ -1,6 +1,7 @@
 #include "stock/PartyChoice.h"
 
 #include "base/IsoDateText.h"
+#include "data/LikePattern.h"
 #include "data/SqlError.h"
 
 #include <QSqlQuery>
@@ -9,8 +10,9 @@ QList<PartyRecord> PartyChoice::find(const QString& typed) const {
     QList<PartyRecord> found;
     try {
         QSqlQuery query = database.run(
-            "select accno, Name, Amt from topay where name like ? or accno = ? order by name",
-            {typed + "%", TypedNumber::valueOf(typed)});
+            "select accno, Name, Amt from topay where name like ? escape '\\' or accno = ? "
+            "order by name",
+            {LikePattern::startingWith(typed), TypedNumber::valueOf(typed)});
         while (query.next())
             found.append(
                 {query.value(0).toString(), query.value(1).toString(), query.value(2).toDouble()});

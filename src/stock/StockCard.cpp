@@ -6,6 +6,7 @@
 #include "base/Session.h"
 #include "base/TypedNumber.h"
 #include "data/Database.h"
+#include "data/LikePattern.h"
 #include "data/ListFill.h"
 #include "data/SerialNumbers.h"
 #include "data/SqlError.h"
@@ -103,7 +104,8 @@ void StockCard::refillFilter(const QString& sql, const QVariantList& params) {
 }
 
 void StockCard::searchCompanies(const QString& typed) {
-    refillFilter("Select Name, SNO from Company  where Name like ? order by Name", {typed + "%"});
+    refillFilter("Select Name, SNO from Company  where Name like ? escape '\\' order by Name",
+                 {LikePattern::startingWith(typed)});
 }
 
 void StockCard::chooseFilter(int index) {

@@ -72,6 +72,32 @@ private Q_SLOTS:
         QCOMPARE(codes, (QStringList{"X1", "X2", "AB"})); // by name
     }
 
+    // What is typed is looked for as it stands: `%`, `_` and `\` are characters, not
+    // wildcards that would list every item or names that do not begin with them.
+    void wildcardsAreCharacters_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("percent") << "%" << QStringList{"W1"};
+        QTest::newRow("underscore") << "_" << QStringList{"W2"};
+        QTest::newRow("underscore inside") << "A_C" << QStringList{"W3"};
+        QTest::newRow("backslash") << "\\" << QStringList{"W4"};
+        QTest::newRow("plain") << "ab" << QStringList{"X1"};
+    }
+    void wildcardsAreCharacters() {
+        QFETCH(QString, typed);
+        TestWorkstation ws;
+        openShop(ws);
+        addItem(ws.db(), item("W1", "%OFF SYRUP"));
+        addItem(ws.db(), item("W2", "_HASH GEL"));
+        addItem(ws.db(), item("W3", "A_C DROPS"));
+        addItem(ws.db(), item("W4", "\\ TEST"));
+        addItem(ws.db(), item("X1", "ABC TABLETS"));
+        QStringList codes;
+        for (const ItemRecord& found : ItemLookup(ws.db()).find(typed))
+            codes << found.code;
+        QTEST(codes, "codes");
+    }
+
     void theListShowsEightRowsAtATime() {
         TestWorkstation ws;
         openShop(ws);
