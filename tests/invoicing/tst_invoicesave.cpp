@@ -12,6 +12,15 @@
 namespace {
 using Box = SheetBox;
 using Mode = InvoicePosting::AccountsMode;
+
+// Account 7 (balance 200) buys one S300, net 90, on credit: "Is the bill in Credit?" Yes.
+bool saveOnCredit(TestWorkstation& ws, InvoiceSaveFlow& saving, InvoiceSheet& sheet) {
+    ws.prompter().queueAnswer(Prompter::Answer::Yes);
+    sheet.setSaving(&saving);
+    chooseAccount(sheet, 7);
+    typeLine(sheet, "S300", 1);
+    return saving.save(sheet, false);
+}
 } // namespace
 
 class InvoiceSaveTest : public QObject {
@@ -202,13 +211,9 @@ private Q_SLOTS:
     void saveThisPostsWhatWasReceived() {
         TestWorkstation ws;
         openSaveShop(ws);
-        ws.prompter().queueAnswer(Prompter::Answer::Yes); // in credit
         InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&saving);
-        chooseAccount(sheet, 7);
-        typeLine(sheet, "S300", 1);
-        QVERIFY(saving.save(sheet, false));
+        QVERIFY(saveOnCredit(ws, saving, sheet));
         type(sheet, Box::Recovery, "50");
         sheet.enterRecovery();
         QCOMPARE(sheet.newBalanceText(), QString("240.00"));
@@ -476,13 +481,9 @@ private Q_SLOTS:
     void leavingAPendingPaymentAsks() {
         TestWorkstation ws;
         openSaveShop(ws);
-        ws.prompter().queueAnswer(Prompter::Answer::Yes); // in credit
         InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&saving);
-        chooseAccount(sheet, 7);
-        typeLine(sheet, "S300", 1);
-        QVERIFY(saving.save(sheet, false));
+        QVERIFY(saveOnCredit(ws, saving, sheet));
         ws.prompter().clear();
 
         ws.prompter().queueAnswer(Prompter::Answer::No);

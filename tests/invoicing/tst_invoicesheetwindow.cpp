@@ -1,12 +1,8 @@
 // The invoice sheet window typed into with keys, as the shop keeper works it.
 #include "InvoiceShop.h"
+#include "ShopScreen.h"
 #include "WidgetLookup.h"
 
-#include "app/MainWindow.h"
-#include "app/MainWindowLoad.h"
-#include "app/WindowCatalog.h"
-#include "base/MachineFolder.h"
-#include "data/SettingsStore.h"
 #include "invoicing/InvoiceSheetHost.h"
 #include "invoicing/InvoiceSheetWindow.h"
 
@@ -120,16 +116,9 @@ private Q_SLOTS:
         panadol.unt = 10;
         panadol.perpr = 80;
         addItem(ws.db(), panadol);
-        MachineFolder(ws.session().folders().machine()).ensure();
-        SettingsStore(ws.db()).write(4, 0); // no login password: the menus open at once
-        MainWindowLoad(ws.session()).run();
-        MainWindow main(ws.session(), WindowCatalog::all());
-        main.resize(1366, 768);
-        main.show();
-        main.start();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        main.commandAction("Invoice-&1")->trigger();
-        auto* host = main.findChild<InvoiceSheetHost*>();
+        const auto main = openShopScreen(ws);
+        main->commandAction("Invoice-&1")->trigger();
+        auto* host = main->findChild<InvoiceSheetHost*>();
         QVERIFY(host);
         InvoiceSheetWindow& window = host->sheetWindow();
         QTRY_COMPARE(focused(), box(window, "accountBox"));

@@ -1,11 +1,10 @@
 // The stock entry form typed into with keys, as the shop keeper works it.
+#include "ShopScreen.h"
 #include "StockShop.h"
 
 #include "WidgetLookup.h"
 #include "app/MainWindow.h"
-#include "app/MainWindowLoad.h"
 #include "app/WindowCatalog.h"
-#include "data/SettingsStore.h"
 #include "stock/StockEntryWindow.h"
 
 #include <QAction>
@@ -107,15 +106,9 @@ private Q_SLOTS:
         TestWorkstation ws;
         openStockShop(ws);
         addStockItem(ws.db(), {"P100", "PANADOL EXTRA 500MG TABLETS", 5, 0, 10, 100});
-        SettingsStore(ws.db()).write(4, 0); // no login password: the menus open at once
-        MainWindowLoad(ws.session()).run();
-        MainWindow main(ws.session(), WindowCatalog::all());
-        main.resize(1366, 768);
-        main.show();
-        main.start();
-        QVERIFY(QTest::qWaitForWindowActive(&main));
-        main.commandAction("&Add Stock")->trigger();
-        auto* window = main.findChild<StockEntryWindow*>();
+        const auto main = openShopScreen(ws);
+        main->commandAction("&Add Stock")->trigger();
+        auto* window = main->findChild<StockEntryWindow*>();
         QVERIFY(window);
         QTRY_COMPARE(focused(), box(*window, "partyCodeBox"));
         QTest::qWait(50); // nothing moves the cursor afterwards
