@@ -11,7 +11,6 @@
 #include "base/StockArithmetic.h"
 #include "data/AccountBalances.h"
 #include "data/CashBook.h"
-#include "data/DataConnection.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/OptionSwitches.h"
