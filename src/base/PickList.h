@@ -16,6 +16,8 @@ public:
         cursorRow = 0;
     }
     void close() { open({}); }
+    // More entries after those found, for a list read a page at a time.
+    void append(const QList<Entry>& more) { entries += more; }
 
     bool isOpen() const { return !entries.isEmpty(); }
     int count() const { return int(entries.size()); }

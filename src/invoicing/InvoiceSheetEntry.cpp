@@ -161,6 +161,7 @@ void InvoiceSheet::enterCode() {
         return;
     }
     list.openItems(found, false);
+    list.pageItems(editing.code, found.size() == ItemLookup::PageRows);
     setFocus(SheetBox::ListCode);
 }
 
@@ -180,6 +181,11 @@ void InvoiceSheet::listUp() {
 }
 
 void InvoiceSheet::listDown() {
+    // The next page of a long item list is read as the cursor reaches its last row.
+    if (list.morePending() && list.cursor() + 1 >= list.count()) {
+        const QList<ItemRecord> more = ItemLookup(db()).find(list.pagedText(), list.count());
+        list.appendItems(more, more.size() == ItemLookup::PageRows);
+    }
     list.moveDown();
 }
 

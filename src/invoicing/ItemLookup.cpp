@@ -14,8 +14,9 @@ QString ItemLookup::findStatement() {
            "order by +stock.itemname";
 }
 
-QList<ItemRecord> ItemLookup::find(const QString& typed) const {
-    return records(findStatement(), {LikePattern::startingWith(typed), typed}, true);
+QList<ItemRecord> ItemLookup::find(const QString& typed, int offset) const {
+    return records(findStatement() + " limit ? offset ?",
+                   {LikePattern::startingWith(typed), typed, PageRows, offset}, true);
 }
 
 std::optional<ItemRecord> ItemLookup::byCode(const QString& code) const {

@@ -12,9 +12,14 @@ class ItemLookup {
 public:
     explicit ItemLookup(const Database& db) : database(db) {}
 
+    // How many items a lookup reads at a time: a short prefix matches thousands, and the
+    // list shows eight.
+    static constexpr int PageRows = 100;
+
     // Items whose name begins with `typed` (letter case aside) or whose code is `typed`,
-    // by name, with their company's name; empty when the statement fails.
-    QList<ItemRecord> find(const QString& typed) const;
+    // by name, with their company's name, `PageRows` of them from `offset`; empty when the
+    // statement fails.
+    QList<ItemRecord> find(const QString& typed, int offset = 0) const;
     static QString findStatement();
 
     // The item of `code` when exactly one row carries it.

@@ -14,11 +14,22 @@ void LookupList::openItems(QList<ItemRecord> found, bool showPackValues) {
     close();
     listMode = Mode::Items;
     packValues = showPackValues;
-    items.open(std::move(found));
-    for (const ItemRecord& item : items.all()) {
+    items.open({});
+    appendItems(found, false);
+}
+
+void LookupList::pageItems(const QString& typed, bool moreFollow) {
+    paged = typed;
+    more = moreFollow;
+}
+
+void LookupList::appendItems(const QList<ItemRecord>& found, bool moreFollow) {
+    items.append(found);
+    for (const ItemRecord& item : found) {
         costs << Rounding::formattedValue(packValues ? item.packCost : item.unitCost(), 2);
         sales << Rounding::formattedValue(packValues ? item.packPrice : item.unitPrice(), 2);
     }
+    more = moreFollow;
 }
 
 void LookupList::close() {
@@ -28,6 +39,8 @@ void LookupList::close() {
     items.close();
     costs.clear();
     sales.clear();
+    paged.clear();
+    more = false;
 }
 
 int LookupList::count() const {

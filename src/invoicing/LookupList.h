@@ -28,6 +28,11 @@ public:
 
     void openCustomers(QList<CustomerRecord> found);
     void openItems(QList<ItemRecord> found, bool packValues);
+    // An item list read a page at a time: what was typed, and whether more may follow.
+    void pageItems(const QString& typed, bool more);
+    bool morePending() const { return more; }
+    const QString& pagedText() const { return paged; }
+    void appendItems(const QList<ItemRecord>& found, bool moreFollow);
     void close();
 
     Mode mode() const { return listMode; }
@@ -65,4 +70,6 @@ private:
     // The prices the item list shows, by row.
     QList<double> costs;
     QList<double> sales;
+    QString paged;
+    bool more = false;
 };

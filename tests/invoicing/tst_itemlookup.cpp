@@ -98,6 +98,31 @@ private Q_SLOTS:
         QTEST(codes, "codes");
     }
 
+    // A short prefix that matches hundreds of items reads them a page at a time as the
+    // cursor goes down, in one unbroken order, every item once.
+    void aLongListIsReadAPageAtATime() {
+        TestWorkstation ws;
+        openShop(ws);
+        addParaItems(ws.db(), 250);
+        InvoiceSheet sheet(ws.session());
+        type(sheet, Box::Code, "PARA");
+        sheet.enterCode();
+        const LookupList& list = sheet.lookupList();
+        QCOMPARE(list.count(), ItemLookup::PageRows);
+        for (int i = 0; i < 300; ++i)
+            sheet.listDown();
+        QCOMPARE(list.count(), 250);
+        QCOMPARE(list.cursor(), 249);
+        QStringList shown;
+        for (int i = 0; i < list.count(); ++i)
+            shown << list.item(i).code;
+        QStringList stored;
+        QSqlQuery rows = ws.db().run("select Itemcode from stock order by itemname");
+        while (rows.next())
+            stored << rows.value(0).toString();
+        QCOMPARE(shown, stored);
+    }
+
     void theListShowsEightRowsAtATime() {
         TestWorkstation ws;
         openShop(ws);
