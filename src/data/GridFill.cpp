@@ -6,7 +6,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-GridContent GridFill::content(const Database& db, const QString& sql, const QVariantList& params) {
+GridContent GridFill::content(const Database& db, const QString& sql, const QVariantList& params,
+                              int firstSerial) {
     QSqlQuery query = db.run(sql, params);
     const QSqlRecord record = query.record();
     const int fields = record.count();
@@ -20,7 +21,7 @@ GridContent GridFill::content(const Database& db, const QString& sql, const QVar
     while (query.next()) {
         QStringList row;
         row.reserve(fields + 1);
-        row << QString::number(grid.rows.size() + 1);
+        row << QString::number(firstSerial + grid.rows.size());
         for (int i = 0; i < fields; ++i) {
             const QString text = FormatPattern::apply(query.value(i), {});
             row << (text.isEmpty() ? QStringLiteral("0") : text);

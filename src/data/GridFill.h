@@ -13,6 +13,8 @@ class Database;
 // plain text (3.0 as "3"). Errors pass to the caller as SqlError.
 class GridFill {
 public:
+    // `firstSerial` numbers the first record: a page read from the middle of a list goes
+    // on counting where the page before it ended.
     static GridContent content(const Database& db, const QString& sql,
-                               const QVariantList& params = {});
+                               const QVariantList& params = {}, int firstSerial = 1);
 };

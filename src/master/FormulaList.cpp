@@ -27,9 +27,10 @@ void FormulaList::report(const QString& description) const {
     session.prompter().inform(description, "Error", Prompter::Icon::Critical);
 }
 
-GridContent FormulaList::grid(const QString& sql, const QVariantList& params) const {
+GridContent FormulaList::grid(const QString& sql, const QVariantList& params,
+                              int firstSerial) const {
     try {
-        return GridFill::content(Database(session), sql, params);
+        return GridFill::content(Database(session), sql, params, firstSerial);
     } catch (const SqlError& error) {
         report(error.description());
         return {};
@@ -47,11 +48,11 @@ GridContent FormulaList::formulasStartingWith(const QString& text) const {
                 {LikePattern::startingWith(text)});
 }
 
-GridContent FormulaList::items(const QString& text) const {
+GridContent FormulaList::items(const QString& text, int offset) const {
     // Aliased so the headings read "ItemName" and "Form", not the table's own spelling.
     return grid("select Itemcode, ItemName as ItemName, Form as Form from Stock "
-                "where itemname like ? escape '\\' order by Itemname",
-                {LikePattern::startingWith(text)});
+                "where itemname like ? escape '\\' order by Itemname limit ? offset ?",
+                {LikePattern::startingWith(text), ItemPageRows, offset}, offset + 1);
 }
 
 // A code typed past the digits-only box (pasted, say) is refused rather than read as 0.

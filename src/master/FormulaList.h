@@ -32,8 +32,12 @@ public:
     GridContent formulas(Order order) const;
     // Descriptions that begin with `text`, by description.
     GridContent formulasStartingWith(const QString& text) const;
-    // Items whose name begins with `text`: "S.NO", "Itemcode", "ItemName", "Form".
-    GridContent items(const QString& text) const;
+    // How many items a page of the item grid holds: every item of a large shop would take
+    // a quarter of a second to list and its memory.
+    static constexpr int ItemPageRows = 200;
+    // Items whose name begins with `text`: "S.NO", "Itemcode", "ItemName", "Form"; a page
+    // of `ItemPageRows` from `offset`.
+    GridContent items(const QString& text, int offset = 0) const;
 
     Lookup lookUp(const QString& code) const;
     // The next free code: 1 on an empty table.
@@ -43,7 +47,8 @@ public:
     bool remove(const QString& code) const;
 
 private:
-    GridContent grid(const QString& sql, const QVariantList& params = {}) const;
+    GridContent grid(const QString& sql, const QVariantList& params = {},
+                     int firstSerial = 1) const;
     std::optional<long long> codeOf(const QString& code) const;
     void report(const QString& description) const;
 

@@ -3,6 +3,7 @@
 #include "base/KeyFilters.h"
 #include "widgets/GridFiller.h"
 #include "widgets/KeyFilterEdit.h"
+#include "widgets/PagedGrid.h"
 
 #include <QAbstractItemView>
 #include <QGridLayout>
@@ -141,6 +142,7 @@ QWidget* FormulaListWindow::makeItemSide() {
     itemBox->setObjectName("itemBox");
     connect(itemBox, &QLineEdit::textEdited, this, &FormulaListWindow::showItems);
     itemGrid = makeGrid(frame, "itemGrid");
+    itemPages = new PagedGrid(itemGrid, FormulaList::ItemPageRows, itemWidths());
 
     auto* layout = new QVBoxLayout(frame);
     auto* row = new QHBoxLayout;
@@ -163,7 +165,7 @@ void FormulaListWindow::showSearch(const QString& text) {
 }
 
 void FormulaListWindow::showItems(const QString& text) {
-    GridFiller::show(itemGrid, formulaList.items(text), itemWidths());
+    itemPages->show([this, text](int offset) { return formulaList.items(text, offset); });
 }
 
 void FormulaListWindow::refillFormulas() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <optional>
 
+class PagedGrid;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -51,4 +52,5 @@ private:
     QTableWidget* formulaGrid = nullptr;
     QLineEdit* itemBox = nullptr;
     QTableWidget* itemGrid = nullptr;
+    PagedGrid* itemPages = nullptr;
 };

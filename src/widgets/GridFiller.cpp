@@ -32,13 +32,18 @@ void GridFiller::show(QTableWidget* table, const GridContent& content, const QLi
             table->setColumnWidth(column, width);
     }
 
-    table->setRowCount(static_cast<int>(content.rows.size()));
-    for (int row = 0; row < content.rows.size(); ++row) {
-        const QStringList& texts = content.rows[row];
+    append(table, content.rows);
+}
+
+void GridFiller::append(QTableWidget* table, const QList<QStringList>& rows) {
+    const int first = table->rowCount();
+    table->setRowCount(first + static_cast<int>(rows.size()));
+    for (int row = 0; row < rows.size(); ++row) {
+        const QStringList& texts = rows[row];
         for (int column = 0; column < texts.size(); ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            table->setItem(row, column, item);
+            table->setItem(first + row, column, item);
         }
     }
 }

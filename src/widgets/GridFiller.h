@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 class Database;
@@ -21,6 +22,8 @@ public:
     // Column widths in pixels, 0 hiding a column; columns past the list are 100 pixels.
     static void show(QTableWidget* table, const GridContent& content,
                      const QList<int>& widths = {});
+    // Rows after those shown, as read-only as they are.
+    static void append(QTableWidget* table, const QList<QStringList>& rows);
 
     // Twips, the unit the shop's screen layouts are measured in, to pixels at 96 dpi.
     static constexpr int pixels(int twips) { return (twips + 7) / 15; }

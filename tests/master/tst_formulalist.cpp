@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -200,6 +201,34 @@ private Q_SLOTS:
         QCOMPARE(list.nextCode(), std::nullopt);
         QCOMPARE(ws.prompter().count(), 3);
         QVERIFY(!ws.db().inTransaction());
+    }
+
+    // A shop's thousands of items are listed a page at a time: the grid opens with one page
+    // and reads the next as it is scrolled to its end, the serials running on.
+    void theItemGridReadsAPageAtATime() {
+        TestWorkstation ws;
+        ws.createShop();
+        ws.db().run("with recursive n(i) as (select 1 union all select i+1 from n where i<450) "
+                    "insert into stock (Itemcode, itemname, Form) "
+                    "select 'C' || i, 'ITEM ' || substr('000' || i, -3), 0 from n");
+        FormulaListWindow window(ws.session());
+        window.resize(900, 600);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* items = window.findChild<QTableWidget*>("itemGrid");
+        QCOMPARE(items->rowCount(), FormulaList::ItemPageRows);
+
+        for (int page = 0; page < 3; ++page) {
+            QApplication::processEvents(); // the scroll bar takes the new rows' height
+            items->verticalScrollBar()->setValue(items->verticalScrollBar()->maximum());
+        }
+
+        QCOMPARE(items->rowCount(), 450);
+        for (const int row : {0, 199, 200, 449}) {
+            QCOMPARE(items->item(row, 0)->text(), QString::number(row + 1));
+            QCOMPARE(items->item(row, 2)->text(),
+                     "ITEM " + QString::number(row + 1).rightJustified(3, '0'));
+        }
     }
 
     void windowAddsAFormulaWithKeys() {

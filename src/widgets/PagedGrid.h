@@ -1,0 +1,32 @@
+#pragma once
+
+#include "data/GridContent.h"
+
+#include <QList>
+#include <QObject>
+#include <functional>
+
+class QTableWidget;
+
+// A long list in a table, a page at a time: the first page at once, the next as the table
+// is scrolled (by the mouse or the cursor keys) to its last rows, so opening it and each
+// refill cost a page whatever the size of the list.
+class PagedGrid : public QObject {
+public:
+    // The page of rows from `offset` (the headings with every page).
+    using PageReader = std::function<GridContent(int offset)>;
+
+    PagedGrid(QTableWidget* table, int pageRows, QList<int> widths);
+
+    // Empties the table and shows the first page that `read` gives.
+    void show(PageReader read);
+
+private:
+    void readMore();
+
+    QTableWidget* table;
+    int pageRows;
+    QList<int> widths;
+    PageReader reader;
+    bool more = false;
+};
