@@ -5,6 +5,7 @@
 #include "InvoiceBenchShop.h"
 #include "invoicing/InvoiceSheet.h"
 #include "invoicing/ItemLookup.h"
+#include "master/FormulaList.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,6 +88,26 @@ void lookupOpeningTheList(benchmark::State& state, InvoiceBenchShop& shop) {
     enterTyped(state, shop, typed, true);
 }
 
+// The formula list's item grid: opened (the first page of every item) and refilled for a
+// letter typed (the first page of the items it begins).
+void formulaItemsOpening(benchmark::State& state, InvoiceBenchShop& shop) {
+    const FormulaList list(shop.session());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.items({}).rows.size());
+    state.counters["items"] = Items;
+}
+
+void formulaItemsTyped(benchmark::State& state, InvoiceBenchShop& shop) {
+    const FormulaList list(shop.session());
+    const QStringList prefixes = shop.namePrefixes();
+    int next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(list.items(prefixes[next].left(1)).rows.size());
+        next = (next + 1) % int(prefixes.size());
+    }
+    state.counters["items"] = Items;
+}
+
 QList<SheetLine> invoiceLines(InvoiceBenchShop& shop) {
     QList<SheetLine> lines;
     QSqlQuery query = shop.db().run(
@@ -149,6 +170,8 @@ void registerAll(InvoiceBenchShop& shop, bool minTimeGiven) {
     add("LookupByNamePrefix", lookupByNamePrefix, true);
     add("LookupOpeningTheList", lookupOpeningTheList, true);
     add("TotalsRoutine500Lines", totalsRoutine, false);
+    add("FormulaItemsOpening", formulaItemsOpening, false);
+    add("FormulaItemsTyped", formulaItemsTyped, false);
 }
 
 } // namespace
