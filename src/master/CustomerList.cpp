@@ -118,10 +118,11 @@ CustomerList::Statement CustomerList::searchStatement(const Search& search) {
     return statement;
 }
 
-GridContent CustomerList::searchList(const Search& search) const {
+GridContent CustomerList::searchList(const Search& search, int offset) const {
     const Statement statement = searchStatement(search);
     try {
-        return ResultTexts::read(Database(session), statement.sql, statement.params);
+        return ResultTexts::read(Database(session), statement.sql + " limit ? offset ?",
+                                 statement.params + QVariantList{PageRows, offset});
     } catch (const SqlError& error) {
         CardMessages::statementFailed(session.prompter(), error);
         return {};

@@ -45,7 +45,10 @@ public:
     // `beforeMessage` runs after the delete and before "Record Deleted" shows.
     DeleteResult remove(const QString& codeText, const std::function<void()>& beforeMessage = {});
     // Code, name, address and area code of the customers the search finds.
-    GridContent searchList(const Search& search) const;
+    // How many customers a page of the list holds.
+    static constexpr int PageRows = 200;
+    // A page of the customers the search finds, from `offset`.
+    GridContent searchList(const Search& search, int offset = 0) const;
 
     // The printed list; errors pass to the caller as SqlError.
     QByteArray printout(const Search& search) const;

@@ -11,6 +11,7 @@
 #include "printing/PrinterPort.h"
 #include "printing/PrinterPorts.h"
 #include "widgets/ListFiller.h"
+#include "widgets/PagedGrid.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -109,6 +110,7 @@ CustomerPage::CustomerPage(Session& session, QWidget* parent)
     searchRow->addWidget(orderBySerial);
     listLayout->addLayout(searchRow);
     grid = SearchGrid::make(listFrame, "customerGrid");
+    pages = new PagedGrid(grid, CustomerList::PageRows, SearchGrid::widths(ColumnTwips));
     listLayout->addWidget(grid);
 
     auto* layout = new QVBoxLayout(this);
@@ -162,7 +164,8 @@ CustomerList::Search CustomerPage::currentSearch() const {
 }
 
 void CustomerPage::refreshList() {
-    SearchGrid::show(grid, list.searchList(currentSearch()), ColumnTwips);
+    pages->show(
+        [this, search = currentSearch()](int offset) { return list.searchList(search, offset); });
 }
 
 void CustomerPage::refillAreas() {

@@ -8,6 +8,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class PagedGrid;
 class QTableWidget;
 class Session;
 
@@ -50,4 +51,5 @@ private:
     QRadioButton* searchByArea = nullptr;
     QRadioButton* orderBySerial = nullptr;
     QTableWidget* grid = nullptr;
+    PagedGrid* pages = nullptr;
 };

@@ -16,11 +16,15 @@ QTableWidget* SearchGrid::make(QWidget* parent, const QString& objectName) {
     return table;
 }
 
-void SearchGrid::show(QTableWidget* table, const GridContent& content, const QList<int>& twips) {
-    QList<int> widths;
+QList<int> SearchGrid::widths(const QList<int>& twips) {
+    QList<int> pixels;
     for (int each : twips)
-        widths << GridFiller::pixels(each);
-    GridFiller::show(table, content, widths);
+        pixels << GridFiller::pixels(each);
+    return pixels;
+}
+
+void SearchGrid::show(QTableWidget* table, const GridContent& content, const QList<int>& twips) {
+    GridFiller::show(table, content, widths(twips));
 }
 
 QStringList SearchGrid::rowTexts(const QTableWidget* table, int row) {

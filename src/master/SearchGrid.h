@@ -14,5 +14,7 @@ class SearchGrid {
 public:
     static QTableWidget* make(QWidget* parent, const QString& objectName);
     static void show(QTableWidget* table, const GridContent& content, const QList<int>& twips);
+    // Column widths in twips as pixels.
+    static QList<int> widths(const QList<int>& twips);
     static QStringList rowTexts(const QTableWidget* table, int row);
 };
