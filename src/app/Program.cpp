@@ -180,7 +180,8 @@ int Program::restore(const CommandLine& commandLine) {
     const DataCopies::Copy& chosen = copies[commandLine.restoreChoice - 1];
     out << "Restoring " << line(commandLine.restoreChoice, chosen).trimmed() << Qt::endl;
     SystemClock clock;
-    const DataFileRestore::Result result = DataFileRestore(dataFile).restore(chosen.path, clock.now());
+    const DataFileRestore::Result result =
+        DataFileRestore(dataFile).restore(chosen.path, clock.now());
     for (const DataFileRestore::TableRows& table : result.tables)
         out << QString("  %1 %2 rows").arg(table.table, -12).arg(table.rows) << "\n";
     (result.restored ? out : err) << result.message << Qt::endl;

@@ -74,8 +74,8 @@ DataFileCopy::Online DataFileCopy::makeOnline(const QString& sourcePath, const Q
     {
         RawConnection source;
         if (!source.open(sourcePath, SQLITE_OPEN_READWRITE))
-            return fail(QString("the data file '%1' can not be read: %2")
-                            .arg(sourcePath, causeOf(source)));
+            return fail(
+                QString("the data file '%1' can not be read: %2").arg(sourcePath, causeOf(source)));
         RawConnection copy;
         if (!copy.open(temporary, SQLITE_OPEN_READWRITE))
             return fail(causeOf(copy));

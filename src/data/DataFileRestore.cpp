@@ -26,7 +26,7 @@ bool renamed(const QString& from, const QString& to, QString& failure) {
 DataFileRestore::DataFileRestore(QString dataFile) : dataFile(std::move(dataFile)) {}
 
 QStringList DataFileRestore::mainTables() {
-    return {"info",  "stock",  "customer", "invpar",     "invoice",
+    return {"info",   "stock",  "customer", "invpar",     "invoice",
             "StCard", "AccDet", "Cash",     "CashinHand", "topay"};
 }
 
@@ -44,8 +44,8 @@ DataFileRestore::Checked DataFileRestore::check(const QString& path) {
     for (const QString& table : mainTables()) {
         const auto rows = file.integer("select count(*) from " + RawConnection::quoted(table));
         if (!rows) {
-            checked.problem = QString("it has no table %1, it is not a copy of the shop's data")
-                                  .arg(table);
+            checked.problem =
+                QString("it has no table %1, it is not a copy of the shop's data").arg(table);
             return checked;
         }
         checked.tables << TableRows{table, *rows};
@@ -53,8 +53,7 @@ DataFileRestore::Checked DataFileRestore::check(const QString& path) {
     return checked;
 }
 
-DataFileRestore::Result DataFileRestore::restore(const QString& copy,
-                                                 const QDateTime& now) const {
+DataFileRestore::Result DataFileRestore::restore(const QString& copy, const QDateTime& now) const {
     Result result;
     const auto refuse = [&](const QString& why) {
         result.message = why + " Nothing was changed.";
@@ -121,8 +120,8 @@ DataFileRestore::Result DataFileRestore::restore(const QString& copy,
         if (present)
             renamed(result.keptAs, dataFile, back);
         QFile::remove(incoming);
-        return refuse(QString("The copy could not be put in the place of '%1': %2.")
-                          .arg(dataFile, failure));
+        return refuse(
+            QString("The copy could not be put in the place of '%1': %2.").arg(dataFile, failure));
     }
     current.close();
     result.restored = true;

@@ -56,8 +56,8 @@ QString VerifiedCopy::problem(const QString& path, const std::atomic<bool>* stop
     return {};
 }
 
-QString VerifiedCopy::promote(const QString& temporary, const QString& path,
-                              const QDateTime& made, const std::atomic<bool>* stop) {
+QString VerifiedCopy::promote(const QString& temporary, const QString& path, const QDateTime& made,
+                              const std::atomic<bool>* stop) {
     if (const QString fault = problem(temporary, stop); !fault.isEmpty()) {
         QFile::remove(temporary);
         return fault;
@@ -73,7 +73,8 @@ QString VerifiedCopy::promote(const QString& temporary, const QString& path,
     QSaveFile mark(path + Suffix);
     if (!mark.open(QIODevice::WriteOnly))
         return "its check could not be noted: " + mark.errorString();
-    QTextStream(&mark) << made.toString(Qt::ISODate) << '\n' << fingerprint(QFileInfo(path)) << '\n';
+    QTextStream(&mark) << made.toString(Qt::ISODate) << '\n'
+                       << fingerprint(QFileInfo(path)) << '\n';
     if (!mark.commit())
         return "its check could not be noted: " + mark.errorString();
     QFile::setPermissions(path + Suffix, CopyPermissions);

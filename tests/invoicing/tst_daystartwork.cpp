@@ -81,7 +81,8 @@ private Q_SLOTS:
         openShop(ws);
         addItem(ws.db(), {.code = "A1", .name = "ASPIRIN", .unt = 10, .stock = 50});
         ws.db().run("update stock set Track=1, opstock=2");
-        ws.db().run("insert into invoice (invno, Nbr, Itemcode, Qty, Ret) values (1, 1, 'A1', 3, 0)");
+        ws.db().run(
+            "insert into invoice (invno, Nbr, Itemcode, Qty, Ret) values (1, 1, 'A1', 3, 0)");
         int checks = 0;
         RecordingProgress progress;
         const std::atomic<bool> stop{false};
@@ -90,7 +91,8 @@ private Q_SLOTS:
         QVERIFY2(outcome.notices.isEmpty(), qPrintable(noticesOf(outcome)));
         QVERIFY(outcome.copied && !outcome.damaged && !outcome.stopped);
         QCOMPARE(checks, 1);
-        QCOMPARE(ws.db().value("select Stock || '+' || strp from stock").toString(), QString("1+7"));
+        QCOMPARE(ws.db().value("select Stock || '+' || strp from stock").toString(),
+                 QString("1+7"));
         // The stock value is posted after the recount.
         QCOMPARE(ws.db().value("select Amount from assets where code='0'").toDouble(), 5.0);
 
@@ -159,7 +161,8 @@ private Q_SLOTS:
             QVERIFY(runWork(workOf(ws)).copied);
             // An older evening copy does not count as the newest.
             ws.clock().set(QDateTime(QDate(2024, 5, 7), QTime(19, 0)));
-            QVERIFY(DataFileCopy(ws.home() + "/Backups/Evening").make(ws.db(), ws.clock().now())
+            QVERIFY(DataFileCopy(ws.home() + "/Backups/Evening")
+                        .make(ws.db(), ws.clock().now())
                         .isEmpty());
         }
         const QString path = ws.dataFile();
@@ -175,9 +178,9 @@ private Q_SLOTS:
         QCOMPARE(outcome.notices.size(), 1);
         const QString text = outcome.notices[0].text;
         QCOMPARE(outcome.notices[0].title, QString("Data File Damaged"));
-        QVERIFY2(text.startsWith("The check of the data file '" + path +
-                                 "' found that it is damaged ("),
-                 qPrintable(text));
+        QVERIFY2(
+            text.startsWith("The check of the data file '" + path + "' found that it is damaged ("),
+            qPrintable(text));
         if (withCopy) {
             QVERIFY2(text.contains("The newest good copy is '" + dailyCopy(ws) +
                                    "', made on 8 May 2024, 9:30 am."),

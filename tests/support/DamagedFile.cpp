@@ -15,8 +15,9 @@ void damageTablePage(const QString& path, const QString& table) {
         // The log folded in, so the page on the disk is the page the engine reads.
         file.exec("PRAGMA wal_checkpoint(TRUNCATE)");
         file.exec("PRAGMA journal_mode=DELETE");
-        page = file.integer(QString("select rootpage from sqlite_master where name='%1'").arg(table))
-                   .value_or(0);
+        page =
+            file.integer(QString("select rootpage from sqlite_master where name='%1'").arg(table))
+                .value_or(0);
         pageSize = file.integer("PRAGMA page_size").value_or(0);
     }
     if (page < 2 || pageSize <= 0)
