@@ -18,8 +18,9 @@ class Session;
 // walk computes it (a rule that reads another column reads what the walk has in that column
 // at that moment). The rows to change are found first, without the write lock, and only they
 // are written, so the lock that other counters wait for is held for the day's untidy rows,
-// not for a walk over the file; the tracked items are recounted one by one through StockRecount, in
-// one transaction. A table (or a column) that cannot be written is skipped and the pass goes on;
+// not for a walk over the file. The tracked items are recounted one by one through
+// StockRecount, in one transaction. A table (or a column) that cannot be written is skipped
+// and the pass goes on;
 // there is no transaction around the pass, so what is repaired stays repaired. The session's
 // progress bar counts the rows of each table as it is done.
 class DataCheck {

@@ -69,7 +69,8 @@ DayStartWork::Outcome DayStartWork::run(Progress& progress, const std::atomic<bo
         return outcome;
     }
     checkAndPost(outcome, progress, stop);
-    if (!stop.load())
+    // An archive opened in old-data mode is never copied over the live file's daily copy.
+    if (!stop.load() && !oldData)
         copy(outcome, progress, stop);
     outcome.stopped = stop.load();
     if (outcome.stopped)

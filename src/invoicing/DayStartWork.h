@@ -16,9 +16,9 @@ class Session;
 // the newest verified copy to restore from, and nothing else runs on it); the data check and
 // then the stock value (after the check, whose recount changes the stock); the daily copy
 // through the engine's online backup into "Backups/Daily", checked before it takes the place
-// of the day before's. Everything runs on connections of its own, opened and closed here, so
-// `run` may be called on a worker thread (DayStartBackground); it says nothing itself but
-// hands back what is to be said.
+// of the day before's (not in old-data mode). Everything runs on connections of its own, opened and
+// closed here, so `run` may be called on a worker thread (DayStartBackground); it says nothing
+// itself but hands back what is to be said.
 class DayStartWork {
 public:
     // The data check, given the worker's own session; the sheet's host gives DataCheck::run.
