@@ -48,11 +48,13 @@ void evict(const QString& path) {
     }
 }
 
-// Yesterday's day started, the day's items tracked, the file out of memory.
-void morning(CheckBenchShop& shop) {
+// Yesterday's day started, the day's items tracked, the file out of memory unless the
+// benchmark's argument keeps it.
+void morning(benchmark::State& state, CheckBenchShop& shop) {
     shop.trackTheDaysItems();
     SettingsStore(shop.db()).write(SettingsRow::StartedDay, "0");
-    evict(shop.file());
+    if (state.range(0) == 0)
+        evict(shop.file());
 }
 
 void counters(benchmark::State& state) {
@@ -60,48 +62,95 @@ void counters(benchmark::State& state) {
     state.counters["lines"] = double(checkshop::InvoiceLines);
 }
 
-// Until the sheet is usable (the iteration's time); then the work behind it to its end, the
-// window's thread looking an item up every 10 ms meanwhile.
+// The window's thread pressing a key every 10 ms: an item looked up by its code. Notes how
+// late a key came (the thread was held, or not given the processor) and how long a look-up
+// took.
+class Keys {
+public:
+    explicit Keys(CheckBenchShop& shop) : shop(shop) {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] { press(); });
+    }
+
+    // Until `work` is done, or for `ms` when there is no work.
+    void pressUntil(const DayStartBackground* work, int ms = 0) {
+        QEventLoop loop;
+        if (work)
+            QObject::connect(work, &DayStartBackground::workDone, &loop, &QEventLoop::quit);
+        else
+            QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+        sinceKey.start();
+        timer.start();
+        loop.exec();
+        timer.stop();
+    }
+
+    void report(benchmark::State& state) const {
+        state.counters["late_ms"] = longestLate;
+        state.counters["late_over_50ms"] = double(lateOver50);
+        state.counters["keys"] = double(keys);
+        state.counters["lookup_ms"] = longestLookup;
+    }
+
+private:
+    void press() {
+        const double late = double(sinceKey.nsecsElapsed()) / 1e6 - 10.0;
+        const auto looked = Clock::now();
+        shop.db().value("select itemname from stock where Itemcode=?",
+                        {QString::fromUtf8(checkshop::itemCode(code))});
+        code = (code + 7919) % checkshop::Items;
+        longestLate = std::max(longestLate, late);
+        lateOver50 += late > 50 ? 1 : 0;
+        ++keys;
+        longestLookup = std::max(longestLookup, secondsSince(looked) * 1000.0);
+        sinceKey.restart();
+    }
+
+    CheckBenchShop& shop;
+    QTimer timer;
+    QElapsedTimer sinceKey;
+    long long code = 0;
+    long long keys = 0;
+    long long lateOver50 = 0;
+    double longestLate = 0;
+    double longestLookup = 0;
+};
+
+// Until the sheet is usable (the iteration's time); then the work behind it to its end, keys
+// pressed meanwhile.
 void dayStartBehindTheSheet(benchmark::State& state, CheckBenchShop& shop) {
     double behind = 0;
-    double longestLate = 0;   // a tick after its time: the window's thread was held
-    double longestLookup = 0; // a key's look-up itself
-    long long code = 0;
+    Keys keys(shop);
     for (auto _ : state) {
-        morning(shop);
+        morning(state, shop);
         const auto start = Clock::now();
         if (!DayStart(shop.session()).run())
             state.SkipWithError("no new day");
         std::unique_ptr<DayStartBackground> work(
             DayStartBackground::start(shop.session(), nullptr));
         state.SetIterationTime(secondsSince(start));
-
-        QEventLoop loop;
-        QTimer key;
-        key.setInterval(10);
-        QElapsedTimer sinceTick;
-        sinceTick.start();
-        QObject::connect(&key, &QTimer::timeout, [&] {
-            const double late = double(sinceTick.nsecsElapsed()) / 1e6 - 10.0;
-            const auto looked = Clock::now();
-            shop.db().value("select itemname from stock where Itemcode=?",
-                            {QString::fromUtf8(checkshop::itemCode(code))});
-            code = (code + 7919) % checkshop::Items;
-            longestLate = std::max(longestLate, late);
-            longestLookup = std::max(longestLookup, secondsSince(looked) * 1000.0);
-            sinceTick.restart();
-        });
-        QObject::connect(work.get(), &DayStartBackground::workDone, &loop, &QEventLoop::quit);
-        key.start();
         if (!work->done())
-            loop.exec();
+            keys.pressUntil(work.get());
         behind += secondsSince(start);
         if (!work->outcome().copied || !work->outcome().notices.isEmpty())
             state.SkipWithError("the work behind the sheet did not finish cleanly");
     }
     state.counters["behind_s"] = benchmark::Counter(behind, benchmark::Counter::kAvgIterations);
-    state.counters["late_ms"] = longestLate;
-    state.counters["lookup_ms"] = longestLookup;
+    keys.report(state);
+    counters(state);
+}
+
+// The same keys for as long, with nothing behind the sheet: what this machine's other load
+// does to a key's time on its own.
+void keysAlone(benchmark::State& state, CheckBenchShop& shop) {
+    Keys keys(shop);
+    for (auto _ : state) {
+        morning(state, shop);
+        const auto start = Clock::now();
+        keys.pressUntil(nullptr, 6000);
+        state.SetIterationTime(secondsSince(start));
+    }
+    keys.report(state);
     counters(state);
 }
 
@@ -109,7 +158,7 @@ void dayStartBehindTheSheet(benchmark::State& state, CheckBenchShop& shop) {
 void dayStartInTheWindow(benchmark::State& state, CheckBenchShop& shop) {
     const DataFileCopy daily(shop.session().folders().backups() + "/Daily");
     for (auto _ : state) {
-        morning(shop);
+        morning(state, shop);
         const auto start = Clock::now();
         DayStart(shop.session()).run();
         DataCheck(shop.session()).run();
@@ -139,9 +188,13 @@ int main(int argc, char** argv) {
     using Measure = void (*)(benchmark::State&, CheckBenchShop&);
     const std::pair<const char*, Measure> measures[] = {
         {"DayStartBehindTheSheet", dayStartBehindTheSheet},
-        {"DayStartInTheWindow", dayStartInTheWindow}};
+        {"DayStartInTheWindow", dayStartInTheWindow},
+        {"KeysAlone", keysAlone}};
     for (const auto& [name, measure] : measures)
         benchmark::RegisterBenchmark(name, measure, std::ref(shop))
+            ->ArgName("cached")
+            ->Arg(0)
+            ->Arg(1)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(3);

@@ -68,6 +68,10 @@ QString VerifiedCopy::promote(const QString& temporary, const QString& path, con
                             QFile::encodeName(path).toStdString(), failure);
     if (failure) {
         QFile::remove(temporary);
+        if (failure == std::errc::no_space_on_device)
+            return "the disk is full";
+        if (failure == std::errc::permission_denied || failure == std::errc::read_only_file_system)
+            return "there is no permission to write there";
         return QString::fromStdString(failure.message());
     }
     QSaveFile mark(path + Suffix);
