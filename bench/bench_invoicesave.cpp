@@ -1,4 +1,4 @@
-// The save of an invoice (InvoicePosting on a typed InvoiceSheet) on shops of ten thousand
+// The save of an invoice (InvoiceSaveFlow on a typed InvoiceSheet) on shops of ten thousand
 // and a million invoice lines, each next to its floor: the same row writes through the
 // bare C API on an identical file.
 #include "BenchShop.h"
@@ -9,7 +9,7 @@
 #include "base/MachineFolder.h"
 #include "base/ScriptedPrompter.h"
 #include "data/SettingsStore.h"
-#include "invoicing/InvoicePosting.h"
+#include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/InvoiceSheet.h"
 #include "printing/PrinterPort.h"
 
@@ -151,19 +151,19 @@ void typeSheet(InvoiceSheet& sheet, long long accno, int& nextItem) {
 void save(benchmark::State& state, BenchFiles& files, long long accno) {
     BenchShop& shop = files.shop(state.range(0));
     auto& prompter = static_cast<ScriptedPrompter&>(shop.session().prompter());
-    InvoicePosting posting(shop.session(), [] { return std::unique_ptr<PrinterPort>(); });
+    InvoiceSaveFlow saving(shop.session(), [] { return std::unique_ptr<PrinterPort>(); });
     int nextItem = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto sheet = std::make_unique<InvoiceSheet>(shop.session());
-        sheet->setSaving(&posting);
+        sheet->setSaving(&saving);
         typeSheet(*sheet, accno, nextItem);
         prompter.clear();
         // Paid at once: the cash book has the sale.
         if (accno != 0)
             prompter.queueAnswer(Prompter::Answer::No);
         state.ResumeTiming();
-        const bool saved = posting.save(*sheet, false);
+        const bool saved = saving.save(*sheet, false);
         state.PauseTiming();
         if (!saved || sheet->lineCount() != SheetLines)
             state.SkipWithError("the invoice was not saved");

@@ -11,10 +11,10 @@
 #include "data/SessionCount.h"
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
-#include "data/TimerTick.h"
 #include "invoicing/InvoiceSheetHost.h"
 #include "invoicing/InvoiceSheetWindow.h"
 #include "invoicing/RemotePrintQueue.h"
+#include "invoicing/RemotePrintServer.h"
 #include "maintenance/PrinterSettingsWindow.h"
 #include "master/CompanyInformationWindow.h"
 #include "printing/PrinterPorts.h"
@@ -22,6 +22,7 @@
 #include "security/FeatureCheckWindow.h"
 #include "security/PasswordWindow.h"
 #include "widgets/BarProgress.h"
+#include "widgets/LockWaitDialog.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -68,6 +69,9 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     progress->setVisible(false);
     sessionProgress = std::make_unique<BarProgress>(progress);
     session.setProgress(sessionProgress.get());
+    lockWait =
+        std::make_unique<LockWaitDialog>(this, Database(session).connection().databaseName());
+    session.setLockWait(lockWait.get());
     statusBar()->addPermanentWidget(progress, 1);
     statusBar()->setSizeGripEnabled(false);
     buildMenus();
@@ -78,17 +82,11 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     });
     printQueueTimer = new QTimer(this);
     printQueueTimer->setInterval(RemotePrintQueue::IntervalMs);
-    printQueueTick = std::make_unique<TimerTick>(
-        session, "The print queue was not served",
-        [this](const QString& text) { statusBar()->showMessage(text); });
-    connect(printQueueTimer, &QTimer::timeout, this, &MainWindow::servePrintQueue);
+    printQueue = new RemotePrintServer(
+        session, [this] { return PrinterPorts::forSession(this->session); },
+        [this](const QString& text) { statusBar()->showMessage(text); }, this);
+    connect(printQueueTimer, &QTimer::timeout, printQueue, &RemotePrintServer::tick);
     printQueueTimer->start();
-}
-
-void MainWindow::servePrintQueue() {
-    printQueueTick->run([this] {
-        RemotePrintQueue(session, [this] { return PrinterPorts::forSession(session); }).serve();
-    });
 }
 
 MainWindow::~MainWindow() {
@@ -96,6 +94,7 @@ MainWindow::~MainWindow() {
     // The sub-windows report their end to this window: they go while it can still listen.
     delete area;
     session.setProgress(nullptr);
+    session.setLockWait(nullptr);
 }
 
 QMenu* MainWindow::menu(const QString& title) const {

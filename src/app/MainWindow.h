@@ -10,6 +10,7 @@
 #include <memory>
 
 class BarProgress;
+class LockWaitDialog;
 class ColourMenu;
 class InvoiceSheetHost;
 class OptionsMenu;
@@ -21,7 +22,7 @@ class QTimer;
 class QToolBar;
 class SecurityMenu;
 class Session;
-class TimerTick;
+class RemotePrintServer;
 
 // The program's frame: menus, toolbar and a grey multiple-document area that every window
 // opens in. Commands open windows through the registry, by the opening rules.
@@ -54,9 +55,6 @@ public:
     void showFeatureCheck(const QString& code, const QString& title) override;
     void showProfit() override;
 
-    // One tick of the print queue's timer; a failure shows once in the status bar.
-    void servePrintQueue();
-
 Q_SIGNALS:
     // The invoice sheet listens: show or hide its profit figures.
     void profitVisibilityChanged(bool visible);
@@ -87,6 +85,7 @@ private:
     // The session's progress while this window lives: long jobs (the data check) show on
     // the bar.
     std::unique_ptr<BarProgress> sessionProgress;
+    std::unique_ptr<LockWaitDialog> lockWait;
     QToolBar* tools = nullptr;
     OptionsMenu* optionsMenu = nullptr;
     SecurityMenu* securityMenu = nullptr;
@@ -96,6 +95,6 @@ private:
     QHash<QString, QAction*> toolActions;
     QHash<QMdiSubWindow*, WindowId> windows;
     QMdiSubWindow* passwordSubWindow = nullptr;
-    QTimer* printQueueTimer = nullptr; // serves the remote print queue
-    std::unique_ptr<TimerTick> printQueueTick;
+    QTimer* printQueueTimer = nullptr;       // serves the remote print queue
+    RemotePrintServer* printQueue = nullptr; // says a failure once in the status bar
 };

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Clock;
+class LockWait;
 class Prompter;
 class StatementCache;
 
@@ -32,6 +33,19 @@ public:
     Progress& progress() const { return progressRef ? *progressRef : quietProgress; }
     void setProgress(Progress* progress) { progressRef = progress; }
     const HomeFolders& folders() const { return homeFolders; }
+
+    // Where a command waiting for another counter's write lock shows it and can be
+    // cancelled; without one it waits up to the data layer's busy timeout. The setter keeps
+    // no ownership.
+    LockWait* lockWait() const { return lockWaitRef; }
+    void setLockWait(LockWait* wait) { lockWaitRef = wait; }
+    // A timer's tick does not wait for the lock at all.
+    bool lockWaitOff() const { return noLockWait; }
+    void setLockWaitOff(bool off) const { noLockWait = off; }
+    // True while a waiting command lets the window's events run: a timer's tick then stays
+    // away from the data file, which is in the middle of that command.
+    bool waitingForLock() const { return lockWaiting; }
+    void setWaitingForLock(bool waiting) const { lockWaiting = waiting; }
 
     // Connection names in Qt's registry; each session owns its own pair.
     const QString& connectionName() const { return mainConnection; }
@@ -83,6 +97,9 @@ private:
     Prompter& prompterRef;
     Progress* progressRef = nullptr;
     mutable NoProgress quietProgress;
+    LockWait* lockWaitRef = nullptr;
+    mutable bool noLockWait = false;
+    mutable bool lockWaiting = false;
     QString mainConnection;
     QString reportConnection;
     std::array<bool, WindowFlagCount> windowFlags{};

@@ -4,6 +4,7 @@
 #include "data/DataFileSchema.h"
 #include "data/Database.h"
 #include "data/InfoDefaults.h"
+#include "data/LockWaitHandler.h"
 #include "data/SqlError.h"
 #include "data/StockValueTotal.h"
 
@@ -34,6 +35,7 @@ DataConnection::Result DataFile::open(const Session& session, const QString& pat
     const auto main = DataConnection::open(session.connectionName(), path);
     if (!main.ok)
         return main;
+    LockWaitHandler::install(session);
     if (empty) {
         try {
             const Database db(session);
@@ -53,6 +55,7 @@ DataConnection::Result DataFile::create(const Session& session, const QString& p
     const auto main = DataConnection::create(session.connectionName(), path);
     if (!main.ok)
         return main;
+    LockWaitHandler::install(session);
     try {
         const Database db(session);
         DataFileSchema::create(db);
@@ -76,6 +79,7 @@ void DataFile::close(const Session& session) {
 void DataFile::prepare(const Database& db) {
     InfoDefaults::complete(db);
     InfoDefaults::upgradeLayout(db);
+    DataFileSchema::addMissingColumns(db);
     DataFileSchema::addMissingIndexes(db);
     StockValueTotal::ensure(db);
 }

@@ -14,6 +14,7 @@ public:
     static DataConnection::Result create(const Session& session, const QString& path);
     static void close(const Session& session);
 
-    // Completes the settings rows and runs the settings layout upgrade; safe to repeat.
+    // Completes the settings rows, runs the settings layout upgrade, adds the columns and
+    // indexes an older file lacks; safe to repeat.
     static void prepare(const Database& db);
 };

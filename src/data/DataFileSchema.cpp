@@ -4,6 +4,7 @@
 #include "data/WriteTransaction.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -200,6 +201,20 @@ const QList<Index>& indexes() {
     return list;
 }
 
+// Tables that this program gave columns after files had been made without them: the print
+// queue marks the entry a workstation has taken (`TKN`, `TKT`).
+constexpr const char* TablesWithLaterColumns[] = {"RemPrint"};
+
+// A table's column definitions as a fresh file declares them.
+QStringList columnsOf(const Table& table) {
+    // Texts compare without regard to case, as shop keepers type codes and names in
+    // either case and the shop's established data expects that.
+    static const QRegularExpression textType("\\bTEXT(\\(\\d+\\))?");
+    QString columns = QString::fromLatin1(table.columns);
+    columns.replace(textType, "TEXT\\1 COLLATE NOCASE");
+    return columns.split(", ");
+}
+
 } // namespace
 
 QStringList DataFileSchema::tableNames() {
@@ -210,15 +225,10 @@ QStringList DataFileSchema::tableNames() {
 }
 
 QStringList DataFileSchema::tableStatements() {
-    // Texts compare without regard to case, as shop keepers type codes and names in
-    // either case and the shop's established data expects that.
-    static const QRegularExpression textType("\\bTEXT(\\(\\d+\\))?");
     QStringList statements;
-    for (const Table& table : tables()) {
-        QString columns = QString::fromLatin1(table.columns);
-        columns.replace(textType, "TEXT\\1 COLLATE NOCASE");
-        statements << QString("CREATE TABLE %1 (%2)").arg(QString::fromLatin1(table.name), columns);
-    }
+    for (const Table& table : tables())
+        statements << QString("CREATE TABLE %1 (%2)")
+                          .arg(QString::fromLatin1(table.name), columnsOf(table).join(", "));
     return statements;
 }
 
@@ -245,4 +255,21 @@ void DataFileSchema::addMissingIndexes(const Database& db) {
     // Files of earlier versions covered the stock value with an index that every change
     // of stock had to keep up; the value is a kept total now.
     db.tryRun("DROP INDEX IF EXISTS ix_stock_Stock_perpr_stax");
+}
+
+void DataFileSchema::addMissingColumns(const Database& db) {
+    for (const char* name : TablesWithLaterColumns) {
+        const Table& table =
+            *std::find_if(tables().begin(), tables().end(),
+                          [name](const Table& t) { return qstrcmp(t.name, name) == 0; });
+        const QStringList columns = columnsOf(table);
+        db.run(QString("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(name, columns.join(", ")));
+        QStringList present;
+        for (const QVariantList& row :
+             db.rows("select lower(name) from pragma_table_info(?)", {QString(name)}))
+            present << row.at(0).toString();
+        for (const QString& column : columns)
+            if (!present.contains(column.section(' ', 0, 0).toLower()))
+                db.run(QString("ALTER TABLE %1 ADD COLUMN %2").arg(name, column));
+    }
 }

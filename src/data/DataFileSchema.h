@@ -14,6 +14,9 @@ public:
     static QStringList indexStatements();
     // Adds the lookup indexes a file made by an earlier version lacks; each exists once.
     static void addMissingIndexes(const Database& db);
+    // Adds what a file made by an earlier version lacks of the tables that gained columns
+    // since (the print queue's): the table, or the columns; nothing when all is there.
+    static void addMissingColumns(const Database& db);
     // Makes every table and index in one transaction; throws SqlError and leaves the
     // file as it was when a statement fails (a table that already exists, say).
     static void create(const Database& db);

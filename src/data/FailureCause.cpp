@@ -26,3 +26,7 @@ QString FailureCause::of(const SqlError& error) {
         return error.description();
     }
 }
+
+bool FailureCause::inUseElsewhere(const SqlError& error) {
+    return error.engineCode() == SQLITE_BUSY || error.engineCode() == SQLITE_LOCKED;
+}

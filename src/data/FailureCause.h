@@ -10,4 +10,6 @@ class SqlError;
 class FailureCause {
 public:
     static QString of(const SqlError& error);
+    // Another counter holds the file: nothing is wrong with it.
+    static bool inUseElsewhere(const SqlError& error);
 };

@@ -2,38 +2,28 @@
 
 #include "base/Prompter.h"
 #include "base/Session.h"
-#include "data/DataConnection.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/SqlError.h"
 
 #include <exception>
-#include <sqlite3.h>
 
 namespace {
 
 // For one tick the session's connection tries the write lock once instead of waiting for
-// another counter; the wait of every other statement comes back after it.
+// another counter.
 class NoWaitForLock {
 public:
-    explicit NoWaitForLock(const Session& session) : handle(Database(session).handle()) {
-        if (handle)
-            sqlite3_busy_timeout(handle, 0);
+    explicit NoWaitForLock(const Session& session) : session(session) {
+        session.setLockWaitOff(true);
     }
-    ~NoWaitForLock() {
-        if (handle)
-            sqlite3_busy_timeout(handle, DataConnection::BusyTimeoutMs);
-    }
+    ~NoWaitForLock() { session.setLockWaitOff(false); }
     NoWaitForLock(const NoWaitForLock&) = delete;
     NoWaitForLock& operator=(const NoWaitForLock&) = delete;
 
 private:
-    sqlite3* handle;
+    const Session& session;
 };
-
-bool heldByAnotherCounter(const SqlError& error) {
-    return error.engineCode() == SQLITE_BUSY || error.engineCode() == SQLITE_LOCKED;
-}
 
 } // namespace
 
@@ -41,12 +31,32 @@ TimerTick::TimerTick(Session& session, QString what, Say say)
     : session(session), what(std::move(what)), say(std::move(say)) {}
 
 bool TimerTick::run(const std::function<void()>& tick) {
+    if (!attempt(tick))
+        return false;
+    failed = false;
+    return true;
+}
+
+bool TimerTick::runFirstPart(const std::function<bool()>& tick) {
+    bool handedOn = false;
+    if (!attempt([&] { handedOn = tick(); }))
+        return false;
+    if (!handedOn)
+        failed = false;
+    return true;
+}
+
+bool TimerTick::attempt(const std::function<void()>& tick) {
+    // A command of this window is waiting for the lock in the middle of its transaction:
+    // the tick comes back later.
+    if (session.waitingForLock())
+        return false;
     try {
         const NoWaitForLock noWait(session);
         tick();
     } catch (const SqlError& error) {
         // Another counter is saving: nothing to say, the next tick comes back.
-        if (!heldByAnotherCounter(error)) {
+        if (!FailureCause::inUseElsewhere(error)) {
             const QString file = Database(session).connection().databaseName();
             fail(QString("%1 (%2)").arg(FailureCause::of(error), file));
         }
@@ -54,8 +64,10 @@ bool TimerTick::run(const std::function<void()>& tick) {
     } catch (const std::exception& error) {
         fail(QString::fromLocal8Bit(error.what()));
         return false;
+    } catch (...) {
+        fail("an error the program did not expect");
+        return false;
     }
-    failed = false;
     return true;
 }
 

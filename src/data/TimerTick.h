@@ -20,10 +20,16 @@ public:
 
     // Runs one tick; false when it failed.
     bool run(const std::function<void()>& tick);
+    // Runs the first part of a tick that may end later through run() (when work went to
+    // another thread, say); `tick` says whether an end is to come. Failures are caught and
+    // said as by run(), but a tick with an end to come does not count as succeeded until its
+    // end does: a failure at the end that comes back on every tick is still said once.
+    bool runFirstPart(const std::function<bool()>& tick);
     // Whether the last tick failed.
     bool failing() const { return failed; }
 
 private:
+    bool attempt(const std::function<void()>& tick);
     void fail(const QString& cause);
 
     Session& session;

@@ -1,4 +1,4 @@
-// The save of a new invoice and its payment step.
+// The save of an invoice and its payment.
 #include "invoicing/InvoicePosting.h"
 
 #include "invoicing/InvoiceNumbers.h"
@@ -6,14 +6,14 @@
 #include "base/Clock.h"
 #include "base/IsoDateText.h"
 #include "base/MachineFolder.h"
-#include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "base/StockArithmetic.h"
-#include "base/TypedNumber.h"
 #include "data/AccountBalances.h"
 #include "data/CashBook.h"
+#include "data/DataConnection.h"
 #include "data/Database.h"
+#include "data/FailureCause.h"
 #include "data/OptionSwitches.h"
 #include "data/RecordAccess.h"
 #include "data/SalesmanTotals.h"
@@ -22,22 +22,22 @@
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
-#include "invoicing/InvoicePrintout.h"
-#include "invoicing/InvoiceSheet.h"
+#include "invoicing/DataCheck.h"
 #include "invoicing/StockValue.h"
-#include "printing/PrinterPort.h"
-#include "printing/PrinterPorts.h"
 
-InvoicePosting::InvoicePosting(Session& session)
-    : InvoicePosting(session, [&session] { return PrinterPorts::forSession(session); }) {}
-
-InvoicePosting::InvoicePosting(Session& session, PortFactory ports)
-    : session(session), ports(std::move(ports)) {}
+InvoicePosting::InvoicePosting(Session& session) : session(session) {}
 
 InvoicePosting::AccountsMode InvoicePosting::accountsMode() const {
     // The switch's items in the order of the modes.
     return static_cast<AccountsMode>(
         OptionSwitches(session).checkedItem(OptionSwitches::AccountsInvoiceSale));
+}
+
+bool InvoicePosting::hasCustomer(long long accno) const {
+    // A failed read throws: an account is never taken for a new one because of it.
+    return Database(session)
+               .value("select count(*) from customer where accno=?", {accno})
+               .toLongLong() > 0;
 }
 
 QDate InvoicePosting::today() const {
@@ -49,176 +49,122 @@ QString InvoicePosting::ledgerDetail(long long invno) const {
            session.workstationTag() + " )";
 }
 
-void InvoicePosting::message(const QString& text, const QString& title) const {
-    session.prompter().message(text, title, Prompter::Icon::None, Prompter::Buttons::Ok);
-}
-
-void InvoicePosting::reportFailure(const QString& description) const {
-    session.prompter().message(description, errorTitle(), Prompter::Icon::Critical,
-                               Prompter::Buttons::Ok);
-}
-
-bool InvoicePosting::save(InvoiceSheet& sheet, bool print) {
-    if (sheet.returnInvoice())
-        return saveReturn(sheet);
-    const LoadedInvoice& loaded = sheet.loadedInvoice();
-    const bool amended = loaded.active;
-    // An amended invoice may have been moved to another customer.
-    if (amended)
-        sheet.adoptTypedAccount();
-    if (!sheet.confirmLoss())
-        return false;
-    if (sheet.lineCount() == 0 || sheet.line(0).isEmpty()) {
-        message("NOT Saved", "Failed To Save");
-        return false;
+InvoiceSaved InvoicePosting::failedSave(const QString& what, const Database& db,
+                                        const SqlError& error) const {
+    // The failed transaction has rolled back; the short repair of the three tables the
+    // save writes most runs on its own, and its own failure changes nothing here. A file
+    // another counter holds has nothing to repair, and the repair would only wait again.
+    if (!FailureCause::inUseElsewhere(error)) {
+        try {
+            WriteTransaction transaction(db);
+            DataCheck(session).nullRepair();
+            transaction.commit();
+        } catch (const SqlError&) {
+        }
     }
+    return InvoiceSaved::failed(notWritten(what, db, error));
+}
+
+QString InvoicePosting::notWritten(const QString& what, const Database& db, const SqlError& error) {
+    return what + " was not saved: " + FailureCause::of(error) + " (" +
+           db.connection().databaseName() + ").";
+}
+
+InvoiceSaved InvoicePosting::save(const InvoiceDraft& draft, const PaymentChoice& payment) {
+    if (draft.returnInvoice)
+        return saveReturn(draft);
+    // A header is never written without its lines.
+    if (draft.lines.isEmpty() || draft.lines.first().isEmpty())
+        return InvoiceSaved::failed(noLinesText());
 
     const Database db(session);
-    const InvoiceTotals::Figures& figures = sheet.figures();
-    const long long reserved = sheet.invoiceNumber();
-    long long invno = reserved;
-    const bool accountSale = !sheet.counterSale();
-    const AccountsMode mode = accountsMode();
-    // Every question before the first write, so that no answer leaves half a save.
-    bool onCredit = false;
-    std::optional<Recovery> recovery;
-    if (accountSale) {
-        if (mode == AccountsMode::OnPermission)
-            onCredit = session.prompter().message("Is the bill in Credit?", "Use RECOVERY SECTION",
-                                                  Prompter::Icon::None, Prompter::Buttons::YesNo,
-                                                  Prompter::Answer::No) == Prompter::Answer::Yes;
-        else
-            recovery =
-                recoveryOf(sheet, mode == AccountsMode::AlwaysOnCredit ? 0.0 : figures.netAmount);
-    }
-    const bool postsRecovery = recovery && !recovery->customer.abandoned;
+    const InvoiceTotals::Figures& figures = draft.figures;
+    const bool accountSale = !draft.counterSale();
+    // An account bill paid in full counts as paid in its ledger line; any other payment
+    // posts the customer's balance with it.
+    const bool postsPayment = accountSale && payment.kind != PaymentChoice::Kind::PaidInFull;
+    double received = figures.netAmount;
+    if (postsPayment)
+        received = payment.kind == PaymentChoice::Kind::OnCredit ? 0.0 : payment.received;
+    const double newBalance = newBalanceOf(draft, received);
 
-    std::optional<double> dayProfit;
+    InvoiceDraft written = draft;
+    InvoiceSaved result;
     LoadedPosting undone;
     try {
         WriteTransaction transaction(db);
         // The number is confirmed under the write lock, so two counters that reserved
         // the same number at one instant never save two invoices under it.
-        if (amended) {
-            undone = loadedPosting(db, sheet);
-            undoLoaded(db, sheet, undone);
+        if (draft.amends()) {
+            undone = loadedPosting(db, written);
+            undoLoaded(db, written, undone);
         } else {
-            invno = InvoiceNumbers(session).confirm(reserved);
-            sheet.setInvoiceNumber(invno);
+            written.number = InvoiceNumbers(session).confirm(draft.number);
         }
-        writeInvoice(db, sheet, undone);
-        if (!sheet.text(SheetBox::Account).isEmpty()) {
-            const double profit = Rounding::formattedValue(
-                SettingsStore(db).number(SettingsRow::DayProfit) + figures.profit - undone.profit,
-                2);
-            SettingsStore(db).write(SettingsRow::DayProfit, Rounding::formatted(profit, 2));
-            dayProfit = profit;
-        }
+        const long long invno = written.number;
+        writeInvoice(db, written, undone);
+        const double profit = Rounding::formattedValue(
+            SettingsStore(db).number(SettingsRow::DayProfit) + figures.profit - undone.profit, 2);
+        SettingsStore(db).write(SettingsRow::DayProfit, Rounding::formatted(profit, 2));
+        result.dayProfit = profit;
         StockValue::post(db);
-        const CashBook cash(db);
-        const QString sale = "Sale Invoive No :" + QString::number(invno);
-        if (amended) {
-            if (accountSale)
-                writeAccountRows(db, sheet, undone);
+        if (accountSale)
+            writeAccountRows(db, written, undone);
+        if (draft.amends()) {
             // The cash book moves by the difference to what it holds for the invoice, in a
             // row of today: the invoice's first day keeps its closing cash.
-            double received = figures.netAmount;
-            if (accountSale && mode == AccountsMode::OnPermission && onCredit)
-                received = 0;
-            else if (accountSale && postsRecovery)
-                received = recovery->received;
             const QString amendment =
                 (accountSale ? "Amendment in Invoice No :" : "Amendment in Invoive No :") +
                 QString::number(invno);
             settleSaleCash(db, invno, amendment, received, false);
-            if (accountSale && mode != AccountsMode::OnPermission && postsRecovery)
-                writeRecovery(db, sheet, *recovery);
-        } else if (accountSale) {
-            writeAccountRows(db, sheet, undone);
-            // The cash book holds what was received, once: a bill paid at once posts it here,
-            // a later "Save This" corrects the row to the amount received.
-            if (mode == AccountsMode::OnPermission) {
-                if (!onCredit)
-                    cash.postCash(1, invno, "Sale invoice No :" + QString::number(invno),
-                                  figures.netAmount, 0, today());
-            } else {
-                // What the recovery posting receives; nothing received posts no row.
-                cash.postCash(1, invno, sale,
-                              postsRecovery ? recovery->received : figures.netAmount, 0, today());
-                if (postsRecovery)
-                    writeRecovery(db, sheet, *recovery);
-            }
         } else {
-            cash.postCash(1, invno, sale, figures.netAmount, 0, today());
+            const QString detail =
+                accountSale && !postsPayment ? "Sale invoice No :" : "Sale Invoive No :";
+            // Nothing received posts no row.
+            CashBook(db).postCash(1, invno, detail + QString::number(invno), received, 0, today());
+        }
+        if (postsPayment) {
+            writePayment(db, written, payment, newBalance);
+            result.newBalance = newBalance;
+            result.customerKnown = payment.customer.create || hasCustomer(draft.account);
         }
         transaction.commit();
+        result.number = invno;
     } catch (const SqlError& error) {
-        sheet.setInvoiceNumber(reserved);
-        reportFailure(error.description());
-        return false;
+        return failedSave("The invoice", db, error);
     }
 
+    result.saved = true;
     // Written once the invoice is in the data file: a failed save leaves the total alone.
-    if (dayProfit)
-        addToDayFigures(sheet, figures.netAmount - undone.net, *dayProfit);
-    sheet.markSaved();
-    sheet.forgetSavedLines();
-    sheet.setPrintRequested(print);
-    if (!accountSale) {
-        sheet.setPrintFigures(0, figures.netAmount);
-        return true;
-    }
-    if (mode == AccountsMode::OnPermission) {
-        if (onCredit) {
-            sheet.setRecoveryText({});
-            sheet.setFocus(SheetBox::Recovery, true);
-        } else {
-            sheet.setPrintFigures(sheet.previousBalance(), figures.netAmount);
-            if (print)
-                this->print(sheet);
-        }
-        return true;
-    }
-    sheet.setRecoveryText(mode == AccountsMode::AlwaysOnCredit
-                              ? QString("0")
-                              : Rounding::formatted(figures.netAmount, 2));
-    sheet.enterRecovery();
-    if (postsRecovery)
-        showRecovery(sheet, *recovery);
-    return true;
+    result.localSale = addToLocalSale(figures.netAmount - undone.net);
+    return result;
 }
 
-void InvoicePosting::addToDayFigures(InvoiceSheet& sheet, double sale, double dayProfit) const {
+double InvoicePosting::addToLocalSale(double sale) const {
     const MachineFolder folder(session.folders().machine());
     const double localSale =
         SettingsStore::toNumber(folder.firstLine(MachineFolder::LocalSale)) + sale;
     folder.writeLine(MachineFolder::LocalSale, Rounding::formatted(localSale, 0));
-    sheet.setLocalSale(localSale);
-    sheet.setDayProfit(dayProfit);
+    return localSale;
 }
 
-void InvoicePosting::writeInvoice(const Database& db, const InvoiceSheet& sheet,
+void InvoicePosting::writeInvoice(const Database& db, const InvoiceDraft& draft,
                                   const LoadedPosting& undone) const {
-    const InvoiceTotals::Figures& figures = sheet.figures();
-    const QDate date = sheet.invoiceDate();
-    const QString accountText = sheet.text(SheetBox::Account);
-    const long long invno = sheet.invoiceNumber();
+    const InvoiceTotals::Figures& figures = draft.figures;
+    const QDate date = draft.date;
+    const long long invno = draft.number;
     const double billed = Rounding::rounded(figures.netAmount);
-    const LoadedInvoice& loaded = sheet.loadedInvoice();
     // An amended invoice's header is written again under its number and first date.
-    if (loaded.active)
+    if (draft.amends())
         db.run("delete from invpar where invno=?", {invno});
     db.run("insert into invpar (dat, invno, srl, Frm, Name, City, Accno, Address, d4, d5, DSC, "
            "BillTot, Rec, Sid, compN) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-           {IsoDateText::of(date), invno, date.toString("dd - MMMM - yyyy"),
-            qlonglong(TypedNumber::valueOf(sheet.text(SheetBox::Form))),
-            sheet.text(SheetBox::CustomerName).trimmed(),
-            RecordAccess::lookupField(db, "customer", "city", "accno=?", {accountText}),
-            accountText, sheet.address(), sheet.overallDiscount().percent(),
-            sheet.overallDiscount().amount(), Rounding::formattedValue(figures.discount, 2), billed,
-            billed, salesman, session.workstationTag()});
-    if (accountText.isEmpty())
-        return;
+           {IsoDateText::of(date), invno, date.toString("dd - MMMM - yyyy"), draft.form,
+            draft.customerName.trimmed(),
+            RecordAccess::lookupField(db, "customer", "city", "accno=?", {draft.account}),
+            draft.account, draft.address, draft.discount.percent(), draft.discount.amount(),
+            Rounding::formattedValue(figures.discount, 2), billed, billed, salesman,
+            session.workstationTag()});
 
     const QVariantList month = {date.year(), date.month()};
     if (!RecordAccess::firstNumber(db, "select rowid from YearRep where Yr=? and mont=?", month))
@@ -230,10 +176,10 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceSheet& sheet,
            {figures.profit - undone.profit, figures.netAmount - undone.net, date.year(),
             date.month()});
 
-    writeLines(db, sheet);
+    writeLines(db, draft);
 
-    if (loaded.active) {
-        writeAmendedSalesmanSale(db, sheet, undone.net);
+    if (draft.amends()) {
+        writeAmendedSalesmanSale(db, draft, undone.net);
     } else {
         db.run("update salemansale set Sal=coalesce(Sal,0)+? where dat=? and sid=?",
                {figures.netAmount, IsoDateText::of(today()), salesman});
@@ -242,15 +188,21 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceSheet& sheet,
     db.run("delete from LastInv where compN=?", {session.workstationTag()});
 }
 
-void InvoicePosting::writeLines(const Database& db, const InvoiceSheet& sheet) const {
-    const long long invno = sheet.invoiceNumber();
-    const LoadedInvoice& loaded = sheet.loadedInvoice();
-    for (int index = 0; index < sheet.lineCount(); ++index) {
-        const SheetLine& line = sheet.line(index);
+void InvoicePosting::writeLines(const Database& db, const InvoiceDraft& draft) const {
+    const long long invno = draft.number;
+    const LoadedInvoice& loaded = draft.loaded;
+    for (int index = 0; index < draft.lines.size(); ++index) {
+        const SheetLine& line = draft.lines[index];
         // The sheet shows an amended line net of what came back; the row keeps both.
         int returned = 0;
-        if (loaded.isSavedLine(index) && loaded.savedLines[index].code == line.code)
-            returned = loaded.savedLines[index].returned;
+        double returnedSale = 0;
+        double returnedProfit = 0;
+        if (loaded.isSavedLine(index) && loaded.savedLines[index].code == line.code) {
+            const LoadedInvoice::SavedLine& saved = loaded.savedLines[index];
+            returned = saved.returned;
+            returnedSale = saved.returnedSale;
+            returnedProfit = saved.returnedProfit;
+        }
         QVariant unitCost;
         QVariant company;
         std::optional<qlonglong> item;
@@ -279,8 +231,9 @@ void InvoicePosting::writeLines(const Database& db, const InvoiceSheet& sheet) c
                "TradePrice, Disc, Net, invno, totsal, totprof, Qty, Ret, per, cmp) "
                "values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                {index + 1, line.tax, line.retail, line.name, line.profit, line.share, line.code,
-                line.price, line.discount, line.net, invno, line.net - line.share,
-                line.profit - line.share, line.quantity + returned, returned, unitCost, company});
+                line.price, line.discount, line.net, invno, line.net - line.share + returnedSale,
+                line.profit - line.share + returnedProfit, line.quantity + returned, returned,
+                unitCost, company});
         // The item's first reorder row takes the quantity; one is added when it has none.
         db.run("update Perorder set Qty=coalesce(Qty,0)+? where rowid=(select rowid from "
                "Perorder where itemcode=? limit 1)",
@@ -291,30 +244,28 @@ void InvoicePosting::writeLines(const Database& db, const InvoiceSheet& sheet) c
     }
 }
 
-void InvoicePosting::writeAccountRows(const Database& db, const InvoiceSheet& sheet,
+void InvoicePosting::writeAccountRows(const Database& db, const InvoiceDraft& draft,
                                       const LoadedPosting& undone) const {
-    const long long invno = sheet.invoiceNumber();
-    const long long accno = sheet.accountNumber();
-    const QString accountText = sheet.text(SheetBox::Account);
-    const double net = sheet.figures().netAmount;
-    const double previous = sheet.previousBalance();
+    const long long invno = draft.number;
+    const long long accno = draft.account;
+    const double net = draft.figures.netAmount;
+    const double previous = draft.previousBalance;
     const QString day = IsoDateText::of(today());
 
     if (db.value("select count(*) from Cash where invno=?", {invno}).toLongLong() == 1)
         db.run("update Cash set dat=?, Accno=?, Name=?, Amount=? where invno=?",
-               {IsoDateText::of(sheet.invoiceDate()), accountText,
-                sheet.text(SheetBox::CustomerName), net, invno});
+               {IsoDateText::of(draft.date), accno, draft.customerName, net, invno});
     else
         db.run("insert into Cash (dat, Accno, Name, invno, Amount) values (?, ?, ?, ?, ?)",
-               {IsoDateText::of(sheet.invoiceDate()), accountText,
-                sheet.text(SheetBox::CustomerName), invno, net});
+               {IsoDateText::of(draft.date), accno, draft.customerName, invno, net});
 
-    // The invoice first counts as paid; the payment step turns the unpaid part into credit.
+    // The invoice first counts as paid; a payment posted with it turns the unpaid part into
+    // credit.
     const QVariantList ledger = {day, accno, net, invno, ledgerDetail(invno), 0, net};
     writeLedgerLine(db, accno, invno, ledger);
 
     if (const auto row = RecordAccess::firstNumber(
-            db, "select rowid from custNet where Accno=? and Dat=?", {accountText, day})) {
+            db, "select rowid from custNet where Accno=? and Dat=?", {accno, day})) {
         db.run("update custNet set Net=?, Cash=coalesce(Cash,0)+?, Sale=coalesce(Sale,0)+? "
                "where rowid=?",
                {previous, net, net, *row});
@@ -323,15 +274,15 @@ void InvoicePosting::writeAccountRows(const Database& db, const InvoiceSheet& sh
     const std::optional<QVariantList> last =
         db.firstRow("select Sale, Return, Loan, Cash, Op from custNet where Accno=? "
                     "order by Dat desc, rowid desc limit 1",
-                    {accountText});
+                    {accno});
     if (!last) {
         db.run("insert into custNet (Accno, Dat, Sale, Loan, Cash, Return, Net, Op) "
                "values (?, ?, ?, 0, ?, 0, ?, 0)",
-               {accountText, day, net, net, previous});
+               {accno, day, net, net, previous});
         return;
     }
     // An amended invoice of this account takes off here what today's row did not hold.
-    const QVariantList carried = {accountText,
+    const QVariantList carried = {accno,
                                   day,
                                   last->at(2).toDouble(),
                                   last->at(4).toDouble(),
@@ -361,8 +312,4 @@ void InvoicePosting::writeLedgerLine(const Database& db, long long accno, long l
     }
     // Only this invoice's line and those after it can change.
     AccountBalances(db).recalcCustomerAccountFrom(accno, line);
-}
-
-void InvoicePosting::print(InvoiceSheet& sheet) {
-    InvoicePrintout(session, ports, reports).print(sheet);
 }

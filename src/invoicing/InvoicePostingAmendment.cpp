@@ -9,14 +9,13 @@
 #include "data/Database.h"
 #include "data/RecordAccess.h"
 #include "data/SalesmanTotals.h"
-#include "invoicing/InvoiceSheet.h"
 
 #include <QSqlQuery>
 #include <cmath>
 
 InvoicePosting::LoadedPosting InvoicePosting::loadedPosting(const Database& db,
-                                                            const InvoiceSheet& sheet) const {
-    const LoadedInvoice& loaded = sheet.loadedInvoice();
+                                                            const InvoiceDraft& draft) const {
+    const LoadedInvoice& loaded = draft.loaded;
     LoadedPosting posted;
     posted.profit = loaded.profit;
     // The lines as loaded: their nets less their shares of the over-all discount make the
@@ -31,9 +30,9 @@ InvoicePosting::LoadedPosting InvoicePosting::loadedPosting(const Database& db,
     return posted;
 }
 
-void InvoicePosting::undoLoaded(const Database& db, const InvoiceSheet& sheet,
+void InvoicePosting::undoLoaded(const Database& db, const InvoiceDraft& draft,
                                 LoadedPosting& undone) const {
-    const LoadedInvoice& loaded = sheet.loadedInvoice();
+    const LoadedInvoice& loaded = draft.loaded;
     // Every saved line comes back, those deleted from the sheet too; the sheet's lines are
     // then taken again as for a new invoice.
     for (const QList<LoadedInvoice::SavedLine>* list : {&loaded.savedLines, &loaded.removedLines})
@@ -50,20 +49,28 @@ void InvoicePosting::undoLoaded(const Database& db, const InvoiceSheet& sheet,
             db.run("update Perorder set Qty=coalesce(Qty,0)-? where itemcode=?",
                    {saved.quantity, saved.code});
         }
+    // A deleted line that had units returned keeps them: its row becomes the returned part
+    // alone, as a line that came back whole.
+    for (const LoadedInvoice::SavedLine& removed : loaded.removedLines)
+        if (removed.returned > 0)
+            db.run("update invoice set Qty=Ret, Net=0, Profit=0, sepd=0, totsal=?, totprof=? "
+                   "where invno=? and Nbr=? and Itemcode=? and qty-ret>0",
+                   {removed.returnedSale, removed.returnedProfit, loaded.number, removed.nbr,
+                    removed.code});
     // Only the lines that were loaded are written again. A line with nothing left (all of it
     // came back) stays with its return, numbered after the sheet's lines.
     db.run("delete from invoice where invno=? and qty-ret>0", {loaded.number});
-    long long nbr = sheet.lineCount();
+    long long nbr = draft.lines.size();
     for (const QVariantList& kept :
          db.rows("select rowid from invoice where invno=? order by Nbr, rowid", {loaded.number}))
         db.run("update invoice set Nbr=? where rowid=?", {++nbr, kept.first()});
-    if (loaded.account > InvoiceSheet::LastCounterAccount)
-        undoLoadedAccount(db, sheet, undone);
+    if (loaded.account > InvoiceDraft::LastCounterAccount)
+        undoLoadedAccount(db, draft, undone);
 }
 
-void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceSheet& sheet,
+void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceDraft& draft,
                                        LoadedPosting& undone) const {
-    const LoadedInvoice& loaded = sheet.loadedInvoice();
+    const LoadedInvoice& loaded = draft.loaded;
     const long long invno = loaded.number;
     QList<qlonglong> cashRows;
     double cashAmount = 0;
@@ -90,12 +97,12 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceSheet& s
         db.run("update custNet set Net=coalesce(Net,0)-?, Sale=coalesce(Sale,0)-?, "
                "Cash=coalesce(Cash,0)-? where rowid=?",
                {Rounding::rounded(credit), undone.net, cashAmount, *row});
-    } else if (sheet.accountNumber() == loaded.account) {
+    } else if (draft.account == loaded.account) {
         undone.summarySale = undone.net;
         undone.summaryCash = cashAmount;
     }
 
-    if (sheet.accountNumber() == loaded.account)
+    if (draft.account == loaded.account)
         return;
     // Another customer: the credit part leaves the loaded account with its ledger line (the
     // recompute below sets the account's balance).
@@ -111,10 +118,10 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceSheet& s
     AccountBalances(db).recalcCustomerAccount(loaded.account);
 }
 
-void InvoicePosting::writeAmendedSalesmanSale(const Database& db, const InvoiceSheet& sheet,
+void InvoicePosting::writeAmendedSalesmanSale(const Database& db, const InvoiceDraft& draft,
                                               double loadedNet) const {
-    const LoadedInvoice& loaded = sheet.loadedInvoice();
-    const double net = sheet.figures().netAmount;
+    const LoadedInvoice& loaded = draft.loaded;
+    const double net = draft.figures.netAmount;
     const QDate loadedDay = loaded.date.isValid() ? loaded.date : today();
     // A larger bill counts its increase today; a smaller one lowers the invoice's own day.
     const QDate day = net >= loadedNet ? today() : loadedDay;

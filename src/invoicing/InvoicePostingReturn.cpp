@@ -2,7 +2,6 @@
 #include "invoicing/InvoicePosting.h"
 
 #include "base/IsoDateText.h"
-#include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "data/CashBook.h"
@@ -12,7 +11,6 @@
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
-#include "invoicing/InvoiceSheet.h"
 #include "invoicing/StockRecount.h"
 
 #include <QSet>
@@ -22,42 +20,35 @@ long long InvoicePosting::nextReturnNumber(const Database& db) const {
     return lowest.isNull() ? -1 : lowest.toLongLong() - 1;
 }
 
-bool InvoicePosting::saveReturn(InvoiceSheet& sheet) {
-    if (session.prompter().message("Do you want to return the  invoice?", "Return Invoice",
-                                   Prompter::Icon::None,
-                                   Prompter::Buttons::YesNo) != Prompter::Answer::Yes)
-        return false;
-
+InvoiceSaved InvoicePosting::saveReturn(const InvoiceDraft& draft) {
+    if (draft.lines.isEmpty() || draft.lines.first().isEmpty())
+        return InvoiceSaved::failed(noLinesText());
     const Database db(session);
-    const InvoiceTotals::Figures& figures = sheet.figures();
+    const InvoiceTotals::Figures& figures = draft.figures;
     const QDate day = today();
     const QString dayText = IsoDateText::of(day);
-    const QString accountText = sheet.text(SheetBox::Account);
-    const QString name = sheet.text(SheetBox::CustomerName);
-    long long invno = 0;
-    double dayProfit = 0;
+    InvoiceSaved result;
     try {
         WriteTransaction transaction(db);
         // Taken under the write lock: two counters never return under one number.
-        invno = nextReturnNumber(db);
+        const long long invno = nextReturnNumber(db);
         const double billed = Rounding::rounded(figures.netAmount);
         db.run("insert into invpar (invno, Accno, Name, dat, srl, Address, d4, d5, DSC, BillTot, "
                "Rec, Sid, compN) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-               {invno, accountText, name.trimmed().toUpper(), dayText,
-                day.toString("dd - MMMM - yyyy"), sheet.address(),
-                sheet.overallDiscount().percent(), sheet.overallDiscount().amount(),
-                Rounding::formattedValue(figures.discount, 2), billed, billed, salesman,
-                session.workstationTag()});
+               {invno, draft.account, draft.customerName.trimmed().toUpper(), dayText,
+                day.toString("dd - MMMM - yyyy"), draft.address, draft.discount.percent(),
+                draft.discount.amount(), Rounding::formattedValue(figures.discount, 2), billed,
+                billed, salesman, session.workstationTag()});
         CashBook(db).postCash(2, invno, "Return from Main Invoive No :" + QString::number(invno), 0,
                               figures.netAmount, day);
         QSet<QString> codes;
-        for (int index = 0; index < sheet.lineCount(); ++index) {
-            const SheetLine& line = sheet.line(index);
+        for (int index = 0; index < draft.lines.size(); ++index) {
+            const SheetLine& line = draft.lines[index];
             // `Amount` and `Prof` are net of the line's share of the over-all discount, as
             // every return row holds them; `sepd` keeps the share for the record.
             db.run("insert into Return (dat, Accno, Name, Qty, Itemcode, itemname, Amount, Prof, "
                    "sepd, invno) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   {dayText, accountText, name, line.quantity, line.code, line.name,
+                   {dayText, draft.account, draft.customerName, line.quantity, line.code, line.name,
                     line.net - line.share, line.profit - line.share, line.share, invno});
             db.run("insert into invoice (Itemcode, itemname, Nbr, stax, Retail, invno, Qty, per, "
                    "TradePrice, Disc, Net, Profit, Ret, sepd) "
@@ -70,22 +61,21 @@ bool InvoicePosting::saveReturn(InvoiceSheet& sheet) {
         StockRecount recount(session);
         for (const QString& code : std::as_const(codes))
             recount.recount(code);
-        dayProfit = Rounding::formattedValue(
+        const double dayProfit = Rounding::formattedValue(
             SettingsStore(db).number(SettingsRow::DayProfit) - figures.profit, 2);
         SettingsStore(db).write(SettingsRow::DayProfit, Rounding::formatted(dayProfit, 2));
         db.run("update salemansale set Sal=coalesce(Sal,0)-? where dat=? and sid=?",
                {figures.netAmount, dayText, salesman});
         SalesmanTotals(db).recalcSalesmanTotalsFrom(salesman, day, day);
         transaction.commit();
+        result.number = invno;
+        result.dayProfit = dayProfit;
     } catch (const SqlError& error) {
-        reportFailure(error.description());
-        return false;
+        return failedSave("The return", db, error);
     }
 
     // Written once the return is in the data file: a failed save leaves the total alone.
-    addToDayFigures(sheet, -figures.netAmount, dayProfit);
-    sheet.setInvoiceNumber(invno);
-    sheet.markSaved();
-    message("Invoice Returned", "Return");
-    return true;
+    result.saved = true;
+    result.localSale = addToLocalSale(-figures.netAmount);
+    return result;
 }

@@ -12,8 +12,6 @@
 #include "invoicing/InvoiceAmountText.h"
 #include "invoicing/StoredInvoice.h"
 
-#include <QSqlQuery>
-
 namespace {
 
 // Empty cells are stored as empty texts, not as missing values.
@@ -21,17 +19,11 @@ QVariant cell(const QString& text) {
     return text.isNull() ? QString("") : text;
 }
 
+// The item's batch when it has one stock row; none when it has several.
 QString batchOf(const Database& db, const QString& code) {
-    try {
-        QSqlQuery batch = db.run("select batch from stock where itemcode=? limit 2", {code});
-        QStringList found;
-        while (batch.next())
-            found << batch.value(0).toString();
-        if (found.size() == 1)
-            return found.first();
-    } catch (const SqlError&) {
-    }
-    return {};
+    const QList<QVariantList> found =
+        db.rows("select batch from stock where itemcode=? limit 2", {code});
+    return found.size() == 1 ? found.first().at(0).toString() : QString();
 }
 
 InvoicePrintData::Row rowOf(const StoredInvoice::Line& line, int nameWidth) {
@@ -52,6 +44,8 @@ InvoicePrintData::Row rowOf(const StoredInvoice::Line& line, int nameWidth) {
     return row;
 }
 
+// The printouts print from the gathered rows, not from the work table: a table that cannot
+// be written (another counter holding the lock) stops none of them.
 void writePrintTable(const Database& db, const QString& tag,
                      const QList<InvoicePrintData::Row>& rows) {
     try {

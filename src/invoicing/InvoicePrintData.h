@@ -61,8 +61,9 @@ struct InvoicePrintData {
     double taxSum = 0;
 
     // Refills this workstation's `PrintInv` rows from the stored invoice, names cut to
-    // `nameWidth` characters, and reads the rest. A failing step is skipped: the printout
-    // goes on with what it has.
+    // `nameWidth` characters, and reads the rest. Throws SqlError when a batch cannot be
+    // read (an invoice is printed whole or not at all); the work table is skipped when it
+    // cannot be written.
     static InvoicePrintData gather(Session& session, const StoredInvoice& invoice, int nameWidth);
     // What the customer owes for this invoice: the gross less the over-all discount.
     double billed() const { return gross - overallDiscount; }

@@ -3,6 +3,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/FailureCause.h"
 #include "data/OptionSwitches.h"
 #include "data/SqlError.h"
 #include "invoicing/InvoicePrintData.h"
@@ -72,16 +73,8 @@ QByteArray InvoicePrintout::textOf(int style, const InvoicePrintData& data) {
     return page.bytes();
 }
 
-void InvoicePrintout::print(InvoiceSheet& sheet) {
-    const bool direct =
-        OptionSwitches(session).checkedItem(OptionSwitches::InvoicePrinting) == DirectPrinting;
-    if (direct)
-        sheet.setPrintRequested(false);
-    print(sheet.invoiceNumber(), sheet.saved());
-}
-
-void InvoicePrintout::print(long long invoiceNumber) {
-    print(invoiceNumber, true);
+bool InvoicePrintout::directPrinting() const {
+    return OptionSwitches(session).checkedItem(OptionSwitches::InvoicePrinting) == DirectPrinting;
 }
 
 void InvoicePrintout::print(long long invoiceNumber, bool saved) {
@@ -101,7 +94,7 @@ void InvoicePrintout::print(long long invoiceNumber, bool saved) {
     try {
         invoice = StoredInvoice::read(Database(session), invoiceNumber);
     } catch (const SqlError& error) {
-        say({false, error.description()});
+        say({false, readFailure(error)});
         return;
     }
     if (!invoice)
@@ -133,22 +126,51 @@ void InvoicePrintout::print(long long invoiceNumber, bool saved) {
         say(*outcome);
 }
 
-std::optional<QString> InvoicePrintout::printHere(const StoredInvoice& invoice) {
-    const Outcome failure = printDirect(invoice);
-    if (!failure)
-        return std::nullopt;
-    return failure->reportsMissing ? notAvailableText() : failure->reason;
+InvoicePrintout::HerePrintout InvoicePrintout::printHere(long long invoiceNumber) {
+    HerePrintout here;
+    std::optional<StoredInvoice> invoice;
+    try {
+        invoice = StoredInvoice::read(Database(session), invoiceNumber);
+    } catch (const SqlError& error) {
+        here.failure = readFailure(error);
+        return here;
+    }
+    if (!invoice) {
+        here.stored = false;
+        return here;
+    }
+    Direct direct = makeDirect(*invoice);
+    if (direct.outcome)
+        here.failure = direct.outcome->reportsMissing ? notAvailableText() : direct.outcome->reason;
+    here.text = std::move(direct.text);
+    return here;
 }
 
 InvoicePrintout::Outcome InvoicePrintout::printDirect(const StoredInvoice& invoice) {
+    Direct direct = makeDirect(invoice);
+    if (!direct.text)
+        return direct.outcome;
+    if (const std::optional<QString> failure = direct.text->write())
+        return Failure{false, *failure};
+    return std::nullopt;
+}
+
+InvoicePrintout::Direct InvoicePrintout::makeDirect(const StoredInvoice& invoice) {
     const int style = session.kept().printStyle;
-    const InvoicePrintData data = InvoicePrintData::gather(session, invoice, nameWidth(style));
+    std::optional<InvoicePrintData> gathered;
+    try {
+        gathered = InvoicePrintData::gather(session, invoice, nameWidth(style));
+    } catch (const SqlError& error) {
+        return {Failure{false, readFailure(error)}, std::nullopt};
+    }
+    const InvoicePrintData& data = *gathered;
     if (style == Thermal)
-        return printReport(InvoiceReportLayout::ThermalOne, invoice, true,
-                           data.previousRef && data.account > InvoiceSheet::LastCounterAccount);
+        return {printReport(InvoiceReportLayout::ThermalOne, invoice, true,
+                            data.previousRef && data.account > InvoiceSheet::LastCounterAccount),
+                std::nullopt};
     if (style == Page)
-        return printPage(data);
-    return printText(style, data);
+        return {printPage(data), std::nullopt};
+    return {std::nullopt, makeText(style, data)};
 }
 
 // The invoice is saved before it prints, so a printer that cannot be reached loses nothing;
@@ -162,16 +184,17 @@ InvoicePrintout::Outcome InvoicePrintout::printPage(const InvoicePrintData& data
     return std::nullopt;
 }
 
-InvoicePrintout::Outcome InvoicePrintout::printText(int style, const InvoicePrintData& data) {
-    const QByteArray bytes = textOf(style, data);
+std::optional<PortPrintout> InvoicePrintout::makeText(int style, const InvoicePrintData& data) {
+    QByteArray bytes = textOf(style, data);
     if (bytes.isEmpty())
         return std::nullopt;
-    const std::unique_ptr<PrinterPort> port = ports ? ports() : nullptr;
-    if (!port)
-        return Failure{false, "There is no printer port to print to."};
-    if (!port->print(bytes))
-        return Failure{false, port->error()};
-    return std::nullopt;
+    return PortPrintout{ports ? ports() : nullptr, std::move(bytes)};
+}
+
+// A stored invoice that cannot be read whole is not printed in part.
+QString InvoicePrintout::readFailure(const SqlError& error) const {
+    return QString("The saved invoice could not be read from %1: %2.")
+        .arg(Database(session).connection().databaseName(), FailureCause::of(error));
 }
 
 QString InvoicePrintout::notPrintedText(const QString& reason) {

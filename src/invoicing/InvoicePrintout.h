@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invoicing/InvoiceReportPrinter.h"
+#include "printing/PortPrintout.h"
 
 #include <QByteArray>
 #include <QString>
@@ -8,10 +9,10 @@
 #include <memory>
 #include <optional>
 
-class InvoiceSheet;
 class PagePrinter;
 class PrinterPort;
 class Session;
+class SqlError;
 struct InvoicePrintData;
 struct StoredInvoice;
 
@@ -32,14 +33,24 @@ public:
     InvoicePrintout(Session& session, PortFactory ports, InvoiceReportPrinter* reports,
                     PagePrinter* pages = nullptr);
 
-    // The sheet's invoice once it is saved; direct printing answers the sheet's print request.
-    void print(InvoiceSheet& sheet);
-    // A stored invoice by its number. A printer that does not take it is said once.
-    void print(long long invoiceNumber);
+    // Whether the switches print directly (raw text, here or through the queue).
+    bool directPrinting() const;
+    // A stored invoice by its number. A printer that does not take it is said once. The
+    // full-page layout refuses an invoice that is not `saved`.
+    void print(long long invoiceNumber, bool saved = true);
+    // What direct printing on this workstation made of a stored invoice.
+    struct HerePrintout {
+        bool stored = true;             // false: no invoice is stored under the number
+        std::optional<QString> failure; // why it did not print
+        // A text style's printout, made but not yet written to its port.
+        std::optional<PortPrintout> text;
+    };
     // Direct printing of a stored invoice on this workstation's own printer, whatever its
-    // print location, saying nothing: why it did not print when the printer (or the report
-    // path of style 5) did not take it. The remote queue prints through it.
-    std::optional<QString> printHere(const StoredInvoice& invoice);
+    // print location, saying nothing; the remote queue prints through it. A text style is
+    // made here and handed back unwritten, for the caller to write (the queue does so on
+    // another thread); styles 5 and 6 print here. An invoice that cannot be read, or a
+    // printer (or the report path of style 5) that does not take it, gives the reason.
+    HerePrintout printHere(long long invoiceNumber);
 
     static QString notAvailableText() { return "Printing through reports is not available."; }
     static QString notAvailableTitle() { return "Invoice Printing"; }
@@ -61,10 +72,18 @@ private:
     };
     using Outcome = std::optional<Failure>; // nothing when it printed
 
-    void print(long long invoiceNumber, bool saved);
+    // Direct printing made ready: a text style's printout still to write, or how a style
+    // that prints at once went.
+    struct Direct {
+        Outcome outcome;
+        std::optional<PortPrintout> text;
+    };
+
     Outcome printDirect(const StoredInvoice& invoice);
+    Direct makeDirect(const StoredInvoice& invoice);
     Outcome printPage(const InvoicePrintData& data);
-    Outcome printText(int style, const InvoicePrintData& data);
+    std::optional<PortPrintout> makeText(int style, const InvoicePrintData& data);
+    QString readFailure(const SqlError& error) const;
     Outcome printReport(InvoiceReportLayout layout, const StoredInvoice& invoice, bool saved,
                         bool previousBlock);
     void say(const Failure& failure);

@@ -9,11 +9,10 @@ class InvoiceSaving {
 public:
     virtual ~InvoiceSaving() = default;
 
-    // Saves the sheet's invoice (a return invoice when the sheet is one) and runs the
-    // payment step; marks the sheet saved (InvoiceSheet::markSaved) when it is. Returns
-    // whether it was saved. The sheet prints a counter sale itself after an F4 save.
+    // Saves the sheet's invoice (a return invoice when the sheet is one) with its payment,
+    // marks the sheet saved (InvoiceSheet::markSaved) when it is, and prints it when `print`
+    // asks and the payment allows. Returns whether it was saved.
     virtual bool save(InvoiceSheet& sheet, bool print) = 0;
-    virtual void print(InvoiceSheet& sheet) = 0;
     // "Save This" on a saved account invoice.
     virtual void postRecovery(InvoiceSheet& sheet) = 0;
 };

@@ -6,6 +6,7 @@
 #include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
+#include "base/TypedNumber.h"
 #include "data/Database.h"
 #include "data/SerialNumbers.h"
 #include "data/SettingsRow.h"
@@ -73,6 +74,10 @@ QString InvoiceSheet::localSaleText() const {
 }
 
 void InvoiceSheet::setFocus(SheetBox box, bool selected) {
+    // The account box's leave rule holds however the cursor leaves it: a key, a message
+    // box that took the focus, a window that is not active.
+    if (cursorBox == SheetBox::Account && box != SheetBox::Account)
+        leaveAccount();
     cursorBox = box;
     cursorSelected = selected;
 }
@@ -356,6 +361,8 @@ bool InvoiceSheet::newInvoice() {
     if (store.count() > 0 && !isSaved &&
         !ask("This List is NOT saved!. Do You want to Refresh?", "NOT Saved!"))
         return false;
+    if (!confirmLeavingPayment())
+        return false;
     startNewInvoice();
     return true;
 }
@@ -375,6 +382,8 @@ void InvoiceSheet::startNewInvoice() {
         } catch (const SqlError&) {
         }
     saveThisOn = false;
+    pendingPayment = false;
+    printRequest = false;
     rowChanged = false;
     isSaved = false;
     savedLock = false;
@@ -432,4 +441,37 @@ void InvoiceSheet::toggleReturn() {
     if (returning)
         message("Invoice will be returned", "Return Stock");
     setFocus(SheetBox::Code);
+}
+
+QString InvoiceSheet::pendingPaymentText() {
+    return "This bill was saved on credit and what the customer paid is not saved yet. "
+           "Leave it on credit?";
+}
+
+bool InvoiceSheet::confirmLeavingPayment() const {
+    return !pendingPayment || ask(pendingPaymentText(), pendingPaymentTitle());
+}
+
+InvoiceDraft InvoiceSheet::draft() const {
+    InvoiceDraft draft;
+    draft.number = number;
+    draft.date = date;
+    draft.returnInvoice = returning;
+    if (accountText.trimmed().isEmpty() || account < InvoiceDraft::CounterSaleAccount) {
+        draft.account = InvoiceDraft::CounterSaleAccount;
+        draft.customerName =
+            accountText.trimmed().isEmpty() ? InvoiceDraft::counterSaleName() : customerName;
+    } else {
+        draft.account = account;
+        draft.customerName = customerName;
+    }
+    draft.address = customerAddress;
+    draft.form = static_cast<long long>(TypedNumber::valueOf(formText));
+    draft.discount = discount;
+    const std::span<const SheetLine> typed = lines();
+    draft.lines = QList<SheetLine>(typed.begin(), typed.end());
+    draft.figures = totals;
+    draft.previousBalance = balance;
+    draft.loaded = loaded;
+    return draft;
 }

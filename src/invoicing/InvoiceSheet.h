@@ -3,6 +3,7 @@
 #include "base/LineStore.h"
 #include "base/Prompter.h"
 
+#include "invoicing/InvoiceDraft.h"
 #include "invoicing/InvoiceTotals.h"
 #include "invoicing/ItemInformation.h"
 #include "invoicing/LoadedInvoice.h"
@@ -37,7 +38,7 @@ public:
     static constexpr int LookupLineLimit = 499;
     static constexpr int VisibleRows = 11;
     // Accounts 1 to 3 are counter sales.
-    static constexpr long long LastCounterAccount = 3;
+    static constexpr long long LastCounterAccount = InvoiceDraft::LastCounterAccount;
     static constexpr double HighestLineDiscount = 90;
 
     enum class Marker { None, Saved, Changed };
@@ -221,13 +222,16 @@ public:
     // What F4 asked for: the invoice is printed after its payment (or "Save This").
     bool printRequested() const { return printRequest; }
     void setPrintRequested(bool requested) { printRequest = requested; }
-    // The previous balance and received amount the printout shows, set by the payment.
-    double printPreviousBalance() const { return printBalance; }
-    double printReceived() const { return printReceivedAmount; }
-    void setPrintFigures(double previousBalance, double received) {
-        printBalance = previousBalance;
-        printReceivedAmount = received;
-    }
+    // A bill saved on credit waits for "Save This" to record what was received; leaving it
+    // asks first.
+    bool paymentPending() const { return pendingPayment; }
+    void setPaymentPending(bool pending) { pendingPayment = pending; }
+    // False when the shop keeper keeps the sheet to press "Save This".
+    bool confirmLeavingPayment() const;
+    static QString pendingPaymentText();
+    static QString pendingPaymentTitle() { return "Save This"; }
+    // The invoice as it stands, for its save: an empty account box is a counter sale.
+    InvoiceDraft draft() const;
     void setInvoiceNumber(long long value) { number = value; }
     void setInvoiceDate(const QDate& value);
     // Puts lines into the store (a loaded invoice, a restored snapshot): the cursor goes to
@@ -309,8 +313,7 @@ private:
     bool saveThisOn = false;
     bool profitLines = false;
     bool printRequest = false;
-    double printBalance = 0;
-    double printReceivedAmount = 0;
+    bool pendingPayment = false;
 
     bool rowChanged = false;
     bool isSaved = false;

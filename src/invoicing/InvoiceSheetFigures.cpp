@@ -103,10 +103,7 @@ void InvoiceSheet::requestSave(bool print) {
                  "NOT Saved", Prompter::Answer::Yes))
             return;
         resumRunningFigures();
-        const bool done = saver->save(*this, print);
-        // An account sale prints after its payment step; a counter sale prints here.
-        if (done && print && counterSale())
-            saver->print(*this);
+        saver->save(*this, print);
         return;
     }
     QString refusal = "Already Saved. Can not save again";

@@ -5,8 +5,8 @@
 #include "invoicing/DayStart.h"
 #include "invoicing/DayStartBackground.h"
 #include "invoicing/InvoiceNumbers.h"
-#include "invoicing/InvoicePosting.h"
 #include "invoicing/InvoiceReports.h"
+#include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/InvoiceSheetWindow.h"
 #include "widgets/ReportPreviewWindow.h"
 #include "widgets/ScreenReportOutput.h"
@@ -22,7 +22,7 @@ InvoiceSheetHost::InvoiceSheetHost(Session& session, std::shared_ptr<OpenSheets>
     : QWidget(parent), session(session), sheets(std::move(openSheets)),
       reportOutput(std::make_unique<ScreenReportOutput>(this, session.kept().currentPrinter)),
       reports(std::make_unique<InvoiceReports>(session, *reportOutput)),
-      posting(std::make_unique<InvoicePosting>(session)),
+      saving(std::make_unique<InvoiceSaveFlow>(session)),
       numbers(std::make_unique<InvoiceNumbers>(session)), snapshot(session),
       numberTick(session, "The invoice number was not checked"),
       snapshotTick(session, "The unsaved invoice was not kept"), dataCheck(session) {
@@ -36,8 +36,8 @@ InvoiceSheetHost::InvoiceSheetHost(Session& session, std::shared_ptr<OpenSheets>
         DayStartBackground::start(session, this);
 
     window = new InvoiceSheetWindow(session, this);
-    posting->setReportPrinter(reports.get());
-    window->sheet().setSaving(posting.get());
+    saving->setReportPrinter(reports.get());
+    window->sheet().setSaving(saving.get());
     window->sheet().setNumberReservation(numbers.get());
     window->setDataCheck(&dataCheck);
     connect(window, &QWidget::windowTitleChanged, this, &QWidget::setWindowTitle);
@@ -79,8 +79,10 @@ InvoiceSheetHost::InvoiceSheetHost(Session& session, std::shared_ptr<OpenSheets>
     snapshotTimer = new QTimer(this);
     connect(snapshotTimer, &QTimer::timeout, this, &InvoiceSheetHost::takeSnapshot);
     snapshotTimer->start(UnsavedSnapshot::ShortIntervalMs);
-    connect(window, &InvoiceSheetWindow::invoiceStarted, this,
-            [this] { snapshotTimer->start(UnsavedSnapshot::ShortIntervalMs); });
+    connect(window, &InvoiceSheetWindow::invoiceStarted, this, [this] {
+        snapshotTimer->start(UnsavedSnapshot::ShortIntervalMs);
+        unsavedButton->setEnabled(true);
+    });
 }
 
 InvoiceSheetHost::~InvoiceSheetHost() {
@@ -144,6 +146,12 @@ void InvoiceSheetHost::exit() {
         window->refresh();
         return;
     }
+    if (!sheet().confirmLeavingPayment()) {
+        window->refresh();
+        return;
+    }
+    // A question answered once is not asked again by the close that follows.
+    sheet().setPaymentPending(false);
     // Inside the main window the frame closes, and with it the sheet.
     for (QWidget* outer = parentWidget(); outer; outer = outer->parentWidget()) {
         if (outer->inherits("QMdiSubWindow")) {
@@ -155,6 +163,12 @@ void InvoiceSheetHost::exit() {
 }
 
 void InvoiceSheetHost::closeEvent(QCloseEvent* event) {
+    if (!sheet().confirmLeavingPayment()) {
+        event->ignore();
+        window->refresh();
+        return;
+    }
+    sheet().setPaymentPending(false);
     clockTimer->stop();
     numberTimer->stop();
     snapshotTimer->stop();

@@ -9,7 +9,7 @@
 #include <memory>
 
 class InvoiceNumbers;
-class InvoicePosting;
+class InvoiceSaveFlow;
 class InvoiceReports;
 class ScreenReportOutput;
 class InvoiceSheet;
@@ -70,7 +70,7 @@ private:
     std::shared_ptr<OpenSheets> sheets;
     std::unique_ptr<ScreenReportOutput> reportOutput;
     std::unique_ptr<InvoiceReports> reports;
-    std::unique_ptr<InvoicePosting> posting;
+    std::unique_ptr<InvoiceSaveFlow> saving;
     std::unique_ptr<InvoiceNumbers> numbers;
     UnsavedSnapshot snapshot;
     TimerTick numberTick;

@@ -98,10 +98,12 @@ bool InvoiceSheet::fillLoaded(long long invno) {
     QList<LoadedInvoice::SavedLine> saved;
     double gross = 0;
     double profit = 0;
-    QSqlQuery rows = database.run("select Itemcode, itemname, Qty, Ret, TradePrice, Net, Disc, "
-                                  "stax, Profit, Retail, per from invoice "
-                                  "where invno=? and qty-ret>0 order by nbr",
-                                  {invno});
+    QSqlQuery rows = database.run(
+        "select Itemcode, itemname, Qty, Ret, TradePrice, Net, Disc, stax, Profit, Retail, per, "
+        "Nbr, totsal-(coalesce(Net,0)-coalesce(sepd,0)), "
+        "totprof-(coalesce(Profit,0)-coalesce(sepd,0)) from invoice "
+        "where invno=? and qty-ret>0 order by nbr",
+        {invno});
     while (rows.next() && lines.size() < MaxLines) {
         SheetLine line;
         line.code = rows.value(0).toString();
@@ -117,7 +119,14 @@ bool InvoiceSheet::fillLoaded(long long invno) {
         line.retail = rows.value(9).toDouble();
         line.unitCost = rows.value(10).toDouble();
         lines.append(line);
-        saved.append({line.code, line.quantity, returned});
+        LoadedInvoice::SavedLine savedLine{line.code, line.quantity, returned};
+        savedLine.nbr = rows.value(11).toInt();
+        // Rows stored without the sale figures count the returned units nowhere.
+        if (returned > 0) {
+            savedLine.returnedSale = rows.value(12).toDouble();
+            savedLine.returnedProfit = rows.value(13).toDouble();
+        }
+        saved.append(savedLine);
         gross += line.net;
         profit += line.profit;
     }

@@ -12,6 +12,12 @@ struct LoadedInvoice {
         QString code;
         int quantity = 0; // sold less returned
         int returned = 0;
+        int nbr = 0; // the stored row's `Nbr`
+        // What the returned units still count in the row's `totsal` and `totprof`: a return
+        // lowers the line's `Net` and `Profit` but leaves those, and the return row takes
+        // them off the sale. The amended row keeps them.
+        double returnedSale = 0;
+        double returnedProfit = 0;
     };
 
     bool active = false;

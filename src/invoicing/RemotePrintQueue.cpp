@@ -10,13 +10,9 @@
 #include "data/WriteTransaction.h"
 #include "invoicing/InvoicePrintout.h"
 #include "invoicing/InvoiceReports.h"
-#include "invoicing/StoredInvoice.h"
 #include "printing/PrinterPort.h"
 #include "widgets/ReportPreviewWindow.h"
 #include "widgets/ScreenReportOutput.h"
-
-#include <QSqlQuery>
-#include <stdexcept>
 
 namespace {
 constexpr int WaitingInvoice = 1;
@@ -25,13 +21,6 @@ constexpr int WaitingInvoice = 1;
 RemotePrintQueue::RemotePrintQueue(Session& session, PortFactory ports,
                                    InvoiceReportPrinter* reports, PagePrinter* pages)
     : session(session), ports(std::move(ports)), reports(reports), pages(pages) {}
-
-void RemotePrintQueue::ensureTable(const Database& db) {
-    db.tryRun("create table if not exists RemPrint (Sno INTEGER)");
-    for (const char* column : {"Sno INTEGER", "LC INTEGER", "NBR INTEGER", "CRT TEXT(250)",
-                               "USR TEXT(50)", "TKN TEXT(50)", "TKT TEXT(19)"})
-        db.tryRun(QString("alter table RemPrint add column ") + column);
-}
 
 bool RemotePrintQueue::enqueue(long long invoiceNumber) const {
     const Database db(session);
@@ -47,7 +36,7 @@ bool RemotePrintQueue::enqueue(long long invoiceNumber) const {
     }
 }
 
-std::optional<RemotePrintQueue::Taken> RemotePrintQueue::take(const Database& db) const {
+std::optional<RemotePrintQueue::Entry> RemotePrintQueue::take(const Database& db) const {
     // A look without the write lock first: most ticks find nothing.
     const QString now = IsoDateText::of(session.clock().now());
     const QString abandoned = IsoDateText::of(session.clock().now().addSecs(-AbandonedAfterSecs));
@@ -62,39 +51,58 @@ std::optional<RemotePrintQueue::Taken> RemotePrintQueue::take(const Database& db
                     {WaitingInvoice, abandoned});
     if (!first)
         return std::nullopt; // another workstation took it meanwhile
-    const Taken taken{first->at(0).toLongLong(), first->at(1).toLongLong()};
+    const Entry taken{first->at(0).toLongLong(), first->at(1).toLongLong()};
     db.run("update RemPrint set TKN=?, TKT=? where rowid=?",
            {session.workstationTag(), now, taken.row});
     transaction.commit();
     return taken;
 }
 
-std::optional<long long> RemotePrintQueue::serve() const {
-    const Database db(session);
-    ensureTable(db);
+std::optional<RemotePrintQueue::Claim> RemotePrintQueue::claim() const {
     if (OptionSwitches(session).checkedItem(OptionSwitches::PrintLocation) ==
         OptionSwitches::RemotePrinterItem)
         return std::nullopt;
-    const std::optional<Taken> taken = take(db);
+    const std::optional<Entry> taken = take(Database(session));
     if (!taken)
         return std::nullopt;
-    const QString tag = session.workstationTag();
-    const QString mine("rowid=? and TKN=?");
-    // An entry for an invoice that is not in the file is dropped, not kept forever at the
-    // head of the queue.
-    const std::optional<StoredInvoice> stored = StoredInvoice::read(db, taken->invoice);
-    if (stored) {
-        ScreenReportOutput screen(nullptr, session.kept().currentPrinter);
-        InvoiceReports ownReports(session, screen);
-        InvoicePrintout printout(session, ports, reports ? reports : &ownReports, pages);
-        if (const std::optional<QString> failure = printout.printHere(*stored)) {
-            db.run("update RemPrint set TKN=null, TKT=null where " + mine, {taken->row, tag});
-            throw std::runtime_error(QString("Invoice %1 was not printed (%2)")
-                                         .arg(taken->invoice)
-                                         .arg(*failure)
-                                         .toStdString());
+    ScreenReportOutput screen(nullptr, session.kept().currentPrinter);
+    InvoiceReports ownReports(session, screen);
+    InvoicePrintout printout(session, ports, reports ? reports : &ownReports, pages);
+    std::optional<Claim> claim(std::in_place, Claim{*taken, {}, {}});
+    try {
+        InvoicePrintout::HerePrintout here = printout.printHere(taken->invoice);
+        // An entry for an invoice that is not in the file is dropped, not kept forever at
+        // the head of the queue.
+        claim->entry.stored = here.stored;
+        claim->failure = std::move(here.failure);
+        claim->text = std::move(here.text);
+    } catch (...) {
+        // Put back for the next tick; where even that fails, the entry is taken again once
+        // it counts as abandoned.
+        try {
+            finish(*taken, false);
+        } catch (const SqlError&) {
         }
+        throw;
     }
-    db.run("delete from RemPrint where " + mine, {taken->row, tag});
-    return stored ? std::optional<long long>(taken->invoice) : std::nullopt;
+    return claim;
+}
+
+void RemotePrintQueue::finish(const Entry& entry, bool printed) const {
+    const QString mine("rowid=? and TKN=?");
+    const QVariantList values{entry.row, session.workstationTag()};
+    if (printed || !entry.stored)
+        Database(session).run("delete from RemPrint where " + mine, values);
+    else
+        Database(session).run("update RemPrint set TKN=null, TKT=null where " + mine, values);
+}
+
+void RemotePrintQueue::keepTaken(const Entry& entry) const {
+    Database(session).run(
+        "update RemPrint set TKT=? where rowid=? and TKN=?",
+        {IsoDateText::of(session.clock().now()), entry.row, session.workstationTag()});
+}
+
+QString RemotePrintQueue::notPrintedText(long long invoice, const QString& reason) {
+    return QString("Invoice %1 was not printed (%2)").arg(invoice).arg(reason);
 }

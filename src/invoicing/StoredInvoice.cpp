@@ -3,40 +3,33 @@
 #include "base/IsoDateText.h"
 #include "base/Rounding.h"
 #include "data/Database.h"
-#include "data/SqlError.h"
 #include "invoicing/InvoiceSheet.h"
 
 namespace {
 
 void readCustomer(const Database& db, StoredInvoice& invoice) {
-    try {
-        if (const auto customer = db.firstRow("select Address, City from customer where AccNo=?",
-                                              {invoice.account})) {
-            invoice.address = customer->at(0).toString();
-            invoice.city = customer->at(1).toString();
-        }
-    } catch (const SqlError&) {
+    if (const auto customer =
+            db.firstRow("select Address, City from customer where AccNo=?", {invoice.account})) {
+        invoice.address = customer->at(0).toString();
+        invoice.city = customer->at(1).toString();
     }
 }
 
 // The ledger line's balance less what the line itself added: the balance carried into it.
 void readPayment(const Database& db, StoredInvoice& invoice) {
-    try {
-        invoice.received = db.value("select total(coalesce(INC,0)-coalesce(Out,0)) from "
-                                    "CashinHand where Loc=1 and Inv_Card=?",
-                                    {invoice.number})
-                               .toDouble();
-        if (invoice.account <= InvoiceSheet::LastCounterAccount)
-            return;
-        if (const auto line = db.firstRow("select Curramt, Credit, Debit, Bal from AccDet "
-                                          "where invno=? and accno=?",
-                                          {invoice.number, invoice.account})) {
-            const double current = line->at(0).toDouble();
-            const double added = current > 0 ? current : line->at(1).toDouble();
-            invoice.previousBalance =
-                Rounding::rounded(line->at(3).toDouble() - added + line->at(2).toDouble(), 2);
-        }
-    } catch (const SqlError&) {
+    invoice.received = db.value("select total(coalesce(INC,0)-coalesce(Out,0)) from "
+                                "CashinHand where Loc=1 and Inv_Card=?",
+                                {invoice.number})
+                           .toDouble();
+    if (invoice.account <= InvoiceSheet::LastCounterAccount)
+        return;
+    if (const auto line = db.firstRow("select Curramt, Credit, Debit, Bal from AccDet "
+                                      "where invno=? and accno=?",
+                                      {invoice.number, invoice.account})) {
+        const double current = line->at(0).toDouble();
+        const double added = current > 0 ? current : line->at(1).toDouble();
+        invoice.previousBalance =
+            Rounding::rounded(line->at(3).toDouble() - added + line->at(2).toDouble(), 2);
     }
 }
 

@@ -42,8 +42,7 @@ struct StoredInvoice {
 
     double net() const { return gross - overallDiscount; }
 
-    // Nothing when the invoice has no header. Throws SqlError when the header or the
-    // lines cannot be read; a customer, ledger line or cash row that cannot be read counts
-    // as none.
+    // Nothing when the invoice has no header. Throws SqlError when any of its rows cannot
+    // be read: an invoice is printed whole or not at all.
     static std::optional<StoredInvoice> read(const Database& db, long long number);
 };

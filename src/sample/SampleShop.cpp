@@ -13,8 +13,10 @@
 #include "data/SerialNumbers.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
+#include "invoicing/CustomerChoice.h"
+#include "invoicing/InvoiceNumbers.h"
 #include "invoicing/InvoicePosting.h"
-#include "invoicing/InvoiceSheet.h"
+#include "invoicing/ItemLookup.h"
 #include "printing/PrinterPort.h"
 #include "stock/CardDraft.h"
 #include "stock/StockCardPosting.h"
@@ -48,8 +50,7 @@ QList<long long> sorted(const QSet<long long>& set) {
 // answered from the script, and it prints nowhere.
 struct SampleShop::Desk {
     explicit Desk(const Session& shop)
-        : session(shop.workstationName(), shop.folders(), clock, prompter),
-          posting(session, [] { return std::unique_ptr<PrinterPort>(); }),
+        : session(shop.workstationName(), shop.folders(), clock, prompter), posting(session),
           cards(session, [] { return std::unique_ptr<PrinterPort>(); }) {
         const QString path = QSqlDatabase::database(shop.connectionName(), false).databaseName();
         const DataConnection::Result opened = DataFile::open(session, path);
@@ -316,26 +317,35 @@ void SampleShop::saveInvoices(Desk& desk, const QDate& date) {
     const int counter = 1 + random.bounded(2 + options.items / 1000);
     // Accounts up to 3 are the counter's, so only customers past them buy on account.
     const long long accounts =
-        std::max(0LL, customerNames.size() - InvoiceSheet::LastCounterAccount);
+        std::max(0LL, customerNames.size() - InvoiceDraft::LastCounterAccount);
     const int onAccount = accounts > 0 ? random.bounded(2 + options.customers / 150) : 0;
     for (int i = 0; i < counter; ++i)
         saveInvoice(desk, 0);
     for (int i = 0; i < onAccount; ++i)
-        saveInvoice(desk, InvoiceSheet::LastCounterAccount + 1 + random.bounded(int(accounts)));
+        saveInvoice(desk, InvoiceDraft::LastCounterAccount + 1 + random.bounded(int(accounts)));
 }
 
-// Typed as the shop keeper types it: the customer (none for a counter sale), then code,
-// quantity and discount of each line, distinct items, a few units or packs of each.
+// An invoice as a counter makes it: the customer (none for a counter sale), distinct items,
+// a few units or packs of each at the item's price, tax and fixed discount, saved with its
+// payment through the same posting as the invoice sheet's.
 void SampleShop::saveInvoice(Desk& desk, long long accno) {
-    InvoiceSheet sheet(desk.session);
-    sheet.setSaving(&desk.posting);
+    const Database deskDb(desk.session);
+    InvoiceDraft draft;
+    draft.number = InvoiceNumbers(desk.session).reserve();
+    draft.date = desk.clock.today();
     if (accno == 0) {
-        sheet.setText(SheetBox::Account, {});
-        sheet.leaveAccount();
-        sheet.enterCustomerName();
+        draft.customerName = InvoiceDraft::counterSaleName();
     } else {
-        sheet.setText(SheetBox::Account, QString::number(accno));
-        sheet.enterAccount();
+        const QList<CustomerRecord> found = CustomerChoice(deskDb).find(QString::number(accno));
+        const auto customer = std::find_if(
+            found.begin(), found.end(), [&](const CustomerRecord& c) { return c.accno == accno; });
+        if (customer == found.end())
+            throw SqlError("The sample shop's customer " + QString::number(accno) + " is missing.",
+                           {});
+        draft.account = accno;
+        draft.customerName = customer->name;
+        draft.address = customer->address;
+        draft.previousBalance = Rounding::rounded(customer->balance, 2);
     }
     const int lines = 1 + random.bounded(std::min(int(itemCodes.size()), 8));
     QList<int> chosen;
@@ -344,21 +354,32 @@ void SampleShop::saveInvoice(Desk& desk, long long accno) {
         if (!chosen.contains(item))
             chosen << item;
     }
-    for (const int item : chosen) {
-        sheet.setText(SheetBox::Code, itemCodes[item]);
-        sheet.enterCode();
-        sheet.enterPrice();
-        sheet.setText(SheetBox::Quantity, QString::number(1 + random.bounded(12)));
-        sheet.enterQuantity();
-        sheet.enterDiscount();
+    const ItemLookup items(deskDb);
+    for (const int chosenItem : chosen) {
+        const std::optional<ItemRecord> item = items.byCode(itemCodes[chosenItem]);
+        if (!item)
+            continue;
+        SheetLine line;
+        line.code = item->code;
+        line.name = item->name;
+        line.quantity = 1 + random.bounded(12);
+        line.price = Rounding::formattedValue(item->unitPrice(), 2);
+        line.tax = Rounding::formattedValue(item->unitTax(), 2);
+        line.discount = item->fixedDiscount.value_or(0);
+        line.net = SheetLine::netOf(line.price, line.quantity, line.discount, line.tax);
+        line.retail = item->unitRetail();
+        line.unitCost = item->unitCost();
+        line.profit = SheetLine::profitOf(line.net, line.quantity, line.tax, line.unitCost);
+        draft.lines.append(line);
     }
-    // "Is the bill in Credit?": No, the customer pays at once, so the cash book has it.
-    if (accno != 0)
-        desk.prompter.queueAnswer(Prompter::Answer::No);
-    if (!desk.posting.save(sheet, false))
-        throw SqlError("The sample shop's invoice was not saved.", {});
+    draft.figures = InvoiceTotals::compute(
+        std::span<SheetLine>(draft.lines.data(), size_t(draft.lines.size())), draft.discount);
+    // The customer pays at once, so the cash book has it.
+    const InvoiceSaved saved = desk.posting.save(draft, PaymentChoice::paidInFull());
+    if (!saved.saved)
+        throw SqlError("The sample shop's invoice was not saved: " + saved.failure, {});
     ++summary.invoices;
-    summary.invoiceLines += sheet.lineCount();
+    summary.invoiceLines += draft.lines.size();
     ++summary.cashMovements;
     if (accno != 0)
         ++summary.customerLines;

@@ -59,6 +59,9 @@ void StockCard::save() {
     }
     number = result.number;
     isSaved = true;
+    // The save moved the card and its unpaid part to its party: the payment that follows
+    // has nothing left to move from the party it was loaded with.
+    previousParty = card.party;
     if (card.party == 0) {
         setFocus(CardBox::Cell, CardCell::Code);
         return;

@@ -4,8 +4,6 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
-#include "data/SettingsRow.h"
-#include "data/SettingsStore.h"
 #include "stock/StockKeys.h"
 #include "widgets/KeyFilterEdit.h"
 #include "widgets/SheetColours.h"
@@ -76,12 +74,6 @@ int columnOf(CardCell cell) {
         if (columns()[size_t(i)].cell == cell)
             return i;
     return 0;
-}
-
-QColor settingColour(const Database& db, int row, unsigned fallback) {
-    const SettingsStore settings(db);
-    return SheetColours::fromStored(settings.text(row).trimmed().isEmpty() ? fallback
-                                                                           : settings.colour(row));
 }
 
 } // namespace
@@ -303,17 +295,14 @@ QWidget* StockEntryWindow::makeCommands() {
 }
 
 void StockEntryWindow::applyColours() {
-    const Database db(session);
-    const QColor form = settingColour(db, SettingsRow::StockEntryBackground, 0x808000);
-    const QColor cellBack = settingColour(db, SettingsRow::StockEntrySheetBackground, 0xFF8080);
-    const QColor text = settingColour(db, SettingsRow::StockEntrySheetText, 0xFFFFFF);
-    const QColor lines = settingColour(db, SettingsRow::StockEntrySheetLines, 0xC0FFC0);
-    colour(this, QPalette::Window, form);
-    colour(grid, QPalette::Window, lines);
+    const SheetColours colours =
+        SheetColours::read(Database(session), SheetColours::stockEntryRows());
+    colour(this, QPalette::Window, colours.window);
+    colour(grid, QPalette::Window, colours.lines);
     for (const auto& row : cells) {
         for (QLineEdit* edit : row) {
-            colour(edit, QPalette::Base, cellBack);
-            colour(edit, QPalette::Text, text);
+            colour(edit, QPalette::Base, colours.sheet);
+            colour(edit, QPalette::Text, colours.text);
         }
     }
 }

@@ -4,19 +4,39 @@
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 
+namespace {
+QColor colourOf(const SettingsStore& settings, const SheetColours::Row& row) {
+    const bool empty = settings.text(row.number).trimmed().isEmpty();
+    return SheetColours::fromStored(empty ? row.whenEmpty : settings.colour(row.number));
+}
+} // namespace
+
 QColor SheetColours::fromStored(unsigned value) {
     return QColor(int(value & 0xff), int((value >> 8) & 0xff), int((value >> 16) & 0xff));
 }
 
-SheetColours SheetColours::read(const Database& db) {
-    using namespace SettingsRow;
+SheetColours SheetColours::read(const Database& db, const Rows& rows) {
     const SettingsStore settings(db);
     SheetColours colours;
-    colours.window = fromStored(settings.colour(InvoiceFormBackground));
-    colours.sheet = fromStored(settings.colour(InvoiceSheetBackground));
-    colours.text = fromStored(settings.colour(InvoiceSheetText));
-    const bool noLineColour = settings.text(InvoiceSheetLines).trimmed().isEmpty();
-    colours.lines =
-        noLineColour ? QColor(Qt::white) : fromStored(settings.colour(InvoiceSheetLines));
+    colours.window = colourOf(settings, rows.window);
+    colours.sheet = colourOf(settings, rows.sheet);
+    colours.text = colourOf(settings, rows.text);
+    colours.lines = colourOf(settings, rows.lines);
     return colours;
+}
+
+SheetColours::Rows SheetColours::invoiceSheetRows() {
+    using namespace SettingsRow;
+    return {{InvoiceFormBackground, 0},
+            {InvoiceSheetBackground, 0},
+            {InvoiceSheetText, 0},
+            {InvoiceSheetLines, 0xFFFFFF}};
+}
+
+SheetColours::Rows SheetColours::stockEntryRows() {
+    using namespace SettingsRow;
+    return {{StockEntryBackground, 0x808000},
+            {StockEntrySheetBackground, 0xFF8080},
+            {StockEntrySheetText, 0xFFFFFF},
+            {StockEntrySheetLines, 0xC0FFC0}};
 }

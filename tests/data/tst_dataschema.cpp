@@ -146,6 +146,8 @@ private Q_SLOTS:
     void lookupsUseAnIndex_data();
     void lookupsUseAnIndex();
     void createIsAllOrNothing();
+    void olderFilesGainTheLaterColumns_data();
+    void olderFilesGainTheLaterColumns();
 
 private:
     QStringList storedColumns(const QString& table) const;
@@ -579,6 +581,42 @@ void TestDataSchema::createIsAllOrNothing() {
     QVERIFY(!db.inTransaction());
     QCOMPARE(db.value("select group_concat(name) from sqlite_master").toString(), "GRP");
     DataConnection::close(other);
+}
+
+void TestDataSchema::olderFilesGainTheLaterColumns_data() {
+    QTest::addColumn<QString>("before"); // how the older file had the print queue
+    QTest::newRow("complete") << QString();
+    QTest::newRow("no table") << QString("drop table RemPrint");
+    QTest::newRow("before entries were taken")
+        << QString("create table RemPrint (Sno INTEGER, LC INTEGER, NBR INTEGER, "
+                   "CRT TEXT(250), USR TEXT(50))");
+    QTest::newRow("upgraded in another case")
+        << QString("create table RemPrint (sno Long, lc long, nbr Long, crt text(250), "
+                   "usr text(50), tkn TEXT(50))");
+}
+
+// A file of an earlier version gains the print queue's columns, keeping its waiting entry;
+// preparing it again changes nothing.
+void TestDataSchema::olderFilesGainTheLaterColumns() {
+    QFETCH(QString, before);
+    const Database db(connection);
+    if (!before.isEmpty()) {
+        db.run("drop table RemPrint");
+        if (before.startsWith("create")) {
+            db.run(before);
+            db.run("insert into RemPrint (Sno, LC, NBR) values (1, 1, 7)");
+        }
+    }
+    DataFileSchema::addMissingColumns(db);
+    const QStringList names = storedColumns("RemPrint");
+    QCOMPARE(QStringList(names.mid(0, 5)).join(',').toLower(), QString("sno,lc,nbr,crt,usr"));
+    QCOMPARE(names.mid(5).join(',').toLower(), QString("tkn,tkt"));
+    const QString schema =
+        db.value("select sql from sqlite_master where name='RemPrint'").toString();
+    DataFileSchema::addMissingColumns(db);
+    QCOMPARE(db.value("select sql from sqlite_master where name='RemPrint'").toString(), schema);
+    if (before.startsWith("create"))
+        QCOMPARE(db.value("select NBR from RemPrint where TKN is null").toInt(), 7);
 }
 
 QTEST_GUILESS_MAIN(TestDataSchema)

@@ -97,12 +97,10 @@ public:
             sheet.markSaved();
         return succeeds;
     }
-    void print(InvoiceSheet&) override { ++prints; }
     void postRecovery(InvoiceSheet&) override { ++recoveries; }
 
     bool succeeds = true;
     int saves = 0;
     bool printRequested = false;
-    int prints = 0;
     int recoveries = 0;
 };

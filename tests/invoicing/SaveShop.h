@@ -5,7 +5,8 @@
 #include "base/IsoDateText.h"
 #include "base/MachineFolder.h"
 #include "data/SqlError.h"
-#include "invoicing/InvoicePosting.h"
+#include "invoicing/DataCheck.h"
+#include "invoicing/InvoiceSaveFlow.h"
 #include "printing/PrinterPort.h"
 
 #include <QSqlQuery>
@@ -15,6 +16,12 @@
 
 // A shop ready for saving invoices: two items, the salesman's row for today, a snapshot
 // row of this workstation, and customer 7 owing 200 through an opening ledger line.
+// The tables as the null repair leaves them: the repair that follows a failed save then
+// changes nothing that a test compares.
+inline void repairEmptyValues(TestWorkstation& ws) {
+    DataCheck(ws.session()).nullRepair();
+}
+
 inline void fillSaveShop(TestWorkstation& ws) {
     setOption(ws, 61, "1");
     TestItem panadol{"P100", "PANADOL 500"};
@@ -42,6 +49,7 @@ inline void fillSaveShop(TestWorkstation& ws) {
     addCustomer(ws.db(), 7, "AKRAM TRADERS", 200);
     ws.db().run("insert into AccDet (accno, nbr, Dat, Detail, Curramt, Credit, Debit, Bal) "
                 "values (7, 1, '2024-05-01', 'Opening', 0, 200, 0, 200)");
+    repairEmptyValues(ws);
 }
 
 // The save shop on a copy of a file filled once per test program, with the machine folder.
@@ -118,12 +126,12 @@ struct FaultedSave {
     bool reached = false;
 };
 
-inline FaultedSave saveFailingAt(TestWorkstation& ws, InvoicePosting& posting, InvoiceSheet& sheet,
+inline FaultedSave saveFailingAt(TestWorkstation& ws, InvoiceSaveFlow& saving, InvoiceSheet& sheet,
                                  int statement) {
     ws.prompter().clear();
     ws.session().failStatementAfter(statement);
     FaultedSave result;
-    result.saved = posting.save(sheet, false);
+    result.saved = saving.save(sheet, false);
     result.reached = ws.session().injectedFaultReached();
     ws.session().failStatementAfter(0);
     return result;

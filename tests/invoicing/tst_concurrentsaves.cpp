@@ -2,7 +2,7 @@
 
 #include "data/DataFile.h"
 #include "invoicing/InvoiceNumbers.h"
-#include "invoicing/InvoicePosting.h"
+#include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/UnsavedSnapshot.h"
 
 #include <QProcess>
@@ -24,17 +24,17 @@ int runCounter(const QString& dataFile, const QString& name, int count) {
         return 2;
     MachineFolder(session.folders().machine()).ensure();
     InvoiceNumbers numbers(session);
-    InvoicePosting posting(session);
+    InvoiceSaveFlow saving(session);
     int saved = 0;
     for (int i = 0; i < count; ++i) {
         InvoiceSheet sheet(session);
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         sheet.setNumberReservation(&numbers);
         sheet.newInvoice();
         chooseCounterSale(sheet);
         typeLine(sheet, "C100", 1);
         typeLine(sheet, "C200", 3);
-        if (posting.save(sheet, false))
+        if (saving.save(sheet, false))
             ++saved;
     }
     DataFile::close(session);

@@ -2,7 +2,7 @@
 // place: stock given back and taken again, the figures corrected by the difference.
 #include "LoadShop.h"
 
-#include "invoicing/InvoicePosting.h"
+#include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/OverallDiscount.h"
 
 #include <QTest>
@@ -12,12 +12,12 @@ using Box = SheetBox;
 
 // A counter sale of `quantity` B200 (50 a unit less its fixed 5 %, tax 2, cost 40) saved by
 // the program.
-long long saveCounterSale(TestWorkstation& ws, InvoicePosting& posting, int quantity) {
+long long saveCounterSale(TestWorkstation& ws, InvoiceSaveFlow& saving, int quantity) {
     InvoiceSheet sheet(ws.session());
-    sheet.setSaving(&posting);
+    sheet.setSaving(&saving);
     chooseCounterSale(sheet);
     typeLine(sheet, "B200", quantity);
-    if (!posting.save(sheet, false))
+    if (!saving.save(sheet, false))
         qFatal("the first save failed");
     return sheet.invoiceNumber();
 }
@@ -177,17 +177,17 @@ private Q_SLOTS:
     void amendedSaveRewritesInPlace() {
         TestWorkstation ws;
         openSaveShop(ws);
-        InvoicePosting posting(ws.session());
-        const long long invno = saveCounterSale(ws, posting, 5);
+        InvoiceSaveFlow saving(ws.session());
+        const long long invno = saveCounterSale(ws, saving, 5);
         QCOMPARE(stockOf(ws, "B200"), QString("5/0"));
         ws.clock().advanceDays(1);
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         loadInvoice(ws, sheet, invno);
         changeFirstQuantity(sheet, 3);
         QCOMPARE(sheet.figures().netAmount, 148.5);
 
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
 
         QVERIFY(sheet.saved());
         // 5 back, 3 taken again: 3 below the 10 the shop had first.
@@ -232,23 +232,23 @@ private Q_SLOTS:
         TestWorkstation ws;
         openSaveShop(ws);
         setOption(ws, 63, mode);
-        InvoicePosting posting(ws.session());
+        InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         chooseAccount(sheet, 7);
         typeLine(sheet, "B200", 5);
         const bool asked = mode == "0";
         if (asked)
             ws.prompter().queueAnswer(Prompter::Answer::No); // paid
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
         ws.clock().advanceDays(1);
         InvoiceSheet amended(ws.session());
-        amended.setSaving(&posting);
+        amended.setSaving(&saving);
         loadInvoice(ws, amended, 1);
         changeFirstQuantity(amended, 3);
         if (asked)
             ws.prompter().queueAnswer(Prompter::Answer::Yes); // in credit
-        QVERIFY(posting.save(amended, false));
+        QVERIFY(saving.save(amended, false));
         if (asked) {
             type(amended, Box::Recovery, "100");
             amended.enterRecovery();
@@ -280,9 +280,9 @@ private Q_SLOTS:
         TestWorkstation ws;
         openSaveShop(ws);
         setOption(ws, 63, "2"); // always on debit: the bill is paid
-        InvoicePosting posting(ws.session());
+        InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         if (account > 3)
             chooseAccount(sheet, account);
         else
@@ -292,7 +292,7 @@ private Q_SLOTS:
         type(sheet, Box::Percent, "10");
         sheet.leavePercent();
         QCOMPARE(sheet.figures().netAmount, 81.0);
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
         const auto totals = [&] {
             return QStringList{
                 valueOf(ws, "select Sale from YearRep").toString(),
@@ -311,10 +311,10 @@ private Q_SLOTS:
 
         ws.clock().advanceDays(daysLater);
         InvoiceSheet amended(ws.session());
-        amended.setSaving(&posting);
+        amended.setSaving(&saving);
         loadInvoice(ws, amended, sheet.invoiceNumber());
         QCOMPARE(amended.figures().netAmount, 81.0);
-        QVERIFY(posting.save(amended, false));
+        QVERIFY(saving.save(amended, false));
 
         QCOMPARE(totals(), saved);
     }
@@ -324,16 +324,59 @@ private Q_SLOTS:
         openSaveShop(ws);
         storeInvoice(ws, 43, 1, {{"B200", 5, 2, 150, 30}}, QDate(2024, 5, 9));
         InvoiceSheet sheet(ws.session());
-        InvoicePosting posting(ws.session());
-        sheet.setSaving(&posting);
+        InvoiceSaveFlow saving(ws.session());
+        sheet.setSaving(&saving);
         loadInvoice(ws, sheet, 43);
 
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
 
         QCOMPARE(column(ws, "select Qty || ':' || Ret from invoice where invno=43"),
                  QStringList{"5:2"});
         // Three given back, three taken: unchanged.
         QCOMPARE(stockOf(ws, "B200"), QString("10/0"));
+    }
+
+    // A return lowers a line's net and profit but not its sale figures, and the return row
+    // takes the returned units off the sale. Written again, or deleted from the sheet, the
+    // line keeps the returned units in its sale figures, so a month recomputed from the rows
+    // does not take them off twice.
+    void returnedUnitsStayInTheSaleFigures_data() {
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("written again")
+            << false << QStringList{"1:B200:5:2:150.0:250.0:50.0", "2:S300:1:0:10.0:10.0:2.0"};
+        QTest::newRow("deleted") << true
+                                 << QStringList{"1:S300:1:0:10.0:10.0:2.0",
+                                                "2:B200:2:2:0.0:100.0:20.0"};
+    }
+    void returnedUnitsStayInTheSaleFigures() {
+        QFETCH(bool, deleted);
+        QFETCH(QStringList, rows);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        storeInvoice(ws, 47, 1, {{"B200", 5, 2, 150, 30}, {"S300", 1, 0, 10, 2}},
+                     QDate(2024, 5, 9));
+        // Sold 5 for 250 (profit 50); 2 came back for 100 (profit 20).
+        ws.db().run("update invoice set totsal=250, totprof=50 where Itemcode='B200'");
+        ws.db().run("update invoice set totsal=10, totprof=2 where Itemcode='S300'");
+        InvoiceSheet sheet(ws.session());
+        InvoiceSaveFlow saving(ws.session());
+        sheet.setSaving(&saving);
+        loadInvoice(ws, sheet, 47);
+        if (deleted) {
+            sheet.moveToFirstLine();
+            sheet.deleteRow();
+            QCOMPARE(sheet.lineCount(), 1);
+        }
+
+        QVERIFY(saving.save(sheet, false));
+
+        QCOMPARE(column(ws, "select Nbr || ':' || Itemcode || ':' || Qty || ':' || Ret || ':' || "
+                            "Net || ':' || totsal || ':' || totprof from invoice where invno=47 "
+                            "order by Nbr"),
+                 rows);
+        // The deleted line's three units left in the sheet come back to stock.
+        QCOMPARE(stockOf(ws, "B200"), deleted ? QString("13/0") : QString("10/0"));
     }
 
     // A line that came back whole is not on the sheet; the amendment keeps it, with its
@@ -343,13 +386,13 @@ private Q_SLOTS:
         openSaveShop(ws);
         storeInvoice(ws, 46, 1, {{"S300", 2, 2, 0, 0}, {"B200", 5, 2, 150, 30}}, QDate(2024, 5, 9));
         InvoiceSheet sheet(ws.session());
-        InvoicePosting posting(ws.session());
-        sheet.setSaving(&posting);
+        InvoiceSaveFlow saving(ws.session());
+        sheet.setSaving(&saving);
         loadInvoice(ws, sheet, 46);
         QCOMPARE(sheet.lineCount(), 1);
         typeLine(sheet, "P100", 1);
 
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
 
         QCOMPARE(column(ws, "select Nbr || ':' || Itemcode || ':' || Qty || ':' || Ret "
                             "from invoice where invno=46 order by Nbr"),
@@ -385,12 +428,12 @@ private Q_SLOTS:
         ws.db().run("insert into AccDet (accno, nbr, Dat, Detail, Curramt, Credit, Debit, invno) "
                     "values (7, 2, '2024-05-09', 'Invoice', 900, 900, 0, 45)");
         InvoiceSheet sheet(ws.session());
-        InvoicePosting posting(ws.session());
-        sheet.setSaving(&posting);
+        InvoiceSaveFlow saving(ws.session());
+        sheet.setSaving(&saving);
         loadInvoice(ws, sheet, 45);
         chooseAccount(sheet, 8);
 
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
 
         QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 200.0);
         QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), 200.0);
@@ -403,16 +446,16 @@ private Q_SLOTS:
         for (int statement = 1; statement < 400; ++statement) {
             TestWorkstation ws;
             openSaveShop(ws);
-            InvoicePosting posting(ws.session());
-            const long long invno = saveCounterSale(ws, posting, 5);
+            InvoiceSaveFlow saving(ws.session());
+            const long long invno = saveCounterSale(ws, saving, 5);
             InvoiceSheet sheet(ws.session());
-            sheet.setSaving(&posting);
+            sheet.setSaving(&saving);
             loadInvoice(ws, sheet, invno);
             sheet.moveToFirstLine();
             sheet.deleteRow();
             typeLine(sheet, "S300", 2);
             const QStringList before = everythingSaved(ws);
-            const auto [saved, reached] = saveFailingAt(ws, posting, sheet, statement);
+            const auto [saved, reached] = saveFailingAt(ws, saving, sheet, statement);
             if (!reached) {
                 QVERIFY(saved);
                 QVERIFY(statement > 10);

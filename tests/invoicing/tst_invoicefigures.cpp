@@ -246,12 +246,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("account");
         QTest::addColumn<bool>("print");
         QTest::addColumn<QString>("question");
-        QTest::addColumn<int>("prints");
-        QTest::newRow("F5") << "" << false << "Do you want to save the List?" << 0;
-        QTest::newRow("F4, counter sale printed at once")
-            << "" << true << "Do you want to save and print the List?" << 1;
-        QTest::newRow("F4, account sale printed after its payment")
-            << "20" << true << "Do you want to save and print the List?" << 0;
+        QTest::newRow("F5") << "" << false << "Do you want to save the List?";
+        QTest::newRow("F4, counter sale")
+            << "" << true << "Do you want to save and print the List?";
+        QTest::newRow("F4, account sale")
+            << "20" << true << "Do you want to save and print the List?";
     }
     void saveKeysAskThenSave() {
         QFETCH(QString, account);
@@ -274,7 +273,6 @@ private Q_SLOTS:
         sheet.requestSave(print);
         QCOMPARE(saving.saves, 1);
         QCOMPARE(saving.printRequested, print);
-        QTEST(saving.prints, "prints");
         QCOMPARE(sheet.marker(), InvoiceSheet::Marker::Saved);
         QVERIFY(sheet.afterSave());
     }

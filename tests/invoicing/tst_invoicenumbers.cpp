@@ -2,7 +2,7 @@
 #include "SaveShop.h"
 
 #include "invoicing/InvoiceNumbers.h"
-#include "invoicing/InvoicePosting.h"
+#include "invoicing/InvoiceSaveFlow.h"
 
 #include <QTest>
 
@@ -28,13 +28,13 @@ private Q_SLOTS:
         QCOMPARE(secondNumbers.check(two), two);
 
         // Saving with it uses it up: the next one passes the other's reservation.
-        InvoicePosting posting(first.session());
+        InvoiceSaveFlow saving(first.session());
         InvoiceSheet sheet(first.session());
         sheet.setNumberReservation(&firstNumbers);
         sheet.reserveInvoiceNumber();
         chooseCounterSale(sheet);
         typeLine(sheet, "S300", 1);
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
         QCOMPARE(firstNumbers.reserve(), 3);
         QCOMPARE(numberOf(first, "select count(*) from NWLog"), 2.0);
     }

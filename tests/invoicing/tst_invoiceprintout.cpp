@@ -4,8 +4,8 @@
 
 #include "RecordingPrinterPort.h"
 #include "base/PasswordHash.h"
-#include "invoicing/InvoicePosting.h"
 #include "invoicing/InvoicePrintout.h"
+#include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/OverallDiscount.h"
 #include "printing/PagePrinter.h"
 #include "printing/PageText.h"
@@ -52,15 +52,15 @@ struct PrintShop {
     RecordingPrinterPort port;
     RecordingReports reports;
     RecordingPages pages;
-    std::unique_ptr<InvoicePosting> posting;
+    std::unique_ptr<InvoiceSaveFlow> saving;
     std::unique_ptr<InvoiceSheet> sheet;
 
     explicit PrintShop(long long account = 7, bool save = true) {
         openSaveShop(ws);
         addItem(ws.db(), item("L400", "PANADOL EXTRA STRENGTH TABLETS 500MG BOX"));
-        posting = std::make_unique<InvoicePosting>(ws.session(), forwarding());
+        saving = std::make_unique<InvoiceSaveFlow>(ws.session(), forwarding());
         sheet = std::make_unique<InvoiceSheet>(ws.session());
-        sheet->setSaving(posting.get());
+        sheet->setSaving(saving.get());
         if (account > 3)
             chooseAccount(*sheet, account);
         else
@@ -69,17 +69,19 @@ struct PrintShop {
         typeLine(*sheet, "B200", 2);
         ws.prompter().queueAnswer(Prompter::Answer::No); // not on credit
         if (save)
-            posting->save(*sheet, false);
+            saving->save(*sheet, false);
         ws.prompter().clear();
     }
-    InvoicePosting::PortFactory forwarding() {
+    InvoiceSaveFlow::PortFactory forwarding() {
         return [this] { return std::make_unique<ForwardingPort>(port); };
     }
     void print(bool withReports = true, bool withPort = true) {
         InvoicePrintout::PortFactory ports =
             withPort ? forwarding() : [] { return std::unique_ptr<PrinterPort>(); };
-        InvoicePrintout(ws.session(), ports, withReports ? &reports : nullptr, &pages)
-            .print(*sheet);
+        InvoiceSaveFlow flow(ws.session(), ports);
+        flow.setReportPrinter(withReports ? &reports : nullptr);
+        flow.setPagePrinter(&pages);
+        flow.print(*sheet);
     }
     void setPrintLocation(const QString& value) {
         MachineFolder(ws.session().folders().machine())
@@ -107,10 +109,10 @@ private Q_SLOTS:
         ws.session().kept().endingHeight = 2;
         ws.db().run("update stock set Batch='B-17' where Itemcode='P100'");
         RecordingPrinterPort port;
-        InvoicePosting posting(ws.session(),
+        InvoiceSaveFlow saving(ws.session(),
                                [&port] { return std::make_unique<ForwardingPort>(port); });
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         chooseCounterSale(sheet);
         typeLine(sheet, "P100", 2);
         typeLine(sheet, "B200", 2);
@@ -160,7 +162,7 @@ private Q_SLOTS:
         QCOMPARE(column(ws, "select sno || ':' || Itemcode || ':' || Batch || ':' || Disc || ':' "
                             "|| discsig || ':' || DiscValue || ':' || staxvalue || ':' || Net "
                             "from PrintInv where compN='[ COUNTER-1 ]' order by sno"),
-                 (QStringList{"0:P100:B-17:::::24.00", "1:B200::5.00:%:5.00:4.00:99.00"}));
+                 (QStringList{"0:P100:B-17:::::24.00", "1:B200: :5.00:%:5.00:4.00:99.00"}));
     }
 
     // A counter sale with an over-all discount: the paper says the cash book's amount was
@@ -178,10 +180,10 @@ private Q_SLOTS:
         setOption(ws, 51, "0");
         ws.session().kept().printStyle = style;
         RecordingPrinterPort port;
-        InvoicePosting posting(ws.session(),
+        InvoiceSaveFlow saving(ws.session(),
                                [&port] { return std::make_unique<ForwardingPort>(port); });
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         chooseCounterSale(sheet);
         typeLine(sheet, "S300", 1);
         sheet.chooseDiscount(OverallDiscount::Mode::Percent);
@@ -224,9 +226,9 @@ private Q_SLOTS:
         ws.session().kept().printStyle = 0;
         RecordingPrinterPort port;
         const auto ports = [&port] { return std::make_unique<ForwardingPort>(port); };
-        InvoicePosting posting(ws.session(), ports);
+        InvoiceSaveFlow saving(ws.session(), ports);
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         if (kind == "return") {
             chooseCounterSale(sheet);
             sheet.toggleReturn();
@@ -250,7 +252,7 @@ private Q_SLOTS:
         if (kind == "amendment") {
             ws.clock().advanceDays(1);
             InvoiceSheet amended(ws.session());
-            amended.setSaving(&posting);
+            amended.setSaving(&saving);
             ws.session().kept().adminPassword =
                 PasswordHash::make("Master7", ws.session().passwordHashCost());
             amended.goToPassword();
@@ -408,6 +410,34 @@ private Q_SLOTS:
                      "\nThe invoice is saved and can be printed again.");
         QVERIFY(shop.sheet->saved());
         QCOMPARE(everythingSaved(shop.ws), before);
+    }
+
+    // A saved invoice whose customer, cash, ledger or batch rows cannot be read is not
+    // printed without them: the printout fails with the reason, said once, as a refusing
+    // printer is.
+    void unreadableInvoicePrintsNothing_data() {
+        QTest::addColumn<QString>("table");
+        for (const char* table : {"customer", "CashinHand", "AccDet", "stock"})
+            QTest::newRow(table) << QString(table);
+    }
+    void unreadableInvoicePrintsNothing() {
+        QFETCH(QString, table);
+        PrintShop shop;
+        setOption(shop.ws, 51, "0");
+        shop.ws.db().run(QString("alter table %1 rename to Hidden").arg(table));
+
+        InvoicePrintout(shop.ws.session(), shop.forwarding(), &shop.reports, &shop.pages)
+            .print(shop.sheet->invoiceNumber());
+
+        QVERIFY(shop.port.printouts().isEmpty());
+        QCOMPARE(shop.ws.prompter().count(), 1);
+        QCOMPARE(shop.ws.prompter().last().title, QString("Invoice Printing"));
+        const QString text = shop.ws.prompter().last().text;
+        QVERIFY2(text.startsWith("The invoice could not be printed. The saved invoice could "
+                                 "not be read from " +
+                                 shop.ws.dataFile()),
+                 qPrintable(text));
+        QVERIFY2(text.contains("no such table: " + table), qPrintable(text));
     }
 
     // The work table holds the names cut to the chosen style's width.

@@ -4,8 +4,8 @@
 
 #include "RecordingReportOutput.h"
 #include "data/SettingsStore.h"
-#include "invoicing/InvoicePosting.h"
 #include "invoicing/InvoiceReports.h"
+#include "invoicing/InvoiceSaveFlow.h"
 #include "layouts/InvoiceLayouts.h"
 
 #include <QTest>
@@ -23,15 +23,15 @@ long saveSmallInvoice(TestWorkstation& ws) {
     setOption(ws, 1, "CITY PHARMACY");
     setOption(ws, 15, "Shop Address");
     setOption(ws, 16, "Tel No. 000-0000000");
-    InvoicePosting posting(ws.session());
+    InvoiceSaveFlow saving(ws.session());
     InvoiceSheet sheet(ws.session());
-    sheet.setSaving(&posting);
+    sheet.setSaving(&saving);
     chooseCounterSale(sheet);
     typeLine(sheet, "P100", 2);
     typeLine(sheet, "B200", 2);
     sheet.chooseDiscount(OverallDiscount::Mode::Rupees);
     type(sheet, SheetBox::Amount, "2.5");
-    if (!sheet.leaveAmount() || !posting.save(sheet, false))
+    if (!sheet.leaveAmount() || !saving.save(sheet, false))
         qFatal("The test invoice was not saved");
     return static_cast<long>(sheet.invoiceNumber());
 }

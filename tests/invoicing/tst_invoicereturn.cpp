@@ -3,7 +3,7 @@
 #include "SaveShop.h"
 
 #include "data/YearReport.h"
-#include "invoicing/InvoicePosting.h"
+#include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/OverallDiscount.h"
 
 #include <QTest>
@@ -19,6 +19,7 @@ void addReturnItem(TestWorkstation& ws) {
     item.perpr = 20;
     addItem(ws.db(), item);
     ws.db().run("update stock set opstock=100 where Itemcode='R100'");
+    repairEmptyValues(ws);
 }
 
 // A return sheet of 10 R100: net 250, profit 50.
@@ -52,14 +53,14 @@ private Q_SLOTS:
         ws.db().run("update salemansale set Sal=400");
         const MachineFolder folder(ws.session().folders().machine());
         folder.writeLine(MachineFolder::LocalSale, "1000");
-        InvoicePosting posting(ws.session());
+        InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         typeReturn(sheet);
         QCOMPARE(sheet.figures().netAmount, 250.0);
         ws.prompter().clear();
 
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
 
         QCOMPARE(ws.prompter().count(), 2);
         QCOMPARE(ws.prompter().calls().first().text,
@@ -97,21 +98,21 @@ private Q_SLOTS:
         TestWorkstation ws;
         openSaveShop(ws);
         addReturnItem(ws);
-        InvoicePosting posting(ws.session());
+        InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sale(ws.session());
-        sale.setSaving(&posting);
+        sale.setSaving(&saving);
         chooseCounterSale(sale);
         typeLine(sale, "R100", 10);
-        QVERIFY(posting.save(sale, false));
+        QVERIFY(saving.save(sale, false));
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         typeReturn(sheet);
         sheet.chooseDiscount(OverallDiscount::Mode::Percent);
         type(sheet, Box::Percent, "10");
         sheet.leavePercent();
         QCOMPARE(sheet.figures().netAmount, 225.0);
 
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
 
         QCOMPARE(column(ws, "select Amount || ':' || Prof || ':' || sepd from Return"),
                  QStringList{"225.0:25.0:25.0"});
@@ -134,11 +135,11 @@ private Q_SLOTS:
         addReturnItem(ws);
         for (long long invno : stored)
             ws.db().run("insert into invpar (invno, dat) values (?, '2024-05-01')", {invno});
-        InvoicePosting posting(ws.session());
+        InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
         typeReturn(sheet);
 
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
 
         QTEST(sheet.invoiceNumber(), "expected");
         QTEST(valueOf(ws, "select invno from invoice").toLongLong(), "expected");
@@ -148,13 +149,13 @@ private Q_SLOTS:
         TestWorkstation ws;
         openSaveShop(ws);
         addReturnItem(ws);
-        InvoicePosting posting(ws.session());
+        InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
         typeReturn(sheet);
         const QStringList before = everythingSaved(ws);
         ws.prompter().queueAnswer(Prompter::Answer::No);
 
-        QVERIFY(!posting.save(sheet, false));
+        QVERIFY(!saving.save(sheet, false));
 
         QVERIFY(!sheet.saved());
         QCOMPARE(everythingSaved(ws), before);
@@ -166,12 +167,12 @@ private Q_SLOTS:
             TestWorkstation ws;
             openSaveShop(ws);
             addReturnItem(ws);
-            InvoicePosting posting(ws.session());
+            InvoiceSaveFlow saving(ws.session());
             InvoiceSheet sheet(ws.session());
             typeReturn(sheet);
             typeLine(sheet, "B200", 2);
             const QStringList before = everythingSaved(ws);
-            const auto [saved, reached] = saveFailingAt(ws, posting, sheet, statement);
+            const auto [saved, reached] = saveFailingAt(ws, saving, sheet, statement);
             if (!reached) {
                 QVERIFY(saved);
                 QVERIFY(statement > 10);

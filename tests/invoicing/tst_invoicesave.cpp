@@ -4,7 +4,7 @@
 
 #include "base/StockArithmetic.h"
 #include "data/AccountBalances.h"
-#include "invoicing/InvoicePosting.h"
+#include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/OverallDiscount.h"
 
 #include <QTest>
@@ -52,9 +52,9 @@ private Q_SLOTS:
         openSaveShop(ws);
         ws.db().run("insert into Perorder (Itemcode, itemname, Qty, per) "
                     "values ('B200', 'BRUFEN SYRUP', 4, 0)");
-        InvoicePosting posting(ws.session());
+        InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         chooseCounterSale(sheet);
         typeLine(sheet, "P100", 15);
         typeLine(sheet, "B200", 2);
@@ -62,7 +62,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.figures().profit, 75.0);
         const long long invno = sheet.invoiceNumber();
 
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
 
         QVERIFY(sheet.saved());
         QVERIFY(ws.prompter().calls().isEmpty());
@@ -114,8 +114,9 @@ private Q_SLOTS:
         QTest::newRow("on permission, paid")
             << "0" << 0 << 200.0 << 0.0 << 90.0 << QStringList{"Sale invoice No :1=90.0"} << 90.0
             << QVariant();
+        // Unpaid from the save on: "Save This" records a payment later.
         QTest::newRow("on permission, in credit")
-            << "0" << 1 << 200.0 << 0.0 << 90.0 << QStringList{} << 90.0 << QVariant();
+            << "0" << 1 << 290.0 << 90.0 << 0.0 << QStringList{} << 0.0 << QVariant(290.0);
         QTest::newRow("always on credit")
             << "1" << -1 << 290.0 << 90.0 << 0.0 << QStringList{} << 0.0 << QVariant(290.0);
         QTest::newRow("always on debit")
@@ -130,13 +131,13 @@ private Q_SLOTS:
         setOption(ws, 63, mode);
         if (credit >= 0)
             ws.prompter().queueAnswer(credit ? Prompter::Answer::Yes : Prompter::Answer::No);
-        InvoicePosting posting(ws.session());
+        InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         chooseAccount(sheet, 7);
         typeLine(sheet, "S300", 1);
 
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
 
         QVERIFY(sheet.saved());
         if (credit >= 0) {
@@ -159,6 +160,8 @@ private Q_SLOTS:
         QTEST(owed.isValid() ? QVariant(owed.toDouble()) : QVariant(), "receivable");
         // Today's summary row of the account, made from nothing.
         QCOMPARE(valueOf(ws, "select count(*) from custNet where Accno=7").toInt(), 1);
+        QTEST(numberOf(ws, "select Cash from custNet where Accno=7"), "received");
+        QCOMPARE(sheet.paymentPending(), credit == 1);
         if (credit == 1) {
             QCOMPARE(sheet.focus(), Box::Recovery);
             QCOMPARE(sheet.text(Box::Recovery), QString());
@@ -171,9 +174,9 @@ private Q_SLOTS:
         TestWorkstation ws;
         openSaveShop(ws);
         ws.prompter().queueAnswer(Prompter::Answer::No); // paid
-        InvoicePosting posting(ws.session());
+        InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         chooseAccount(sheet, 7);
         typeLine(sheet, "S300", 1);
         sheet.chooseDiscount(OverallDiscount::Mode::Percent);
@@ -181,7 +184,7 @@ private Q_SLOTS:
         sheet.leavePercent();
         QCOMPARE(sheet.figures().netAmount, 81.0);
 
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
         QCOMPARE(column(ws, "select Detail || '=' || INC from CashinHand"),
                  QStringList{"Sale invoice No :1=81.0"});
 
@@ -200,12 +203,12 @@ private Q_SLOTS:
         TestWorkstation ws;
         openSaveShop(ws);
         ws.prompter().queueAnswer(Prompter::Answer::Yes); // in credit
-        InvoicePosting posting(ws.session());
+        InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         chooseAccount(sheet, 7);
         typeLine(sheet, "S300", 1);
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
         type(sheet, Box::Recovery, "50");
         sheet.enterRecovery();
         QCOMPARE(sheet.newBalanceText(), QString("240.00"));
@@ -223,11 +226,12 @@ private Q_SLOTS:
         QCOMPARE(column(ws, "select Detail || '=' || Amount from assets where Code='7'"),
                  QStringList{"AKRAM TRADERS (To Rec)=240.0"});
         QCOMPARE(numberOf(ws, "select Net from custNet where Accno=7"), 240.0);
+        QCOMPARE(numberOf(ws, "select Cash from custNet where Accno=7"), 50.0);
         QCOMPARE(sheet.previousBalanceCaption(), QString("New Balance ="));
         QCOMPARE(sheet.previousBalanceText(), QString("240.00"));
         QVERIFY(!sheet.saveThisEnabled());
         QCOMPARE(sheet.text(Box::Recovery), QString("Recovery"));
-        QCOMPARE(sheet.printReceived(), 50.0);
+        QVERIFY(!sheet.paymentPending());
     }
 
     void smallBalanceRemovesTheReceivable() {
@@ -237,12 +241,12 @@ private Q_SLOTS:
         AccountBalances(ws.db()).recalcCustomerAccount(7);
         ws.db().run("insert into assets (Code, Detail, Amount) values ('7', 'AKRAM (To Rec)', 41)");
         ws.prompter().queueAnswer(Prompter::Answer::Yes);
-        InvoicePosting posting(ws.session());
+        InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         chooseAccount(sheet, 7);
         typeLine(sheet, "S300", 1);
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
         type(sheet, Box::Recovery, "130");
 
         sheet.saveThis();
@@ -266,12 +270,12 @@ private Q_SLOTS:
         TestWorkstation ws;
         openSaveShop(ws);
         ws.prompter().queueAnswer(Prompter::Answer::Yes); // in credit
-        InvoicePosting posting(ws.session());
+        InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         sheet.setCustomer({9, "WALK IN", "", 0});
         typeLine(sheet, "S300", 1);
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
         type(sheet, Box::Recovery, "50");
         ws.prompter().clear();
         ws.prompter().queueAnswer(Prompter::Answer::Yes);
@@ -313,9 +317,9 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         TestWorkstation ws;
         openSaveShop(ws);
-        InvoicePosting posting(ws.session());
+        InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         chooseCounterSale(sheet);
         if (kind != "empty")
             typeLine(sheet, "S300", 1, "60"); // 36 for a cost of 50: a loss
@@ -328,7 +332,7 @@ private Q_SLOTS:
         ws.prompter().clear();
         const QStringList before = everythingSaved(ws);
 
-        QVERIFY(!posting.save(sheet, false));
+        QVERIFY(!saving.save(sheet, false));
 
         QCOMPARE(everythingSaved(ws), before);
         QVERIFY(!sheet.saved());
@@ -364,9 +368,9 @@ private Q_SLOTS:
         TestWorkstation ws;
         openSaveShop(ws);
         setOption(ws, 63, "2");
-        InvoicePosting posting(ws.session());
+        InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         if (account == 1)
             chooseCounterSale(sheet);
         else
@@ -376,7 +380,7 @@ private Q_SLOTS:
         ws.db().run(breakage);
         const QStringList before = everythingSaved(ws);
 
-        QVERIFY(!posting.save(sheet, true));
+        QVERIFY(!saving.save(sheet, true));
 
         QCOMPARE(everythingSaved(ws), before);
         QVERIFY(!sheet.saved());
@@ -391,8 +395,107 @@ private Q_SLOTS:
         ws.db().run("drop trigger if exists refuse");
         ws.db().run("create table if not exists PerOrder (Itemcode TEXT, ItemName TEXT, "
                     "Qty INTEGER, Per INTEGER)");
-        QVERIFY(posting.save(sheet, false));
+        QVERIFY(saving.save(sheet, false));
         QCOMPARE(numberOf(ws, "select count(*) from invoice"), 2.0);
+    }
+
+    // However the cursor left an empty account box (the Down key, or a message box that
+    // took the focus so that no leave rule ran), the sale is account 1's with its lines.
+    void emptyAccountBoxIsACounterSale_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("down key") << "down";
+        QTest::newRow("box emptied, never left") << "emptied";
+    }
+    void emptyAccountBoxIsACounterSale() {
+        QFETCH(QString, how);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        InvoiceSaveFlow saving(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&saving);
+        if (how == "down") {
+            type(sheet, Box::Account, "");
+            sheet.accountDown();
+            QCOMPARE(sheet.text(Box::Account), QString("1"));
+        }
+        typeLine(sheet, "P100", 2);
+        if (how == "emptied")
+            type(sheet, Box::Account, "");
+
+        QVERIFY(saving.save(sheet, false));
+
+        QCOMPARE(column(ws, "select Accno || ':' || Name from invpar"),
+                 QStringList{"1:Counter Sale"});
+        QCOMPARE(numberOf(ws, "select count(*) from invoice where invno=1"), 1.0);
+        QCOMPARE(numberOf(ws, "select Sale from YearRep"), 24.0);
+        QCOMPARE(numberOf(ws, "select sum(INC) from CashinHand"), 24.0);
+        QCOMPARE(numberOf(ws, "select count(*) from Perorder where Itemcode='P100'"), 1.0);
+    }
+
+    // The save never writes a header without lines, whoever hands it the draft.
+    void draftWithoutLinesIsRefused() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        const QStringList before = everythingSaved(ws);
+        InvoiceDraft draft;
+        draft.number = 1;
+        draft.date = ws.clock().today();
+
+        const InvoiceSaved result = InvoicePosting(ws.session()).save(draft, PaymentChoice());
+
+        QVERIFY(!result.saved);
+        QCOMPARE(result.failure, InvoicePosting::noLinesText());
+        QCOMPARE(everythingSaved(ws), before);
+    }
+
+    // After the failed transaction has rolled back, the three tables the save writes get
+    // their empty values filled, in a transaction of their own.
+    void aFailedSaveRepairsEmptyValues() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        InvoiceSaveFlow saving(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&saving);
+        chooseCounterSale(sheet);
+        typeLine(sheet, "P100", 1);
+        ws.db().run("update stock set UNT=null");
+        ws.db().run("create trigger refuse before insert on CashinHand "
+                    "begin select raise(abort, 'cash book is closed'); end");
+
+        QVERIFY(!saving.save(sheet, false));
+
+        QCOMPARE(numberOf(ws, "select count(*) from invpar"), 0.0);
+        QCOMPARE(numberOf(ws, "select count(*) from stock where UNT is null"), 0.0);
+        QVERIFY(!ws.db().inTransaction());
+    }
+
+    // "On Permission" in credit leaves the bill unpaid in the books until "Save This": a new
+    // invoice asks first, and the answer No keeps the sheet.
+    void leavingAPendingPaymentAsks() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        ws.prompter().queueAnswer(Prompter::Answer::Yes); // in credit
+        InvoiceSaveFlow saving(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&saving);
+        chooseAccount(sheet, 7);
+        typeLine(sheet, "S300", 1);
+        QVERIFY(saving.save(sheet, false));
+        ws.prompter().clear();
+
+        ws.prompter().queueAnswer(Prompter::Answer::No);
+        QVERIFY(!sheet.newInvoice());
+        QCOMPARE(ws.prompter().last().text, InvoiceSheet::pendingPaymentText());
+        QCOMPARE(ws.prompter().last().preselected, Prompter::Answer::No);
+        QCOMPARE(sheet.lineCount(), 1);
+        QVERIFY(sheet.paymentPending());
+
+        ws.prompter().queueAnswer(Prompter::Answer::Yes);
+        QVERIFY(sheet.newInvoice());
+        QCOMPARE(sheet.lineCount(), 0);
+        QVERIFY(!sheet.paymentPending());
+        // Left on credit: the books keep the debt.
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 290.0);
     }
 };
 

@@ -2,12 +2,19 @@
 #include "InvoiceShop.h"
 #include "WidgetLookup.h"
 
+#include "app/MainWindow.h"
+#include "app/MainWindowLoad.h"
+#include "app/WindowCatalog.h"
+#include "base/MachineFolder.h"
+#include "data/SettingsStore.h"
+#include "invoicing/InvoiceSheetHost.h"
 #include "invoicing/InvoiceSheetWindow.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -100,6 +107,59 @@ private Q_SLOTS:
         QTest::keyClick(focused(), Qt::Key_Down, Qt::ControlModifier);
         QCOMPARE(focused(), box(window, "code2"));
         QVERIFY(ws.prompter().calls().isEmpty());
+    }
+
+    // Inside the main window, as the shop keeper works: F7 twice in an empty account box
+    // (each time a message takes the focus), Down to the code, a line, F5. The sale is a
+    // counter sale with its line; F12 then offers the unsaved invoice again.
+    void emptyAccountBoxSavesACounterSaleInsideTheMainWindow() {
+        TestWorkstation ws;
+        openShop(ws);
+        TestItem panadol{"P100", "PANADOL 500"};
+        panadol.stp = 120;
+        panadol.unt = 10;
+        panadol.perpr = 80;
+        addItem(ws.db(), panadol);
+        MachineFolder(ws.session().folders().machine()).ensure();
+        SettingsStore(ws.db()).write(4, 0); // no login password: the menus open at once
+        MainWindowLoad(ws.session()).run();
+        MainWindow main(ws.session(), WindowCatalog::all());
+        main.resize(1366, 768);
+        main.show();
+        main.start();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        main.commandAction("Invoice-&1")->trigger();
+        auto* host = main.findChild<InvoiceSheetHost*>();
+        QVERIFY(host);
+        InvoiceSheetWindow& window = host->sheetWindow();
+        QTRY_COMPARE(focused(), box(window, "accountBox"));
+
+        QTest::keyClick(focused(), Qt::Key_F7);
+        QTest::keyClick(focused(), Qt::Key_F7);
+        QVERIFY(!host->sheet().returnInvoice());
+        QTest::keyClick(focused(), Qt::Key_Down);
+        QTRY_COMPARE(focused(), box(window, "code0"));
+        typeEnter("P100");
+        typeEnter("");
+        typeEnter("2");
+        typeEnter("");
+        ws.prompter().queueAnswer(Prompter::Answer::Yes); // "Do you want to save the List?"
+        QTest::keyClick(focused(), Qt::Key_F5);
+        QVERIFY(host->sheet().saved());
+
+        QSqlQuery header = ws.db().run("select Accno, Name from invpar");
+        QVERIFY(header.next());
+        QCOMPARE(header.value(0).toLongLong(), 1LL);
+        QCOMPARE(header.value(1).toString(), QString("Counter Sale"));
+        header.finish();
+        QCOMPARE(ws.db().value("select count(*) from invoice").toInt(), 1);
+        QCOMPARE(ws.db().value("select Stock from stock where Itemcode='P100'").toLongLong(), 99LL);
+
+        auto* unsaved = host->findChild<QPushButton*>("unsavedButton");
+        QVERIFY(unsaved);
+        QTest::keyClick(focused(), Qt::Key_F12);
+        QCOMPARE(host->sheet().lineCount(), 0);
+        QVERIFY(unsaved->isEnabled());
     }
 
     void listsOpenOverTheRows() {

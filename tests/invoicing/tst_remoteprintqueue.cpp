@@ -4,13 +4,19 @@
 
 #include "RecordingPrinterPort.h"
 #include "base/IsoDateText.h"
+#include "data/DataFile.h"
 #include "data/WriteTransaction.h"
-#include "invoicing/InvoicePosting.h"
 #include "invoicing/InvoicePrintout.h"
+#include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/OverallDiscount.h"
 #include "invoicing/RemotePrintQueue.h"
+#include "invoicing/RemotePrintServer.h"
 
+#include <QSemaphore>
+#include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <sqlite3.h>
 #include <stdexcept>
 
@@ -20,15 +26,29 @@ RemotePrintQueue::PortFactory into(PrinterPort& port) {
     return [&port] { return std::make_unique<ForwardingPort>(port); };
 }
 
+// One whole serving on this thread: the entry taken, its printout written, the entry ended.
+// Gives the invoice printed; throws with the reason when it did not print.
+std::optional<long long> serveHere(const RemotePrintQueue& queue) {
+    std::optional<RemotePrintQueue::Claim> claim = queue.claim();
+    if (!claim)
+        return std::nullopt;
+    const std::optional<QString> failure = claim->text ? claim->text->write() : claim->failure;
+    queue.finish(claim->entry, !failure);
+    if (failure)
+        throw std::runtime_error(
+            RemotePrintQueue::notPrintedText(claim->entry.invoice, *failure).toStdString());
+    return claim->entry.stored ? std::optional<long long>(claim->entry.invoice) : std::nullopt;
+}
+
 // Saves a counter sale of the given lines; gives its number.
 long long saveInvoice(TestWorkstation& ws, const QList<std::pair<QString, int>>& lines) {
-    InvoicePosting posting(ws.session(), [] { return std::unique_ptr<PrinterPort>(); });
+    InvoiceSaveFlow saving(ws.session(), [] { return std::unique_ptr<PrinterPort>(); });
     InvoiceSheet sheet(ws.session());
-    sheet.setSaving(&posting);
+    sheet.setSaving(&saving);
     chooseCounterSale(sheet);
     for (const auto& [code, quantity] : lines)
         typeLine(sheet, code, quantity);
-    posting.save(sheet, false);
+    saving.save(sheet, false);
     return sheet.invoiceNumber();
 }
 
@@ -49,26 +69,33 @@ private:
     std::function<void()> during;
 };
 
+// A printer that hangs until the test lets it go, as a USB printer that blocks does.
+class BlockingPort final : public PrinterPort {
+public:
+    bool print(const QByteArray& bytes) override {
+        thread = QThread::currentThread();
+        reached.release();
+        // Not for ever: written on the window's thread, it would fail the test, not hang it.
+        letGo.tryAcquire(1, 30000);
+        kept.append(bytes);
+        return true;
+    }
+    QString error() const override { return {}; }
+
+    QSemaphore reached;
+    QSemaphore letGo;
+    QThread* thread = nullptr;
+    QList<QByteArray> kept;
+};
+
 } // namespace
 
 class RemotePrintQueueTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void missingTableIsMadeOnTheFirstTick() {
-        TestWorkstation ws;
-        openShop(ws);
-        ws.db().run("drop table RemPrint");
-        RecordingPrinterPort port;
-        QVERIFY(!RemotePrintQueue(ws.session(), into(port)).serve());
-        QCOMPARE(column(ws, "select name from pragma_table_info('RemPrint')"),
-                 (QStringList{"Sno", "LC", "NBR", "CRT", "USR", "TKN", "TKT"}));
-        // A second tick finds it there.
-        QVERIFY(!RemotePrintQueue(ws.session(), into(port)).serve());
-        QVERIFY(port.printouts().isEmpty());
-    }
-
-    // A file from before entries were taken gains the columns and its waiting entry prints.
+    // A file from before entries were taken gains the columns at start and its waiting entry
+    // prints.
     void olderTableGainsTheTakenColumns() {
         TestWorkstation ws;
         openSaveShop(ws);
@@ -77,8 +104,9 @@ private Q_SLOTS:
         ws.db().run("create table RemPrint (Sno INTEGER, LC INTEGER, NBR INTEGER, CRT TEXT(250), "
                     "USR TEXT(50))");
         ws.db().run("insert into RemPrint (Sno, LC, NBR) values (1, 1, ?)", {number});
+        DataFile::prepare(ws.db());
         RecordingPrinterPort port;
-        QCOMPARE(RemotePrintQueue(ws.session(), into(port)).serve(),
+        QCOMPARE(serveHere(RemotePrintQueue(ws.session(), into(port))),
                  std::optional<long long>(number));
         QCOMPARE(port.printouts().size(), 1);
         QCOMPARE(numberOf(ws, "select count(*) from RemPrint"), 0.0);
@@ -96,11 +124,11 @@ private Q_SLOTS:
         QCOMPARE(column(ws, "select sno || ':' || LC || ':' || NBR from RemPrint order by sno"),
                  (QStringList{"1:1:" + QString::number(second), "2:1:" + QString::number(first)}));
 
-        QCOMPARE(queue.serve(), std::optional<long long>(second));
+        QCOMPARE(serveHere(queue), std::optional<long long>(second));
         QCOMPARE(port.printouts().size(), 1);
         QCOMPARE(column(ws, "select NBR from RemPrint"), QStringList{QString::number(first)});
-        QCOMPARE(queue.serve(), std::optional<long long>(first));
-        QCOMPARE(queue.serve(), std::nullopt);
+        QCOMPARE(serveHere(queue), std::optional<long long>(first));
+        QCOMPARE(serveHere(queue), std::nullopt);
         QCOMPARE(port.printouts().size(), 2);
         QCOMPARE(numberOf(ws, "select count(*) from RemPrint"), 0.0);
     }
@@ -113,7 +141,7 @@ private Q_SLOTS:
         RecordingPrinterPort port;
         const RemotePrintQueue queue(ws.session(), into(port));
         queue.enqueue(saveInvoice(ws, {{"P100", 1}}));
-        QVERIFY(!queue.serve());
+        QVERIFY(!serveHere(queue));
         QVERIFY(port.printouts().isEmpty());
         QCOMPARE(numberOf(ws, "select count(*) from RemPrint"), 1.0);
     }
@@ -125,7 +153,7 @@ private Q_SLOTS:
         port.failWith("off line");
         const RemotePrintQueue queue(ws.session(), into(port));
         queue.enqueue(saveInvoice(ws, {{"P100", 1}}));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, queue.serve());
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, serveHere(queue));
         // Put back, free for the next tick of any serving workstation.
         QCOMPARE(numberOf(ws, "select count(*) from RemPrint where TKN is null"), 1.0);
     }
@@ -139,8 +167,8 @@ private Q_SLOTS:
         queue.enqueue(404);
         const long long real = saveInvoice(ws, {{"P100", 1}});
         queue.enqueue(real);
-        QVERIFY(!queue.serve());
-        QCOMPARE(queue.serve(), std::optional<long long>(real));
+        QVERIFY(!serveHere(queue));
+        QCOMPARE(serveHere(queue), std::optional<long long>(real));
         QCOMPARE(port.printouts().size(), 1);
     }
 
@@ -167,9 +195,9 @@ private Q_SLOTS:
         const MachineFolder folder(counter.session().folders().machine());
         folder.ensure();
         folder.writeLine(MachineFolder::PrintLocation, "1");
-        InvoicePosting posting(counter.session(), [] { return std::unique_ptr<PrinterPort>(); });
+        InvoiceSaveFlow saving(counter.session(), [] { return std::unique_ptr<PrinterPort>(); });
         InvoiceSheet sheet(counter.session());
-        sheet.setSaving(&posting);
+        sheet.setSaving(&saving);
         chooseCounterSale(sheet);
         typeLine(sheet, "L400", 2);
         typeLine(sheet, "B200", 2);
@@ -181,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(numberOf(server, "select count(*) from RemPrint"), 1.0);
 
         RecordingPrinterPort queued;
-        QCOMPARE(RemotePrintQueue(server.session(), into(queued)).serve(),
+        QCOMPARE(serveHere(RemotePrintQueue(server.session(), into(queued))),
                  std::optional<long long>(sheet.invoiceNumber()));
         RecordingPrinterPort local;
         InvoicePrintout(server.session(), into(local), nullptr).print(sheet.invoiceNumber());
@@ -207,19 +235,19 @@ private Q_SLOTS:
         RecordingPrinterPort portB;
         const RemotePrintQueue queueB(b.session(), into(portB));
         std::optional<long long> duringB;
-        InterleavingPort portA([&] { duringB = queueB.serve(); });
+        InterleavingPort portA([&] { duringB = serveHere(queueB); });
         const RemotePrintQueue queueA(a.session(), into(portA));
         queueA.enqueue(one);
         queueA.enqueue(two);
 
-        QCOMPARE(queueA.serve(), std::optional<long long>(one));
+        QCOMPARE(serveHere(queueA), std::optional<long long>(one));
         QCOMPARE(duringB, std::optional<long long>(two));
         QCOMPARE(portB.printouts().size(), 1);
         QCOMPARE(portA.kept.size(), 1);
 
         // Nothing is left to print for either.
-        QCOMPARE(queueB.serve(), std::nullopt);
-        QCOMPARE(queueA.serve(), std::nullopt);
+        QCOMPARE(serveHere(queueB), std::nullopt);
+        QCOMPARE(serveHere(queueA), std::nullopt);
         QCOMPARE(numberOf(a, "select count(*) from RemPrint"), 0.0);
     }
 
@@ -246,34 +274,187 @@ private Q_SLOTS:
             WriteTransaction transaction(db);
             db.run("update invpar set DSC=DSC where invno=?", {one});
             transaction.commit();
-            duringA = queueB.serve();
+            duringA = serveHere(queueB);
         });
         const RemotePrintQueue queueA(a.session(), into(blocking));
         for (const long long invoice : {one, two, three})
             QVERIFY(queueA.enqueue(invoice));
 
-        QCOMPARE(queueA.serve(), std::optional<long long>(one));
+        QCOMPARE(serveHere(queueA), std::optional<long long>(one));
         QCOMPARE(duringA, std::optional<long long>(two));
 
         RecordingPrinterPort refusing;
         refusing.failWith("off line");
         QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 RemotePrintQueue(a.session(), into(refusing)).serve());
+                                 serveHere(RemotePrintQueue(a.session(), into(refusing))));
         QCOMPARE(numberOf(a, "select count(*) from RemPrint where TKN is null"), 1.0);
-        QCOMPARE(queueB.serve(), std::optional<long long>(three));
+        QCOMPARE(serveHere(queueB), std::optional<long long>(three));
 
         // COUNTER-1 took the entry and was ended before it printed.
         QVERIFY(queueA.enqueue(one));
         a.db().run("update RemPrint set TKN=?, TKT=?",
                    {a.session().workstationTag(), IsoDateText::of(a.clock().now())});
-        QCOMPARE(queueB.serve(), std::nullopt);
+        QCOMPARE(serveHere(queueB), std::nullopt);
         b.clock().advanceSeconds(RemotePrintQueue::AbandonedAfterSecs + 1);
-        QCOMPARE(queueB.serve(), std::optional<long long>(one));
+        QCOMPARE(serveHere(queueB), std::optional<long long>(one));
 
         QCOMPARE(blocking.kept.size(), 1);
         QVERIFY(refusing.printouts().isEmpty());
         QCOMPARE(portB.printouts().size(), 3);
         QCOMPARE(numberOf(a, "select count(*) from RemPrint"), 0.0);
+    }
+
+    // The serving counter's printer hangs: its window goes on (its events are handled, the
+    // tick has returned), another counter saves at once and serves the next entries, and the
+    // hanging counter takes nothing more, nor does the other take its entry for abandoned
+    // however long the printer takes. Once the printer lets go, its entry is printed once
+    // and removed.
+    void blockedPrinterHoldsUpNoWindow() {
+        TestWorkstation a("COUNTER-1");
+        openSaveShop(a);
+        TestWorkstation b("COUNTER-2");
+        b.joinShopOf(a);
+        MachineFolder(b.session().folders().machine()).ensure();
+        // A lock held anywhere would refuse the second counter's save at once.
+        sqlite3_busy_timeout(b.db().handle(), 0);
+        const long long one = saveInvoice(a, {{"P100", 1}});
+        const long long two = saveInvoice(a, {{"B200", 1}});
+        const RemotePrintQueue queue(a.session(), {});
+        QVERIFY(queue.enqueue(one));
+        QVERIFY(queue.enqueue(two));
+        QStringList said;
+        const auto say = [&said](const QString& text) { said << text; };
+        BlockingPort blocking;
+        RemotePrintServer serverA(a.session(), into(blocking), say);
+        QSignalSpy endedA(&serverA, &RemotePrintServer::ended);
+        RecordingPrinterPort portB;
+        RemotePrintServer serverB(b.session(), into(portB), say);
+        QSignalSpy endedB(&serverB, &RemotePrintServer::ended);
+
+        serverA.tick();
+        QVERIFY(blocking.reached.tryAcquire(1, 10000));
+        QVERIFY(blocking.thread != QThread::currentThread());
+        bool handled = false;
+        QTimer::singleShot(0, this, [&handled] { handled = true; });
+        QTRY_VERIFY(handled);
+        const long long three = saveInvoice(b, {{"P100", 2}});
+        QCOMPARE(numberOf(a, "select count(*) from invpar where invno=?", {three}), 1.0);
+        serverB.tick();
+        QTRY_COMPARE(endedB.count(), 1);
+        QCOMPARE(endedB.last(), (QVariantList{two, true}));
+
+        QVERIFY(queue.enqueue(three));
+        serverA.tick();
+        QVERIFY(serverA.busy());
+        QCOMPARE(column(a, "select NBR from RemPrint where TKN is null"),
+                 QStringList{QString::number(three)});
+        a.clock().advanceSeconds(RemotePrintQueue::AbandonedAfterSecs + 1);
+        b.clock().advanceSeconds(RemotePrintQueue::AbandonedAfterSecs + 1);
+        serverA.tick();
+        serverB.tick();
+        QTRY_COMPARE(endedB.count(), 2);
+        QCOMPARE(endedB.last(), (QVariantList{three, true}));
+        serverB.tick();
+        QVERIFY(!serverB.busy());
+        QCOMPARE(endedB.count(), 2);
+        QCOMPARE(endedA.count(), 0);
+
+        blocking.letGo.release();
+        QTRY_COMPARE(endedA.count(), 1);
+        QCOMPARE(endedA.last(), (QVariantList{one, true}));
+        QVERIFY(!serverA.busy());
+        QCOMPARE(blocking.kept.size(), 1);
+        QCOMPARE(portB.printouts().size(), 2);
+        QCOMPARE(numberOf(a, "select count(*) from RemPrint"), 0.0);
+        QVERIFY(said.isEmpty());
+    }
+
+    // The printout comes out while another counter holds the write lock: the entry's end
+    // does not wait for it, takes no other entry meanwhile, and is recorded on a later tick.
+    void endComesBackWhileAnotherCounterSaves() {
+        TestWorkstation a("COUNTER-1");
+        openSaveShop(a);
+        TestWorkstation b("COUNTER-2");
+        b.joinShopOf(a);
+        const long long one = saveInvoice(a, {{"P100", 1}});
+        const long long two = saveInvoice(a, {{"B200", 1}});
+        const RemotePrintQueue queue(a.session(), {});
+        QVERIFY(queue.enqueue(one));
+        QVERIFY(queue.enqueue(two));
+        QStringList said;
+        BlockingPort blocking;
+        RemotePrintServer server(a.session(), into(blocking),
+                                 [&said](const QString& text) { said << text; });
+        QSignalSpy ended(&server, &RemotePrintServer::ended);
+        server.tick();
+        QVERIFY(blocking.reached.tryAcquire(1, 10000));
+
+        auto saving = std::make_unique<WriteTransaction>(b.db());
+        blocking.letGo.release();
+        QTRY_VERIFY(!server.printing());
+        QVERIFY(server.busy());
+        server.tick();
+        QCOMPARE(ended.count(), 0);
+        QCOMPARE(numberOf(a, "select count(*) from RemPrint where TKN is null"), 1.0);
+        saving.reset();
+
+        server.tick();
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended.last(), (QVariantList{one, true}));
+        QCOMPARE(column(a, "select NBR from RemPrint where TKN is null"),
+                 QStringList{QString::number(two)});
+        QCOMPARE(blocking.kept.size(), 1);
+        QVERIFY(said.isEmpty());
+    }
+
+    // A printer that refuses, or an invoice that cannot be read whole: the entry goes back
+    // to the queue on every tick, the failure is said once, and nothing half printed comes
+    // out. Once it can print, the entry prints once and leaves the queue.
+    void failureSaidOnceEntryPutBack_data() {
+        QTest::addColumn<QString>("broken"); // what breaks: the printer or a table read
+        QTest::newRow("printer refuses") << "printer";
+        QTest::newRow("payment unreadable") << "CashinHand";
+        QTest::newRow("address unreadable") << "customer";
+    }
+    void failureSaidOnceEntryPutBack() {
+        QFETCH(QString, broken);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        const long long number = saveInvoice(ws, {{"P100", 1}});
+        RecordingPrinterPort port;
+        QVERIFY(RemotePrintQueue(ws.session(), {}).enqueue(number));
+        if (broken == "printer")
+            port.failWith("The printer queue SHOP did not take the printout.");
+        else
+            ws.db().run(QString("alter table %1 rename to Hidden").arg(broken));
+        QStringList said;
+        RemotePrintServer server(ws.session(), into(port),
+                                 [&said](const QString& text) { said << text; });
+        QSignalSpy ended(&server, &RemotePrintServer::ended);
+
+        for (int tick = 1; tick <= 3; ++tick) {
+            server.tick();
+            QTRY_COMPARE(ended.count(), tick);
+            QCOMPARE(ended.last(), (QVariantList{number, false}));
+            QCOMPARE(numberOf(ws, "select count(*) from RemPrint where TKN is null"), 1.0);
+        }
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(QString("The print queue was not served: Invoice %1 "
+                                                 "was not printed (")
+                                             .arg(number)),
+                 qPrintable(said.first()));
+        QVERIFY2(said.first().contains(broken == "printer" ? "SHOP did not take" : broken),
+                 qPrintable(said.first()));
+        QVERIFY(port.printouts().isEmpty());
+
+        port.failWith({});
+        if (broken != "printer")
+            ws.db().run(QString("alter table Hidden rename to %1").arg(broken));
+        server.tick();
+        QTRY_COMPARE(ended.count(), 4);
+        QCOMPARE(ended.last(), (QVariantList{number, true}));
+        QCOMPARE(port.printouts().size(), 1);
+        QCOMPARE(numberOf(ws, "select count(*) from RemPrint"), 0.0);
     }
 };
 

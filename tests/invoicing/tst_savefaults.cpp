@@ -1,7 +1,7 @@
 #include "SaveShop.h"
 
 #include "invoicing/InvoiceNumbers.h"
-#include "invoicing/InvoicePosting.h"
+#include "invoicing/InvoiceSaveFlow.h"
 
 #include <QTest>
 
@@ -29,16 +29,16 @@ private Q_SLOTS:
             openSaveShop(ws);
             setOption(ws, 63, accountsMode);
             const QStringList before = everythingSaved(ws);
-            InvoicePosting posting(ws.session());
+            InvoiceSaveFlow saving(ws.session());
             InvoiceSheet sheet(ws.session());
-            sheet.setSaving(&posting);
+            sheet.setSaving(&saving);
             if (account == 1)
                 chooseCounterSale(sheet);
             else
                 chooseAccount(sheet, account);
             typeLine(sheet, "P100", 5);
             typeLine(sheet, "B200", 2);
-            const auto [saved, reached] = saveFailingAt(ws, posting, sheet, statement);
+            const auto [saved, reached] = saveFailingAt(ws, saving, sheet, statement);
             if (!reached) {
                 // Past the save's last statement: it goes through as usual.
                 QVERIFY(saved);

@@ -459,6 +459,31 @@ private Q_SLOTS:
         QCOMPARE(shop.number("select Amt from topay where accno=5"), 1000 - paidAfter.toDouble());
     }
 
+    // A card moved to another party by its amendment leaves the first party's books once:
+    // its payment does not take the moved debt off the first party a second time.
+    void aCardMovedToAnotherPartyLeavesTheFirstOnce() {
+        Shop shop;
+        for (const char* line : {"A3 B1 100 5 0 0 1", "A3 B1 100 10 0 0 1"}) {
+            shop.fresh();
+            shop.party("5");
+            shop.line(lineOf(line));
+            QVERIFY(shop.save());
+            QVERIFY(shop.pay("0"));
+        }
+        QCOMPARE(shop.number("select Amount from Liab where Code='5'"), 1500.0);
+
+        shop.ws.clock().advanceDays(1);
+        shop.load(2);
+        shop.party("6");
+        QVERIFY(shop.save());
+        QVERIFY(shop.pay("0"));
+
+        QCOMPARE(shop.number("select Amt from topay where accno=5"), 500.0);
+        QCOMPARE(shop.number("select Amount from Liab where Code='5'"), 500.0);
+        QCOMPARE(shop.number("select Amt from topay where accno=6"), 1000.0);
+        QCOMPARE(shop.number("select Amount from Liab where Code='6'"), 1000.0);
+    }
+
     // A purchase is saved only to a party that exists; refused, it writes nothing.
     void aPurchaseForAnUnknownPartyIsRefused_data() {
         QTest::addColumn<bool>("amending");

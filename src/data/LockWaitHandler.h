@@ -1,0 +1,14 @@
+#pragma once
+
+class Session;
+
+// The engine's wait for another counter's write lock on a session's main connection: a
+// timer's tick does not wait; a command waits, showing it through the session's LockWait
+// (which may give the wait up), or up to the busy timeout when there is none.
+class LockWaitHandler {
+public:
+    static constexpr int StepMs = 10;
+
+    // On the session's main connection, once it is open. The session outlives it.
+    static void install(const Session& session);
+};

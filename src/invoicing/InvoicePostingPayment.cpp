@@ -1,0 +1,158 @@
+// The payment of a saved account invoice: with its save, or later by "Save This".
+#include "invoicing/InvoicePosting.h"
+
+#include "base/IsoDateText.h"
+#include "base/Rounding.h"
+#include "base/Session.h"
+#include "data/CashBook.h"
+#include "data/Database.h"
+#include "data/RecordAccess.h"
+#include "data/SqlError.h"
+#include "data/WriteTransaction.h"
+
+#include <cmath>
+
+double InvoicePosting::newBalanceOf(const InvoiceDraft& draft, double received) const {
+    return Rounding::rounded(draft.figures.netAmount + draft.previousBalance - received, 2);
+}
+
+InvoiceSaved InvoicePosting::postPayment(const InvoiceDraft& draft, const PaymentChoice& payment) {
+    const double received = payment.kind == PaymentChoice::Kind::OnCredit ? 0.0 : payment.received;
+    const double newBalance = newBalanceOf(draft, received);
+    const Database db(session);
+    InvoiceSaved result;
+    try {
+        WriteTransaction transaction(db);
+        writePayment(db, draft, payment, newBalance);
+        writePaymentCash(db, draft, received);
+        result.customerKnown = payment.customer.create || hasCustomer(draft.account);
+        transaction.commit();
+    } catch (const SqlError& error) {
+        return failedSave("The payment", db, error);
+    }
+    result.saved = true;
+    result.number = draft.number;
+    result.newBalance = newBalance;
+    return result;
+}
+
+void InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draft,
+                                  const PaymentChoice& payment, double newBalance) const {
+    const long long accno = draft.account;
+    const long long invno = draft.number;
+    const double net = draft.figures.netAmount;
+    const double received = payment.kind == PaymentChoice::Kind::OnCredit ? 0.0 : payment.received;
+    const double balance = Rounding::rounded(newBalance);
+
+    if (db.value("select count(*) from customer where accno=?", {accno}).toLongLong() > 0) {
+        db.run("update customer set Balance=? where accno=?", {balance, accno});
+    } else if (payment.customer.create) {
+        const PaymentChoice::NewCustomer& made = payment.customer;
+        db.run("insert into customer (accno, Name, Address, City, Balance) values (?, ?, ?, ?, ?)",
+               {accno, made.name.toUpper(), made.address.toUpper(), made.city.toUpper(), balance});
+        db.run("update invpar set Accno=?, Name=?, Address=?, City=?, compN=? where Accno=?",
+               {accno, made.name.toUpper(), made.address.toUpper(), made.city.toUpper(),
+                session.workstationTag(), accno});
+    }
+    db.run("update invpar set BillTot=?, Rec=? where invno=?",
+           {Rounding::rounded(net), Rounding::rounded(received), invno});
+
+    // The ledger line holds what was received so far: the day summary's cash moves by the
+    // difference, so a payment posted again (on credit at the save, then "Save This")
+    // counts once.
+    const double before =
+        db.value("select Debit from AccDet where invno=? and accno=?", {invno, accno}).toDouble();
+    writePaymentDaySummary(db, draft, received, received - before, newBalance);
+
+    const QVariantList cash = {IsoDateText::of(draft.date), accno, draft.customerName, invno,
+                               received};
+    if (const auto row =
+            RecordAccess::firstNumber(db, "select rowid from Cash where invno=?", {invno}))
+        db.run("update Cash set dat=?, Accno=?, Name=?, invno=?, Amount=? where rowid=?",
+               cash + QVariantList{*row});
+    else
+        db.run("insert into Cash (dat, Accno, Name, invno, Amount) values (?, ?, ?, ?, ?)", cash);
+
+    const QVariantList ledger = {IsoDateText::of(today()), accno,          net,     invno,
+                                 ledgerDetail(invno),      net - received, received};
+    writeLedgerLine(db, accno, invno, ledger);
+
+    // Receivables: a balance below one unit of money is no longer owed.
+    const QString code = QString::number(accno);
+    if (std::fabs(newBalance) >= 1) {
+        if (RecordAccess::firstNumber(db, "select rowid from assets where Code=?", {code}))
+            db.run("update assets set Amount=? where Code=?", {balance, code});
+        else
+            db.run("insert into assets (Code, Detail, Amount) values (?, ?, ?)",
+                   {code, draft.customerName + " (To Rec)", balance});
+    } else {
+        db.run("delete from assets where Code=?", {code});
+    }
+}
+
+void InvoicePosting::writePaymentDaySummary(const Database& db, const InvoiceDraft& draft,
+                                            double received, double cashChange,
+                                            double newBalance) const {
+    const long long accno = draft.account;
+    const QString day = IsoDateText::of(today());
+    if (const auto row = RecordAccess::firstNumber(
+            db, "select rowid from custNet where Accno=? and Dat=?", {accno, day})) {
+        db.run("update custNet set Net=?, Cash=coalesce(Cash,0)+? where rowid=?",
+               {newBalance, cashChange, *row});
+        return;
+    }
+    if (const std::optional<QVariantList> last =
+            db.firstRow("select Loan, Return, Cash from custNet where Accno=? "
+                        "order by Dat desc, rowid desc limit 1",
+                        {accno})) {
+        const QVariantList carried = {accno,
+                                      day,
+                                      last->at(0).toDouble(),
+                                      last->at(1).toDouble(),
+                                      last->at(2).toDouble() + cashChange,
+                                      newBalance};
+        db.run("insert into custNet (Accno, Dat, Loan, Return, Cash, Net) "
+               "values (?, ?, ?, ?, ?, ?)",
+               carried);
+        return;
+    }
+    db.run("insert into custNet (Accno, Dat, Sale, Loan, Op, Cash, Return, Net) "
+           "values (?, ?, ?, 0, 0, ?, 0, ?)",
+           {accno, day, draft.figures.netAmount, received, newBalance});
+}
+
+void InvoicePosting::writePaymentCash(const Database& db, const InvoiceDraft& draft,
+                                      double received) const {
+    const long long invno = draft.number;
+    // An amended invoice's cash moves by a row of its own today.
+    if (draft.amends())
+        settleSaleCash(db, invno, "Amendment in Invoive No :" + QString::number(invno), received,
+                       false);
+    else
+        settleSaleCash(db, invno, "Cash Rec in Invoive No :" + QString::number(invno), received,
+                       true);
+}
+
+void InvoicePosting::settleSaleCash(const Database& db, long long invno, const QString& detail,
+                                    double amount, bool inPlace) const {
+    const QList<QVariantList> rows =
+        db.rows("select SNO, dat, coalesce(INC,0)-coalesce(Out,0) from CashinHand "
+                "where Loc=1 and Inv_Card=? order by SNO",
+                {invno});
+    const CashBook cash(db);
+    // The invoice's own row of today takes the amount; a second row for the same money
+    // would count it twice. Less than one unit of money is no row at all, as the cash
+    // book never records one.
+    if (inPlace && rows.size() == 1 && rows.first().at(1).toString() == IsoDateText::of(today())) {
+        if (std::fabs(Rounding::rounded(amount)) < 1)
+            db.run("delete from CashinHand where Loc=1 and Inv_Card=?", {invno});
+        else
+            db.run("update CashinHand set INC=? where Loc=1 and Inv_Card=?", {amount, invno});
+        cash.recalcCashBalance(rows.first().at(0).toLongLong());
+        return;
+    }
+    double held = 0;
+    for (const QVariantList& row : rows)
+        held += row.at(2).toDouble();
+    cash.postCash(1, invno, detail, amount - held, 0, today());
+}
