@@ -462,6 +462,10 @@ void DataCheck::recountTracked(const Database& db) const {
     // item's pack between the reading and the writing. An item whose recount fails keeps its
     // row as it was.
     try {
+        // A day without tracked items takes no write lock for them.
+        if (!db.value("select exists (select 1 from stock where Track <> 0 and Track <> '')")
+                 .toBool())
+            return;
         WriteTransaction transaction(db);
         std::vector<Tracked> tracked;
         {
