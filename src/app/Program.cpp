@@ -19,6 +19,7 @@
 #include "data/DataFile.h"
 #include "data/DataFileRestore.h"
 #include "data/Database.h"
+#include "data/FailureCause.h"
 #include "data/SqlError.h"
 #include "sample/SampleShop.h"
 
@@ -135,7 +136,12 @@ int Program::sampleShop(const CommandLine& commandLine) {
             QTextStream(stdout) << summary.text() << Qt::endl;
             return 0;
         } catch (const SqlError& error) {
-            prompter.inform(error.description(), "Sample Shop", Prompter::Icon::Critical);
+            // The shop's own failures name what was not made; the engine's name the cause.
+            const QString text =
+                error.engineCode() == 0
+                    ? error.description()
+                    : FailureCause::notSaved("The sample shop", Database(session), error);
+            prompter.inform(text, "Sample Shop", Prompter::Icon::Critical);
             return 1;
         }
     });

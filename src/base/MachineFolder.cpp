@@ -60,9 +60,15 @@ bool MachineFolder::writeLine(const QString& name, const QString& line) const {
     // existing file starts cost more than the invoice itself. The files hold one short
     // line each (counters and switches), written by this workstation only.
     QFile file(filePath(name));
-    if (!file.open(QIODevice::ReadWrite))
+    // The password file is made owner-only as it is created: set afterwards, another user
+    // could open it in between and read what is written later.
+    const bool secret = name == LocalPassword;
+    const bool opened = secret
+                            ? file.open(QIODevice::ReadWrite, QFile::ReadOwner | QFile::WriteOwner)
+                            : file.open(QIODevice::ReadWrite);
+    if (!opened)
         return false;
-    if (name == LocalPassword)
+    if (secret)
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     const QByteArray bytes = (line + '\n').toUtf8();
     return file.write(bytes) == bytes.size() && file.resize(bytes.size());

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
 
+// Exact powers of ten, so that a rounding never calls `pow`: glibc's `pow` runs many times
+// slower once other code has left the vector registers' upper halves in use.
+constexpr double PowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 double scaleFor(int decimals) {
+    if (decimals >= 0 && decimals < int(std::size(PowersOfTen)))
+        return PowersOfTen[decimals];
     return std::pow(10.0, decimals);
 }
 

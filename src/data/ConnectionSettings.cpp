@@ -34,7 +34,7 @@ bool ConnectionSettings::save(const QString& machineFolder) const {
     {
         // Make the file owner-only before the password is written into it.
         QFile file(path);
-        if (!file.open(QIODevice::Append))
+        if (!file.open(QIODevice::Append, QFile::ReadOwner | QFile::WriteOwner))
             return false;
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }

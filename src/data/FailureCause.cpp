@@ -1,5 +1,6 @@
 #include "data/FailureCause.h"
 
+#include "data/Database.h"
 #include "data/SqlError.h"
 
 #include <sqlite3.h>
@@ -29,4 +30,8 @@ QString FailureCause::of(const SqlError& error) {
 
 bool FailureCause::inUseElsewhere(const SqlError& error) {
     return error.engineCode() == SQLITE_BUSY || error.engineCode() == SQLITE_LOCKED;
+}
+
+QString FailureCause::notSaved(const QString& what, const Database& db, const SqlError& error) {
+    return what + " was not saved: " + of(error) + " (" + db.connection().databaseName() + ").";
 }

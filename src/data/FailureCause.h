@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class Database;
 class SqlError;
 
 // A failed statement's cause in a shop keeper's words: the disk is full, there is no
@@ -10,6 +11,8 @@ class SqlError;
 class FailureCause {
 public:
     static QString of(const SqlError& error);
+    // "<what> was not saved: <cause> (<data file>)."
+    static QString notSaved(const QString& what, const Database& db, const SqlError& error);
     // Another counter holds the file: nothing is wrong with it.
     static bool inUseElsewhere(const SqlError& error);
 };

@@ -62,12 +62,7 @@ InvoiceSaved InvoicePosting::failedSave(const QString& what, const Database& db,
         } catch (const SqlError&) {
         }
     }
-    return InvoiceSaved::failed(notWritten(what, db, error));
-}
-
-QString InvoicePosting::notWritten(const QString& what, const Database& db, const SqlError& error) {
-    return what + " was not saved: " + FailureCause::of(error) + " (" +
-           db.connection().databaseName() + ").";
+    return InvoiceSaved::failed(FailureCause::notSaved(what, db, error));
 }
 
 InvoiceSaved InvoicePosting::save(const InvoiceDraft& draft, const PaymentChoice& payment) {

@@ -42,8 +42,6 @@ public:
     static QString errorTitle() { return "ErrorInformation"; }
     static QString noLinesText() { return "NOT Saved"; }
     static QString noLinesTitle() { return "Failed To Save"; }
-    // "<what> was not saved", the cause in a shop keeper's words and the data file.
-    static QString notWritten(const QString& what, const Database& db, const SqlError& error);
 
 private:
     // What the loaded invoice's save counted, taken back by its amendment: its net (the

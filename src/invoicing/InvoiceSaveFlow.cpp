@@ -5,6 +5,7 @@
 #include "base/Session.h"
 #include "base/TypedNumber.h"
 #include "data/Database.h"
+#include "data/FailureCause.h"
 #include "data/SqlError.h"
 #include "invoicing/InvoicePrintout.h"
 #include "invoicing/InvoiceSheet.h"
@@ -36,8 +37,8 @@ bool InvoiceSaveFlow::save(InvoiceSheet& sheet, bool print) {
     try {
         payment = askPayment(draft);
     } catch (const SqlError& error) {
-        sayFailure(InvoiceSaved::failed(
-            InvoicePosting::notWritten("The invoice", Database(session), error)));
+        sayFailure(
+            InvoiceSaved::failed(FailureCause::notSaved("The invoice", Database(session), error)));
         return false;
     }
     if (!payment)
@@ -154,8 +155,8 @@ void InvoiceSaveFlow::postRecovery(InvoiceSheet& sheet) {
     try {
         customer = askNewCustomer(sheet.accountNumber());
     } catch (const SqlError& error) {
-        sayFailure(InvoiceSaved::failed(
-            InvoicePosting::notWritten("The payment", Database(session), error)));
+        sayFailure(
+            InvoiceSaved::failed(FailureCause::notSaved("The payment", Database(session), error)));
         return;
     }
     if (!customer)

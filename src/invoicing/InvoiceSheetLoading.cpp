@@ -2,13 +2,13 @@
 // the invoice number.
 #include "invoicing/InvoiceSheet.h"
 
-#include "base/IsoDateText.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "base/TypedNumber.h"
 #include "data/AdministratorPassword.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
+#include "invoicing/StoredInvoice.h"
 
 #include <QSqlQuery>
 
@@ -78,74 +78,62 @@ void InvoiceSheet::loadInvoice() {
 
 bool InvoiceSheet::fillLoaded(long long invno) {
     const Database database = db();
-    const auto header = database.firstRow(
-        "select dat, d4, d5, Accno, Name, Address from invpar where invno=?", {invno});
-    if (!header) {
+    const std::optional<StoredInvoice> stored = StoredInvoice::read(database, invno);
+    if (!stored) {
         message("Invoce not found. Or the invoice is related to aother user", "Search Fail");
         return false;
     }
-    const QDate loadedDate = IsoDateText::parse(header->at(0).toString()).date;
-    if (header->at(1).toDouble() > 0) {
+    if (TypedNumber::valueOf(stored->percentText) > 0) {
         discount.mode = OverallDiscount::Mode::Percent;
-        discount.percentText = header->at(1).toString();
+        discount.percentText = stored->percentText;
     }
-    if (header->at(2).toDouble() > 0) {
+    if (TypedNumber::valueOf(stored->amountText) > 0) {
         discount.mode = OverallDiscount::Mode::Rupees;
-        discount.amountText = header->at(2).toString();
+        discount.amountText = stored->amountText;
     }
 
     QList<SheetLine> lines;
     QList<LoadedInvoice::SavedLine> saved;
     double gross = 0;
     double profit = 0;
-    QSqlQuery rows = database.run(
-        "select Itemcode, itemname, Qty, Ret, TradePrice, Net, Disc, stax, Profit, Retail, per, "
-        "Nbr, totsal-(coalesce(Net,0)-coalesce(sepd,0)), "
-        "totprof-(coalesce(Profit,0)-coalesce(sepd,0)) from invoice "
-        "where invno=? and qty-ret>0 order by nbr",
-        {invno});
-    while (rows.next() && lines.size() < MaxLines) {
+    for (const StoredInvoice::Line& row : stored->lines) {
+        if (lines.size() >= MaxLines)
+            break;
         SheetLine line;
-        line.code = rows.value(0).toString();
-        line.name = rows.value(1).toString();
-        const int sold = rows.value(2).toInt();
-        const int returned = rows.value(3).toInt();
-        line.quantity = sold - returned;
-        line.price = rows.value(4).toDouble();
-        line.net = rows.value(5).toDouble();
-        line.discount = rows.value(6).toDouble();
-        line.tax = rows.value(7).toDouble();
-        line.profit = rows.value(8).toDouble();
-        line.retail = rows.value(9).toDouble();
-        line.unitCost = rows.value(10).toDouble();
+        line.code = row.code;
+        line.name = row.name;
+        line.quantity = row.quantity;
+        line.price = row.price;
+        line.net = row.net;
+        line.discount = row.discount;
+        line.tax = row.tax;
+        line.profit = row.profit;
+        line.retail = row.retail;
+        line.unitCost = row.unitCost;
         lines.append(line);
-        LoadedInvoice::SavedLine savedLine{line.code, line.quantity, returned};
-        savedLine.nbr = rows.value(11).toInt();
-        // Rows stored without the sale figures count the returned units nowhere.
-        if (returned > 0) {
-            savedLine.returnedSale = rows.value(12).toDouble();
-            savedLine.returnedProfit = rows.value(13).toDouble();
-        }
+        LoadedInvoice::SavedLine savedLine{line.code, line.quantity, row.returned};
+        savedLine.nbr = row.nbr;
+        savedLine.returnedSale = row.returnedSale;
+        savedLine.returnedProfit = row.returnedProfit;
         saved.append(savedLine);
         gross += line.net;
         profit += line.profit;
     }
-    rows.finish();
     if (lines.isEmpty())
         return true;
 
     loaded.active = true;
     loaded.number = invno;
-    loaded.date = loadedDate;
-    loaded.account = header->at(3).toLongLong();
+    loaded.date = stored->date;
+    loaded.account = stored->account;
     loaded.savedLines = saved;
     loaded.gross = gross;
     number = invno;
-    date = loadedDate.isValid() ? loadedDate : date;
-    accountText = header->at(3).toString();
+    date = stored->date.isValid() ? stored->date : date;
+    accountText = QString::number(stored->account);
     account = loaded.account;
-    customerName = header->at(4).toString();
-    customerAddress = header->at(5).toString();
+    customerName = stored->name;
+    customerAddress = stored->headerAddress;
 
     restoreLines(lines);
     loaded.profit = profit - totals.discount;

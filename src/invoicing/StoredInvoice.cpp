@@ -36,8 +36,8 @@ void readPayment(const Database& db, StoredInvoice& invoice) {
 } // namespace
 
 std::optional<StoredInvoice> StoredInvoice::read(const Database& db, long long number) {
-    const auto header =
-        db.firstRow("select dat, Accno, Name, DSC from invpar where invno=?", {number});
+    const auto header = db.firstRow(
+        "select dat, Accno, Name, DSC, Address, d4, d5 from invpar where invno=?", {number});
     if (!header)
         return std::nullopt;
     StoredInvoice invoice;
@@ -46,10 +46,15 @@ std::optional<StoredInvoice> StoredInvoice::read(const Database& db, long long n
     invoice.account = header->at(1).toLongLong();
     invoice.name = header->at(2).toString().trimmed();
     invoice.overallDiscount = header->at(3).toDouble();
+    invoice.headerAddress = header->at(4).toString();
+    invoice.percentText = header->at(5).toString();
+    invoice.amountText = header->at(6).toString();
 
     const bool returned = number < 0;
     for (const QVariantList& row :
-         db.rows("select Itemcode, itemname, Qty, Ret, TradePrice, Disc, stax, Net, Retail "
+         db.rows("select Itemcode, itemname, Qty, Ret, TradePrice, Disc, stax, Net, Retail, "
+                 "Nbr, Profit, per, totsal-(coalesce(Net,0)-coalesce(sepd,0)), "
+                 "totprof-(coalesce(Profit,0)-coalesce(sepd,0)) "
                  "from invoice where invno=? order by Nbr, rowid",
                  {number})) {
         Line line;
@@ -66,6 +71,15 @@ std::optional<StoredInvoice> StoredInvoice::read(const Database& db, long long n
         line.tax = row.at(6).toDouble();
         line.net = row.at(7).toDouble();
         line.retail = row.at(8).toDouble();
+        line.returned = back;
+        line.nbr = row.at(9).toInt();
+        line.profit = row.at(10).toDouble();
+        line.unitCost = row.at(11).toDouble();
+        // Rows stored without the sale figures count the returned units nowhere.
+        if (back > 0 && !returned) {
+            line.returnedSale = row.at(12).toDouble();
+            line.returnedProfit = row.at(13).toDouble();
+        }
         invoice.gross += line.net;
         invoice.lines.append(line);
     }

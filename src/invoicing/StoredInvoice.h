@@ -8,9 +8,9 @@
 class Database;
 
 // A saved invoice as its rows keep it: the header (`invpar`), the lines (`invoice`), the
-// customer and the figures. Every printout of an invoice starts from it: the sheet's after
-// a save, the remote queue's, a reprint; so an invoice prints the same wherever it is
-// printed from.
+// customer and the figures. Every printout of an invoice starts from it (the sheet's after
+// a save, the remote queue's, a reprint), so an invoice prints the same wherever it is
+// printed from; and the sheet loads it from here to amend it.
 struct StoredInvoice {
     struct Line {
         QString code;
@@ -21,6 +21,14 @@ struct StoredInvoice {
         double tax = 0;      // per unit
         double net = 0;
         double retail = 0;
+        // As the row keeps them, for an amendment to write the line again.
+        int returned = 0;
+        int nbr = 0;
+        double profit = 0;
+        double unitCost = 0; // `per`
+        // What the returned units still count in the row's `totsal` and `totprof`.
+        double returnedSale = 0;
+        double returnedProfit = 0;
     };
 
     long long number = 0;
@@ -29,6 +37,10 @@ struct StoredInvoice {
     QString name;    // as the header keeps it
     QString address; // the customer's; empty without a customer row
     QString city;
+    QString headerAddress; // as the header keeps it
+    // The over-all discount as typed: percent (`d4`) and amount (`d5`).
+    QString percentText;
+    QString amountText;
     QList<Line> lines;
 
     double gross = 0;           // the lines' nets

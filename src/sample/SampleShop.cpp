@@ -146,8 +146,9 @@ void SampleShop::addItems() {
         const double trade = amount(20, 2500, false);
         const double retail =
             Rounding::formattedValue(trade * (1.10 + random.bounded(16) / 100.0), 2);
+        // Whole packs: the opening stock (`opstock`) that every recount starts from holds
+        // packs only, so loose units here would vanish at the first day start.
         const int packs = random.bounded(200);
-        const int loose = units > 1 ? random.bounded(units) : 0;
         const QString batch = QString("B%1%2")
                                   .arg(today.year() % 100, 2, 10, QChar('0'))
                                   .arg(random.bounded(1000, 10000));
@@ -158,7 +159,7 @@ void SampleShop::addItems() {
         db.run("insert into stock (Itemcode, itemname, TradePrice, Retail, stp, perpr, stax, "
                "Stock, strp, UNT, cmp, Disc, Batch, EXP_Date, Loc, MinQty, opstock) "
                "values (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?)",
-               {code, name, trade, retail, retail, trade, packs, loose, units,
+               {code, name, trade, retail, retail, trade, packs, 0, units,
                 1 + random.bounded(summary.companies), batch, IsoDateText::of(expiry), shelf,
                 5 + random.bounded(20), packs});
         itemCodes << code;
@@ -473,8 +474,9 @@ void SampleShop::saveStockCard(Desk& desk, const QDate& date) {
         card.lines << line;
     }
     card.total = CardDraft::totalOf(card.lines);
-    if (!desk.cards.save(card).done())
-        throw SqlError("The sample shop's stock card was not saved.", {});
+    const CardPosted saved = desk.cards.save(card);
+    if (!saved.done())
+        throw SqlError("The sample shop's stock card was not saved: " + saved.error, {});
     ++summary.stockCards;
     summary.stockCardLines += card.lines.size();
     ++summary.partyLines;

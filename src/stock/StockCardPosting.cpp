@@ -9,6 +9,7 @@
 #include "data/AccountBalances.h"
 #include "data/CashBook.h"
 #include "data/Database.h"
+#include "data/FailureCause.h"
 #include "data/RecordAccess.h"
 #include "data/SerialNumbers.h"
 #include "data/SqlError.h"
@@ -53,10 +54,10 @@ CardPosted noParty() {
     return result;
 }
 
-CardPosted failed(const SqlError& error) {
+CardPosted failed(const QString& what, const Database& db, const SqlError& error) {
     CardPosted result;
     result.outcome = CardPosted::Outcome::Failed;
-    result.error = error.description();
+    result.error = FailureCause::notSaved(what, db, error);
     return result;
 }
 
@@ -145,7 +146,7 @@ CardPosted StockCardPosting::save(const CardDraft& card) {
         }
         transaction.commit();
     } catch (const SqlError& error) {
-        return failed(error);
+        return failed("The stock card", db, error);
     }
     CardPosted result;
     result.outcome = CardPosted::Outcome::Done;
@@ -423,7 +424,7 @@ CardPosted StockCardPosting::pay(const CardDraft& card, double paid) {
         }
         transaction.commit();
     } catch (const SqlError& error) {
-        return failed(error);
+        return failed("The payment", db, error);
     }
     CardPosted result;
     result.outcome = CardPosted::Outcome::Done;

@@ -389,7 +389,9 @@ private Q_SLOTS:
         QCOMPARE(ws.prompter().count(), 1);
         QCOMPARE(ws.prompter().last().title, InvoicePosting::errorTitle());
         QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Critical);
-        QVERIFY(!ws.prompter().last().text.isEmpty());
+        QVERIFY2(ws.prompter().last().text.startsWith("The invoice was not saved: ") &&
+                     ws.prompter().last().text.contains(ws.dataFile()),
+                 qPrintable(ws.prompter().last().text));
         QVERIFY(!ws.db().inTransaction());
         // The same sheet saves once the cause is gone.
         ws.db().run("drop trigger if exists refuse");

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "base/Rounding.h"
+#include "invoicing/StockRecount.h"
 #include "sample/SampleShop.h"
 
 #include <QSqlRecord>
@@ -193,6 +194,22 @@ private Q_SLOTS:
         verifyInvoices(db, summary, options);
         verifyAccounts(db, "AccDet", "nbr, rowid", "Credit", "Debit", "customer", "Balance", true);
         verifyAccounts(db, "PartyDet", "sno, rowid", "Debit", "credit", "topay", "Amt", false);
+
+        // Every item holds what a recount of its movements gives: the first day start's
+        // recount changes no stock.
+        const auto levels = [&] {
+            QStringList rows;
+            QSqlQuery items = db.run("select Itemcode, Stock, strp from stock order by Itemcode");
+            while (items.next())
+                rows << items.value(0).toString() + ":" + items.value(1).toString() + "/" +
+                            items.value(2).toString();
+            return rows;
+        };
+        const QStringList before = levels();
+        StockRecount recount(ws.session());
+        for (const QString& row : before)
+            recount.recount(row.section(':', 0, 0));
+        QCOMPARE(levels(), before);
     }
 
     void sameSeedMakesTheSameShop() {

@@ -656,6 +656,9 @@ private Q_SLOTS:
             QCOMPARE(shop.card->lineCount(), 2);
             QCOMPARE(shop.ws.prompter().count(), 1);
             QCOMPARE(shop.ws.prompter().last().title, QString("Error Information"));
+            // The message names the data file.
+            QVERIFY2(shop.ws.prompter().last().text.contains(shop.ws.dataFile()),
+                     qPrintable(shop.ws.prompter().last().text));
             QVERIFY2(everythingSaved(shop.ws) == before, qPrintable(where));
             shop.ws.prompter().clear();
         }
