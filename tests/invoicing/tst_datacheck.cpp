@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
 #include "base/DayKey.h"
+#include "data/VerifiedCopy.h"
 #include "invoicing/DataCheck.h"
 #include "invoicing/DayStart.h"
 #include "invoicing/InvoiceSheetHost.h"
@@ -532,6 +533,8 @@ private Q_SLOTS:
             QCOMPARE(stockOf(), QString("1+7 0"));
             // The stock value is posted after the recount.
             QCOMPARE(valueOf(ws, "select Amount from assets where code='0'").toDouble(), 5.0);
+            // And the day's copy is made, and checked.
+            QVERIFY(VerifiedCopy::madeAt(ws.home() + "/Backups/Daily/Voz.db").has_value());
         }
         ws.db().run("update stock set Track=1, Stock=50, strp=0");
         {

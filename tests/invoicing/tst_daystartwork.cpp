@@ -270,6 +270,26 @@ private Q_SLOTS:
         ws.session().setProgress(nullptr);
     }
 
+    // What the work has to say is said once, through the session's prompter, on the
+    // window's thread, when the work is done.
+    void noticesAreSaidOnceWhenDone() {
+        TestWorkstation ws;
+        openShop(ws);
+        QFile blocker(ws.home() + "/Backups/Daily");
+        QVERIFY(QDir().mkpath(ws.home() + "/Backups"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        DayStartBackground background(ws.session(), workOf(ws));
+        QTRY_VERIFY_WITH_TIMEOUT(background.done(), 30000);
+        QCOMPARE(ws.prompter().count(), 1);
+        QCOMPARE(ws.prompter().last().title, QString("Copying data Base"));
+        QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Critical);
+        QVERIFY2(ws.prompter().last().text.contains("'" + ws.home() + "/Backups/Daily'"),
+                 qPrintable(ws.prompter().last().text));
+        QCoreApplication::processEvents();
+        QCOMPARE(ws.prompter().count(), 1);
+    }
+
     // Closing the sheet (or the program) stops the work where it is: no copy replaces the
     // day before's, nothing is said, the bar goes.
     void deletingTheWorkStopsIt() {
