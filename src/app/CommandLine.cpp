@@ -31,7 +31,13 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                                      "Commands:\n"
                                      "  (none)       start the program\n"
                                      "  init         create or upgrade the data file, then exit\n"
-                                     "  sample-shop  fill an empty data file with a sample shop");
+                                     "  sample-shop  fill an empty data file with a sample shop\n"
+                                     "  restore      list the copies of the data file kept under "
+                                     "the home\n"
+                                     "  restore N    put copy number N in the data file's place "
+                                     "(the current\n"
+                                     "               file is kept beside it); close ShopDesk on "
+                                     "every counter first");
     const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
     const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
     const QCommandLineOption home("home", "Keep this workstation's files under DIR.", "DIR");
@@ -46,8 +52,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         {"days", "sample-shop: make N days of business up to today (365).", "N"}};
     parser.addOptions({help, version, home, data, workstation});
     parser.addOptions(sizeOptions);
-    parser.addPositionalArgument("command", "init, sample-shop, or nothing to start the program.",
-                                 "[command]");
+    parser.addPositionalArgument(
+        "command", "init, sample-shop, restore [N], or nothing to start the program.", "[command]");
 
     CommandLine result;
     result.helpText = parser.helpText();
@@ -70,7 +76,20 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         result.command = Command::Init;
     else if (positional == QStringList{"sample-shop"})
         result.command = Command::SampleShop;
-    else {
+    else if (positional.constFirst() == "restore" && positional.size() <= 2) {
+        result.command = Command::Restore;
+        if (positional.size() == 2) {
+            bool ok = false;
+            result.restoreChoice = positional[1].toInt(&ok);
+            if (!ok || result.restoreChoice < 1) {
+                result.command = Command::Invalid;
+                result.error = QString("restore takes the number of a copy as \"shopdesk "
+                                       "restore\" lists them, not '%1'.")
+                                   .arg(positional[1]);
+                return result;
+            }
+        }
+    } else {
         result.command = Command::Invalid;
         result.error = "Unknown command: " + positional.join(' ');
         return result;

@@ -1,5 +1,6 @@
 #include "app/ManualDataCopy.h"
 
+#include "base/Clock.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/DataFileCopy.h"
@@ -22,7 +23,8 @@ QString ManualDataCopy::copyPath() const {
 }
 
 bool ManualDataCopy::run() const {
-    const QString error = DataFileCopy(folder(), dataFileName(session)).make(Database(session));
+    const QString error = DataFileCopy(folder(), dataFileName(session))
+                              .make(Database(session), session.clock().now());
     if (!error.isEmpty()) {
         // A copy that failed is not reported as made.
         session.prompter().message("The data could not be copied: " + error, title(),

@@ -15,7 +15,9 @@
 #include "base/SystemClock.h"
 #include "data/AdministratorPassword.h"
 #include "data/ConnectionSettings.h"
+#include "data/DataCopies.h"
 #include "data/DataFile.h"
+#include "data/DataFileRestore.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/SqlError.h"
@@ -102,6 +104,8 @@ int Program::runCommand(const CommandLine& commandLine) {
         return init(commandLine);
     case CommandLine::Command::SampleShop:
         return sampleShop(commandLine);
+    case CommandLine::Command::Restore:
+        return restore(commandLine);
     case CommandLine::Command::Window:
         break;
     }
@@ -141,6 +145,53 @@ int Program::sampleShop(const CommandLine& commandLine) {
             return 1;
         }
     });
+}
+
+int Program::restore(const CommandLine& commandLine) {
+    const WorkstationSetup setup = WorkstationSetup::from(commandLine);
+    QString dataFile = ConnectionSettings::load(setup.folders().machine()).dataFile;
+    if (dataFile.isEmpty())
+        dataFile = setup.folders().defaultDataFile();
+    const QList<DataCopies::Copy> copies = DataCopies(setup.folders(), dataFile).list();
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (copies.isEmpty()) {
+        err << "There are no copies of the data file under " << setup.folders().home() << "."
+            << Qt::endl;
+        return 1;
+    }
+    const auto line = [](int number, const DataCopies::Copy& copy) {
+        return QString("%1  %2  %3  %4  %5  %6")
+            .arg(number, 3)
+            .arg(copy.made.toString("yyyy-MM-dd HH:mm"))
+            .arg(copy.kind, -21)
+            .arg(DataCopies::sizeText(copy.size), 9)
+            .arg(copy.verified ? "checked  " : "unchecked")
+            .arg(copy.path);
+    };
+    if (commandLine.restoreChoice == 0) {
+        out << "Copies of the data file " << dataFile << ", newest first:\n";
+        for (int i = 0; i < copies.size(); ++i)
+            out << line(i + 1, copies[i]) << "\n";
+        out << "To put one in place, close ShopDesk on every counter and run "
+               "\"shopdesk restore N\" with its number."
+            << Qt::endl;
+        return 0;
+    }
+    if (commandLine.restoreChoice > copies.size()) {
+        err << "There is no copy number " << commandLine.restoreChoice << "; \"shopdesk restore\" "
+            << "lists " << copies.size() << "." << Qt::endl;
+        return 2;
+    }
+    const DataCopies::Copy& chosen = copies[commandLine.restoreChoice - 1];
+    out << "Restoring " << line(commandLine.restoreChoice, chosen).trimmed() << Qt::endl;
+    SystemClock clock;
+    const DataFileRestore::Result result =
+        DataFileRestore(dataFile).restore(chosen.path, clock.now());
+    for (const DataFileRestore::TableRows& table : result.tables)
+        out << QString("  %1 %2 rows").arg(table.table, -12).arg(table.rows) << "\n";
+    (result.restored ? out : err) << result.message << Qt::endl;
+    return result.restored ? 0 : 1;
 }
 
 int Program::runWindows(QApplication& app, const CommandLine& commandLine) {

@@ -12,4 +12,5 @@ public:
 private:
     static int init(const CommandLine& commandLine);
     static int sampleShop(const CommandLine& commandLine);
+    static int restore(const CommandLine& commandLine);
 };

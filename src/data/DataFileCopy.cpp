@@ -1,57 +1,125 @@
 #include "data/DataFileCopy.h"
 
+#include "base/Progress.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
+#include "data/RawConnection.h"
 #include "data/SqlError.h"
+#include "data/VerifiedCopy.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
-#include <filesystem>
-#include <system_error>
+#include <QThread>
+#include <sqlite3.h>
 
 namespace {
 
 constexpr QFile::Permissions OwnerFile = QFile::ReadOwner | QFile::WriteOwner;
 constexpr QFile::Permissions OwnerFolder = OwnerFile | QFile::ExeOwner;
 
-std::filesystem::path nativePath(const QString& path) {
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+QString causeOf(const RawConnection& connection) {
+    return FailureCause::of(SqlError(connection.errorText(), {}, connection.errorCode()));
 }
 
 } // namespace
 
-QString DataFileCopy::make(const Database& db) const {
+QString DataFileCopy::notMade(const QString& cause) const {
+    return QString("The copy '%1' could not be made: %2.").arg(path(), cause);
+}
+
+QString DataFileCopy::reserveTemporary(QString& temporary) const {
     if (!QDir().mkpath(target))
         return QString("The folder '%1' could not be made.").arg(target);
     QFile::setPermissions(target, OwnerFolder);
-
     // Written beside the old copy and renamed over it, so a failed copy leaves the old one;
     // the engine writes into an empty owner-only file, so the copy is private from its first byte.
-    const QString temporary = QString("%1.%2.part")
-                                  .arg(path())
-                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
-    const auto notMade = [this](const QString& cause) {
-        return QString("The copy '%1' could not be made: %2.").arg(path(), cause);
-    };
+    temporary = QString("%1.%2.part")
+                    .arg(path())
+                    .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
     QFile reserved(temporary);
     if (!reserved.open(QIODevice::WriteOnly | QIODevice::NewOnly, OwnerFile))
         return notMade(reserved.error() == QFileDevice::PermissionsError
                            ? "there is no permission to write there"
                            : reserved.errorString());
     reserved.close();
+    return {};
+}
 
+QString DataFileCopy::make(const Database& db, const QDateTime& made) const {
+    QString temporary;
+    if (const QString failure = reserveTemporary(temporary); !failure.isEmpty())
+        return failure;
     try {
         db.run("VACUUM INTO ?", {temporary});
     } catch (const SqlError& error) {
         QFile::remove(temporary);
         return notMade(FailureCause::of(error));
     }
-    std::error_code failure;
-    std::filesystem::rename(nativePath(temporary), nativePath(path()), failure);
-    if (failure) {
+    if (const QString failure = VerifiedCopy::promote(temporary, path(), made); !failure.isEmpty())
+        return notMade(failure);
+    return {};
+}
+
+DataFileCopy::Online DataFileCopy::makeOnline(const QString& sourcePath, const QDateTime& made,
+                                              Progress& progress,
+                                              const std::atomic<bool>& stop) const {
+    QString temporary;
+    if (const QString failure = reserveTemporary(temporary); !failure.isEmpty())
+        return {failure};
+    const auto fail = [&](const QString& cause) {
         QFile::remove(temporary);
-        return notMade(QString::fromStdString(failure.message()));
+        return Online{notMade(cause)};
+    };
+    {
+        RawConnection source;
+        if (!source.open(sourcePath, SQLITE_OPEN_READWRITE))
+            return fail(
+                QString("the data file '%1' can not be read: %2").arg(sourcePath, causeOf(source)));
+        RawConnection copy;
+        if (!copy.open(temporary, SQLITE_OPEN_READWRITE))
+            return fail(causeOf(copy));
+        sqlite3_busy_timeout(source.handle(), 60000);
+        // One read of the source across every step: the copy is the file as it stood when
+        // the copy began, and other counters' saves meanwhile do not start it over.
+        if (!source.exec("BEGIN") || !source.integer("select count(*) from sqlite_master"))
+            return fail(causeOf(source));
+        sqlite3_backup* backup =
+            sqlite3_backup_init(copy.handle(), "main", source.handle(), "main");
+        if (!backup)
+            return fail(causeOf(copy));
+        int rc = SQLITE_OK;
+        long long done = -1;
+        while (!stop.load() && (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED)) {
+            rc = sqlite3_backup_step(backup, PagesPerStep);
+            const long long total = sqlite3_backup_pagecount(backup);
+            if (done < 0) {
+                progress.start(total);
+                done = 0;
+            }
+            const long long copied = total - sqlite3_backup_remaining(backup);
+            progress.advance(copied - done);
+            done = copied;
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED)
+                QThread::msleep(50);
+        }
+        sqlite3_backup_finish(backup);
+        source.exec("COMMIT");
+        if (done >= 0)
+            progress.finish();
+        if (stop.load()) {
+            QFile::remove(temporary);
+            return {{}, true};
+        }
+        if (rc != SQLITE_DONE)
+            return fail(FailureCause::of(SqlError(sqlite3_errstr(rc), {}, rc & 0xff)));
+        // A copy that stands alone: no log files are needed beside it to read it.
+        copy.exec("PRAGMA journal_mode=DELETE");
     }
+    const QString failure = VerifiedCopy::promote(temporary, path(), made, &stop);
+    if (stop.load())
+        return {{}, true};
+    if (!failure.isEmpty())
+        return {notMade(failure)};
     return {};
 }

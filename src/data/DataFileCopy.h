@@ -1,15 +1,22 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
+#include <atomic>
 
 class Database;
+class Progress;
 
-// A copy of the live data file (the daily and evening copies): a file in the given folder,
-// replacing the previous one, made through the engine's online backup so a live file is
-// copied consistently, and readable by its owner only.
+// A copy of the live data file (the daily, evening and manual copies): a file in the given
+// folder, replacing the previous one, made through the engine so a live file is copied
+// consistently, readable by its owner only. The copy is written under a temporary name,
+// checked (VerifiedCopy) and only then renamed over the previous one, so a failed or
+// damaged copy never takes the place of a good one.
 class DataFileCopy {
 public:
     static constexpr const char* DefaultName = "Voz.db";
+    // Pages the online backup copies between two looks at its progress and at a stop.
+    static constexpr int PagesPerStep = 256;
 
     explicit DataFileCopy(QString folder, QString fileName = DefaultName)
         : target(std::move(folder)), name(std::move(fileName)) {}
@@ -17,10 +24,24 @@ public:
     const QString& folder() const { return target; }
     QString path() const { return target + "/" + name; }
 
-    // Empty when copied, else the reason.
-    QString make(const Database& db) const;
+    // Through the session's own connection (VACUUM INTO). Empty when copied, else the reason.
+    QString make(const Database& db, const QDateTime& made = QDateTime::currentDateTime()) const;
+
+    // Through the engine's online backup on connections of its own, `PagesPerStep` pages at a
+    // time, so it may run on a worker thread while the file is in use; `progress` counts the
+    // pages. A set `stop` ends it between two steps: `stopped` tells, and nothing is replaced.
+    struct Online {
+        QString failure; // empty when copied
+        bool stopped = false;
+    };
+    Online makeOnline(const QString& source, const QDateTime& made, Progress& progress,
+                      const std::atomic<bool>& stop) const;
 
 private:
+    // A new owner-only file beside the copy, or the reason it could not be made.
+    QString reserveTemporary(QString& temporary) const;
+    QString notMade(const QString& cause) const;
+
     QString target;
     QString name;
 };

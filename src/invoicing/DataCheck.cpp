@@ -96,7 +96,10 @@ void suspectFunction(sqlite3_context* context, int count, sqlite3_value** values
 // statements, and fails while one of them is being stepped.
 void registerFunctions(const Database& db) {
     sqlite3* handle = db.handle();
-    if (!handle || db.tryRun("select datacheck_suspect('E', 1)"))
+    if (!handle)
+        return;
+    db.tryRun("CREATE TEMP TABLE IF NOT EXISTS datacheck_rows (id INTEGER PRIMARY KEY)");
+    if (db.tryRun("select datacheck_suspect('E', 1)"))
         return;
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     sqlite3_create_function_v2(handle, "datacheck_money", 1, flags, nullptr, moneyFunction, nullptr,
@@ -374,21 +377,35 @@ QList<DataCheck::TableRules> DataCheck::nullRepairRules() const {
             {"stock", stockRules(), {}}};
 }
 
-QString DataCheck::updateStatement(const QString& table, const QList<Rule>& rules) {
-    QStringList sets;
+QString DataCheck::changedRows(const QList<Rule>& rules) {
     QString kinds;
     QStringList suspects;
     QStringList changes;
     for (const Rule& rule : rules) {
-        sets << rule.column + " = " + rule.value;
         kinds += QChar(char(rule.suspect));
         suspects << rule.column;
         // Byte for byte: a text column compares without regard to case, and a repair never
         // changes case, but a changed value must never pass for an unchanged one.
         changes << QString("(%1) IS NOT %2 COLLATE BINARY").arg(rule.value, rule.column);
     }
-    return QString("UPDATE %1 SET %2 WHERE datacheck_suspect('%3', %4) AND (%5)")
-        .arg(table, sets.join(", "), kinds, suspects.join(", "), changes.join(" OR "));
+    return QString("datacheck_suspect('%1', %2) AND (%3)")
+        .arg(kinds, suspects.join(", "), changes.join(" OR "));
+}
+
+QString DataCheck::updateStatement(const QString& table, const QList<Rule>& rules) {
+    QStringList sets;
+    for (const Rule& rule : rules)
+        sets << rule.column + " = " + rule.value;
+    return QString("UPDATE %1 SET %2 WHERE rowid IN (SELECT id FROM temp.datacheck_rows) AND %3")
+        .arg(table, sets.join(", "), changedRows(rules));
+}
+
+QVariant DataCheck::checkedMoney(const QVariant& value) {
+    if (value.isNull() || (value.typeId() == QMetaType::QString && value.toString().isEmpty()))
+        return 0;
+    if (value.typeId() == QMetaType::Double)
+        return Rounding::formattedValue(value.toDouble(), 2);
+    return value;
 }
 
 bool DataCheck::apply(const Database& db, const TableRules& table) const {
@@ -404,8 +421,19 @@ bool DataCheck::apply(const Database& db, const TableRules& table) const {
     }
     if (present.isEmpty())
         return false;
+    // Found under a read only, in the connection's own temporary table; written only when
+    // there is something to write.
+    const auto write = [&](const QList<Rule>& rules) {
+        runBulk(session, db, "DELETE FROM temp.datacheck_rows", {});
+        runBulk(session, db,
+                QString("INSERT INTO temp.datacheck_rows SELECT rowid FROM %1 WHERE %2")
+                    .arg(table.table, changedRows(rules)),
+                table.params);
+        if (db.value("select count(*) from temp.datacheck_rows").toLongLong() > 0)
+            runBulk(session, db, updateStatement(table.table, rules), table.params);
+    };
     try {
-        runBulk(session, db, updateStatement(table.table, present), table.params);
+        write(present);
         return true;
     } catch (const SqlError&) {
     }
@@ -414,7 +442,7 @@ bool DataCheck::apply(const Database& db, const TableRules& table) const {
     bool any = false;
     for (const Rule& rule : present) {
         try {
-            runBulk(session, db, updateStatement(table.table, {rule}), table.params);
+            write({rule});
             any = true;
         } catch (const SqlError&) {
         }
@@ -434,6 +462,10 @@ void DataCheck::recountTracked(const Database& db) const {
     // item's pack between the reading and the writing. An item whose recount fails keeps its
     // row as it was.
     try {
+        // A day without tracked items takes no write lock for them.
+        if (!db.value("select exists (select 1 from stock where Track <> 0 and Track <> '')")
+                 .toBool())
+            return;
         WriteTransaction transaction(db);
         std::vector<Tracked> tracked;
         {

@@ -16,8 +16,11 @@ class Session;
 // The rules are written as a walk over every row, each row written back. Here each table's
 // rules are one UPDATE of the rows that one of them changes, every value computed as the
 // walk computes it (a rule that reads another column reads what the walk has in that column
-// at that moment); the tracked items are recounted one by one through StockRecount, in one
-// transaction. A table (or a column) that cannot be written is skipped and the pass goes on;
+// at that moment). The rows to change are found first, without the write lock, and only they
+// are written, so the lock that other counters wait for is held for the day's untidy rows,
+// not for a walk over the file. The tracked items are recounted one by one through
+// StockRecount, in one transaction. A table (or a column) that cannot be written is skipped
+// and the pass goes on;
 // there is no transaction around the pass, so what is repaired stays repaired. The session's
 // progress bar counts the rows of each table as it is done.
 class DataCheck {
@@ -65,10 +68,18 @@ public:
     QList<TableRules> checkRules() const;
     QList<TableRules> nullRepairRules() const;
 
-    // The statement that applies `rules` to the rows they change: the rows whose values pass
-    // the rules' quick tests (one call for the whole row) and of those, the rows where a
-    // rule's value differs from the column's.
+    // The rows that `rules` change: the rows whose values pass the rules' quick tests (one
+    // call for the whole row) and of those, the rows where a rule's value differs from the
+    // column's.
+    static QString changedRows(const QList<Rule>& rules);
+    // The statement that applies `rules` to the rows they change, of those found before
+    // (their rowids in temp.datacheck_rows).
     static QString updateStatement(const QString& table, const QList<Rule>& rules);
+
+    // What the check leaves of an amount that its rule "empty -> 0, else two-decimal value"
+    // covers (`invoice`.`per` among others): a save that stores this is not rewritten by
+    // the next morning's check.
+    static QVariant checkedMoney(const QVariant& value);
 
 private:
     // Applies one table's rules; false when nothing could be written.

@@ -6,14 +6,11 @@
 #include "base/MachineFolder.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
-#include "data/DataFileCopy.h"
 #include "data/Database.h"
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
-#include "data/StockValueTotal.h"
 #include "data/WriteTransaction.h"
-#include "invoicing/StockValue.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,10 +23,6 @@ const QString ErrorTitle = "Error Informartion";
 } // namespace
 
 DayStart::DayStart(Session& session) : session(session) {}
-
-QString DayStart::dailyCopyFolder() const {
-    return session.folders().backups() + "/Daily";
-}
 
 QDate DayStart::storedDate(const QString& text) {
     const IsoDateText iso = IsoDateText::parse(text.trimmed());
@@ -66,16 +59,6 @@ bool DayStart::run() const {
         if (started)
             machine.writeLine(MachineFolder::LocalSale, "0");
         keepMarkerFiles();
-        if (started) {
-            if (dataCheck)
-                dataCheck();
-            copyDataFile();
-            // After the check, whose recount changes the stock that the value is taken from.
-            WriteTransaction transaction(db);
-            StockValueTotal::recount(db);
-            StockValue::post(db);
-            transaction.commit();
-        }
     } catch (const SqlError& error) {
         fail(error.description());
     }
@@ -131,18 +114,6 @@ void DayStart::keepMarkerFiles() const {
         if (!QFile::exists(machine.filePath(name)))
             machine.writeLine(name, "0");
     }
-}
-
-void DayStart::copyDataFile() const {
-    const DataFileCopy copy(dailyCopyFolder());
-    session.prompter().message("The system is ready to backup your Database to " + copy.folder() +
-                                   "/\nThis may take 2 or 3 minutes depending on the size of the "
-                                   "data Base.\nClick OK and wait for a while please !",
-                               "Copying data Base", Prompter::Icon::None, Prompter::Buttons::Ok,
-                               Prompter::Answer::Ok);
-    const QString failure = copy.make(Database(session));
-    if (!failure.isEmpty())
-        fail(failure);
 }
 
 void DayStart::fail(const QString& description) const {

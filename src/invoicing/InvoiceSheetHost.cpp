@@ -3,6 +3,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "invoicing/DayStart.h"
+#include "invoicing/DayStartBackground.h"
 #include "invoicing/InvoiceNumbers.h"
 #include "invoicing/InvoiceReports.h"
 #include "invoicing/InvoiceSaveFlow.h"
@@ -29,10 +30,10 @@ InvoiceSheetHost::InvoiceSheetHost(Session& session, std::shared_ptr<OpenSheets>
     sheetNumber = sheets->enter();
     counted = true;
     const bool snapshotWaiting = snapshot.available();
-    // Before the sheet reads the day's profit and the local sale total.
-    DayStart dayStart(session);
-    dayStart.setDataCheck([this] { dataCheck.run(); });
-    dayStart.run();
+    // Before the sheet reads the day's profit and the local sale total; the work on the whole
+    // file goes on behind the sheet, and stops if the sheet is closed first.
+    if (DayStart(session).run())
+        DayStartBackground::start(session, this);
 
     window = new InvoiceSheetWindow(session, this);
     saving->setReportPrinter(reports.get());

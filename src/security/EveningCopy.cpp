@@ -30,7 +30,7 @@ EveningCopy::Result EveningCopy::runIfEvening() const {
 
 EveningCopy::Result EveningCopy::copy() const {
     const QString dataFile = Database(session).connection().databaseName();
-    const QString error =
-        DataFileCopy(folder(), QFileInfo(dataFile).fileName()).make(Database(session));
+    const QString error = DataFileCopy(folder(), QFileInfo(dataFile).fileName())
+                              .make(Database(session), session.clock().now());
     return {error.isEmpty(), error};
 }

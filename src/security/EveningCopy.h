@@ -27,7 +27,8 @@ public:
     // Copies when the session's clock is past 6 pm; before that nothing happens. An archive
     // opened in old-data mode is never copied over the evening copy of the live file.
     Result runIfEvening() const;
-    // Copies now: `VACUUM INTO` a temporary file in the folder, then renamed over the old copy.
+    // Copies now: `VACUUM INTO` a temporary file in the folder, checked, then renamed over the
+    // old copy.
     Result copy() const;
 
 private:

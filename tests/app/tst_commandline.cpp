@@ -1,6 +1,10 @@
 #include "ProgramRun.h"
 #include "app/CommandLine.h"
 #include "base/PasswordHash.h"
+#include "data/VerifiedCopy.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -62,6 +66,35 @@ private Q_SLOTS:
         const ProgramRun second = ProgramRun::of({"init", "--home", dir.path()});
         QCOMPARE(second.code, 0);
         QVERIFY2(second.out.startsWith("Data file upgraded: "), qPrintable(second.out));
+    }
+
+    // "restore" lists the copies under the home; "restore N" puts the N-th in place and keeps
+    // the data file beside it.
+    void restoreListsThenPutsACopyInPlace() {
+        QTemporaryDir dir;
+        QCOMPARE(ProgramRun::of({"init", "--home", dir.path()}).code, 0);
+        const QString data = dir.path() + "/Data/Voz.db";
+        const QString copy = dir.path() + "/Backups/Manual/Voz.db";
+        QVERIFY(QDir().mkpath(dir.path() + "/Backups/Manual"));
+        QVERIFY(QFile::copy(data, copy + ".part"));
+        const QDateTime made(QDate(2024, 5, 9), QTime(8, 15));
+        QCOMPARE(VerifiedCopy::promote(copy + ".part", copy, made), QString());
+
+        const ProgramRun listed = ProgramRun::of({"restore", "--home", dir.path()});
+        QCOMPARE(listed.code, 0);
+        QVERIFY2(listed.out.contains(QRegularExpression(
+                     "  1  2024-05-09 08:15  Manual +[0-9]+ KB  checked +" + copy)),
+                 qPrintable(listed.out));
+        QCOMPARE(ProgramRun::of({"restore", "2", "--home", dir.path()}).code, 2);
+        QCOMPARE(ProgramRun::of({"restore", "x", "--home", dir.path()}).code, 2);
+
+        const ProgramRun restored = ProgramRun::of({"restore", "1", "--home", dir.path()});
+        QCOMPARE(restored.code, 0);
+        QVERIFY2(restored.out.contains("The data file '" + data + "' is now the copy '" + copy),
+                 qPrintable(restored.out + restored.err));
+        QVERIFY2(restored.out.contains(QRegularExpression("  invoice +0 rows")),
+                 qPrintable(restored.out));
+        QCOMPARE(QDir(dir.path() + "/Data").entryList({"Voz.db.before-restore-*"}).size(), 1);
     }
 
     void secondWorkstationSharesTheDataFile() {

@@ -5,9 +5,11 @@
 #include "base/MachineFolder.h"
 #include "data/Database.h"
 #include "data/SettingsStore.h"
+#include "invoicing/DayStartBackground.h"
 #include "invoicing/InvoiceSaving.h"
 #include "invoicing/InvoiceSheet.h"
 
+#include <QTest>
 #include <QVariant>
 
 // An item as a test puts it into `stock`; an invalid QVariant stores an empty column.
@@ -46,6 +48,13 @@ inline void addCustomer(const Database& db, long long accno, const QString& name
                         double balance = 0, const QString& address = "MAIN ROAD") {
     db.run("insert into customer (accno, Name, Address, City, Balance) values (?, ?, ?, 'X', ?)",
            {accno, name, address, balance});
+}
+
+// The first sheet of a day checks and copies the file behind the sheet: a test that reads
+// or writes the file after opening a sheet waits for that first.
+inline void settleDayStart(QObject& host) {
+    if (auto* work = host.findChild<DayStartBackground*>())
+        QTRY_VERIFY_WITH_TIMEOUT(work->done(), 60000);
 }
 
 // A workstation with a fresh data file, the switches at their defaults ("&Do not allow",

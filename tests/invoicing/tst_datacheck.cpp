@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
 #include "base/DayKey.h"
+#include "data/VerifiedCopy.h"
 #include "invoicing/DataCheck.h"
 #include "invoicing/DayStart.h"
 #include "invoicing/InvoiceSheetHost.h"
@@ -421,6 +422,7 @@ private Q_SLOTS:
         ws.db().run("update stock set Stock=77 where Itemcode='A1'");
         auto sheets = std::make_shared<OpenSheets>();
         InvoiceSheetHost host(ws.session(), sheets);
+        settleDayStart(host);
         host.show();
         ws.prompter().clear();
         QPushButton* button = dataCheckButton(host);
@@ -461,6 +463,7 @@ private Q_SLOTS:
         dayStarted(ws);
         auto sheets = std::make_shared<OpenSheets>();
         InvoiceSheetHost host(ws.session(), sheets);
+        settleDayStart(host);
         const QStringList before = dumpWithoutTrack(ws);
         ws.prompter().clear();
         ws.session().setOldDataMode(true);
@@ -472,6 +475,42 @@ private Q_SLOTS:
         QCOMPARE(ws.prompter().last().text, QString("Data checking complete"));
         QCOMPARE(ws.prompter().last().title, QString("Data Check"));
         QCOMPARE(dumpWithoutTrack(ws), before);
+    }
+
+    // What a save stores through DataCheck::checkedMoney the check leaves alone, and it is
+    // what the check makes of the unrounded value: a tidy day is not rewritten next morning.
+    void checkedMoneyIsWhatTheCheckStores_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("a third") << QVariant(10.0 / 3.0);
+        QTest::newRow("half a cent up") << QVariant(2.675);
+        QTest::newRow("half a cent below zero") << QVariant(-1.005);
+        QTest::newRow("two decimals") << QVariant(4.25);
+        QTest::newRow("whole") << QVariant(7.0);
+        QTest::newRow("integer") << QVariant(12);
+        QTest::newRow("nothing") << QVariant();
+        QTest::newRow("empty text") << QVariant(QString(""));
+        QTest::newRow("text") << QVariant(QString("abc"));
+    }
+
+    void checkedMoneyIsWhatTheCheckStores() {
+        QFETCH(QVariant, value);
+        TestWorkstation ws;
+        openShop(ws);
+        const Database db = ws.db();
+        const QString line = "insert into invoice (invno, Nbr, Itemcode, itemname, per, "
+                             "TradePrice, Retail, stax, Disc, Qty, Ret) "
+                             "values (?, 1, 'A1', 'ASPIRIN', ?, 1, 1, 0, 0, 1, 0)";
+        db.run(line, {1, value});
+        db.run(line, {2, DataCheck::checkedMoney(value)});
+        db.run("create temp table rewritten (invno)");
+        db.run("create temp trigger noteRewrite after update on main.invoice begin "
+               "insert into rewritten values (old.invno); end");
+        DataCheck(ws.session()).run();
+        const auto per = [&](int invno) {
+            return db.value("select quote(per) from invoice where invno=?", {invno}).toString();
+        };
+        QCOMPARE(per(2), per(1));
+        QCOMPARE(db.value("select count(*) from rewritten where invno=2").toInt(), 0);
     }
 
     // The first sheet of a day runs the check (the tracked items are recounted); a second
@@ -490,18 +529,23 @@ private Q_SLOTS:
         };
         {
             InvoiceSheetHost first(ws.session(), sheets);
+            settleDayStart(first);
             QCOMPARE(stockOf(), QString("1+7 0"));
             // The stock value is posted after the recount.
             QCOMPARE(valueOf(ws, "select Amount from assets where code='0'").toDouble(), 5.0);
+            // And the day's copy is made, and checked.
+            QVERIFY(VerifiedCopy::madeAt(ws.home() + "/Backups/Daily/Voz.db").has_value());
         }
         ws.db().run("update stock set Track=1, Stock=50, strp=0");
         {
             InvoiceSheetHost second(ws.session(), sheets);
+            settleDayStart(second);
             QCOMPARE(stockOf(), QString("50+0 1"));
         }
         ws.clock().advanceDays(1);
         {
             InvoiceSheetHost nextDay(ws.session(), sheets);
+            settleDayStart(nextDay);
             QCOMPARE(stockOf(), QString("1+7 0"));
         }
     }

@@ -54,6 +54,7 @@ private Q_SLOTS:
         shopWithItem(ws);
         auto sheets = std::make_shared<OpenSheets>();
         InvoiceSheetHost host(ws.session(), sheets);
+        settleDayStart(host);
         host.show();
         QCOMPARE(sheets->count(), 1);
         if (withLine)
@@ -81,7 +82,9 @@ private Q_SLOTS:
         shopWithItem(ws);
         auto sheets = std::make_shared<OpenSheets>();
         auto first = std::make_unique<InvoiceSheetHost>(ws.session(), sheets);
+        settleDayStart(*first);
         InvoiceSheetHost second(ws.session(), sheets);
+        settleDayStart(second);
         QCOMPARE(second.windowTitle(), QString(" Customer - 2"));
         QCOMPARE(button(second, "newSheetButton")->text(), QString("New Customer (2 of 5)"));
         first.reset(); // gone without being closed
@@ -97,11 +100,13 @@ private Q_SLOTS:
         auto sheets = std::make_shared<OpenSheets>();
         {
             InvoiceSheetHost host(ws.session(), sheets);
+            settleDayStart(host);
             QVERIFY(!button(host, "unsavedButton")->isEnabled());
             typeLine(host.sheet(), "A1", 4);
             host.takeSnapshot();
         }
         InvoiceSheetHost host(ws.session(), sheets);
+        settleDayStart(host);
         QPushButton* unsaved = button(host, "unsavedButton");
         QVERIFY(unsaved->isEnabled());
         host.tick();
@@ -132,6 +137,7 @@ private Q_SLOTS:
         auto sheets = std::make_shared<OpenSheets>();
         addItem(ws.db(), {.code = "B2", .name = "BRUFEN"});
         InvoiceSheetHost host(ws.session(), sheets);
+        settleDayStart(host);
         typeLine(host.sheet(), "A1", 3);
         const bool snapshot = table == "LastInv";
         auto tick = [&] { snapshot ? host.takeSnapshot() : host.checkNumber(); };
@@ -165,6 +171,7 @@ private Q_SLOTS:
         other.joinShopOf(ws);
         auto sheets = std::make_shared<OpenSheets>();
         InvoiceSheetHost host(ws.session(), sheets);
+        settleDayStart(host);
         host.activated();
         typeLine(host.sheet(), "A1", 3);
         ws.prompter().clear();
@@ -185,6 +192,7 @@ private Q_SLOTS:
         shopWithItem(ws);
         auto sheets = std::make_shared<OpenSheets>();
         InvoiceSheetHost host(ws.session(), sheets);
+        settleDayStart(host);
         host.activated();
         const QVariant reserved =
             ws.db().value("select InvNo from NWLog where compN=?", {ws.session().workstationTag()});

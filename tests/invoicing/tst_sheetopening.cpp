@@ -8,8 +8,6 @@
 #include "invoicing/UnsavedSnapshot.h"
 
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
 
 namespace {
@@ -67,13 +65,13 @@ private Q_SLOTS:
         QCOMPARE(OpenSheets::newSheetCaption(2), QString("New Customer (2 of 5)"));
     }
 
+    // The quick part of the day start; the checks, the stock value and the copy are
+    // DayStartWork's (tst_daystartwork).
     void firstSheetOfTheDayStartsIt() {
         TestWorkstation ws;
         openShop(ws);
         staleDay(ws);
-        int checks = 0;
         DayStart start(ws.session());
-        start.setDataCheck([&] { ++checks; });
 
         QVERIFY(start.run());
         const SettingsStore settings(ws.db());
@@ -85,61 +83,27 @@ private Q_SLOTS:
         QCOMPARE(settings.text(17), QString("2024-05-09"));
         QCOMPARE(yearRows(ws, 2024, 5), 1);
         QCOMPARE(machineLine(ws, MachineFolder::LocalSale), QString("0"));
-        QCOMPARE(checks, 1);
-        QCOMPARE(ws.db().value("select count(*) from assets where code='0'").toInt(), 1);
-
-        const QString folder = ws.home() + "/Backups/Daily";
-        QCOMPARE(ws.prompter().count(), 1);
-        QCOMPARE(ws.prompter().last().title, QString("Copying data Base"));
-        QCOMPARE(ws.prompter().last().text,
-                 "The system is ready to backup your Database to " + folder +
-                     "/\nThis may take 2 or 3 minutes depending on the size of the data Base."
-                     "\nClick OK and wait for a while please !");
-
-        // The copy is a working data file holding the started day.
-        const QString copy = folder + "/Voz.db";
-        QCOMPARE(QFile::permissions(copy) & (QFile::ReadGroup | QFile::ReadOther),
-                 QFile::Permissions());
-        {
-            QSqlDatabase copied = QSqlDatabase::addDatabase("QSQLITE", "dailyCopy");
-            copied.setDatabaseName(copy);
-            QVERIFY(copied.open());
-            QSqlQuery query(copied);
-            QVERIFY(query.exec("select valu from info where nbr=6"));
-            QVERIFY(query.next());
-            QCOMPARE(query.value(0).toString(), today);
-            QVERIFY(query.exec("select count(*) from info"));
-            QVERIFY(query.next());
-            QCOMPARE(query.value(0).toInt(), ws.db().value("select count(*) from info").toInt());
-        }
-        QSqlDatabase::removeDatabase("dailyCopy");
+        // Nothing waits for an answer before the sheet shows.
+        QCOMPARE(ws.prompter().count(), 0);
     }
 
     void secondSheetOfTheDayLeavesItAlone() {
         TestWorkstation ws;
         openShop(ws);
         staleDay(ws);
-        int checks = 0;
         DayStart start(ws.session());
-        start.setDataCheck([&] { ++checks; });
         QVERIFY(start.run());
 
-        const QString copy = ws.home() + "/Backups/Daily/Voz.db";
-        QVERIFY(QFile::remove(copy));
         const SettingsStore settings(ws.db());
         settings.write(48, 2);
         settings.write(3, "40");
         writeMachineLine(ws, MachineFolder::LocalSale, "900");
-        ws.prompter().clear();
 
         ws.clock().advanceSeconds(3600);
         QVERIFY(!start.run());
         QCOMPARE(settings.text(48), QString("2"));
         QCOMPARE(settings.text(3), QString("40"));
         QCOMPARE(machineLine(ws, MachineFolder::LocalSale), QString("900"));
-        QCOMPARE(checks, 1);
-        QVERIFY(!QFile::exists(copy));
-        QCOMPARE(ws.prompter().count(), 0);
 
         // The next morning it runs again, and the day's profit starts from 0.
         ws.clock().advanceDays(1);
@@ -148,9 +112,8 @@ private Q_SLOTS:
         QCOMPARE(settings.text(48), QString("0"));
         QCOMPARE(settings.text(3), QString("0"));
         QCOMPARE(machineLine(ws, MachineFolder::LocalSale), QString("0"));
-        QCOMPARE(checks, 2);
-        QVERIFY(QFile::exists(copy));
         QCOMPARE(yearRows(ws, 2024, 5), 1); // the month's row is not added twice
+        QCOMPARE(ws.prompter().count(), 0);
     }
 
     void monthRowFollowsTheLastCheck_data() {

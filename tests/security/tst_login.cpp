@@ -217,8 +217,10 @@ private Q_SLOTS:
         ws.db().run("insert into customer (accno, Name) values (1, 'A')");
         QVERIFY(copy.copy().copied);
         QCOMPARE(copiedRows(copy.copyPath()).value(0), 1);
+        // The copy and the mark of its check, nothing left over.
+        const QString name = QFileInfo(copy.copyPath()).fileName();
         QCOMPARE(QDir(copy.folder()).entryList(QDir::Files),
-                 QStringList{QFileInfo(copy.copyPath()).fileName()});
+                 (QStringList{name, name + ".verified"}));
     }
 
     // A copy that fails says which copy and why, and leaves the last one as it was.

@@ -1,0 +1,75 @@
+#include "data/DataCopies.h"
+
+#include "data/VerifiedCopy.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace {
+
+// The engine's side files, marks and unfinished copies are not copies.
+bool isCopy(const QFileInfo& file) {
+    const QString name = file.fileName();
+    for (const char* ending : {".part", VerifiedCopy::Suffix, "-wal", "-shm", "-journal"}) {
+        if (name.endsWith(QLatin1String(ending)))
+            return false;
+    }
+    return file.isFile() && file.size() > 0;
+}
+
+DataCopies::Copy describe(const QFileInfo& file, const QString& kind) {
+    DataCopies::Copy copy{file.absoluteFilePath(), kind, file.lastModified(), file.size(), false};
+    if (const auto made = VerifiedCopy::madeAt(copy.path)) {
+        copy.made = *made;
+        copy.verified = true;
+    }
+    return copy;
+}
+
+} // namespace
+
+DataCopies::DataCopies(HomeFolders folders, QString dataFile)
+    : folders(std::move(folders)), dataFile(std::move(dataFile)) {}
+
+QList<DataCopies::Copy> DataCopies::list() const {
+    QList<Copy> copies;
+    const QDir backups(folders.backups());
+    for (const QFileInfo& folder : backups.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        for (const QFileInfo& file : QDir(folder.filePath()).entryInfoList(QDir::Files)) {
+            if (isCopy(file))
+                copies << describe(file, folder.fileName());
+        }
+    }
+    QDirIterator archives(folders.closing(), QDir::Files, QDirIterator::Subdirectories);
+    while (archives.hasNext()) {
+        const QFileInfo file(archives.next());
+        if (isCopy(file))
+            copies << describe(file, "Closing");
+    }
+    const QFileInfo data(dataFile);
+    const QString kept = data.fileName() + KeptMark + "*";
+    for (const QFileInfo& file : data.dir().entryInfoList({kept}, QDir::Files)) {
+        if (isCopy(file))
+            copies << describe(file, "Kept before a restore");
+    }
+    std::stable_sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
+        return a.made != b.made ? a.made > b.made : a.path < b.path;
+    });
+    return copies;
+}
+
+std::optional<DataCopies::Copy> DataCopies::newestVerified() const {
+    for (const Copy& copy : list()) {
+        if (copy.verified)
+            return copy;
+    }
+    return std::nullopt;
+}
+
+QString DataCopies::sizeText(qint64 bytes) {
+    if (bytes >= 1024 * 1024)
+        return QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1) + " MB";
+    return QString::number((bytes + 1023) / 1024) + " KB";
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/HomeFolders.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The copies of the data file kept under a workstation's home: the daily, evening and manual
+// copies (a folder each under "Backups"), the closing archives, and the files a restore kept
+// beside the data file ("<data file>.before-restore-<yyyyMMdd-HHmmss>"). Newest first.
+class DataCopies {
+public:
+    static constexpr const char* KeptMark = ".before-restore-";
+
+    struct Copy {
+        QString path;
+        QString kind;   // "Daily", "Evening", "Manual", "Closing", "Kept before a restore"
+        QDateTime made; // when the copy was made (its check's mark, else its file time)
+        qint64 size = 0;
+        bool verified = false; // its check's mark still fits it (VerifiedCopy)
+    };
+
+    DataCopies(HomeFolders folders, QString dataFile);
+
+    QList<Copy> list() const;
+    std::optional<Copy> newestVerified() const;
+
+    // "12.3 MB", "640 KB".
+    static QString sizeText(qint64 bytes);
+
+private:
+    HomeFolders folders;
+    QString dataFile;
+};

@@ -1,0 +1,134 @@
+#include "data/DataFileRestore.h"
+
+#include "data/DataCopies.h"
+#include "data/RawConnection.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <filesystem>
+#include <sqlite3.h>
+#include <system_error>
+
+namespace {
+
+bool renamed(const QString& from, const QString& to, QString& failure) {
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(),
+                            QFile::encodeName(to).toStdString(), error);
+    if (error)
+        failure = QString::fromStdString(error.message());
+    return !error;
+}
+
+} // namespace
+
+DataFileRestore::DataFileRestore(QString dataFile) : dataFile(std::move(dataFile)) {}
+
+QStringList DataFileRestore::mainTables() {
+    return {"info",   "stock",  "customer", "invpar",     "invoice",
+            "StCard", "AccDet", "Cash",     "CashinHand", "topay"};
+}
+
+DataFileRestore::Checked DataFileRestore::check(const QString& path) {
+    Checked checked;
+    RawConnection file;
+    if (!file.open(path, SQLITE_OPEN_READWRITE)) {
+        checked.problem = "it can not be opened (" + file.errorText() + ")";
+        return checked;
+    }
+    if (const QString problem = file.integrityProblem(); !problem.isEmpty()) {
+        checked.problem = "it is damaged (" + problem + ")";
+        return checked;
+    }
+    for (const QString& table : mainTables()) {
+        const auto rows = file.integer("select count(*) from " + RawConnection::quoted(table));
+        if (!rows) {
+            checked.problem =
+                QString("it has no table %1, it is not a copy of the shop's data").arg(table);
+            return checked;
+        }
+        checked.tables << TableRows{table, *rows};
+    }
+    return checked;
+}
+
+DataFileRestore::Result DataFileRestore::restore(const QString& copy, const QDateTime& now) const {
+    Result result;
+    const auto refuse = [&](const QString& why) {
+        result.message = why + " Nothing was changed.";
+        return result;
+    };
+    if (!QFileInfo(copy).isFile())
+        return refuse(QString("The copy '%1' is not there.").arg(copy));
+
+    // Checked in the data file's folder, so the rename below does not cross disks.
+    const QString incoming = QString("%1.restore-%2.part")
+                                 .arg(dataFile)
+                                 .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+    QFile::remove(incoming);
+    if (!QFile::copy(copy, incoming))
+        return refuse(QString("The copy '%1' could not be copied beside '%2' (is the disk "
+                              "full, or the folder read-only?).")
+                          .arg(copy, dataFile));
+    QFile::setPermissions(incoming, QFile::ReadOwner | QFile::WriteOwner);
+    const Checked checked = check(incoming);
+    QFile::remove(incoming + "-journal");
+    if (!checked.problem.isEmpty()) {
+        QFile::remove(incoming);
+        return refuse(QString("The copy '%1' can not be used: %2.").arg(copy, checked.problem));
+    }
+    result.tables = checked.tables;
+
+    RawConnection current;
+    const bool present = QFileInfo::exists(dataFile);
+    if (present) {
+        if (!current.open(dataFile, SQLITE_OPEN_READWRITE)) {
+            QFile::remove(incoming);
+            return refuse(QString("The data file '%1' can not be opened to be replaced: %2.")
+                              .arg(dataFile, current.errorText()));
+        }
+        // Leaving the shared log needs every other connection gone; then the file is held
+        // exclusively until the copy has taken its place.
+        const QString mode = current.text("PRAGMA journal_mode=DELETE").toLower();
+        const int code = current.errorCode();
+        if (mode != "delete" && code != SQLITE_CORRUPT && code != SQLITE_NOTADB) {
+            QFile::remove(incoming);
+            return refuse(QString("The data file '%1' is in use: close ShopDesk on every "
+                                  "counter first.")
+                              .arg(dataFile));
+        }
+        current.exec("PRAGMA locking_mode=EXCLUSIVE");
+        current.exec("BEGIN EXCLUSIVE");
+    }
+
+    QString failure;
+    result.keptAs = dataFile + DataCopies::KeptMark + now.toString("yyyyMMdd-HHmmss");
+    if (present && !renamed(dataFile, result.keptAs, failure)) {
+        QFile::remove(incoming);
+        return refuse(QString("The data file '%1' could not be kept as '%2': %3.")
+                          .arg(dataFile, result.keptAs, failure));
+    }
+    // A log the damaged file could not fold in goes with it; its shared index is rebuilt.
+    for (const char* side : {"-wal", "-journal"}) {
+        if (QFileInfo::exists(dataFile + side))
+            renamed(dataFile + side, result.keptAs + side, failure);
+    }
+    QFile::remove(dataFile + "-shm");
+    if (!renamed(incoming, dataFile, failure)) {
+        QString back;
+        if (present)
+            renamed(result.keptAs, dataFile, back);
+        QFile::remove(incoming);
+        return refuse(
+            QString("The copy could not be put in the place of '%1': %2.").arg(dataFile, failure));
+    }
+    current.close();
+    result.restored = true;
+    result.message = QString("The data file '%1' is now the copy '%2'.").arg(dataFile, copy);
+    if (present)
+        result.message += QString(" The file it replaced is kept as '%1'.").arg(result.keptAs);
+    else
+        result.keptAs.clear();
+    return result;
+}

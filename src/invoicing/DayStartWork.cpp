@@ -1,0 +1,127 @@
+#include "invoicing/DayStartWork.h"
+
+#include "base/Clock.h"
+#include "base/Progress.h"
+#include "base/ScriptedPrompter.h"
+#include "base/Session.h"
+#include "data/DataConnection.h"
+#include "data/DataCopies.h"
+#include "data/DataFileCopy.h"
+#include "data/Database.h"
+#include "data/SqlError.h"
+#include "data/StockValueTotal.h"
+#include "data/VerifiedCopy.h"
+#include "data/WriteTransaction.h"
+#include "invoicing/StockValue.h"
+
+#include <QLocale>
+#include <sqlite3.h>
+
+namespace {
+
+const QString WorkErrorTitle = "Error Informartion";
+
+// A worker waits for other counters' write lock: nothing is typed on its thread.
+constexpr int WorkerBusyMs = 60000;
+
+int stopWork(void* stop) {
+    return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
+}
+
+QString whenText(const QDateTime& made) {
+    return QLocale(QLocale::English).toString(made, "d MMMM yyyy, h:mm ap");
+}
+
+} // namespace
+
+DayStartWork::DayStartWork(const Session& session, QString dataFile)
+    : workstation(session.workstationName()), homeFolders(session.folders()),
+      clock(session.clock()), oldData(session.oldDataMode()), dataFile(std::move(dataFile)) {}
+
+QString DayStartWork::damagedText(const QString& problem) const {
+    QString text = QString("The check of the data file '%1' found that %2.").arg(dataFile, problem);
+    const auto newest = DataCopies(homeFolders, dataFile).newestVerified();
+    if (newest)
+        text += QString("\nThe newest good copy is '%1', made on %2. To put it in place, close "
+                        "ShopDesk on every counter and run:\n    shopdesk restore\nwhich lists "
+                        "the copies, then \"shopdesk restore N\" with the copy's number.")
+                    .arg(newest->path, whenText(newest->made));
+    else
+        text += "\nThere is no checked copy of it to restore from. Close ShopDesk on every "
+                "counter and ask for help before more is saved into it.";
+    return text;
+}
+
+DayStartWork::Outcome DayStartWork::run(Progress& progress, const std::atomic<bool>& stop) const {
+    Outcome outcome;
+    // The quick check first: a damaged file is neither checked (the check would write into
+    // it) nor copied (its copy would fail its own check).
+    progress.start(0);
+    const QString problem = VerifiedCopy::problem(dataFile, &stop);
+    progress.finish();
+    if (stop.load()) {
+        outcome.stopped = true;
+        return outcome;
+    }
+    if (!problem.isEmpty()) {
+        outcome.damaged = true;
+        outcome.notices << Notice{damagedText(problem), DamagedTitle};
+        return outcome;
+    }
+    checkAndPost(outcome, progress, stop);
+    // An archive opened in old-data mode is never copied over the live file's daily copy.
+    if (!stop.load() && !oldData)
+        copy(outcome, progress, stop);
+    outcome.stopped = stop.load();
+    if (outcome.stopped)
+        outcome.notices.clear();
+    return outcome;
+}
+
+void DayStartWork::checkAndPost(Outcome& outcome, Progress& progress,
+                                const std::atomic<bool>& stop) const {
+    ScriptedPrompter quiet;
+    Session worker(workstation, homeFolders, clock, quiet);
+    worker.setOldDataMode(oldData);
+    worker.setProgress(&progress);
+    const auto opened = DataConnection::open(worker.connectionName(), dataFile);
+    if (!opened.ok) {
+        outcome.notices << Notice{opened.error, WorkErrorTitle};
+        return;
+    }
+    {
+        const Database db(worker);
+        if (sqlite3* handle = db.handle()) {
+            sqlite3_busy_timeout(handle, WorkerBusyMs);
+            sqlite3_progress_handler(handle, 1000, stopWork, const_cast<std::atomic<bool>*>(&stop));
+        }
+        try {
+            if (dataCheck)
+                dataCheck(worker);
+            WriteTransaction transaction(db);
+            StockValueTotal::recount(db);
+            StockValue::post(db);
+            transaction.commit();
+        } catch (const SqlError& error) {
+            if (!stop.load())
+                outcome.notices << Notice{error.description(), WorkErrorTitle};
+        }
+    }
+    worker.setStatementCache(nullptr);
+    DataConnection::close(worker.connectionName());
+}
+
+void DayStartWork::copy(Outcome& outcome, Progress& progress, const std::atomic<bool>& stop) const {
+    const DataFileCopy daily(dailyCopyFolder());
+    const auto made = daily.makeOnline(dataFile, clock.now(), progress, stop);
+    if (made.stopped)
+        return;
+    if (!made.failure.isEmpty()) {
+        QString text = "The day's copy of the data file was not made. " + made.failure;
+        if (const auto kept = VerifiedCopy::madeAt(daily.path()))
+            text += QString("\nThe copy made on %1 is kept as it was.").arg(whenText(*kept));
+        outcome.notices << Notice{text, CopyTitle};
+        return;
+    }
+    outcome.copied = true;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "base/HomeFolders.h"
+
+#include <QList>
+#include <QString>
+#include <atomic>
+#include <functional>
+
+class Clock;
+class Progress;
+class Session;
+
+// The day start's work on the whole data file, once a day after the first sheet has opened,
+// in this order: the engine's quick check of the live file (a damaged file is said, naming
+// the newest verified copy to restore from, and nothing else runs on it); the data check and
+// then the stock value (after the check, whose recount changes the stock); the daily copy
+// through the engine's online backup into "Backups/Daily", checked before it takes the place
+// of the day before's (not in old-data mode). Everything runs on connections of its own, opened and
+// closed here, so `run` may be called on a worker thread (DayStartBackground); it says nothing
+// itself but hands back what is to be said.
+class DayStartWork {
+public:
+    // The data check, given the worker's own session; the sheet's host gives DataCheck::run.
+    using Check = std::function<void(Session& worker)>;
+
+    struct Notice {
+        QString text;
+        QString title;
+    };
+    struct Outcome {
+        QList<Notice> notices; // to be said, in order, by the window's thread
+        bool damaged = false;  // the live file failed its quick check
+        bool copied = false;   // a verified daily copy was made
+        bool stopped = false;
+    };
+
+    static constexpr const char* DamagedTitle = "Data File Damaged";
+    static constexpr const char* CopyTitle = "Copying data Base";
+
+    // Takes from `session` what the work needs (workstation, folders, clock, old-data mode);
+    // `dataFile` is the live file's path.
+    DayStartWork(const Session& session, QString dataFile);
+
+    void setCheck(Check check) { dataCheck = std::move(check); }
+    QString dailyCopyFolder() const { return homeFolders.backups() + "/Daily"; }
+
+    // A set `stop` ends the work at its next step, saying nothing.
+    Outcome run(Progress& progress, const std::atomic<bool>& stop) const;
+
+    // What is said when the quick check finds `problem` ("it is damaged (…)"): the file, the
+    // newest verified copy with its date, and how to put it in place.
+    QString damagedText(const QString& problem) const;
+
+private:
+    void checkAndPost(Outcome& outcome, Progress& progress, const std::atomic<bool>& stop) const;
+    void copy(Outcome& outcome, Progress& progress, const std::atomic<bool>& stop) const;
+
+    QString workstation;
+    HomeFolders homeFolders;
+    Clock& clock;
+    bool oldData = false;
+    QString dataFile;
+    Check dataCheck;
+};

@@ -1,0 +1,325 @@
+// The day start's work on the whole file (DayStartWork) and its run behind the first sheet
+// of the day (DayStartBackground): the live file's quick check, the data check and the
+// stock value, the daily copy verified before it replaces the day before's.
+#include "DamagedFile.h"
+#include "InvoiceShop.h"
+
+#include "base/NoProgress.h"
+#include "data/DataFile.h"
+#include "data/DataFileCopy.h"
+#include "data/VerifiedCopy.h"
+#include "invoicing/DataCheck.h"
+#include "invoicing/DayStartBackground.h"
+#include "invoicing/DayStartWork.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSemaphore>
+#include <QTest>
+#include <QThread>
+
+namespace {
+
+class RecordingProgress final : public Progress {
+public:
+    void start(long long maximum) override {
+        starts << maximum;
+        advanced = 0;
+        thread = QThread::currentThread();
+    }
+    void advance(long long steps) override { advanced += steps; }
+    void finish() override { ++finishes; }
+
+    QList<long long> starts;
+    long long advanced = 0; // since the last start
+    int finishes = 0;
+    QThread* thread = nullptr;
+};
+
+QString dailyCopy(TestWorkstation& ws) {
+    return ws.home() + "/Backups/Daily/Voz.db";
+}
+
+DayStartWork workOf(TestWorkstation& ws, int* checks = nullptr) {
+    DayStartWork work(ws.session(), ws.dataFile());
+    work.setCheck([checks](Session& worker) {
+        if (checks)
+            ++*checks;
+        DataCheck(worker).run();
+    });
+    return work;
+}
+
+DayStartWork::Outcome runWork(const DayStartWork& work) {
+    NoProgress progress;
+    const std::atomic<bool> stop{false};
+    return work.run(progress, stop);
+}
+
+QString noticesOf(const DayStartWork::Outcome& outcome) {
+    QStringList texts;
+    for (const auto& notice : outcome.notices)
+        texts << notice.title + ": " + notice.text;
+    return texts.join("\n");
+}
+
+// A statement that runs until it is stopped.
+void endlessCheck(Session& worker) {
+    Database(worker).value("with recursive n(i) as (select 1 union all select i+1 from n) "
+                           "select count(*) from n");
+}
+
+} // namespace
+
+class DayStartWorkTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void checksPostsAndCopies() {
+        TestWorkstation ws;
+        openShop(ws);
+        addItem(ws.db(), {.code = "A1", .name = "ASPIRIN", .unt = 10, .stock = 50});
+        ws.db().run("update stock set Track=1, opstock=2");
+        ws.db().run(
+            "insert into invoice (invno, Nbr, Itemcode, Qty, Ret) values (1, 1, 'A1', 3, 0)");
+        int checks = 0;
+        RecordingProgress progress;
+        const std::atomic<bool> stop{false};
+        const DayStartWork::Outcome outcome = workOf(ws, &checks).run(progress, stop);
+
+        QVERIFY2(outcome.notices.isEmpty(), qPrintable(noticesOf(outcome)));
+        QVERIFY(outcome.copied && !outcome.damaged && !outcome.stopped);
+        QCOMPARE(checks, 1);
+        QCOMPARE(ws.db().value("select Stock || '+' || strp from stock").toString(),
+                 QString("1+7"));
+        // The stock value is posted after the recount.
+        QCOMPARE(ws.db().value("select Amount from assets where code='0'").toDouble(), 5.0);
+
+        // The copy stands alone, private, marked as checked at the clock's time, and holds
+        // the checked file.
+        const QString copy = dailyCopy(ws);
+        QCOMPARE(VerifiedCopy::madeAt(copy), std::optional<QDateTime>(ws.clock().now()));
+        QCOMPARE(QFile::permissions(copy) & (QFile::ReadGroup | QFile::ReadOther),
+                 QFile::Permissions());
+        QVERIFY(!QFileInfo::exists(copy + "-wal"));
+        QCOMPARE(QDir(ws.home() + "/Backups/Daily").entryList(QDir::Files).size(), 2);
+        QCOMPARE(VerifiedCopy::problem(copy), QString());
+        // The quick check shows a busy bar, the data check counts rows, the copy its pages.
+        QCOMPARE(progress.starts.size(), 3);
+        QCOMPARE(progress.starts[0], 0LL);
+        QVERIFY(progress.starts[2] > 0);
+        QCOMPARE(progress.advanced, progress.starts[2]);
+        QCOMPARE(progress.finishes, 3);
+    }
+
+    // A copy that fails its check never takes a good copy's place, and a copy changed after
+    // its check no longer counts as checked.
+    void onlyAVerifiedCopyTakesThePlace() {
+        TestWorkstation ws;
+        openShop(ws);
+        QVERIFY(runWork(workOf(ws)).copied);
+        const QString copy = dailyCopy(ws);
+        const QByteArray good = [&] {
+            QFile file(copy);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+
+        const QString broken = copy + ".test.part";
+        QVERIFY(QFile::copy(copy, broken));
+        damageTablePage(broken);
+        ws.clock().advanceDays(1);
+        const QString failure = VerifiedCopy::promote(broken, copy, ws.clock().now());
+        QVERIFY2(failure.startsWith("it is damaged"), qPrintable(failure));
+        QVERIFY(!QFile::exists(broken));
+        QFile kept(copy);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), good);
+        kept.close();
+        QVERIFY(VerifiedCopy::madeAt(copy).has_value());
+
+        QVERIFY(kept.open(QIODevice::Append));
+        kept.write("x");
+        kept.close();
+        QVERIFY(!VerifiedCopy::madeAt(copy).has_value());
+    }
+
+    void damagedFileNamesTheNewestCopy_data() {
+        QTest::addColumn<bool>("withCopy");
+        QTest::newRow("a checked copy") << true;
+        QTest::newRow("no copy") << false;
+    }
+
+    // The damaged file is named with the newest checked copy and its date, and it is
+    // neither checked nor copied.
+    void damagedFileNamesTheNewestCopy() {
+        QFETCH(bool, withCopy);
+        TestWorkstation ws;
+        openShop(ws);
+        if (withCopy) {
+            ws.clock().set(QDateTime(QDate(2024, 5, 8), QTime(9, 30)));
+            QVERIFY(runWork(workOf(ws)).copied);
+            // An older evening copy does not count as the newest.
+            ws.clock().set(QDateTime(QDate(2024, 5, 7), QTime(19, 0)));
+            QVERIFY(DataFileCopy(ws.home() + "/Backups/Evening")
+                        .make(ws.db(), ws.clock().now())
+                        .isEmpty());
+        }
+        const QString path = ws.dataFile();
+        DataFile::close(ws.session());
+        damageTablePage(path, "stock");
+
+        int checks = 0;
+        ws.clock().set(QDateTime(QDate(2024, 5, 9), QTime(8, 0)));
+        const DayStartWork::Outcome outcome = runWork(workOf(ws, &checks));
+        QVERIFY(outcome.damaged);
+        QVERIFY(!outcome.copied);
+        QCOMPARE(checks, 0);
+        QCOMPARE(outcome.notices.size(), 1);
+        const QString text = outcome.notices[0].text;
+        QCOMPARE(outcome.notices[0].title, QString("Data File Damaged"));
+        QVERIFY2(
+            text.startsWith("The check of the data file '" + path + "' found that it is damaged ("),
+            qPrintable(text));
+        if (withCopy) {
+            QVERIFY2(text.contains("The newest good copy is '" + dailyCopy(ws) +
+                                   "', made on 8 May 2024, 9:30 am."),
+                     qPrintable(text));
+            QVERIFY(text.contains("shopdesk restore"));
+            QCOMPARE(VerifiedCopy::madeAt(dailyCopy(ws)),
+                     std::optional<QDateTime>(QDateTime(QDate(2024, 5, 8), QTime(9, 30))));
+        } else {
+            QVERIFY2(text.contains("There is no checked copy of it to restore from."),
+                     qPrintable(text));
+            QVERIFY(!QFile::exists(dailyCopy(ws)));
+        }
+    }
+
+    // A copy that can not be made is said once, in words, and the copy of the day before
+    // stays as it was.
+    void failedCopySaysOnceAndKeepsTheGoodOne() {
+        TestWorkstation ws;
+        openShop(ws);
+        QVERIFY(runWork(workOf(ws)).copied);
+        // The name the copy is renamed to is taken by a folder, so the rename fails after
+        // the copy was written and checked.
+        const QString folder = ws.home() + "/Backups/Daily";
+        QVERIFY(QFile::rename(dailyCopy(ws), folder + "/kept.db"));
+        QVERIFY(QDir().mkpath(dailyCopy(ws) + "/inside"));
+
+        ws.clock().advanceDays(1);
+        const DayStartWork::Outcome outcome = runWork(workOf(ws));
+        QVERIFY(!outcome.copied);
+        QCOMPARE(outcome.notices.size(), 1);
+        QCOMPARE(outcome.notices[0].title, QString("Copying data Base"));
+        QVERIFY2(outcome.notices[0].text.startsWith(
+                     "The day's copy of the data file was not made. The copy '" + dailyCopy(ws) +
+                     "' could not be made: "),
+                 qPrintable(outcome.notices[0].text));
+        // No half-written file is left behind.
+        QCOMPARE(QDir(folder).entryList({"*.part"}, QDir::Files).size(), 0);
+
+        // A folder that can not be made is said the same way.
+        QVERIFY(QDir(dailyCopy(ws)).removeRecursively());
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const DayStartWork::Outcome again = runWork(workOf(ws));
+        QCOMPARE(again.notices.size(), 1);
+        QVERIFY2(again.notices[0].text.contains("could not be made"),
+                 qPrintable(again.notices[0].text));
+    }
+
+    // The first sheet of the day is usable while the work runs on its own thread: the
+    // window's thread types and saves into the file meanwhile; the progress reaches the
+    // session's bar on the window's thread, and what the work has to say is said there.
+    void workRunsBehindTheSheet() {
+        TestWorkstation ws;
+        openShop(ws);
+        addItem(ws.db(), {.code = "A1", .name = "ASPIRIN"});
+        RecordingProgress bar;
+        ws.session().setProgress(&bar);
+        QSemaphore entered;
+        QSemaphore release;
+        QThread* checkThread = nullptr;
+        DayStartWork work(ws.session(), ws.dataFile());
+        work.setCheck([&](Session& worker) {
+            checkThread = QThread::currentThread();
+            entered.release();
+            release.acquire();
+            DataCheck(worker).run();
+        });
+        DayStartBackground background(ws.session(), std::move(work));
+        QVERIFY(entered.tryAcquire(1, 30000));
+        QVERIFY(!background.done());
+        QVERIFY(checkThread != QThread::currentThread());
+
+        InvoiceSheet sheet(ws.session());
+        typeLine(sheet, "A1", 2);
+        QCOMPARE(sheet.lineCount(), 1);
+        ws.db().run("update stock set Loc='R2' where Itemcode='A1'");
+
+        release.release();
+        QTRY_VERIFY_WITH_TIMEOUT(background.done(), 30000);
+        QVERIFY2(background.outcome().copied, qPrintable(noticesOf(background.outcome())));
+        QCOMPARE(bar.thread, QThread::currentThread());
+        QVERIFY(bar.starts.size() >= 2);
+        QCOMPARE(bar.finishes, int(bar.starts.size()));
+        QCOMPARE(ws.prompter().count(), 0);
+        ws.session().setProgress(nullptr);
+    }
+
+    // What the work has to say is said once, through the session's prompter, on the
+    // window's thread, when the work is done.
+    void noticesAreSaidOnceWhenDone() {
+        TestWorkstation ws;
+        openShop(ws);
+        QFile blocker(ws.home() + "/Backups/Daily");
+        QVERIFY(QDir().mkpath(ws.home() + "/Backups"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        DayStartBackground background(ws.session(), workOf(ws));
+        QTRY_VERIFY_WITH_TIMEOUT(background.done(), 30000);
+        QCOMPARE(ws.prompter().count(), 1);
+        QCOMPARE(ws.prompter().last().title, QString("Copying data Base"));
+        QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Critical);
+        QVERIFY2(ws.prompter().last().text.contains("'" + ws.home() + "/Backups/Daily'"),
+                 qPrintable(ws.prompter().last().text));
+        QCoreApplication::processEvents();
+        QCOMPARE(ws.prompter().count(), 1);
+    }
+
+    // Closing the sheet (or the program) stops the work where it is: no copy replaces the
+    // day before's, nothing is said, the bar goes.
+    void deletingTheWorkStopsIt() {
+        TestWorkstation ws;
+        openShop(ws);
+        QVERIFY(runWork(workOf(ws)).copied);
+        const auto made = VerifiedCopy::madeAt(dailyCopy(ws));
+        ws.clock().advanceDays(1);
+        RecordingProgress bar;
+        ws.session().setProgress(&bar);
+        {
+            DayStartWork work(ws.session(), ws.dataFile());
+            work.setCheck(endlessCheck);
+            DayStartBackground background(ws.session(), std::move(work));
+            QTest::qWait(50);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(VerifiedCopy::madeAt(dailyCopy(ws)), made);
+        QCOMPARE(QDir(ws.home() + "/Backups/Daily").entryList({"*.part"}, QDir::Files).size(), 0);
+        QCOMPARE(ws.prompter().count(), 0);
+        QVERIFY(bar.finishes >= 1);
+        ws.session().setProgress(nullptr);
+
+        // Stopped on the work's own thread too, with nothing to say.
+        std::atomic<bool> stop{true};
+        NoProgress quiet;
+        const DayStartWork::Outcome stopped = workOf(ws).run(quiet, stop);
+        QVERIFY(stopped.stopped && !stopped.copied && stopped.notices.isEmpty());
+    }
+};
+
+QTEST_MAIN(DayStartWorkTest)
+#include "tst_daystartwork.moc"
