@@ -227,7 +227,7 @@ void InvoicePosting::writeLines(const Database& db, const InvoiceDraft& draft) c
                {index + 1, line.tax, line.retail, line.name, line.profit, line.share, line.code,
                 line.price, line.discount, line.net, invno, line.net - line.share + returnedSale,
                 line.profit - line.share + returnedProfit, line.quantity + returned, returned,
-                unitCost, company});
+                DataCheck::checkedMoney(unitCost), company});
         // The item's first reorder row takes the quantity; one is added when it has none.
         db.run("update Perorder set Qty=coalesce(Qty,0)+? where rowid=(select rowid from "
                "Perorder where itemcode=? limit 1)",

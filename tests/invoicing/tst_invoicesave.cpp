@@ -4,6 +4,7 @@
 
 #include "base/StockArithmetic.h"
 #include "data/AccountBalances.h"
+#include "invoicing/DataCheck.h"
 #include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/OverallDiscount.h"
 
@@ -453,6 +454,30 @@ private Q_SLOTS:
         QVERIFY(!result.saved);
         QCOMPARE(result.failure, InvoicePosting::noLinesText());
         QCOMPARE(everythingSaved(ws), before);
+    }
+
+    // The save stores a line's unit cost as the morning's data check leaves it, so the
+    // check does not rewrite the day's lines.
+    void theDataCheckLeavesASavedLineAlone() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        TestItem thirds{"T300", "THIRDS"};
+        thirds.unt = 3;
+        thirds.perpr = 100; // 33.333... a unit
+        addItem(ws.db(), thirds);
+        repairEmptyValues(ws);
+        InvoiceSaveFlow saving(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&saving);
+        chooseCounterSale(sheet);
+        typeLine(sheet, "T300", 2);
+        QVERIFY(saving.save(sheet, false));
+        const QStringList saved = column(ws, "select quote(per) from invoice");
+        QCOMPARE(saved, QStringList{"33.33"});
+
+        DataCheck(ws.session()).run();
+
+        QCOMPARE(column(ws, "select quote(per) from invoice"), saved);
     }
 
     // After the failed transaction has rolled back, the three tables the save writes get
