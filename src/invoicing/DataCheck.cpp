@@ -6,7 +6,6 @@
 #include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
-#include "base/VectorState.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
@@ -205,11 +204,6 @@ QList<DataCheck::Rule> invParRules() {
 
 // Runs one of the pass's statements on the engine itself, its values ?1, ?2 ... bound by
 // number (the value of ?1 may stand in several places).
-//
-// Not through Database::run: Qt's own code (the connection lookup, the binding of values)
-// leaves the vector registers' upper halves marked in use on processors with AVX-512, and
-// every double computed while the statement then walks a million rows runs several times
-// slower (see VectorState). Here they are cleared right before the statement runs.
 void runBulk(const Session& session, const Database& db, const QString& sql,
              const QVariantList& params) {
     if (session.nextStatementFails())
@@ -244,7 +238,6 @@ void runBulk(const Session& session, const Database& db, const QString& sql,
                               SQLITE_TRANSIENT);
         }
     }
-    VectorState::clearUpperHalves();
     int result = SQLITE_ROW;
     while (result == SQLITE_ROW)
         result = sqlite3_step(prepared);
