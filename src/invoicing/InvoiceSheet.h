@@ -258,6 +258,9 @@ private:
     // Loading steps 3 to 11 after the sheet was reset; false when there is no such invoice.
     bool fillLoaded(long long invno);
     void completeLine();
+    // Says why the number typed into a box is refused and keeps the cursor in the box with
+    // its text selected; false when the box holds an accepted number or nothing.
+    bool refusedNumber(SheetBox box);
     // The new-invoice reset without its question.
     void startNewInvoice();
     void clearLines();

@@ -3,6 +3,7 @@
 #include "invoicing/InvoiceSheet.h"
 
 #include "base/Clock.h"
+#include "base/NumberRule.h"
 #include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
@@ -20,7 +21,36 @@ QString plainNumber(double value) {
     return value == 0 ? QString("0") : QString::number(value);
 }
 
+NumberRule ruleOf(SheetBox box) {
+    using Kind = NumberRule::Kind;
+    switch (box) {
+    case SheetBox::Quantity:
+        return {Kind::Quantity, "quantity"};
+    case SheetBox::Discount:
+        return {Kind::Percent, "discount"};
+    case SheetBox::Percent:
+        return {Kind::Percent, "over-all discount"};
+    case SheetBox::Amount:
+        return {Kind::Money, "discount in rupees"};
+    case SheetBox::Recovery:
+        return {Kind::Money, "amount received"};
+    case SheetBox::ListCost:
+        return {Kind::Money, "cost"};
+    case SheetBox::ListSale:
+        return {Kind::Money, "sale price"};
+    default:
+        return {Kind::Money, "price"};
+    }
+}
+
 } // namespace
+
+bool InvoiceSheet::refusedNumber(SheetBox box) {
+    if (ruleOf(box).check(text(box), session.prompter()))
+        return false;
+    setFocus(box, true);
+    return true;
+}
 
 // ---- Customer
 
@@ -238,6 +268,10 @@ void InvoiceSheet::listEnterPrice(SheetBox box, const QString& typed) {
     if (list.mode() != LookupList::Mode::Items ||
         (box != SheetBox::ListCost && box != SheetBox::ListSale))
         return;
+    if (!ruleOf(box).check(typed, session.prompter())) {
+        setFocus(box, true);
+        return;
+    }
     const int row = list.cursor();
     const double shown = TypedNumber::valueOf(typed);
     // The list shows unit prices: the stock row keeps the price of a pack.
@@ -304,10 +338,15 @@ void InvoiceSheet::enterName() {
 }
 
 void InvoiceSheet::enterPrice() {
+    if (refusedNumber(SheetBox::Price))
+        return;
     setFocus(SheetBox::Quantity);
 }
 
 void InvoiceSheet::leavePrice() {
+    // A refused price stays as typed: Enter, or completing the line, says why.
+    if (!ruleOf(SheetBox::Price).accepts(editing.price))
+        return;
     editing.price = Rounding::formatted(TypedNumber::valueOf(editing.price), 2);
 }
 
@@ -323,6 +362,8 @@ void InvoiceSheet::enterQuantity() {
         setFocus(SheetBox::Code);
         return;
     }
+    if (refusedNumber(SheetBox::Quantity))
+        return;
     const double quantity = TypedNumber::valueOf(editing.quantity);
     if (quantity == 0) {
         message("Enter the stock, Please!", "Stock ?");
@@ -357,6 +398,11 @@ void InvoiceSheet::enterDiscount() {
         setFocus(SheetBox::Code);
         return;
     }
+    // The price and quantity may have been left by a click without Enter.
+    for (const SheetBox box : {SheetBox::Price, SheetBox::Quantity}) {
+        if (refusedNumber(box))
+            return;
+    }
     const double lineDiscount = TypedNumber::valueOf(editing.discount);
     if (lineDiscount > HighestLineDiscount) {
         message("Extra high discount??????", "Extra High !!");
@@ -364,6 +410,8 @@ void InvoiceSheet::enterDiscount() {
         setFocus(SheetBox::Discount);
         return;
     }
+    if (refusedNumber(SheetBox::Discount))
+        return;
     const double price = TypedNumber::valueOf(editing.price);
     const int quantity = static_cast<int>(TypedNumber::valueOf(editing.quantity));
     const double margin = Rounding::formattedValue(

@@ -25,14 +25,21 @@ void InvoiceSheet::chooseDiscount(OverallDiscount::Mode mode) {
 }
 
 void InvoiceSheet::leavePercent() {
+    if (refusedNumber(SheetBox::Percent))
+        return;
     recalculate();
 }
 
 void InvoiceSheet::enterPercent() {
+    if ((cursorBox == SheetBox::Percent || cursorBox == SheetBox::Amount) &&
+        refusedNumber(cursorBox))
+        return;
     setFocus(SheetBox::Code);
 }
 
 bool InvoiceSheet::leaveAmount() {
+    if (refusedNumber(SheetBox::Amount))
+        return false;
     if (InvoiceTotals::amountTooHigh(discount, totals.netAmount)) {
         message("Invalid High Discount", "High Discount");
         setFocus(SheetBox::Amount, true);
@@ -70,6 +77,8 @@ void InvoiceSheet::enterRecoveryBox() {
 }
 
 void InvoiceSheet::enterRecovery() {
+    if (refusedNumber(SheetBox::Recovery))
+        return;
     const double received = TypedNumber::valueOf(recoveryText);
     newBalance =
         Rounding::formatted(Rounding::rounded(totals.netAmount + balance - received, 2), 2);
@@ -88,6 +97,9 @@ void InvoiceSheet::saveThis() {
         message("First Save the invoice, please", "Invoice NOT saved");
         return;
     }
+    // "Recovery" is the box's caption, nothing typed.
+    if (recoveryText != "Recovery" && refusedNumber(SheetBox::Recovery))
+        return;
     if (saver)
         saver->postRecovery(*this);
 }

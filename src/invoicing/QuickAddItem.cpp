@@ -2,6 +2,7 @@
 
 #include "base/Clock.h"
 #include "base/IsoDateText.h"
+#include "base/NumberRule.h"
 #include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
@@ -12,6 +13,7 @@
 #include "data/WriteTransaction.h"
 
 #include <array>
+#include <utility>
 
 const QString& QuickAddItem::Entry::text(Field field) const {
     switch (field) {
@@ -74,6 +76,19 @@ QuickAddItem::Result QuickAddItem::add(const Entry& entry) const {
     for (const Field field : required) {
         if (entry.text(field).isEmpty())
             return {Outcome::Refused, field, false};
+    }
+    // The numbers go into the item as typed: none may be read as some other number.
+    using Kind = NumberRule::Kind;
+    const std::array<std::pair<Field, NumberRule>, 5> numbers{{
+        {Field::TradePrice, {Kind::Money, "trade price (TP)"}},
+        {Field::SalePrice, {Kind::Money, "sale price"}},
+        {Field::Tax, {Kind::Money, "sales tax"}},
+        {Field::Stock, {Kind::Quantity, "stock"}},
+        {Field::Bonus, {Kind::Quantity, "bonus"}},
+    }};
+    for (const auto& [field, rule] : numbers) {
+        if (!rule.check(entry.text(field), session.prompter()))
+            return {Outcome::Refused, field, true};
     }
     try {
         insert(entry);

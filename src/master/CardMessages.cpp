@@ -2,9 +2,16 @@
 
 #include "base/Prompter.h"
 #include "data/SqlError.h"
+#include "master/EntryCode.h"
 
 void CardMessages::codeNotNumber(Prompter& prompter) {
     prompter.inform("Code must be a number", "Code", Prompter::Icon::Critical);
+}
+
+void CardMessages::codeTooLarge(Prompter& prompter) {
+    prompter.inform("The code must be a whole number from 0 to " +
+                        QString::number(EntryCode::LargestCode) + ".",
+                    "Code", Prompter::Icon::Critical);
 }
 
 void CardMessages::statementFailed(Prompter& prompter, const SqlError& error) {

@@ -43,6 +43,10 @@ CodeList::SaveResult CodeList::save(const QString& codeText, const QString& name
         CardMessages::codeNotNumber(prompter);
         return SaveResult::BadCode;
     }
+    if (code.state() == EntryCode::State::TooLarge) {
+        CardMessages::codeTooLarge(prompter);
+        return SaveResult::BadCode;
+    }
 
     std::optional<QString> stored;
     try {

@@ -50,6 +50,10 @@ CustomerList::SaveResult CustomerList::save(const Entry& entry,
         CardMessages::codeNotNumber(prompter);
         return SaveResult::BadCode;
     }
+    if (code.state() == EntryCode::State::TooLarge) {
+        CardMessages::codeTooLarge(prompter);
+        return SaveResult::BadCode;
+    }
     if (entry.name.trimmed().isEmpty())
         return invalid(SaveResult::BadName);
     if (entry.address.trimmed().isEmpty())

@@ -10,7 +10,9 @@ EntryCode EntryCode::read(const QString& text) {
         std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c >= '0' && c <= '9'; });
     bool ok = false;
     const long long value = trimmed.toLongLong(&ok);
-    if (!digits || !ok)
+    if (!digits)
         return {State::NotNumber, 0};
+    if (!ok || value > LargestCode)
+        return {State::TooLarge, 0};
     return {State::Number, value};
 }

@@ -31,6 +31,10 @@ DeleteResult EntryDeletion::remove(const QString& codeText,
         CardMessages::codeNotNumber(prompter);
         return DeleteResult::BadCode;
     }
+    if (code.state() == EntryCode::State::TooLarge) {
+        CardMessages::codeTooLarge(prompter);
+        return DeleteResult::BadCode;
+    }
     const auto refuse = [&] {
         prompter.inform(rule.referencedText, "Delete", Prompter::Icon::Critical);
         return DeleteResult::Referenced;

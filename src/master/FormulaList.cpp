@@ -8,6 +8,7 @@
 #include "data/SerialNumbers.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
+#include "master/EntryCode.h"
 
 #include <QSqlQuery>
 #include <algorithm>
@@ -60,10 +61,11 @@ std::optional<long long> FormulaList::codeOf(const QString& code) const {
     const QString text = code.trimmed();
     bool ok = false;
     const long long value = allDigits(text) ? text.toLongLong(&ok) : 0;
-    if (ok)
+    if (ok && value <= EntryCode::LargestCode)
         return value;
-    session.prompter().inform("The formula code must be a whole number.", "Formula Setting",
-                              Prompter::Icon::Warning);
+    session.prompter().inform("The formula code must be a whole number from 0 to " +
+                                  QString::number(EntryCode::LargestCode) + ".",
+                              "Formula Setting", Prompter::Icon::Warning);
     return std::nullopt;
 }
 

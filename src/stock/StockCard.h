@@ -215,6 +215,9 @@ private:
     void commitLine();
     // The rule of leaving a cell; false when the cursor has to stay.
     bool leaveCell(CardCell cell);
+    // Says why the number typed into a cell is refused and keeps the cursor there with the
+    // text selected; false for an accepted number, an empty cell or a cell of text.
+    bool refusedNumber(CardCell cell);
     void moveOn(CardCell cell, bool selected = false);
     bool quantityMissing() const;
     void fillFromItem(const CardItem& item);

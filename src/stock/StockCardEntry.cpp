@@ -4,6 +4,7 @@
 
 #include "base/IsoDateText.h"
 #include "base/MonthText.h"
+#include "base/NumberRule.h"
 #include "base/Rounding.h"
 #include "base/TypedNumber.h"
 #include "data/Database.h"
@@ -11,6 +12,8 @@
 #include "stock/CompanyChoice.h"
 #include "stock/PurchaseArithmetic.h"
 #include "stock/WordCase.h"
+
+#include <optional>
 
 using PurchaseArithmetic::money;
 
@@ -26,9 +29,48 @@ bool emptyOrZero(const QString& text) {
 
 const QString MonthPattern = "MMM-yyyy";
 
+// The cells that hold numbers, with the kind each holds.
+std::optional<NumberRule> ruleOf(CardCell cell) {
+    using Kind = NumberRule::Kind;
+    switch (cell) {
+    case CardCell::Retail:
+        return NumberRule(Kind::Money, "retail price");
+    case CardCell::CpDis:
+        return NumberRule(Kind::Percent, "company discount");
+    case CardCell::TP:
+        return NumberRule(Kind::Money, "trade price (TP)");
+    case CardCell::Stock:
+        return NumberRule(Kind::Quantity, "stock");
+    case CardCell::Bon:
+        return NumberRule(Kind::Quantity, "bonus");
+    case CardCell::LUnt:
+        return NumberRule(Kind::Quantity, "loose units");
+    case CardCell::STax:
+        return NumberRule(Kind::Money, "sales tax");
+    case CardCell::Disc:
+        // A negative discount adds to the cost.
+        return NumberRule(Kind::SignedPercent, "discount");
+    case CardCell::UNT:
+        return NumberRule(Kind::Quantity, "units in a pack");
+    default:
+        return std::nullopt;
+    }
+}
+
 } // namespace
 
+bool StockCard::refusedNumber(CardCell cell) {
+    const std::optional<NumberRule> rule = ruleOf(cell);
+    if (!rule || rule->check(editing[cell], session.prompter()))
+        return false;
+    setFocus(CardBox::Cell, cell, true);
+    return true;
+}
+
 void StockCard::enterCell() {
+    // The company discount says "Extra Large" first: its leaving rule checks it.
+    if (cursorCell != CardCell::CpDis && refusedNumber(cursorCell))
+        return;
     switch (cursorCell) {
     case CardCell::Code:
         enterCode();
@@ -78,6 +120,8 @@ void StockCard::enterCell() {
 }
 
 bool StockCard::leaveCell(CardCell cell) {
+    if (cell != CardCell::CpDis && refusedNumber(cell))
+        return false;
     switch (cell) {
     case CardCell::Retail:
         if (editing[CardCell::Retail].trimmed().isEmpty() && !editing.isEmpty() &&
@@ -89,7 +133,7 @@ bool StockCard::leaveCell(CardCell cell) {
         return true;
     case CardCell::CpDis: {
         if (editing[CardCell::Retail].trimmed().isEmpty())
-            return true;
+            return !refusedNumber(CardCell::CpDis);
         if (editing[CardCell::CpDis].trimmed().isEmpty())
             editing[CardCell::CpDis] = "0";
         const double discount = editing.number(CardCell::CpDis);
@@ -98,6 +142,8 @@ bool StockCard::leaveCell(CardCell cell) {
             setFocus(CardBox::Cell, CardCell::CpDis, true);
             return false;
         }
+        if (refusedNumber(CardCell::CpDis))
+            return false;
         const double retail = editing.number(CardCell::Retail);
         editing[CardCell::TP] = money(retail - retail * discount / 100);
         return true;
@@ -236,6 +282,8 @@ void StockCard::enterRetail() {
 }
 
 void StockCard::enterCompanyDiscount() {
+    if (!leaveCell(CardCell::CpDis))
+        return;
     editing[CardCell::CpDis] = moneyOf(editing[CardCell::CpDis]);
     moveOn(CardCell::TP, true);
 }
@@ -357,6 +405,11 @@ void StockCard::commitLine() {
         message("Fill the box with a valid entry, please", "Empty Box");
         setFocus(CardBox::Cell, CardCell::Code);
         return;
+    }
+    // A cell left by a click may still hold a refused number.
+    for (const CardCell cell : entryOrder()) {
+        if (refusedNumber(cell))
+            return;
     }
     CardLine stored = editing;
     // A month typed or loaded stays; anything else takes the picker's month.

@@ -2,6 +2,7 @@
 // to its posting, then the result on the form, then the printout of the stored card.
 #include "stock/StockCard.h"
 
+#include "base/NumberRule.h"
 #include "base/Session.h"
 #include "base/TypedNumber.h"
 #include "stock/CardDraft.h"
@@ -85,6 +86,12 @@ void StockCard::enterPaid() {
     }
     if (isPaid) {
         message("The amount is alreadey saved for this Card", "Already Saved");
+        return;
+    }
+    // "Credit" is what the box shows when nothing was typed.
+    if (paid != "Credit" &&
+        !NumberRule(NumberRule::Kind::Money, "amount paid").check(paid, session.prompter())) {
+        setFocus(CardBox::Paid, CardCell::Code, true);
         return;
     }
     if (!session.prompter().askYesNo("Do you want to save the amount?", "Save the amount?"))

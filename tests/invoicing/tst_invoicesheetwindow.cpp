@@ -3,6 +3,7 @@
 #include "ShopScreen.h"
 #include "WidgetLookup.h"
 
+#include "base/NumberRule.h"
 #include "invoicing/InvoiceSheetHost.h"
 #include "invoicing/InvoiceSheetWindow.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
@@ -149,6 +151,48 @@ private Q_SLOTS:
         QTest::keyClick(focused(), Qt::Key_F12);
         QCOMPARE(host->sheet().lineCount(), 0);
         QVERIFY(unsaved->isEnabled());
+    }
+
+    // A refused over-all discount keeps the cursor and the typed text, by Enter or by a
+    // click elsewhere, and the totals stay as they were until it is a percent.
+    void aRefusedDiscountKeepsTheCursor() {
+        TestWorkstation ws;
+        openShop(ws);
+        TestItem made = item("P100", "PANADOL 500");
+        made.stp = 100;
+        made.perpr = 50;
+        addItem(ws.db(), made);
+        InvoiceSheetWindow window(ws.session());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(focused(), Qt::Key_Down); // a counter sale
+        typeEnter("P100");
+        typeEnter("");
+        typeEnter("1");
+        typeEnter("");
+        QCOMPARE(shown(window, "netAmountLine"), QString("100.00"));
+
+        window.findChild<QRadioButton*>("percentOption")->click();
+        QLineEdit* percent = box(window, "percentBox");
+        QCOMPARE(focused(), percent);
+        typeEnter("150");
+        QCOMPARE(ws.prompter().calls().size(), 1);
+        QCOMPARE(ws.prompter().last().title, NumberRule::title());
+        QCOMPARE(focused(), percent);
+        QCOMPARE(percent->text(), QString("150"));
+        QCOMPARE(percent->selectedText(), QString("150"));
+
+        QTest::mouseClick(box(window, "code1"), Qt::LeftButton);
+        QTRY_COMPARE(focused(), percent);
+        QCOMPARE(ws.prompter().calls().size(), 2);
+        QCOMPARE(percent->text(), QString("150"));
+        QCOMPARE(shown(window, "netAmountLine"), QString("100.00"));
+
+        QCOMPARE(percent->selectedText(), QString("150"));
+        typeEnter("15");
+        QTRY_COMPARE(shown(window, "netAmountLine"), QString("85.00"));
+        QCOMPARE(focused(), box(window, "code1"));
+        QCOMPARE(ws.prompter().calls().size(), 2);
     }
 
     void listsOpenOverTheRows() {

@@ -417,6 +417,45 @@ private Q_SLOTS:
         QCOMPARE(adding.add(entry).outcome, QuickAddItem::Outcome::Added);
         QCOMPARE(RecordAccess::countRecords(ws.db(), "StCard", "1=1"), 1);
     }
+
+    void quickAddRefusesWhatIsNotANumber_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal");
+        using Field = QuickAddItem::Field;
+        QTest::newRow("trade price three decimals") << int(Field::TradePrice) << "8.505"
+                                                    << "The trade price (TP) must be an amount";
+        QTest::newRow("sale price absurd") << int(Field::SalePrice) << "123456789"
+                                           << "The sale price must be an amount";
+        QTest::newRow("tax pasted letters") << int(Field::Tax) << "0.5%"
+                                            << "The sales tax must be an amount";
+        QTest::newRow("stock decimal") << int(Field::Stock) << "1.5"
+                                       << "The stock must be a whole number";
+        QTest::newRow("bonus negative") << int(Field::Bonus) << "-2"
+                                        << "The bonus must be a whole number";
+    }
+
+    void quickAddRefusesWhatIsNotANumber() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        TestWorkstation ws;
+        openShop(ws);
+        const QuickAddItem adding(ws.session());
+        QuickAddItem::Entry entry{"N1", "NEW DROPS", "8.5", "10", "0.5", "12", "2"};
+        // In the order of the fields.
+        QString* const texts[] = {&entry.code, &entry.name,  &entry.tradePrice, &entry.salePrice,
+                                  &entry.tax,  &entry.stock, &entry.bonus};
+        *texts[field] = text;
+        const auto at = QuickAddItem::Field(field);
+        const QuickAddItem::Result result = adding.add(entry);
+        QCOMPARE(result.outcome, QuickAddItem::Outcome::Refused);
+        QCOMPARE(result.cursor, at);
+        QVERIFY(result.selected);
+        QVERIFY2(ws.prompter().last().text.startsWith(refusal),
+                 qPrintable(ws.prompter().last().text));
+        QCOMPARE(RecordAccess::countRecords(ws.db(), "stock", "1=1"), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(ItemLookupTest)

@@ -203,6 +203,11 @@ private Q_SLOTS:
                                  << "2.5"
                                  << "Ali" << R::BadCode << "Code must be a number"
                                  << "Code";
+        QTest::newRow("past nine digits")
+            << "area"
+            << "1000000000"
+            << "North" << R::BadCode << "The code must be a whole number from 0 to 999999999."
+            << "Code";
     }
     void badEntriesAreRefused() {
         QFETCH(QString, kind);
@@ -410,6 +415,11 @@ private Q_SLOTS:
                                              << "Ali"
                                              << "Road" << R::BadCode << "Code must be a number"
                                              << "Code";
+        QTest::newRow("code past nine digits")
+            << "12345678901"
+            << "Ali"
+            << "Road" << R::BadCode << "The code must be a whole number from 0 to 999999999."
+            << "Code";
     }
     void customerBadEntriesAreRefused() {
         QFETCH(QString, code);

@@ -73,6 +73,11 @@ private Q_SLOTS:
                                            << "Ibuprofen" << Save::Refused << before << 1;
         QTest::newRow("code too long") << "99999999999999999999"
                                        << "Ibuprofen" << Save::Refused << before << 1;
+        QTest::newRow("code past nine digits") << "1000000000"
+                                               << "Ibuprofen" << Save::Refused << before << 1;
+        QTest::newRow("largest code")
+            << "999999999"
+            << "Ibuprofen" << Save::Added << before + QStringList{"999999999=Ibuprofen"} << 0;
     }
     void save() {
         QFETCH(QString, code);
@@ -91,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(ws.prompter().count(), prompts);
         if (prompts > 0)
             QCOMPARE(ws.prompter().last().text,
-                     QString("The formula code must be a whole number."));
+                     QString("The formula code must be a whole number from 0 to 999999999."));
     }
 
     void clearProposesTheNextCode() {

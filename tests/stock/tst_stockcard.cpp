@@ -1,6 +1,8 @@
 // Typing a stock card: look-ups, the checks of each cell, the line's figures, the party.
 #include "StockShop.h"
 
+#include "base/NumberRule.h"
+
 #include <QTest>
 
 class StockCardTest : public QObject {
@@ -97,6 +99,72 @@ private Q_SLOTS:
         QVERIFY(!typeLine(shop.card, typed, QDate(2027, 3, 1)));
         QCOMPARE(shop.card.lineCount(), 0);
         QCOMPARE(shop.titles(), QStringList{title});
+    }
+
+    void numberCellsTakeTheirKindOfNumber_data() {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("value");
+        // Empty when the line is taken.
+        QTest::addColumn<QString>("refusal");
+        const auto row = [](const char* name, CardCell cell, const QString& value,
+                            const QString& refusal) {
+            QTest::newRow(name) << int(cell) << value << refusal;
+        };
+        row("TP three decimals", CardCell::TP, "1.234", "The trade price (TP) must be an amount");
+        row("TP absurd", CardCell::TP, "100000000", "The trade price (TP) must be an amount");
+        row("retail pasted letters", CardCell::Retail, "12abc",
+            "The retail price must be an amount");
+        row("company discount comma", CardCell::CpDis, "12,5",
+            "The company discount must be a percent from 0 to 100");
+        row("stock decimal", CardCell::Stock, "2.5", "The stock must be a whole number");
+        row("bonus negative", CardCell::Bon, "-1", "The bonus must be a whole number");
+        row("loose absurd", CardCell::LUnt, "1000000", "The loose units must be a whole number");
+        row("sales tax exponent", CardCell::STax, "1e2", "The sales tax must be an amount");
+        row("discount below -100", CardCell::Disc, "-101",
+            "The discount must be a percent from -100 to 100");
+        row("units decimal", CardCell::UNT, "10.5", "The units in a pack must be a whole number");
+        row("discount adding to the cost", CardCell::Disc, "-5", "");
+        row("sales tax cents", CardCell::STax, " 2.5 ", "");
+    }
+
+    void numberCellsTakeTheirKindOfNumber() {
+        QFETCH(int, cell);
+        QFETCH(QString, value);
+        QFETCH(QString, refusal);
+        Shop shop;
+        shop.card.setFocus(CardBox::Cell);
+        Typed typed = knownLine("P100", "B7", "100", "10");
+        typed[CardCell::Retail] = "120";
+        typed[CardCell(cell)] = value;
+        const bool taken = typeLine(shop.card, typed, QDate(2027, 3, 1));
+        if (refusal.isEmpty()) {
+            QVERIFY(taken);
+            QVERIFY(shop.ws.prompter().calls().isEmpty());
+            return;
+        }
+        QVERIFY(!taken);
+        QCOMPARE(shop.card.lineCount(), 0);
+        QCOMPARE(shop.titles(), QStringList{NumberRule::title()});
+        QVERIFY2(shop.ws.prompter().last().text.startsWith(refusal),
+                 qPrintable(shop.ws.prompter().last().text));
+        QCOMPARE(shop.card.focusCell(), CardCell(cell));
+        QVERIFY(shop.card.focusSelected());
+        QCOMPARE(shop.card.text(CardCell(cell)), value);
+    }
+
+    // A cell left by a click or an arrow keeps the cursor too, and a line whose cells were
+    // skipped is not taken with a refused number in one of them.
+    void aRefusedCellIsNotLeftByAClick() {
+        Shop shop;
+        shop.card.setFocus(CardBox::Cell);
+        shop.card.setText(CardCell::Code, "P100");
+        shop.card.enter();
+        shop.card.focusOn(CardBox::Cell, CardCell::TP);
+        shop.card.setText(CardCell::TP, "-100");
+        shop.card.focusOn(CardBox::Cell, CardCell::Stock);
+        QCOMPARE(shop.card.focusCell(), CardCell::TP);
+        QCOMPARE(shop.titles(), QStringList{NumberRule::title()});
+        QCOMPARE(shop.card.text(CardCell::TP), QString("-100"));
     }
 
     void theCompanyDiscountSetsTheTradePrice() {

@@ -5,6 +5,7 @@
 
 #include "base/Clock.h"
 #include "base/IsoDateText.h"
+#include "base/NumberRule.h"
 #include "data/AccountBalances.h"
 #include "data/CashBook.h"
 #include "stock/CardAutosave.h"
@@ -277,6 +278,31 @@ private Q_SLOTS:
         shop.card->setPaidText("5");
         shop.card->enterPaid();
         QCOMPARE(shop.ws.prompter().last().title, QString("Already Saved"));
+    }
+
+    // A paid amount that is not one is refused before the question, and nothing is paid.
+    void thePaidBoxRefusesWhatIsNotAnAmount() {
+        Shop shop;
+        shop.party("5");
+        shop.line(knownLine("A3", "B1", "100", "10", "0", "0", "1"));
+        QVERIFY(shop.save(Prompter::Answer::Yes));
+        const QString paidRows = "select count(*) from CashPaid";
+        const double before = shop.number(paidRows);
+        for (const QString& typed : QStringList{"-400", "400.505", "1e3"}) {
+            shop.ws.prompter().clear();
+            shop.card->setPaidText(typed);
+            shop.card->enterPaid();
+            QCOMPARE(shop.ws.prompter().calls().size(), 1);
+            QVERIFY(shop.ws.prompter().last().text.startsWith(
+                "The amount paid must be an amount from 0 to 99999999.99"));
+            QCOMPARE(shop.card->focus(), CardBox::Paid);
+            QVERIFY(shop.card->focusSelected());
+            QCOMPARE(shop.card->paidText(), typed);
+            QVERIFY(!shop.card->paidEntered());
+        }
+        QCOMPARE(shop.number(paidRows), before);
+        QVERIFY(shop.pay("400"));
+        QCOMPARE(shop.number("select Amount from CashPaid where cardno=1"), 400.0);
     }
 
     // Each new card recomputes the party's account from its own line on; the balances must

@@ -5,6 +5,8 @@
 #include "WidgetLookup.h"
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
+#include "base/NumberRule.h"
+#include "data/SettingsStore.h"
 #include "stock/StockEntryWindow.h"
 
 #include <QAction>
@@ -102,6 +104,39 @@ private Q_SLOTS:
 
     // Inside the main window on a 1366x768 screen, as the shop keeper opens it: the first
     // keys go to the party, and the grid's name column shows an item's name whole.
+    // A refused trade price keeps the cursor and the typed text, by Enter or by a click on
+    // another cell.
+    void aRefusedCellKeepsTheCursor() {
+        TestWorkstation ws;
+        openStockShop(ws);
+        addStockItem(ws.db(), {"P100", "PANADOL 500", 5, 0, 10, 100});
+        StockEntryWindow window(ws.session());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        typeEnter("ali t");
+        typeEnter("pan");
+        typeEnter("K1");
+        typeEnter("");
+        typeEnter("");
+        QLineEdit* tp = box(window, "tp0");
+        QCOMPARE(focused(), tp);
+        tp->selectAll();
+        typeEnter("1.234");
+        QCOMPARE(ws.prompter().calls().size(), 1);
+        QCOMPARE(ws.prompter().last().title, NumberRule::title());
+        QCOMPARE(focused(), tp);
+        QCOMPARE(tp->text(), QString("1.234"));
+        QCOMPARE(tp->selectedText(), QString("1.234"));
+
+        QTest::mouseClick(box(window, "stock0"), Qt::LeftButton);
+        QTRY_COMPARE(ws.prompter().calls().size(), 2);
+        QTRY_COMPARE(focused(), tp);
+        QCOMPARE(tp->text(), QString("1.234"));
+
+        typeEnter("1.23");
+        QCOMPARE(focused(), box(window, "stock0"));
+    }
+
     void opensReadyForThePartyInsideTheMainWindow() {
         TestWorkstation ws;
         openStockShop(ws);
