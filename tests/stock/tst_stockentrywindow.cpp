@@ -19,6 +19,15 @@
 #include <QStandardPaths>
 #include <QTest>
 
+namespace {
+// The party, an item, a new batch and its retail price and company discount as they come:
+// the cursor is then in the first line's trade price.
+void typeToTradePrice() {
+    for (const char* typed : {"ali t", "pan", "K1", "", ""})
+        typeEnter(typed);
+}
+} // namespace
+
 class StockEntryWindowTest : public QObject {
     Q_OBJECT
 
@@ -102,8 +111,6 @@ private Q_SLOTS:
         QCOMPARE(box(window, "code0")->text(), QString());
     }
 
-    // Inside the main window on a 1366x768 screen, as the shop keeper opens it: the first
-    // keys go to the party, and the grid's name column shows an item's name whole.
     // A refused trade price keeps the cursor and the typed text, by Enter or by a click on
     // another cell.
     void aRefusedCellKeepsTheCursor() {
@@ -113,11 +120,7 @@ private Q_SLOTS:
         StockEntryWindow window(ws.session());
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        typeEnter("ali t");
-        typeEnter("pan");
-        typeEnter("K1");
-        typeEnter("");
-        typeEnter("");
+        typeToTradePrice();
         QLineEdit* tp = box(window, "tp0");
         QCOMPARE(focused(), tp);
         tp->selectAll();
@@ -137,6 +140,8 @@ private Q_SLOTS:
         QCOMPARE(focused(), box(window, "stock0"));
     }
 
+    // Inside the main window on a 1366x768 screen, as the shop keeper opens it: the first
+    // keys go to the party, and the grid's name column shows an item's name whole.
     void opensReadyForThePartyInsideTheMainWindow() {
         TestWorkstation ws;
         openStockShop(ws);
@@ -182,11 +187,7 @@ private Q_SLOTS:
         StockEntryWindow window(ws.session());
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        typeEnter("ali t");
-        typeEnter("pan");
-        typeEnter("K1");
-        typeEnter("");
-        typeEnter("");
+        typeToTradePrice();
         box(window, "tp0")->selectAll();
         for (const char* typed : {"100", "10", "", "0", "", ""})
             typeEnter(typed);
