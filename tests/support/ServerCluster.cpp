@@ -1,0 +1,86 @@
+#include "ServerCluster.h"
+
+#include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <unistd.h>
+
+namespace {
+// The newest server installed the Debian way, else whatever `initdb` the path finds.
+QString serverBinaries() {
+    QStringList versions = QDir("/usr/lib/postgresql").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCollator numeric;
+    numeric.setNumericMode(true);
+    std::sort(versions.begin(), versions.end(), numeric);
+    for (auto version = versions.crbegin(); version != versions.crend(); ++version) {
+        const QString bin = "/usr/lib/postgresql/" + *version + "/bin";
+        if (QFile::exists(bin + "/initdb") && QFile::exists(bin + "/pg_ctl"))
+            return bin;
+    }
+    const QString initdb = QStandardPaths::findExecutable("initdb");
+    return initdb.isEmpty() ? QString() : QFileInfo(initdb).absolutePath();
+}
+} // namespace
+
+ServerCluster::ServerCluster() {
+    binFolder = serverBinaries();
+    if (binFolder.isEmpty()) {
+        why = "no PostgreSQL server is installed (initdb not found)";
+        return;
+    }
+    if (!folder.isValid()) {
+        why = "no temporary folder: " + folder.errorString();
+        return;
+    }
+    asPostgres = geteuid() == 0;
+    // The server's own user must reach the folder when it is not the tests' user.
+    if (asPostgres)
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ExeOwner | QFile::ReadOther |
+                                                 QFile::WriteOther | QFile::ExeOther);
+    const QString data = folder.path() + "/data";
+    if (!run(binary("initdb"),
+             {"-D", data, "-A", "trust", "-U", user(), "-E", "UTF8", "--no-sync", "--locale=C"}))
+        return;
+    started =
+        run(binary("pg_ctl"),
+            {"-D", data, "-l", folder.path() + "/server.log", "-w", "-o",
+             QString("-k %1 -c listen_addresses= -p %2 -c fsync=off").arg(folder.path()).arg(Port),
+             "start"});
+}
+
+ServerCluster::~ServerCluster() {
+    if (started)
+        run(binary("pg_ctl"), {"-D", folder.path() + "/data", "-m", "immediate", "-w", "stop"});
+}
+
+QString ServerCluster::binary(const QString& name) const {
+    return binFolder + "/" + name;
+}
+
+bool ServerCluster::run(const QString& program, const QStringList& arguments, int timeoutMs) {
+    QProcess process;
+    process.setWorkingDirectory(folder.path());
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    if (asPostgres)
+        process.start("runuser", QStringList{"-u", "postgres", "--", program} + arguments);
+    else
+        process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        why = QFileInfo(program).fileName() +
+              " failed: " + QString::fromLocal8Bit(process.readAll()).trimmed() +
+              process.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool ServerCluster::createDatabase(const QString& name) {
+    if (!started)
+        return false;
+    return run(binary("createdb"),
+               {"-h", folder.path(), "-p", QString::number(Port), "-U", user(), name});
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A private PostgreSQL cluster for the tests that run on the server engine: `initdb` and
+// `pg_ctl` in a temporary folder, listening only on a Unix socket in that folder, trusted
+// for its one user. The server refuses to run as root, so when the tests run as root the
+// cluster runs as the `postgres` user. Stopped and removed with the object.
+class ServerCluster {
+public:
+    ServerCluster();
+    ~ServerCluster();
+    ServerCluster(const ServerCluster&) = delete;
+    ServerCluster& operator=(const ServerCluster&) = delete;
+
+    bool running() const { return started; }
+    // Why the cluster could not start, for the loud skip of the server's runs.
+    const QString& failure() const { return why; }
+
+    QString socketFolder() const { return folder.path(); }
+    static constexpr int Port = 5432;
+    static QString user() { return "shopdesk"; }
+
+    // An empty database of that name, made afresh; false (and failure()) when it cannot be.
+    bool createDatabase(const QString& name);
+
+private:
+    bool run(const QString& program, const QStringList& arguments, int timeoutMs = 60000);
+    QString binary(const QString& name) const;
+
+    QTemporaryDir folder;
+    QString binFolder;
+    bool asPostgres = false;
+    bool started = false;
+    QString why;
+};
