@@ -56,7 +56,9 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         "command", "init, sample-shop, restore [N], or nothing to start the program.", "[command]");
 
     CommandLine result;
-    result.helpText = parser.helpText();
+    // Parsed before the application object exists, which is where the parser would take the
+    // program's name from.
+    result.helpText = parser.helpText().replace("<executable_name>", "shopdesk");
     if (!parser.parse(arguments)) {
         result.command = Command::Invalid;
         result.error = parser.errorText();

@@ -141,6 +141,7 @@ private Q_SLOTS:
         const ProgramRun help = ProgramRun::of({"--help"});
         QCOMPARE(help.code, 0);
         QVERIFY(help.out.contains("--home"));
+        QVERIFY2(help.out.startsWith("Usage: shopdesk "), qPrintable(help.out));
         const ProgramRun bad = ProgramRun::of({"frobnicate"});
         QCOMPARE(bad.code, 2);
         QVERIFY(bad.err.contains("Unknown command"));
