@@ -24,6 +24,10 @@ QString LockWaitDialog::waitingText(const QString& dataFile) {
 }
 
 bool LockWaitDialog::keepWaiting(int waitedMs) {
+    // A wait's calls come with a growing time: a smaller one is the next command's wait.
+    if (waitedMs <= lastWaited)
+        cancelled = false;
+    lastWaited = waitedMs;
     if (cancelled)
         return false;
     if (waitedMs < ShownAfterMs)

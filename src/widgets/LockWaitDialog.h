@@ -34,4 +34,5 @@ private:
     QProgressDialog* dialog = nullptr;
     QTimer* idle = nullptr;
     bool cancelled = false;
+    int lastWaited = -1;
 };
