@@ -228,7 +228,9 @@ void MainWindow::runCommand(const MenuCommand& command) {
         close();
         break;
     case A::CopyDatabase:
-        ManualDataCopy(session).run();
+        // One copy at a time: asked again while it runs, the running copy goes on.
+        if (!manualCopy)
+            manualCopy = ManualDataCopy(session).start(this);
         break;
     case A::Nothing:
         break;

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 #include <memory>
 
 class BarProgress;
@@ -86,6 +87,7 @@ private:
     // the bar.
     std::unique_ptr<BarProgress> sessionProgress;
     std::unique_ptr<LockWaitDialog> lockWait;
+    QPointer<QObject> manualCopy;
     QToolBar* tools = nullptr;
     OptionsMenu* optionsMenu = nullptr;
     SecurityMenu* securityMenu = nullptr;

@@ -1,12 +1,16 @@
 #include "app/ManualDataCopy.h"
 
 #include "base/Clock.h"
+#include "base/ForwardedProgress.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/DataFileCopy.h"
 #include "data/Database.h"
 
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QThread>
+#include <atomic>
 
 namespace {
 QString dataFileName(const Session& session) {
@@ -22,16 +26,55 @@ QString ManualDataCopy::copyPath() const {
     return folder() + "/" + dataFileName(session);
 }
 
-bool ManualDataCopy::run() const {
-    const QString error = DataFileCopy(folder(), dataFileName(session))
-                              .make(Database(session), session.clock().now());
-    if (!error.isEmpty()) {
-        // A copy that failed is not reported as made.
-        session.prompter().message("The data could not be copied: " + error, title(),
-                                   Prompter::Icon::Critical, Prompter::Buttons::Ok);
-        return false;
+namespace {
+
+// The copy on a thread of its own; how it went is said on the window's thread, and then the
+// job goes.
+class CopyJob : public QObject {
+public:
+    CopyJob(Session& session, DataFileCopy copy, const QString& source, const QDateTime& made,
+            QObject* parent)
+        : QObject(parent), session(session), progress(this, session) {
+        thread = QThread::create([this, copy = std::move(copy), source, made] {
+            const DataFileCopy::Online done = copy.makeOnline(source, made, progress, stop);
+            QMetaObject::invokeMethod(
+                this, [this, done] { conclude(done); }, Qt::QueuedConnection);
+        });
+        thread->start(QThread::LowPriority);
     }
-    session.prompter().message(completedText(), title(), Prompter::Icon::None,
-                               Prompter::Buttons::Ok);
-    return true;
+    ~CopyJob() override {
+        stop = true;
+        thread->wait();
+        delete thread;
+    }
+    CopyJob(const CopyJob&) = delete;
+    CopyJob& operator=(const CopyJob&) = delete;
+
+private:
+    void conclude(const DataFileCopy::Online& done) {
+        if (!done.stopped) {
+            // A copy that failed is not reported as made.
+            if (done.failure.isEmpty())
+                session.prompter().message(ManualDataCopy::completedText(), ManualDataCopy::title(),
+                                           Prompter::Icon::None, Prompter::Buttons::Ok);
+            else
+                session.prompter().message("The data could not be copied: " + done.failure,
+                                           ManualDataCopy::title(), Prompter::Icon::Critical,
+                                           Prompter::Buttons::Ok);
+        }
+        deleteLater();
+    }
+
+    Session& session;
+    ForwardedProgress progress;
+    std::atomic<bool> stop{false};
+    QThread* thread = nullptr;
+};
+
+} // namespace
+
+QObject* ManualDataCopy::start(QObject* parent) const {
+    const QString source = Database(session).connection().databaseName();
+    return new CopyJob(session, DataFileCopy(folder(), dataFileName(session)), source,
+                       session.clock().now(), parent);
 }

@@ -241,7 +241,10 @@ private Q_SLOTS:
         main.start();
         QAction* copy = main.commandAction("Copy Data Base to C:\\DataManual\\");
         QVERIFY(copy->isEnabled());
+        const int said = ws.prompter().count();
         copy->trigger();
+        // The copy runs behind the window and says when it is done.
+        QTRY_COMPARE(ws.prompter().count(), said + 1);
         QCOMPARE(ws.prompter().last().text, QString("Copying Data completed"));
         QCOMPARE(ws.prompter().last().title, QString("Manual Data Copy"));
         const QString path = ManualDataCopy(ws.session()).copyPath();
@@ -249,6 +252,7 @@ private Q_SLOTS:
         // Copied again over the older copy, which then holds a later change.
         SettingsStore(ws.db()).write(80, "after the first copy");
         copy->trigger();
+        QTRY_COMPARE(ws.prompter().count(), said + 2);
         {
             QSqlDatabase copied = QSqlDatabase::addDatabase("QSQLITE", "manual-copy");
             copied.setDatabaseName(path);
