@@ -59,10 +59,19 @@ void dataCheckEveryItem(benchmark::State& state, CheckBenchShop& shop) {
     counters(state);
 }
 
+// Off the clock: the item's stock is put out by one pack, so that every recount measured has
+// a change to write, and its commit one to bring to the disk.
+void unsettle(CheckBenchShop& shop, const QByteArray& code) {
+    shop.db().run("update stock set Stock=Stock+1 where Itemcode=?", {QString::fromUtf8(code)});
+}
+
 // One item's recount in its own transaction, items spread over the shop.
 void recountOneItem(benchmark::State& state, CheckBenchShop& shop) {
     long long next = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        unsettle(shop, itemCode(next));
+        state.ResumeTiming();
         StockRecount recount(shop.session());
         if (!recount.recount(QString::fromUtf8(itemCode(next))))
             state.SkipWithError("no such item");
@@ -90,6 +99,9 @@ void recountOneItemFloor(benchmark::State& state, CheckBenchShop& shop) {
     for (auto _ : state) {
         const QByteArray code = itemCode(next);
         next = (next + 7919) % Items;
+        state.PauseTiming();
+        unsettle(shop, code);
+        state.ResumeTiming();
         RawStep::exec(begin.get());
         if (!RawStep::query(find.get(), code))
             state.SkipWithError("no such item");
