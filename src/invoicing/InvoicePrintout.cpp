@@ -150,6 +150,16 @@ InvoicePrintout::Outcome InvoicePrintout::printDirect(const StoredInvoice& invoi
     Direct direct = makeDirect(invoice);
     if (!direct.text)
         return direct.outcome;
+    if (textWriter) {
+        // Said when the writing is done, by then without this printout object.
+        Session& said = session;
+        textWriter(std::move(*direct.text), [&said](const std::optional<QString>& failure) {
+            if (failure)
+                said.prompter().inform(notPrintedText(*failure), notPrintedTitle(),
+                                       Prompter::Icon::Warning);
+        });
+        return std::nullopt;
+    }
     if (const std::optional<QString> failure = direct.text->write())
         return Failure{false, *failure};
     return std::nullopt;

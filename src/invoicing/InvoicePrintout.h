@@ -33,6 +33,13 @@ public:
     InvoicePrintout(Session& session, PortFactory ports, InvoiceReportPrinter* reports,
                     PagePrinter* pages = nullptr);
 
+    // Writes a text printout to its port and then calls `done` with why it did not print;
+    // given one, a printout may be written on another thread (the sheet's window does so, so
+    // a printer that blocks holds up no window). Without one it is written at once.
+    using TextWriter =
+        std::function<void(PortPrintout, std::function<void(std::optional<QString>)> done)>;
+    void setTextWriter(TextWriter writer) { textWriter = std::move(writer); }
+
     // Whether the switches print directly (raw text, here or through the queue).
     bool directPrinting() const;
     // A stored invoice by its number. A printer that does not take it is said once. The
@@ -89,6 +96,7 @@ private:
     void say(const Failure& failure);
 
     Session& session;
+    TextWriter textWriter;
     PortFactory ports;
     InvoiceReportPrinter* reports;
     PagePrinter* pages;

@@ -198,6 +198,7 @@ void InvoiceSaveFlow::showPayment(InvoiceSheet& sheet, const InvoiceSaved& resul
 
 void InvoiceSaveFlow::print(InvoiceSheet& sheet) {
     InvoicePrintout printout(session, ports, reports, pages);
+    printout.setTextWriter(textWriter);
     // Direct printing answers the print request; a report view leaves it for the next.
     if (printout.directPrinting())
         sheet.setPrintRequested(false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "invoicing/InvoicePosting.h"
+#include "invoicing/InvoicePrintout.h"
 #include "invoicing/InvoiceSaving.h"
 
 #include <functional>
@@ -24,6 +25,8 @@ public:
 
     // Where the report printing modes go; without one they say they are not available.
     void setReportPrinter(InvoiceReportPrinter* printer) { reports = printer; }
+    // How a text printout reaches its port (see InvoicePrintout::setTextWriter).
+    void setTextWriter(InvoicePrintout::TextWriter writer) { textWriter = std::move(writer); }
     // Where the full-page style prints; without one, the program's current printer.
     void setPagePrinter(PagePrinter* printer) { pages = printer; }
     void setSalesman(long long sid) { posting.setSalesman(sid); }
@@ -52,4 +55,5 @@ private:
     PortFactory ports;
     InvoiceReportPrinter* reports = nullptr;
     PagePrinter* pages = nullptr;
+    InvoicePrintout::TextWriter textWriter;
 };

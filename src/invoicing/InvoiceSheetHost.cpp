@@ -8,6 +8,7 @@
 #include "invoicing/InvoiceReports.h"
 #include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/InvoiceSheetWindow.h"
+#include "printing/PortPrintoutWriter.h"
 #include "widgets/ReportPreviewWindow.h"
 #include "widgets/ScreenReportOutput.h"
 
@@ -37,6 +38,17 @@ InvoiceSheetHost::InvoiceSheetHost(Session& session, std::shared_ptr<OpenSheets>
 
     window = new InvoiceSheetWindow(session, this);
     saving->setReportPrinter(reports.get());
+    // A printer that blocks holds up the port's own thread, not the sheet.
+    saving->setTextWriter([this](PortPrintout printout, auto done) {
+        auto* writer = new PortPrintoutWriter(std::move(printout));
+        connect(
+            writer, &PortPrintoutWriter::written, this,
+            [done](bool printed, const QString& reason) {
+                done(printed ? std::nullopt : std::optional<QString>(reason));
+            },
+            Qt::QueuedConnection);
+        writer->start();
+    });
     window->sheet().setSaving(saving.get());
     window->sheet().setNumberReservation(numbers.get());
     window->setDataCheck(&dataCheck);

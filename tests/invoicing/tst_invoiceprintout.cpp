@@ -415,6 +415,41 @@ private Q_SLOTS:
     // A saved invoice whose customer, cash, ledger or batch rows cannot be read is not
     // printed without them: the printout fails with the reason, said once, as a refusing
     // printer is.
+    // Given a writer (the sheet's window writes on a thread of its own), a text printout is
+    // handed over unwritten, so a printer that blocks holds up nothing; a failure is said
+    // when the writing ends.
+    void aTextPrintoutGoesToItsWriter_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("printed") << QString();
+        QTest::newRow("refused") << QString("lp: printer is offline");
+    }
+    void aTextPrintoutGoesToItsWriter() {
+        QFETCH(QString, failure);
+        PrintShop shop(1);
+        setOption(shop.ws, 51, "0");
+        shop.ws.session().kept().printStyle = 0;
+        shop.port.failWith(failure);
+        std::optional<PortPrintout> handed;
+        std::function<void(std::optional<QString>)> finish;
+        InvoiceSaveFlow flow(shop.ws.session(), shop.forwarding());
+        flow.setTextWriter([&](PortPrintout printout, auto done) {
+            handed = std::move(printout);
+            finish = std::move(done);
+        });
+
+        flow.print(*shop.sheet);
+
+        QVERIFY(handed);
+        QVERIFY(shop.port.printouts().isEmpty());
+        QCOMPARE(shop.ws.prompter().count(), 0);
+        finish(handed->write());
+        QCOMPARE(shop.port.printouts().size(), failure.isEmpty() ? 1 : 0);
+        QCOMPARE(shop.ws.prompter().count(), failure.isEmpty() ? 0 : 1);
+        if (!failure.isEmpty())
+            QVERIFY2(shop.ws.prompter().last().text.contains("lp: printer is offline"),
+                     qPrintable(shop.ws.prompter().last().text));
+    }
+
     void unreadableInvoicePrintsNothing_data() {
         QTest::addColumn<QString>("table");
         for (const char* table : {"customer", "CashinHand", "AccDet", "stock"})
