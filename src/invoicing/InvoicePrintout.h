@@ -36,8 +36,7 @@ public:
     // Writes a text printout to its port and then calls `done` with why it did not print;
     // given one, a printout may be written on another thread (the sheet's window does so, so
     // a printer that blocks holds up no window). Without one it is written at once.
-    using TextWriter =
-        std::function<void(PortPrintout, std::function<void(std::optional<QString>)> done)>;
+    using TextWriter = PortPrintout::Writing;
     void setTextWriter(TextWriter writer) { textWriter = std::move(writer); }
 
     // Whether the switches print directly (raw text, here or through the queue).

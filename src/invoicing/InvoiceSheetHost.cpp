@@ -39,16 +39,7 @@ InvoiceSheetHost::InvoiceSheetHost(Session& session, std::shared_ptr<OpenSheets>
     window = new InvoiceSheetWindow(session, this);
     saving->setReportPrinter(reports.get());
     // A printer that blocks holds up the port's own thread, not the sheet.
-    saving->setTextWriter([this](PortPrintout printout, auto done) {
-        auto* writer = new PortPrintoutWriter(std::move(printout));
-        connect(
-            writer, &PortPrintoutWriter::written, this,
-            [done](bool printed, const QString& reason) {
-                done(printed ? std::nullopt : std::optional<QString>(reason));
-            },
-            Qt::QueuedConnection);
-        writer->start();
-    });
+    saving->setTextWriter(PortPrintoutWriter::onThreads(this));
     window->sheet().setSaving(saving.get());
     window->sheet().setNumberReservation(numbers.get());
     window->setDataCheck(&dataCheck);

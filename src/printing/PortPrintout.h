@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -16,4 +17,9 @@ struct PortPrintout {
 
     // Sends the bytes; why not when the port did not take them (or threw).
     std::optional<QString> write();
+
+    // Writes a printout and then calls `done` with why it did not print: at once when none
+    // is given, or on a thread of its own (PortPrintoutWriter::onThreads).
+    using Writing =
+        std::function<void(PortPrintout, std::function<void(std::optional<QString>)> done)>;
 };

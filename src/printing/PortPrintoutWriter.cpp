@@ -19,3 +19,16 @@ void PortPrintoutWriter::run() {
     Q_EMIT written(!failure, failure.value_or(QString()));
     thread()->quit();
 }
+
+PortPrintout::Writing PortPrintoutWriter::onThreads(QObject* context) {
+    return [context](PortPrintout printout, std::function<void(std::optional<QString>)> done) {
+        auto* writer = new PortPrintoutWriter(std::move(printout));
+        connect(
+            writer, &PortPrintoutWriter::written, context,
+            [done = std::move(done)](bool printed, const QString& reason) {
+                done(printed ? std::nullopt : std::optional<QString>(reason));
+            },
+            Qt::QueuedConnection);
+        writer->start();
+    };
+}

@@ -18,6 +18,10 @@ public:
     // Connect `written` first, then start: from here on the writer belongs to its thread.
     void start();
 
+    // Each printout on a thread of its own; `done` is called on `context`'s thread, and not
+    // at all once `context` has gone.
+    static PortPrintout::Writing onThreads(QObject* context);
+
 Q_SIGNALS:
     // `reason` says why it was not printed.
     void written(bool printed, const QString& reason);

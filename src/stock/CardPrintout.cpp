@@ -17,8 +17,14 @@ bool CardPrintout::print(long long number) const {
     }
     if (!data)
         return false;
-    const std::unique_ptr<PrinterPort> port = ports ? ports() : nullptr;
-    return port && port->print(page(*data));
+    PortPrintout printout{ports ? ports() : nullptr, page(*data)};
+    if (!printout.port)
+        return false;
+    if (writing) {
+        writing(std::move(printout), [](const std::optional<QString>&) {});
+        return true;
+    }
+    return !printout.write();
 }
 
 QByteArray CardPrintout::page(const CardPrintData& data) {

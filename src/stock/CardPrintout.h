@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printing/PortPrintout.h"
+
 #include <QByteArray>
 #include <functional>
 #include <memory>
@@ -16,8 +18,11 @@ public:
 
     CardPrintout(Session& session, PortFactory ports);
 
-    // Prints stored card `number`. False when it has no lines, cannot be read or the port
-    // does not take it; a printer that is off is not reported.
+    // How the page reaches its port; written at once when none is given.
+    void setWriting(PortPrintout::Writing how) { writing = std::move(how); }
+
+    // Prints stored card `number`. False when it has no lines or cannot be read; a printer
+    // that is off is not reported.
     bool print(long long number) const;
     // The printed bytes of a gathered card.
     static QByteArray page(const CardPrintData& data);
@@ -25,4 +30,5 @@ public:
 private:
     Session& session;
     PortFactory ports;
+    PortPrintout::Writing writing;
 };

@@ -26,6 +26,8 @@ public:
     CardPosted save(const CardDraft& card) override;
     CardPosted pay(const CardDraft& card, double paid) override;
     void print(long long number) override;
+    // How a card's page reaches its port (see CardPrintout::setWriting).
+    void setWriting(PortPrintout::Writing how) { printout.setWriting(std::move(how)); }
 
 private:
     struct Figures;

@@ -4,6 +4,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "printing/PortPrintoutWriter.h"
 #include "stock/StockKeys.h"
 #include "widgets/KeyFilterEdit.h"
 #include "widgets/SheetColours.h"
@@ -85,6 +86,8 @@ StockEntryWindow::StockEntryWindow(Session& session, QWidget* parent)
     setWindowTitle("Stock Entry  Form");
     setAutoFillBackground(true);
     logic.setPosting(&posting);
+    // A printer that blocks holds up the port's own thread, not the form.
+    posting.setWriting(PortPrintoutWriter::onThreads(this));
 
     auto* root = new QVBoxLayout(this);
     auto* heading = new QLabel("STOCK ADDITION FORM", this);

@@ -553,6 +553,25 @@ private Q_SLOTS:
 
     // The printout is made from the stored card through this workstation's print rows, so
     // a card reprints as it was saved.
+    // Given a way of writing (the form writes on a thread of its own), the card's page is
+    // handed over unwritten, so a printer that blocks holds up nothing.
+    void aCardPageGoesToItsWriting() {
+        Shop shop;
+        std::optional<PortPrintout> handed;
+        shop.posting.setWriting([&](PortPrintout printout, auto) { handed = std::move(printout); });
+        shop.party("5");
+        shop.line(lineOf("A3 B1 12.5 4 0 0 1"));
+        QVERIFY(shop.save());
+
+        shop.card->print();
+
+        QVERIFY(handed);
+        QVERIFY(shop.printer.printouts().isEmpty());
+        QVERIFY(!handed->write());
+        QCOMPARE(shop.printer.printouts().size(), 1);
+        QVERIFY(shop.printer.last().contains("ASPIRIN"));
+    }
+
     void aCardPrintsFromItsStoredRows() {
         Shop shop;
         TestWorkstation other("COUNTER-2");
