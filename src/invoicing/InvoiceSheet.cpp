@@ -74,10 +74,6 @@ QString InvoiceSheet::localSaleText() const {
 }
 
 void InvoiceSheet::setFocus(SheetBox box, bool selected) {
-    // The account box's leave rule holds however the cursor leaves it: a key, a message
-    // box that took the focus, a window that is not active.
-    if (cursorBox == SheetBox::Account && box != SheetBox::Account)
-        leaveAccount();
     cursorBox = box;
     cursorSelected = selected;
 }
@@ -437,6 +433,7 @@ void InvoiceSheet::setPreviousBalance(const QString& caption, double value) {
 }
 
 void InvoiceSheet::toggleReturn() {
+    leaveAccountBox();
     returning = !returning;
     if (returning)
         message("Invoice will be returned", "Return Stock");
@@ -474,4 +471,11 @@ InvoiceDraft InvoiceSheet::draft() const {
     draft.previousBalance = balance;
     draft.loaded = loaded;
     return draft;
+}
+
+void InvoiceSheet::leaveAccountBox() {
+    // The account box's leave rule holds whichever key takes the cursor out of it, whether
+    // or not the window sees the box lose the focus (a message box may take it first).
+    if (cursorBox == SheetBox::Account)
+        leaveAccount();
 }

@@ -241,6 +241,8 @@ public:
     void setFocus(SheetBox box, bool selected = false);
 
 private:
+    // A key takes the cursor out of the account box: its leave rule runs.
+    void leaveAccountBox();
     Database db() const;
     void loadEditRow();
     void applyItem(const ItemRecord& item, bool fromFormula, const SheetOptions& options);

@@ -108,6 +108,7 @@ void InvoiceSheet::enterForm() {
 }
 
 void InvoiceSheet::accountDown() {
+    leaveAccountBox();
     setFocus(SheetBox::Code);
 }
 

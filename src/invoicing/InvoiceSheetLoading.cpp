@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 
 void InvoiceSheet::goToPassword() {
+    leaveAccountBox();
     setFocus(SheetBox::Password);
 }
 

@@ -221,8 +221,15 @@ void InvoiceSheetWindow::focusLeft(const BoxRef& ref) {
         return;
     switch (ref.box) {
     case SheetBox::Account:
-        logic.leaveAccount();
-        break;
+        // Once the cursor has settled elsewhere: a move the sheet puts straight back (a Tab
+        // it does not take, the frame's own focus moves as it opens) leaves the box alone.
+        QTimer::singleShot(0, this, [this] {
+            if (logic.focus() == SheetBox::Account)
+                return;
+            logic.leaveAccount();
+            sync();
+        });
+        return;
     case SheetBox::Code:
         logic.leaveCode();
         break;

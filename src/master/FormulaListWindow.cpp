@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,8 @@ QTableWidget* makeGrid(QWidget* parent, const QString& name) {
     grid->setObjectName(name);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    // One line a row: a long name is cut, not wrapped into rows of twice the height.
+    grid->setWordWrap(false);
     return grid;
 }
 
@@ -166,6 +169,9 @@ void FormulaListWindow::showSearch(const QString& text) {
 
 void FormulaListWindow::showItems(const QString& text) {
     itemPages->show([this, text](int offset) { return formulaList.items(text, offset); });
+    // The name takes the width the grid has; the short form number comes last.
+    if (itemGrid->columnCount() > 3)
+        itemGrid->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
 }
 
 void FormulaListWindow::refillFormulas() {

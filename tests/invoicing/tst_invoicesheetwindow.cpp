@@ -124,6 +124,10 @@ private Q_SLOTS:
         QVERIFY(host);
         InvoiceSheetWindow& window = host->sheetWindow();
         QTRY_COMPARE(focused(), box(window, "accountBox"));
+        // Opening the frame moves the focus about; the account box stays empty for the
+        // account to be typed.
+        QTest::qWait(50);
+        QCOMPARE(box(window, "accountBox")->text(), QString());
 
         QTest::keyClick(focused(), Qt::Key_F7);
         QTest::keyClick(focused(), Qt::Key_F7);
