@@ -53,7 +53,9 @@ void InvoiceSheet::escapeLoadNumber() {
 void InvoiceSheet::loadInvoice() {
     if (!loadNumberOn)
         return;
-    if (!isSaved && !ask("Do you want to Load New?", "Invoice not saved", Prompter::Answer::Yes)) {
+    if ((!isSaved &&
+         !ask("Do you want to Load New?", "Invoice not saved", Prompter::Answer::Yes)) ||
+        !confirmLeavingPayment()) {
         escapeLoadNumber();
         return;
     }

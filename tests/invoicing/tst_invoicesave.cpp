@@ -1,6 +1,6 @@
-// Saving a new invoice through InvoicePosting: what it writes, the payment step in each
-// accounts mode, "Save This", refusals and a failure halfway that must leave no trace.
-#include "SaveShop.h"
+// Saving a new invoice through its save flow and InvoicePosting: what it writes, the payment step
+// in each accounts mode, "Save This", refusals and a failure halfway that must leave no trace.
+#include "LoadShop.h"
 
 #include "base/StockArithmetic.h"
 #include "data/AccountBalances.h"
@@ -517,6 +517,12 @@ private Q_SLOTS:
         QCOMPARE(ws.prompter().last().preselected, Prompter::Answer::No);
         QCOMPARE(sheet.lineCount(), 1);
         QVERIFY(sheet.paymentPending());
+        // Loading another invoice asks too.
+        ws.prompter().queueAnswer(Prompter::Answer::No);
+        loadInvoice(ws, sheet, 1);
+        QCOMPARE(ws.prompter().last().text, InvoiceSheet::pendingPaymentText());
+        QVERIFY(sheet.paymentPending());
+        QVERIFY(!sheet.loadedInvoice().active);
 
         ws.prompter().queueAnswer(Prompter::Answer::Yes);
         QVERIFY(sheet.newInvoice());
