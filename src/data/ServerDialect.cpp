@@ -2,6 +2,8 @@
 
 #include <QDate>
 #include <QStringList>
+#include <tuple>
+#include <utility>
 
 namespace {
 namespace scan {
@@ -102,6 +104,33 @@ QString rewrittenCall(const QString& lower, const QStringList& arguments) {
     return {};
 }
 
+// The word that starts at `from` after any spaces: its start and end, equal when none.
+std::pair<qsizetype, qsizetype> nextWord(const QString& sql, qsizetype from) {
+    while (from < sql.size() && sql[from].isSpace())
+        ++from;
+    qsizetype end = from;
+    while (end < sql.size() && isIdentifierChar(sql[end]))
+        ++end;
+    return {from, end};
+}
+
+// SQLite's `a is b` and `a is not b` compare values with NULL as one of them; the server
+// reads `is [not] distinct from` so. `is [not] null`, `true` and `false` read the same.
+qsizetype rewriteIs(const QString& sql, qsizetype end, QString& out) {
+    auto [start, stop] = nextWord(sql, end);
+    const bool negated = sql.mid(start, stop - start).toLower() == "not";
+    if (negated)
+        std::tie(start, stop) = nextWord(sql, stop);
+    const QString following = sql.mid(start, stop - start).toLower();
+    static const QStringList keywords{"null", "distinct", "true", "false", "unknown"};
+    if (keywords.contains(following)) {
+        out += sql.mid(end - 2, stop - end + 2);
+        return stop;
+    }
+    out += negated ? "is distinct from" : "is not distinct from";
+    return negated ? nextWord(sql, end).second : end;
+}
+
 } // namespace scan
 } // namespace
 
@@ -162,6 +191,10 @@ QString ServerDialect::translate(const QString& sql) {
                                             arguments.join(',') + ')'
                                       : call;
                 i = close + 1;
+                continue;
+            }
+            if (lower == "is" && !qualified) {
+                i = rewriteIs(sql, end, out);
                 continue;
             }
             if (lower == "true" && !qualified)

@@ -7,9 +7,10 @@
 // `true`/`false` become 1/0 (flags are whole-number columns), bracketed and double-quoted
 // names become quoted lower-case names (the server schema's names are folded to lower
 // case), `ifnull` becomes `coalesce`, `total(x)` a double-precision sum that is 0 over no
-// rows, `iif(c, a, b)` a `case`, two-argument `max`/`min` become `greatest`/`least`, and
-// the program's functions whose names the server already uses (`left`, `right`, `format`)
-// call the program's own versions (see ServerFunctions). `?` placeholders, `||`, `&` (a
+// rows, `iif(c, a, b)` a `case`, two-argument `max`/`min` become `greatest`/`least`, `a is
+// b` and `a is not b` become `is [not] distinct from`, and the program's functions whose
+// names the server already uses (`left`, `right`, `format`) call the program's own
+// versions (see ServerFunctions). `?` placeholders, `||`, `&` (a
 // bitwise and on both engines) and `like ? escape '\'` read the same on the server and
 // stay. Text inside single quotes is left alone.
 class ServerDialect {

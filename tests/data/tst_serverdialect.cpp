@@ -13,6 +13,8 @@
 // statement and the lookup indexes still used.
 #include "ServerCluster.h"
 #include "data/ServerDialect.h"
+#include "data/ServerFunctions.h"
+#include "data/ServerSchema.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -77,6 +79,10 @@ private Q_SLOTS:
         QTest::newRow("insert column lists keep their spacing")
             << "insert into StockValueTotal (rowid, Total) VALUES (1, ?)"
             << "insert into StockValueTotal (rowid, Total) VALUES (1, ?)";
+        QTest::newRow("is and is not compare with NULL as a value")
+            << "where Bal is not running.bal or a IS b or c is null or d is not null"
+            << "where Bal is distinct from running.bal or a is not distinct from b or c is null "
+               "or d is not null";
         QTest::newRow("unclosed call left as written") << "select left(a, 1 from t"
                                                        << "select left(a, 1 from t";
     }
@@ -117,30 +123,38 @@ private Q_SLOTS:
                 }
                 QVERIFY2(ran, qPrintable(sql + ": " + query.lastError().text()));
             };
-            run("create extension if not exists citext");
-            run("create table Cash (rowid bigserial primary key, invno bigint, Accno bigint, "
-                "Name citext, dat citext, Amount double precision, Track bigint)");
-            run("insert into Cash (invno, Accno, Name, dat, Amount, Track) values (?,?,?,?,?,?)",
-                {7, 12, "Ali's Store", "2024-05-09", 150.5, 1});
-            run("insert into Cash (invno, Accno, Name, dat, Amount, Track) values (?,?,?,?,?,?)",
-                {8, 12, "ali\\b", "2024-05-10", 20.0, 0});
+            // The server data file as `init` will make it.
+            for (const QString& statement :
+                 ServerSchema::statements() + ServerFunctions::statements())
+                QVERIFY2(query.exec(statement),
+                         qPrintable(statement + "\n" + query.lastError().text()));
+            const QString addCash = "insert into Cash (invno, Accno, Name, dat, Amount) "
+                                    "values (?,?,?,?,?)";
+            run(addCash, {7, 12, "Ali's Store", "2024-05-09", 150.5});
+            run(addCash, {8, 12, "ali\\b", "2024-05-10", 20.0});
+            const QString addItem = "insert into stock (Itemcode, itemname, Stock, UNT, Track) "
+                                    "values (?,?,?,?,?)";
+            run(addItem, {"7", "Panadol", 10, 0, 1});
+            run(addItem, {"12", "panadol extra", 4, 10, 0});
 
-            run("select total(Amount), total(Amount*0) from Cash where Accno=? and Track=true",
-                {12});
+            run("select total(Amount), total(Amount*0) from Cash where Accno=?", {12});
             QVERIFY(query.next());
-            QCOMPARE(query.value(0).toDouble(), 150.5);
+            QCOMPARE(query.value(0).toDouble(), 170.5);
             run("select total(Amount) from Cash where Accno=?", {99});
             QVERIFY(query.next());
             QCOMPARE(query.value(0).toDouble(), 0.0);
             QCOMPARE(query.value(0).isNull(), false);
 
             run("select [Name], iif(Amount>100, 'big', 'small'), ifnull(null, Accno), "
-                "max(invno, 7.5) from Cash where dat=#5/9/2024#");
+                "max(invno, 7.5), left(Name, 3), format(dat, 'dd-mmm-yyyy') from Cash "
+                "where dat=#5/9/2024#");
             QVERIFY(query.next());
             QCOMPARE(query.value(0).toString(), QString("Ali's Store"));
             QCOMPARE(query.value(1).toString(), QString("big"));
             QCOMPARE(query.value(2).toLongLong(), 12);
             QCOMPARE(query.value(3).toDouble(), 7.5);
+            QCOMPARE(query.value(4).toString(), QString("Ali"));
+            QCOMPARE(query.value(5).toString(), QString("09-May-2024"));
 
             // Case-blind as on SQLite, and a typed backslash is that character.
             run("select count(*) from Cash where Name=?", {"ALI'S STORE"});
@@ -150,6 +164,25 @@ private Q_SLOTS:
             QVERIFY(query.next());
             QCOMPARE(query.value(0).toInt(), 8);
             QVERIFY(!query.next());
+
+            // Statements of the program as it writes them.
+            run("select itemname from stock where Track=true and ucase(itemname) like ? "
+                "escape '\\' order by itemname",
+                {"PANADOL%"});
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QString("Panadol"));
+            QVERIFY(!query.next());
+            run("select max(val(itemcode)) as Code from stock");
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toDouble(), 12.0);
+            run("select sum(Stock*max(cast(coalesce(UNT,0) as integer),1)) packs from stock");
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toLongLong(), 50);
+            run("insert into info (nbr, valu) values (?, ?)", {3, "2"});
+            run("update info set valu=cstr(cint(valu)-1) where nbr=?", {3});
+            run("select valu from info where nbr=3 and valu is not ? and valu is ?", {"2", "1"});
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QString("1"));
 
             run("select rowid from Cash order by rowid desc limit 1");
             QVERIFY(query.next());
