@@ -136,8 +136,10 @@ qsizetype rewriteIs(const QString& sql, qsizetype end, QString& out) {
 
 QString ServerDialect::functionName(const QString& name) {
     const QString lower = name.toLower();
-    if (lower == "left" || lower == "right" || lower == "format")
+    if (lower == "left" || lower == "right" || lower == "format" || lower == "strftime")
         return "shop_" + lower;
+    if (lower == "date")
+        return "shop_date_text";
     return name;
 }
 

@@ -8,11 +8,11 @@
 // names become quoted lower-case names (the server schema's names are folded to lower
 // case), `ifnull` becomes `coalesce`, `total(x)` a double-precision sum that is 0 over no
 // rows, `iif(c, a, b)` a `case`, two-argument `max`/`min` become `greatest`/`least`, `a is
-// b` and `a is not b` become `is [not] distinct from`, and the program's functions whose
-// names the server already uses (`left`, `right`, `format`) call the program's own
-// versions (see ServerFunctions). `?` placeholders, `||`, `&` (a
-// bitwise and on both engines) and `like ? escape '\'` read the same on the server and
-// stay. Text inside single quotes is left alone.
+// b` and `a is not b` become `is [not] distinct from`, and the calls whose names the server
+// reads otherwise (`left`, `right`, `format`, SQLite's `strftime` and `date`) call the
+// program's own versions (see ServerFunctions). `?` placeholders, `||`, `&` (a bitwise and
+// on both engines) and `like ? escape '\'` read the same on the server and stay. Text
+// inside single quotes is left alone.
 class ServerDialect {
 public:
     static QString translate(const QString& sql);

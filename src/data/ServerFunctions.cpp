@@ -76,6 +76,26 @@ create or replace function day(t text) returns int
 language sql immutable as $$ select extract(day from shop_date(t))::int $$;
 )sql";
 
+// SQLite's own date functions in the forms the statements use: strftime with %Y, %m, %d,
+// %H, %M and %S, and date() of a date text, alone or at the start of its month; NULL for
+// anything else, as SQLite gives.
+constexpr const char* EngineDates = R"sql(
+create or replace function shop_strftime(f text, t text) returns text
+language sql immutable as $$
+    select replace(replace(replace(replace(replace(replace(replace(f,
+        '%Y', to_char(d, 'YYYY')), '%m', to_char(d, 'MM')), '%d', to_char(d, 'DD')),
+        '%H', to_char(d, 'HH24')), '%M', to_char(d, 'MI')), '%S', to_char(d, 'SS')), '%%', '%')
+    from (select shop_date(t) as d) parsed where d is not null
+$$;
+create or replace function shop_date_text(t text) returns text
+language sql immutable as $$ select to_char(shop_date(t), 'YYYY-MM-DD') $$;
+create or replace function shop_date_text(t text, modifier text) returns text
+language sql immutable as $$
+    select case when lower(modifier) = 'start of month'
+                then to_char(date_trunc('month', shop_date(t)), 'YYYY-MM-DD') end
+$$;
+)sql";
+
 constexpr const char* Conversions = R"sql(
 create or replace function cstr(v text) returns text
 language sql immutable as $$ select v $$;
@@ -358,7 +378,7 @@ QStringList statementsOf(const char* script) {
 
 QStringList ServerFunctions::statements() {
     QStringList statements;
-    for (const char* script : {Helpers, DateParts, Conversions, Texts, Format})
+    for (const char* script : {Helpers, DateParts, EngineDates, Conversions, Texts, Format})
         statements << statementsOf(script);
     return statements;
 }

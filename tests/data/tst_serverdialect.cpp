@@ -79,6 +79,10 @@ private Q_SLOTS:
         QTest::newRow("insert column lists keep their spacing")
             << "insert into StockValueTotal (rowid, Total) VALUES (1, ?)"
             << "insert into StockValueTotal (rowid, Total) VALUES (1, ?)";
+        QTest::newRow("SQLite's date functions")
+            << "select strftime('%m', Exp_Date), date(Exp_Date, 'start of month') from Expiry"
+            << "select shop_strftime('%m', Exp_Date), shop_date_text(Exp_Date, 'start of month') "
+               "from Expiry";
         QTest::newRow("is and is not compare with NULL as a value")
             << "where Bal is not running.bal or a IS b or c is null or d is not null"
             << "where Bal is distinct from running.bal or a is not distinct from b or c is null "
@@ -178,6 +182,25 @@ private Q_SLOTS:
             run("select sum(Stock*max(cast(coalesce(UNT,0) as integer),1)) packs from stock");
             QVERIFY(query.next());
             QCOMPARE(query.value(0).toLongLong(), 50);
+            // The expiry texts, as ExpiryTexts writes them for every row.
+            run("insert into Expiry (Itemcode, Exp_Date) values (?, ?)", {"7", "2027-03-15"});
+            const QString expText = "'1-' || substr('JanFebMarAprMayJunJulAugSepOctNovDec', "
+                                    "3 * cast(strftime('%m', Exp_Date) as integer) - 2, 3) || "
+                                    "'-' || strftime('%Y', Exp_Date)";
+            const QString abcDate = "date(Exp_Date, 'start of month')";
+            const QString rebuild = "update Expiry set exp = " + expText + ", ABC = " + abcDate +
+                                    " where strftime('%m', Exp_Date) is not null and (exp is not " +
+                                    expText + " or ABC is not " + abcDate + ")";
+            run(rebuild);
+            QCOMPARE(query.numRowsAffected(), 1);
+            // Rows already right are not written again.
+            run(rebuild);
+            QCOMPARE(query.numRowsAffected(), 0);
+            run("select exp, ABC from Expiry");
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QString("1-Mar-2027"));
+            QCOMPARE(query.value(1).toString(), QString("2027-03-01"));
+
             run("insert into info (nbr, valu) values (?, ?)", {3, "2"});
             run("update info set valu=cstr(cint(valu)-1) where nbr=?", {3});
             run("select valu from info where nbr=3 and valu is not ? and valu is ?", {"2", "1"});

@@ -202,6 +202,15 @@ private Q_SLOTS:
             "format('not a date', 'dd-mm-yyyy')",
             "format('2024-05-09', '\\d \"mm\" d')",
             "format('2024-05-09', 'MMM-YYYY')",
+            // SQLite's own date functions, as the expiry texts use them.
+            "strftime('%m', '2024-05-09')",
+            "strftime('%Y', '2024-05-09 10:15:00')",
+            "strftime('%d/%m/%Y %H:%M:%S', '2024-05-09 10:15:07')",
+            "strftime('%m', 'junk')",
+            "strftime('%m', null)",
+            "date('2024-05-09 10:15', 'start of month')",
+            "date('2024-05-09')",
+            "date('junk', 'start of month')",
         };
         for (const QString& expression : expressions)
             QTest::newRow(qPrintable(expression)) << expression << none;
