@@ -1,205 +1,16 @@
 #include "data/DataFileSchema.h"
 
+#include "data/DataFileTables.h"
 #include "data/Database.h"
 #include "data/WriteTransaction.h"
 
 #include <QRegularExpression>
 #include <algorithm>
-#include <span>
 
 namespace {
 
-// Declared types pick SQLite's column affinity: whole numbers and yes/no flags INTEGER,
-// money and other fractions REAL (read back as double), texts TEXT. DATE has NUMERIC
-// affinity, which keeps ISO date texts ("2024-05-09", "2024-05-09 10:15:00") as text.
-// stock.Pack and AccDet.LOC come with no kind beyond the upgrades' "number": NUMERIC keeps
-// whole values whole and fractions as fractions.
-struct Table {
-    const char* name;
-    const char* columns;
-};
-
-// The layout's column order; the columns that older files gained through the upgrades
-// sit where the layout lists them.
-constexpr const char* ChangedStockColumns =
-    "sn INTEGER, code TEXT, Name TEXT, Batch TEXT, EXP_Date DATE, TP TEXT, Retail REAL, "
-    "stax REAL, Disc TEXT, per REAL, Stock TEXT, Bon TEXT, strp INTEGER, UNT INTEGER, "
-    "Net TEXT, Party INTEGER, cmp INTEGER, compN TEXT";
-
-constexpr const char* LastInvoiceColumns =
-    "sn INTEGER, Accno INTEGER, code TEXT, Name TEXT, Stock INTEGER, stp REAL, Net REAL, "
-    "Disc REAL, stax REAL, Retail REAL, PerP REAL, Profit REAL, Batch TEXT(20), compN TEXT";
-
-std::span<const Table> tables() {
-    static constexpr Table list[] = {
-        // Settings
-        {"info", "Nbr INTEGER, valu TEXT, Valu2 TEXT(250)"},
-        // Master data
-        {"customer", "accno INTEGER, Name TEXT, Address TEXT, City TEXT, Balance REAL, "
-                     "Terr INTEGER, BCat INTEGER, BcatName TEXT(20)"},
-        {"Company", "SNO INTEGER, Name TEXT"},
-        {"topay", "accno INTEGER, Name TEXT, Amt REAL"},
-        {"Terr", "sno INTEGER, Area TEXT"},
-        {"Salesman", "SID INTEGER, Name TEXT, Address TEXT"},
-        {"Bank", "sno INTEGER, Name TEXT, Accno TEXT"},
-        {"Formula", "NUM INTEGER, Formula TEXT"},
-        {"TPD", "Name TEXT, Address TEXT, Office TEXT, Res TEXT, Mob TEXT"},
-        {"Doctor", "DSNo INTEGER, Name TEXT"},
-        // Stock
-        {"stock", "Itemcode TEXT, itemname TEXT, TradePrice REAL, Retail REAL, stp REAL, "
-                  "perpr REAL, stax REAL, Stock INTEGER, strp INTEGER, UNT INTEGER, "
-                  "UNTSale INTEGER, Pack NUMERIC, cmp INTEGER, Disc REAL, cdisc REAL, bonp REAL, "
-                  "Fdisc REAL, Batch TEXT, EXP_Date DATE, Loc TEXT(25), MinQty INTEGER, "
-                  "form INTEGER, Grop TEXT, opstock INTEGER, bonus INTEGER, opbonus INTEGER, "
-                  "Track INTEGER"},
-        {"StCard", "Nbr INTEGER, sno INTEGER, dat DATE, Party INTEGER, Name TEXT, Itemcode TEXT, "
-                   "itemname TEXT, Batch TEXT, EXP_Date DATE, TP REAL, Retail REAL, stax REAL, "
-                   "Disc REAL, cdisc REAL, Stock INTEGER, strp INTEGER, UNT INTEGER, "
-                   "Bonus INTEGER, Total REAL, per REAL, cmp INTEGER"},
-        {"Expiry", "Itemcode TEXT, Batch TEXT, Exp_Date DATE, Qty INTEGER, exp TEXT(12), "
-                   "ABC DATE, STRP INTEGER"},
-        {"ChngStock", ChangedStockColumns},
-        {"chngstock2", ChangedStockColumns},
-        {"Chngstock3", ChangedStockColumns},
-        {"StockReturn", "Nbr INTEGER, sno INTEGER, dat DATE, Party INTEGER, Name TEXT, "
-                        "Itemcode TEXT, itemname TEXT, Batch TEXT, TP REAL, Retail REAL, "
-                        "stax REAL, Disc REAL, cdisc REAL, Stock INTEGER, strp INTEGER, "
-                        "UNT INTEGER, Bonus INTEGER, Total REAL, per REAL, cmp INTEGER"},
-        {"YesterDay", "itemcode TEXT, itemname TEXT, stock INTEGER, retail REAL, stp REAL, "
-                      "perpr REAL, stax REAL, disc REAL, tradeprice REAL, cmp INTEGER"},
-        // Print buffer: amounts are kept as the texts printed; Bonus is empty when 0.
-        {"PrintInv", "sno INTEGER, Itemcode TEXT, itemname TEXT, Batch TEXT, Stock INTEGER, "
-                     "Bonus TEXT, TP TEXT, Retail TEXT, Disc TEXT, stax TEXT, Gross TEXT, "
-                     "DiscValue TEXT, staxvalue TEXT, Net TEXT, bonsig TEXT, discsig TEXT, "
-                     "compN TEXT"},
-        {"Summary", "part1 TEXT, N1 INTEGER, Part2 TEXT, N2 INTEGER, Part3 TEXT, n3 INTEGER"},
-        // Sales
-        {"invpar", "invno INTEGER, dat DATE, srl TEXT, Frm INTEGER, Accno INTEGER, Name TEXT, "
-                   "Address TEXT, City TEXT, d4 REAL, d5 REAL, DSC REAL, BillTot INTEGER, "
-                   "Rec INTEGER, Sid INTEGER, compN TEXT, Terr INTEGER, BCat INTEGER"},
-        {"invoice", "invno INTEGER, Nbr INTEGER, Itemcode TEXT, itemname TEXT, Qty INTEGER, "
-                    "Ret INTEGER, TradePrice REAL, Retail REAL, Disc REAL, stax REAL, Net REAL, "
-                    "Profit REAL, per REAL, sepd REAL, totsal REAL, totprof REAL, Bonus INTEGER, "
-                    "BonRet INTEGER, Batch TEXT(20), cmp INTEGER"},
-        {"Return", "invno INTEGER, dat DATE, Accno INTEGER, Name TEXT, Itemcode TEXT, "
-                   "itemname TEXT, Qty INTEGER, Amount REAL, Prof REAL, sepd REAL"},
-        {"LastInv", LastInvoiceColumns},
-        {"Lastinv2", LastInvoiceColumns},
-        {"Lastinv3", LastInvoiceColumns},
-        {"SaleTrack", "itemcode TEXT, accno INTEGER, dat DATE, TP REAL, Disc REAL"},
-        {"PerOrder", "Itemcode TEXT, ItemName TEXT, Qty INTEGER, Per INTEGER"},
-        {"salemansale", "sid INTEGER, dat DATE, Sal REAL, Total REAL"},
-        {"PrintInv3", "itemcode TEXT, itemname TEXT, stock INTEGER, bonus REAL, net TEXT"},
-        // The one engine-numbered key; AUTOINCREMENT so a number is never handed out twice,
-        // even after the last rows are deleted.
-        {"NWLog", "SNO INTEGER PRIMARY KEY AUTOINCREMENT, InvNo INTEGER, compN TEXT(30)"},
-        {"RemPrint", "Sno INTEGER, LC INTEGER, NBR INTEGER, CRT TEXT(250), USR TEXT(50), "
-                     "TKN TEXT(50), TKT TEXT(19)"},
-        {"DNumber", "DSNo INTEGER, Nbr INTEGER, dat DATE, Name TEXT, Amount REAL, Issue INTEGER"},
-        // Accounts
-        {"AccDet", "accno INTEGER, nbr INTEGER, Dat DATE, Detail TEXT, Curramt REAL, Credit REAL, "
-                   "Debit REAL, Bal REAL, invno INTEGER, LOC NUMERIC"},
-        {"custNet", "Accno INTEGER, Dat DATE, Op REAL, Sale REAL, Return REAL, Cash REAL, "
-                    "Loan REAL, Net REAL"},
-        {"Cash", "invno INTEGER, Accno INTEGER, Name TEXT, dat DATE, Amount REAL"},
-        {"Loan", "Accno INTEGER, Name TEXT, dat DATE, Amount REAL"},
-        {"PartyDet", "accno INTEGER, sno INTEGER, Nbr INTEGER, Dat DATE, Detail TEXT, "
-                     "Curramt REAL, Debit REAL, credit REAL, Bal REAL"},
-        {"PartyNet", "Accno INTEGER, dat DATE, Op REAL, Amount REAL"},
-        {"CashPaid", "cardno INTEGER, Accno INTEGER, Name TEXT, dat DATE, Amount REAL"},
-        {"PartyLoan", "Accno INTEGER, Name TEXT, dat DATE, Amount REAL"},
-        {"CashinHand", "SNO INTEGER, Loc INTEGER, Detail TEXT, Inv_Card INTEGER, dat DATE, "
-                       "INC REAL, Out REAL, Bal REAL"},
-        {"exp", "SNo INTEGER, Code INTEGER, Expression TEXT, Detail TEXT, dat DATE, Amount REAL"},
-        {"Assets", "Code TEXT, Detail TEXT, Amount REAL"},
-        {"Liab", "Code TEXT, Detail TEXT, Amount REAL"},
-        {"BStat", "nbr INTEGER, BSNo INTEGER, dat DATE, Detail TEXT, Amount REAL, w_D TEXT, "
-                  "Bal REAL"},
-        {"YearRep", "Yr INTEGER, mont INTEGER, Sale REAL, Profit REAL, csale REAL, "
-                    "cprofit REAL, Assets REAL, Liab REAL, Exp REAL"},
-        {"Closing", "sno INTEGER, DatStart DATE, DatEnd DATE, Days INTEGER, Address TEXT, "
-                    "Sale REAL, Profit REAL, Stock INTEGER, Customer INTEGER, Company INTEGER, "
-                    "Exp REAL, Assets REAL, Liab REAL, Invoices INTEGER"},
-        // Tables that older files gain through the upgrades; made here so those upgrades
-        // find them complete.
-        {"SaleSummary", "SNO INTEGER, Invno INTEGER, AccNO INTEGER, Name TEXT(20), PrevB REAL, "
-                        "PrevRec REAL, TotB REAL, Disc REAL, Profit REAL, Rec REAL, Bal REAL, "
-                        "CurrBalt REAL"},
-        {"Category", "SNO INTEGER, Name TEXT(20)"},
-        {"GRP", "opbal TEXT(10), RecS TEXT(10), SaleU TEXT(10), CBal TEXT(10), Ret TEXT(10), "
-                "NetS TEXT(10), opval REAL, RecVal REAL, NSalVal REAL, BalVal REAL"},
-    };
-    return list;
-}
-
-struct Index {
-    const char* table;
-    QStringList columns;
-};
-
-// Lookup columns: item codes and names, invoice, card and account numbers with their
-// line numbers, serials, workstation tags and the dates that reports filter on.
-const QList<Index>& indexes() {
-    static const QList<Index> list = {
-        {"info", {"Nbr"}},
-        {"customer", {"accno"}},
-        {"topay", {"accno"}},
-        {"stock", {"Itemcode"}},
-        {"stock", {"itemname"}},
-        {"StCard", {"Nbr", "sno"}},
-        {"StCard", {"Itemcode"}},
-        {"StCard", {"dat"}},
-        {"Expiry", {"Itemcode", "Batch"}},
-        {"ChngStock", {"compN", "sn"}},
-        {"chngstock2", {"compN", "sn"}},
-        {"Chngstock3", {"compN", "sn"}},
-        {"StockReturn", {"Nbr", "sno"}},
-        // The stock recount sums an item's purchase returns.
-        {"StockReturn", {"Itemcode"}},
-        {"PrintInv", {"compN", "sno"}},
-        {"invpar", {"invno"}},
-        {"invpar", {"dat"}},
-        {"invoice", {"invno", "Nbr"}},
-        // Covering the stock recount's sums of an item's sales and returns, which
-        // then read no invoice row.
-        {"invoice", {"Itemcode", "Qty", "Ret"}},
-        {"Return", {"invno"}},
-        {"Return", {"dat"}},
-        {"LastInv", {"compN", "sn"}},
-        {"Lastinv2", {"compN", "sn"}},
-        {"Lastinv3", {"compN", "sn"}},
-        {"SaleTrack", {"itemcode", "accno"}},
-        {"salemansale", {"sid", "dat"}},
-        {"NWLog", {"compN"}},
-        {"AccDet", {"accno", "nbr"}},
-        {"AccDet", {"invno"}},
-        {"custNet", {"Accno", "Dat"}},
-        {"Cash", {"Accno"}},
-        {"Cash", {"invno"}},
-        {"PerOrder", {"Itemcode"}},
-        {"Cash", {"dat"}},
-        {"Loan", {"Accno"}},
-        {"PartyDet", {"accno", "sno"}},
-        {"PartyNet", {"Accno", "dat"}},
-        {"CashPaid", {"Accno"}},
-        {"CashPaid", {"cardno"}},
-        {"PartyDet", {"Nbr"}},
-        {"PartyLoan", {"Accno"}},
-        {"CashinHand", {"SNO"}},
-        // An invoice's or card's own cash-book row, corrected by amendments and recoveries.
-        {"CashinHand", {"Inv_Card"}},
-        {"CashinHand", {"dat"}},
-        {"exp", {"SNo"}},
-        {"exp", {"dat"}},
-        {"BStat", {"BSNo", "nbr"}},
-        {"YearRep", {"Yr", "mont"}},
-        // The stock value row and each customer's receivables row, written by every save,
-        // and each party's liability row, written by every stock card.
-        {"assets", {"Code"}},
-        {"Liab", {"Code"}},
-    };
-    return list;
-}
+using Table = DataFileTables::Table;
+using Index = DataFileTables::Index;
 
 // Tables that this program gave columns after files had been made without them: the print
 // queue marks the entry a workstation has taken (`TKN`, `TKT`).
@@ -219,14 +30,14 @@ QStringList columnsOf(const Table& table) {
 
 QStringList DataFileSchema::tableNames() {
     QStringList names;
-    for (const Table& table : tables())
+    for (const Table& table : DataFileTables::tables())
         names << QString::fromLatin1(table.name);
     return names;
 }
 
 QStringList DataFileSchema::tableStatements() {
     QStringList statements;
-    for (const Table& table : tables())
+    for (const Table& table : DataFileTables::tables())
         statements << QString("CREATE TABLE %1 (%2)")
                           .arg(QString::fromLatin1(table.name), columnsOf(table).join(", "));
     return statements;
@@ -234,7 +45,7 @@ QStringList DataFileSchema::tableStatements() {
 
 QStringList DataFileSchema::indexStatements() {
     QStringList statements;
-    for (const Index& index : indexes()) {
+    for (const Index& index : DataFileTables::indexes()) {
         const QString table = QString::fromLatin1(index.table);
         statements << QString("CREATE INDEX IF NOT EXISTS ix_%1_%2 ON %1 (%3)")
                           .arg(table, index.columns.join('_'), index.columns.join(", "));
@@ -260,7 +71,7 @@ void DataFileSchema::addMissingIndexes(const Database& db) {
 void DataFileSchema::addMissingColumns(const Database& db) {
     for (const char* name : TablesWithLaterColumns) {
         const Table& table =
-            *std::find_if(tables().begin(), tables().end(),
+            *std::find_if(DataFileTables::tables().begin(), DataFileTables::tables().end(),
                           [name](const Table& t) { return qstrcmp(t.name, name) == 0; });
         const QStringList columns = columnsOf(table);
         db.run(QString("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(name, columns.join(", ")));

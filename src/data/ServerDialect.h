@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Turns the statement forms the program writes for SQLite into ones PostgreSQL reads as
+// written: `#date#` literals become ISO date texts (the form dates are stored in),
+// `true`/`false` become 1/0 (flags are whole-number columns), bracketed and double-quoted
+// names become quoted lower-case names (the server schema's names are folded to lower
+// case), `ifnull` becomes `coalesce`, `total(x)` a double-precision sum that is 0 over no
+// rows, `iif(c, a, b)` a `case`, two-argument `max`/`min` become `greatest`/`least`, `a is
+// b` and `a is not b` become `is [not] distinct from`, and the calls whose names the server
+// reads otherwise (`left`, `right`, `format`, SQLite's `strftime` and `date`) call the
+// program's own versions (see ServerFunctions). `?` placeholders, `||`, `&` (a bitwise and
+// on both engines) and `like ? escape '\'` read the same on the server and stay. Text
+// inside single quotes is left alone.
+class ServerDialect {
+public:
+    static QString translate(const QString& sql);
+    // The name the program's function `name` has on the server.
+    static QString functionName(const QString& name);
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+// The tables of a fresh data file on a server database, from the same list as the SQLite
+// file's (DataFileTables), with the same names folded to lower case. Types keep every
+// value as the SQLite file gives it back: whole numbers bigint, money and other fractions
+// double precision, texts citext in the "C" collation (case-blind for ASCII letters and in
+// byte order, as the SQLite columns' NOCASE), dates the same ISO texts as text. Every table has a
+// `rowid` numbered as rows are written, for the statements that address rows by it; NWLog's SNO is
+// that number, as on SQLite.
+class ServerSchema {
+public:
+    // The extension, then the tables, then the lookup indexes; run in order in one
+    // transaction by `init`.
+    static QStringList statements();
+};
