@@ -1,27 +1,16 @@
 #include "data/ServerDialect.h"
 
+#include "data/StatementScan.h"
+
 #include <QDate>
 #include <QStringList>
 #include <tuple>
 #include <utility>
 
+using StatementScan::isIdentifierChar;
+
 namespace {
 namespace scan {
-
-bool isIdentifierChar(QChar c) {
-    return c.isLetterOrNumber() || c == '_';
-}
-
-QString isoDateOf(const QString& literal) {
-    // Date literals are month first, as the engine they were written for reads them.
-    static const QStringList formats{"M/d/yyyy", "M/d/yy", "yyyy-MM-dd", "d-MMM-yyyy", "yyyy/M/d"};
-    for (const QString& format : formats) {
-        const QDate date = QDate::fromString(literal.trimmed(), format);
-        if (date.isValid())
-            return date.toString(Qt::ISODate);
-    }
-    return {};
-}
 
 // The index just past a quoted stretch that opens at `i`.
 qsizetype pastQuoted(const QString& sql, qsizetype i, QChar close) {
@@ -163,15 +152,7 @@ QString ServerDialect::translate(const QString& sql) {
             out += quotedName(name);
             i = end;
         } else if (c == '#') {
-            const qsizetype end = sql.indexOf('#', i + 1);
-            const QString iso = end > i ? isoDateOf(sql.mid(i + 1, end - i - 1)) : QString();
-            if (iso.isEmpty()) {
-                out += c;
-                ++i;
-            } else {
-                out += '\'' + iso + '\'';
-                i = end + 1;
-            }
+            i = StatementScan::copyDateLiteral(sql, i, out);
         } else if (isIdentifierChar(c) && (i == 0 || !isIdentifierChar(sql[i - 1]))) {
             qsizetype end = i;
             while (end < sql.size() && isIdentifierChar(sql[end]))

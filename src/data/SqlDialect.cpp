@@ -1,25 +1,14 @@
 #include "data/SqlDialect.h"
 
+#include "data/StatementScan.h"
+
 #include <QDate>
 #include <QRegularExpression>
 #include <QStringList>
 
+using StatementScan::isIdentifierChar;
+
 namespace {
-
-bool isIdentifierChar(QChar c) {
-    return c.isLetterOrNumber() || c == '_';
-}
-
-QString isoDateOf(const QString& literal) {
-    // Date literals are month first, as the engine they were written for reads them.
-    static const QStringList formats{"M/d/yyyy", "M/d/yy", "yyyy-MM-dd", "d-MMM-yyyy", "yyyy/M/d"};
-    for (const QString& format : formats) {
-        const QDate date = QDate::fromString(literal.trimmed(), format);
-        if (date.isValid())
-            return date.toString(Qt::ISODate);
-    }
-    return {};
-}
 
 // Copies a quoted stretch starting at `i` (quote char at sql[i]) and returns the index
 // just past it.
@@ -59,15 +48,7 @@ QString SqlDialect::translate(const QString& sql) {
         } else if (c == '[') {
             i = copyQuoted(sql, i, ']', out);
         } else if (c == '#') {
-            const qsizetype end = sql.indexOf('#', i + 1);
-            const QString iso = end > i ? isoDateOf(sql.mid(i + 1, end - i - 1)) : QString();
-            if (iso.isEmpty()) {
-                out += c;
-                ++i;
-            } else {
-                out += '\'' + iso + '\'';
-                i = end + 1;
-            }
+            i = StatementScan::copyDateLiteral(sql, i, out);
         } else if (isIdentifierChar(c) && (i == 0 || !isIdentifierChar(sql[i - 1]))) {
             qsizetype end = i;
             while (end < sql.size() && isIdentifierChar(sql[end]))
