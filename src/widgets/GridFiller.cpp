@@ -2,8 +2,10 @@
 
 #include "data/GridFill.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableWidget>
+#include <algorithm>
 
 void GridFiller::fill(QTableWidget* table, const Database& db, const QString& sql,
                       const QVariantList& params) {
@@ -28,8 +30,10 @@ void GridFiller::show(QTableWidget* table, const GridContent& content, const QLi
         table->setHorizontalHeaderItem(column, heading);
         const int width = column < widths.size() ? widths[column] : columnWidth;
         table->setColumnHidden(column, width == 0);
+        // A column is never narrower than its own heading.
+        const int headingWidth = QFontMetrics(font).horizontalAdvance(heading->text()) + 12;
         if (width > 0)
-            table->setColumnWidth(column, width);
+            table->setColumnWidth(column, std::max(width, headingWidth));
     }
 
     append(table, content.rows);

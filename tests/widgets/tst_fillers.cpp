@@ -1,11 +1,13 @@
 #include "TestWorkstation.h"
 
 #include "base/KeyFilters.h"
+#include "data/GridContent.h"
 #include "widgets/GridFiller.h"
 #include "widgets/KeyFilterEdit.h"
 #include "widgets/ListFiller.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,6 +94,20 @@ private Q_SLOTS:
         QCOMPARE(itemsOf(list), QStringList{"B2"});
         QCOMPARE(list.currentRow(), 0);
         QVERIFY(list.item(0)->isSelected());
+    }
+
+    // A column narrower than its heading takes the heading's width; a hidden one stays
+    // hidden, a wide one keeps its width.
+    void aColumnFitsItsHeading() {
+        QTableWidget table;
+        GridContent content;
+        content.headings = {"S.NO", "Itemcode", "ItemName"};
+        content.rows = {{"1", "C1", "PANADOL"}};
+        GridFiller::show(&table, content, {0, 20, 300});
+        QVERIFY(table.isColumnHidden(0));
+        const QFont bold = table.horizontalHeaderItem(1)->font();
+        QVERIFY(table.columnWidth(1) > QFontMetrics(bold).horizontalAdvance("Itemcode"));
+        QCOMPARE(table.columnWidth(2), 300);
     }
 
     void tableWidget() {
