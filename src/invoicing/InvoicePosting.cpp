@@ -64,7 +64,7 @@ InvoiceSaved InvoicePosting::failedSave(const QString& what, const Database& db,
     return InvoiceSaved::failed(FailureCause::notSaved(what, db, error));
 }
 
-InvoiceSaved InvoicePosting::save(const InvoiceDraft& draft, const PaymentChoice& payment) {
+InvoiceSaved InvoicePosting::save(InvoiceDraft draft, const PaymentChoice& payment) {
     if (draft.returnInvoice)
         return saveReturn(draft);
     // A header is never written without its lines.
@@ -79,10 +79,9 @@ InvoiceSaved InvoicePosting::save(const InvoiceDraft& draft, const PaymentChoice
     const bool postsPayment = accountSale && payment.kind != PaymentChoice::Kind::PaidInFull;
     double received = figures.netAmount;
     if (postsPayment)
-        received = payment.kind == PaymentChoice::Kind::OnCredit ? 0.0 : payment.received;
+        received = payment.receivedNow();
     const double newBalance = newBalanceOf(draft, received);
 
-    InvoiceDraft written = draft;
     InvoiceSaved result;
     LoadedPosting undone;
     try {
@@ -90,20 +89,20 @@ InvoiceSaved InvoicePosting::save(const InvoiceDraft& draft, const PaymentChoice
         // The number is confirmed under the write lock, so two counters that reserved
         // the same number at one instant never save two invoices under it.
         if (draft.amends()) {
-            undone = loadedPosting(db, written);
-            undoLoaded(db, written, undone);
+            undone = loadedPosting(db, draft);
+            undoLoaded(db, draft, undone);
         } else {
-            written.number = InvoiceNumbers(session).confirm(draft.number);
+            draft.number = InvoiceNumbers(session).confirm(draft.number);
         }
-        const long long invno = written.number;
-        writeInvoice(db, written, undone);
+        const long long invno = draft.number;
+        writeInvoice(db, draft, undone);
         const double profit = Rounding::formattedValue(
             SettingsStore(db).number(SettingsRow::DayProfit) + figures.profit - undone.profit, 2);
         SettingsStore(db).write(SettingsRow::DayProfit, Rounding::formatted(profit, 2));
         result.dayProfit = profit;
         StockValue::post(db);
         if (accountSale)
-            writeAccountRows(db, written, undone);
+            writeAccountRows(db, draft, undone);
         if (draft.amends()) {
             // The cash book moves by the difference to what it holds for the invoice, in a
             // row of today: the invoice's first day keeps its closing cash.
@@ -118,7 +117,7 @@ InvoiceSaved InvoicePosting::save(const InvoiceDraft& draft, const PaymentChoice
             CashBook(db).postCash(1, invno, detail + QString::number(invno), received, 0, today());
         }
         if (postsPayment) {
-            writePayment(db, written, payment, newBalance);
+            writePayment(db, draft, payment, newBalance);
             result.newBalance = newBalance;
             result.customerKnown = payment.customer.create || hasCustomer(draft.account);
         }

@@ -32,8 +32,9 @@ public:
     // Throws SqlError when the customers cannot be read.
     bool hasCustomer(long long accno) const;
 
-    // A sale, new or amended. A draft without lines is refused before anything is written.
-    InvoiceSaved save(const InvoiceDraft& draft, const PaymentChoice& payment);
+    // A sale, new or amended. A draft without lines is refused before anything is written;
+    // a new invoice's number is confirmed under the write lock and may differ from the draft's.
+    InvoiceSaved save(InvoiceDraft draft, const PaymentChoice& payment);
     // "Save This": what was received on a saved account bill.
     InvoiceSaved postPayment(const InvoiceDraft& draft, const PaymentChoice& payment);
     // A return invoice under its own number below 0.

@@ -17,7 +17,7 @@ double InvoicePosting::newBalanceOf(const InvoiceDraft& draft, double received) 
 }
 
 InvoiceSaved InvoicePosting::postPayment(const InvoiceDraft& draft, const PaymentChoice& payment) {
-    const double received = payment.kind == PaymentChoice::Kind::OnCredit ? 0.0 : payment.received;
+    const double received = payment.receivedNow();
     const double newBalance = newBalanceOf(draft, received);
     const Database db(session);
     InvoiceSaved result;
@@ -41,7 +41,7 @@ void InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draft,
     const long long accno = draft.account;
     const long long invno = draft.number;
     const double net = draft.figures.netAmount;
-    const double received = payment.kind == PaymentChoice::Kind::OnCredit ? 0.0 : payment.received;
+    const double received = payment.receivedNow();
     const double balance = Rounding::rounded(newBalance);
 
     if (db.value("select count(*) from customer where accno=?", {accno}).toLongLong() > 0) {

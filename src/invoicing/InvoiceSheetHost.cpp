@@ -149,12 +149,6 @@ void InvoiceSheetHost::exit() {
         window->refresh();
         return;
     }
-    if (!sheet().confirmLeavingPayment()) {
-        window->refresh();
-        return;
-    }
-    // A question answered once is not asked again by the close that follows.
-    sheet().setPaymentPending(false);
     // Inside the main window the frame closes, and with it the sheet.
     for (QWidget* outer = parentWidget(); outer; outer = outer->parentWidget()) {
         if (outer->inherits("QMdiSubWindow")) {

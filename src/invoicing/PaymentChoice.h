@@ -28,6 +28,9 @@ struct PaymentChoice {
     double received = 0;
     NewCustomer customer;
 
+    // What is received now with a payment posted with the customer's balance.
+    double receivedNow() const { return kind == Kind::OnCredit ? 0.0 : received; }
+
     static PaymentChoice paidInFull() { return {}; }
     static PaymentChoice onCredit() { return {Kind::OnCredit, 0, {}}; }
     static PaymentChoice receiving(double amount, NewCustomer customer) {

@@ -77,6 +77,33 @@ private Q_SLOTS:
             QCOMPARE(host.sheet().focus(), SheetBox::Code);
     }
 
+    // A bill saved on credit whose "Save This" is pending: "&Exit" (and any close) asks once;
+    // No keeps the sheet.
+    void exitAsksWhilePaymentPending() {
+        TestWorkstation ws;
+        shopWithItem(ws);
+        auto sheets = std::make_shared<OpenSheets>();
+        InvoiceSheetHost host(ws.session(), sheets);
+        settleDayStart(host);
+        host.show();
+        typeLine(host.sheet(), "A1", 2);
+        host.sheet().markSaved();
+        host.sheet().setPaymentPending(true);
+        ws.prompter().clear();
+
+        ws.prompter().queueAnswer(Prompter::Answer::No);
+        button(host, "exitButton")->click();
+        QCOMPARE(ws.prompter().count(), 1);
+        QCOMPARE(ws.prompter().last().text, InvoiceSheet::pendingPaymentText());
+        QVERIFY(host.isVisible());
+
+        ws.prompter().queueAnswer(Prompter::Answer::Yes);
+        button(host, "exitButton")->click();
+        QCOMPARE(ws.prompter().count(), 2);
+        QVERIFY(!host.isVisible());
+        QCOMPARE(sheets->count(), 0);
+    }
+
     void sheetsCountThemselvesOut() {
         TestWorkstation ws;
         shopWithItem(ws);
