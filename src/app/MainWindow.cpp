@@ -70,7 +70,7 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     sessionProgress = std::make_unique<BarProgress>(progress);
     session.setProgress(sessionProgress.get());
     lockWait =
-        std::make_unique<LockWaitDialog>(this, Database(session).connection().databaseName());
+        std::make_unique<LockWaitDialog>(this, Database(session).where());
     session.setLockWait(lockWait.get());
     statusBar()->addPermanentWidget(progress, 1);
     statusBar()->setSizeGripEnabled(false);

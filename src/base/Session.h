@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DataLocation.h"
 #include "base/HomeFolders.h"
 #include "base/KeptSettings.h"
 #include "base/NoProgress.h"
@@ -12,7 +13,7 @@
 class Clock;
 class LockWait;
 class Prompter;
-class StatementCache;
+class DataEngine;
 
 // One workstation's session: who it is, which windows it has open, its kept settings,
 // and the names of its connections. Two sessions on one data file are two workstations.
@@ -75,12 +76,13 @@ public:
     bool nextStatementFails() const { return faultAt > 0 && ++statementsRun == faultAt; }
     bool injectedFaultReached() const { return faultAt > 0 && statementsRun >= faultAt; }
 
-    // The main connection's prepared statements (the data layer fills it); dropped
-    // whenever the connection is opened or closed.
-    StatementCache* statementCache() const { return statements.get(); }
-    void setStatementCache(std::shared_ptr<StatementCache> cache) const {
-        statements = std::move(cache);
-    }
+    // What runs the main connection's statements, with the statements it keeps prepared
+    // (the data layer makes it when the connection opens); dropped before it closes.
+    DataEngine* dataEngine() const { return engine.get(); }
+    void setDataEngine(std::shared_ptr<DataEngine> made) const { engine = std::move(made); }
+    // Where the main connection's data lives, as it was opened.
+    const DataLocation& dataLocation() const { return location; }
+    void setDataLocation(DataLocation where) const { location = std::move(where); }
 
     // PBKDF2 rounds of the password hashes this session makes. The program keeps the full
     // cost; a test session lowers it, since hashing at full cost dominates those tests.
@@ -110,5 +112,6 @@ private:
     mutable int faultAt = 0;
     mutable int statementsRun = 0;
     KeptSettings keptSettings;
-    mutable std::shared_ptr<StatementCache> statements;
+    mutable std::shared_ptr<DataEngine> engine;
+    mutable DataLocation location;
 };

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/FailureCause.h"
+#include "data/ServerErrors.h"
 #include "data/SqlError.h"
 #include "data/SqlFunctions.h"
 
@@ -12,6 +13,9 @@
 #include <QSqlError>
 
 namespace {
+
+// How long a counter tries to reach the server before it says it can not.
+constexpr int ServerConnectTimeoutS = 10;
 
 // Why a data file can not be written, in the shop keeper's words; empty when it can.
 QString notWritable(const QString& path) {
@@ -76,7 +80,48 @@ DataConnection::Result openFile(const QString& connectionName, const QString& pa
     return {true, {}};
 }
 
+DataConnection::Result openServer(const QString& connectionName, const DataLocation& location,
+                                  DataConnection::Mode mode) {
+    DataConnection::close(connectionName);
+    QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", connectionName);
+    db.setHostName(location.host);
+    db.setPort(location.port);
+    db.setDatabaseName(location.database);
+    db.setUserName(location.user);
+    // Handed to the client library in this process only: never on a command line.
+    db.setPassword(location.password);
+    db.setConnectOptions(
+        QString("connect_timeout=%1;application_name=ShopDesk").arg(ServerConnectTimeoutS));
+    const QString where = location.describe();
+    if (!db.open()) {
+        const QSqlError error = db.lastError();
+        return fail(connectionName, QString("The %1 can not be opened: %2.")
+                                        .arg(where, ServerErrors::reasonNotOpened(error)));
+    }
+    const Database database(connectionName);
+    try {
+        // Statements compare texts byte by byte and read dates as texts, whatever the
+        // server's own settings.
+        database.run("set client_encoding to 'UTF8'");
+        database.run("set datestyle to 'ISO, YMD'");
+        database.run("set standard_conforming_strings to on");
+        if (mode == DataConnection::Mode::ReadOnly)
+            database.run("set default_transaction_read_only to on");
+    } catch (const SqlError& error) {
+        return fail(connectionName,
+                    QString("The %1 can not be opened: %2.").arg(where, FailureCause::of(error)));
+    }
+    return {true, {}};
+}
+
 } // namespace
+
+DataConnection::Result DataConnection::open(const QString& connectionName,
+                                            const DataLocation& location, Mode mode) {
+    if (location.isServer())
+        return openServer(connectionName, location, mode);
+    return openFile(connectionName, location.file, mode, false);
+}
 
 DataConnection::Result DataConnection::open(const QString& connectionName, const QString& path,
                                             Mode mode) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/DataLocation.h"
+
 #include <QString>
 
-// Opens and closes the named connections of a session on a data file: WAL journal,
-// a busy timeout so workstations queue, and the program's SQL functions registered.
+// Opens and closes the named connections of a session on a data file (WAL journal, a busy
+// timeout so workstations queue, the program's SQL functions registered) or on a shop's
+// database on a server.
 class DataConnection {
 public:
     enum class Mode { ReadWrite, ReadOnly };
@@ -18,6 +21,9 @@ public:
 
     // Opens `connectionName` on an existing file; never creates one.
     static Result open(const QString& connectionName, const QString& path,
+                       Mode mode = Mode::ReadWrite);
+    // On a file, as above; on a server, connects to the shop's database, which must exist.
+    static Result open(const QString& connectionName, const DataLocation& location,
                        Mode mode = Mode::ReadWrite);
     // Creates an empty file (owner-only permissions) and opens it.
     static Result create(const QString& connectionName, const QString& path);

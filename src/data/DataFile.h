@@ -5,13 +5,18 @@
 class Database;
 class Session;
 
-// A session's data file: its main connection for every statement and a read-only report
-// connection, a fresh file with every table, and the settings rows completed.
+// A session's data file (or a shop's database on a server): its main connection for every
+// statement and a read-only report connection, a fresh one with every table, and the
+// settings rows completed.
 class DataFile {
 public:
     static DataConnection::Result open(const Session& session, const QString& path);
+    // A shop's database on a server with no tables yet is set up as a fresh one.
+    static DataConnection::Result open(const Session& session, const DataLocation& location);
     // Makes a fresh file at `path` with every table and the settings rows, then opens it.
     static DataConnection::Result create(const Session& session, const QString& path);
+    // On a server, sets up the empty database the location names.
+    static DataConnection::Result create(const Session& session, const DataLocation& location);
     static void close(const Session& session);
 
     // Completes the settings rows, runs the settings layout upgrade, adds the columns and

@@ -2,6 +2,8 @@
 
 #include "data/DataFileTables.h"
 #include "data/Database.h"
+#include "data/ServerFunctions.h"
+#include "data/ServerSchema.h"
 #include "data/WriteTransaction.h"
 
 #include <QRegularExpression>
@@ -55,12 +57,20 @@ QStringList DataFileSchema::indexStatements() {
 
 void DataFileSchema::create(const Database& db) {
     WriteTransaction transaction(db);
-    for (const QString& statement : tableStatements() + indexStatements())
-        db.run(statement);
+    if (db.isServer()) {
+        for (const QString& statement : ServerSchema::statements() + ServerFunctions::statements())
+            db.runAsWritten(statement);
+    } else {
+        for (const QString& statement : tableStatements() + indexStatements())
+            db.run(statement);
+    }
     transaction.commit();
 }
 
 void DataFileSchema::addMissingIndexes(const Database& db) {
+    // A server's shop is made with every index and column of this version.
+    if (db.isServer())
+        return;
     for (const QString& statement : indexStatements())
         db.tryRun(statement);
     // Files of earlier versions covered the stock value with an index that every change
@@ -69,6 +79,8 @@ void DataFileSchema::addMissingIndexes(const Database& db) {
 }
 
 void DataFileSchema::addMissingColumns(const Database& db) {
+    if (db.isServer())
+        return;
     for (const char* name : TablesWithLaterColumns) {
         const Table& table =
             *std::find_if(DataFileTables::tables().begin(), DataFileTables::tables().end(),

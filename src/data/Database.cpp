@@ -1,49 +1,19 @@
 #include "data/Database.h"
 
 #include "base/Session.h"
-#include "data/SqlDialect.h"
+#include "data/FileEngine.h"
+#include "data/ServerEngine.h"
 #include "data/SqlError.h"
-#include "data/StatementCache.h"
-#include "data/StatementValues.h"
 
 #include <QSqlDriver>
-#include <QSqlError>
-#include <memory>
-#include <sqlite3.h>
 
 namespace {
-
-SqlError errorOf(const QSqlQuery& query, const QString& sql) {
-    const QSqlError error = query.lastError();
-    // Extended result codes carry the primary code in their low byte.
-    const int code = error.nativeErrorCode().toInt() & 0xff;
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return SqlError(text, sql, code);
+sqlite3* fileHandleOf(const QSqlDatabase& db) {
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(h.data());
 }
-
-SqlError engineError(sqlite3* db, int code, const QString& sql) {
-    return SqlError(QString::fromUtf8(sqlite3_errmsg(db)), sql, code & 0xff);
-}
-
-struct Finalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-
-// Leaves a statement ready for its next run and holding no values of this one.
-class ResetAfterRun {
-public:
-    explicit ResetAfterRun(sqlite3_stmt* statement) : statement(statement) {}
-    ~ResetAfterRun() {
-        sqlite3_reset(statement);
-        sqlite3_clear_bindings(statement);
-    }
-    ResetAfterRun(const ResetAfterRun&) = delete;
-    ResetAfterRun& operator=(const ResetAfterRun&) = delete;
-
-private:
-    sqlite3_stmt* statement;
-};
-
 } // namespace
 
 Database::Database(const Session& session) : name(session.connectionName()), owner(&session) {}
@@ -54,137 +24,103 @@ QSqlDatabase Database::connection() const {
     return QSqlDatabase::database(name, false);
 }
 
-sqlite3* Database::handle() const {
-    if (owner && owner->statementCache())
-        return owner->statementCache()->connection();
-    const QVariant h = connection().driver()->handle();
-    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+std::shared_ptr<DataEngine> Database::engineFor(const QString& connectionName,
+                                                const Session* session, bool keep) {
+    const QSqlDatabase db = QSqlDatabase::database(connectionName, false);
+    if (!db.isOpen())
         return nullptr;
-    return *static_cast<sqlite3* const*>(h.data());
+    if (db.driverName() == "QPSQL")
+        return std::make_shared<ServerEngine>(connectionName, session, keep);
+    sqlite3* handle = fileHandleOf(db);
+    return handle ? std::make_shared<FileEngine>(connectionName, handle, keep) : nullptr;
 }
 
-// The session's cache knows its connection and lives only while that connection is open,
-// so a kept statement needs no look-up in Qt's connection registry.
-StatementCache* Database::cache(sqlite3* connection) const {
-    if (!owner)
-        return nullptr;
-    if (!owner->statementCache() || owner->statementCache()->connection() != connection)
-        owner->setStatementCache(std::make_shared<StatementCache>(connection));
-    return owner->statementCache();
+// A session's engine lives only while its connection is open (the data layer drops it
+// before closing), so it needs no look-up in Qt's connection registry.
+DataEngine* Database::openEngine() const {
+    if (owner && owner->dataEngine())
+        return owner->dataEngine();
+    if (!temporary) {
+        temporary = engineFor(name, owner, owner != nullptr);
+        if (owner && temporary)
+            owner->setDataEngine(temporary);
+    }
+    return temporary.get();
 }
 
-sqlite3* Database::openHandle(const QString& sql) const {
-    // A session's cache exists only while its connection is open.
-    const bool kept = owner && owner->statementCache();
-    sqlite3* db = kept || connection().isOpen() ? handle() : nullptr;
-    if (!db)
+DataEngine& Database::engine(const QString& sql) const {
+    DataEngine* engine = openEngine();
+    if (!engine)
         throw SqlError("The data file is not open.", sql);
     if (owner && owner->nextStatementFails())
         throw SqlError("Injected failure", sql);
-    return db;
+    return *engine;
 }
 
-void Database::execute(const QString& sql, const QVariantList& params,
-                       const std::function<bool(sqlite3_stmt*)>& onRow) const {
-    sqlite3* db = openHandle(sql);
-    StatementCache* kept = cache(db);
-    sqlite3_stmt* statement = kept ? kept->find(sql) : nullptr;
-    std::unique_ptr<sqlite3_stmt, Finalizer> once;
-    if (!statement) {
-        const QString engineSql = SqlDialect::translate(sql);
-        if (kept) {
-            statement = kept->prepare(sql, engineSql);
-        } else {
-            const QByteArray text = engineSql.toUtf8();
-            sqlite3_prepare_v2(db, text.constData(), int(text.size()), &statement, nullptr);
-            once.reset(statement);
-        }
-        if (!statement) {
-            const int code = sqlite3_errcode(db);
-            if (code == SQLITE_OK)
-                throw SqlError("The statement is empty.", sql);
-            throw engineError(db, code, sql);
-        }
-    }
-    const ResetAfterRun reset(statement);
-    if (const int rc = StatementValues::bind(statement, params); rc != SQLITE_OK) {
-        if (rc == SQLITE_RANGE)
-            throw SqlError("Parameter count mismatch", sql, rc);
-        throw engineError(db, rc, sql);
-    }
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-        if (!onRow || !onRow(statement))
-            return;
-    if (rc != SQLITE_DONE)
-        throw engineError(db, rc, sql);
+sqlite3* Database::handle() const {
+    DataEngine* engine = openEngine();
+    return engine ? engine->fileHandle() : nullptr;
+}
+
+bool Database::isServer() const {
+    DataEngine* engine = openEngine();
+    return engine ? engine->isServer() : connection().driverName() == "QPSQL";
+}
+
+QString Database::where() const {
+    if (owner && !owner->dataLocation().describe().isEmpty())
+        return owner->dataLocation().describe();
+    return connection().databaseName();
 }
 
 QSqlQuery Database::run(const QString& sql, const QVariantList& params) const {
-    if (StatementCache::keepable(sql)) {
-        execute(sql, params, nullptr);
-        return QSqlQuery();
-    }
-    openHandle(sql);
-    QSqlQuery query(connection());
-    query.setForwardOnly(true);
-    if (!query.prepare(SqlDialect::translate(sql)))
-        throw errorOf(query, sql);
-    for (const QVariant& param : params)
-        query.addBindValue(param);
-    if (!query.exec())
-        throw errorOf(query, sql);
-    return query;
+    return engine(sql).run(sql, params);
 }
 
-long long Database::lastInsertId() const {
-    sqlite3* h = handle();
-    return h ? sqlite3_last_insert_rowid(h) : 0;
-}
-
-int Database::changes() const {
-    sqlite3* h = handle();
-    return h ? sqlite3_changes(h) : 0;
+void Database::runAsWritten(const QString& sql) const {
+    engine(sql).runAsWritten(sql);
 }
 
 QVariant Database::value(const QString& sql, const QVariantList& params) const {
-    QVariant first;
-    execute(sql, params, [&first](sqlite3_stmt* statement) {
-        first = StatementValues::column(statement, 0);
-        return false;
-    });
-    return first;
+    return engine(sql).value(sql, params);
 }
 
 std::optional<QVariantList> Database::firstRow(const QString& sql,
                                                const QVariantList& params) const {
-    std::optional<QVariantList> row;
-    execute(sql, params, [&row](sqlite3_stmt* statement) {
-        row = StatementValues::row(statement);
-        return false;
-    });
-    return row;
+    return engine(sql).firstRow(sql, params);
 }
 
 QList<QVariantList> Database::rows(const QString& sql, const QVariantList& params) const {
-    QList<QVariantList> all;
-    execute(sql, params, [&all](sqlite3_stmt* statement) {
-        all << StatementValues::row(statement);
-        return true;
-    });
-    return all;
+    return engine(sql).rows(sql, params);
 }
 
 bool Database::tryRun(const QString& sql, const QVariantList& params) const {
     try {
-        run(sql, params);
+        DataEngine& engine = this->engine(sql);
+        if (auto* server = dynamic_cast<ServerEngine*>(&engine))
+            return server->tryRun(sql, params);
+        engine.run(sql, params);
         return true;
     } catch (const SqlError&) {
         return false;
     }
 }
 
+void Database::beginWrite() const {
+    engine("BEGIN IMMEDIATE").beginWrite();
+}
+
 bool Database::inTransaction() const {
-    sqlite3* h = handle();
-    return h != nullptr && sqlite3_get_autocommit(h) == 0;
+    DataEngine* engine = openEngine();
+    return engine && engine->inTransaction();
+}
+
+long long Database::lastInsertId() const {
+    DataEngine* engine = openEngine();
+    return engine ? engine->lastInsertId() : 0;
+}
+
+int Database::changes() const {
+    DataEngine* engine = openEngine();
+    return engine ? engine->changes() : 0;
 }

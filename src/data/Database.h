@@ -6,30 +6,37 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-#include <functional>
+#include <memory>
 #include <optional>
 
+class DataEngine;
 class Session;
-class StatementCache;
 struct sqlite3;
-struct sqlite3_stmt;
 
-// Runs statements on a session's main connection. Values always travel as bound
-// parameters ("?" in the text); table and column names come from code only.
-// Failures throw SqlError with the engine's description.
+// Runs statements on a session's main connection, whichever engine holds the data (a data
+// file, or a database on a server). Values always travel as bound parameters ("?" in the
+// text); table and column names come from code only. Failures throw SqlError with the
+// engine's description.
 class Database {
 public:
     explicit Database(const Session& session);
     explicit Database(QString connectionName);
 
     QSqlDatabase connection() const;
+    // The data file engine's handle; null on a server or when nothing is open.
     sqlite3* handle() const;
+    // For the data layer's own statements that differ between the engines.
+    bool isServer() const;
+    // Where the data lives, for messages: the file's path or the server's database.
+    QString where() const;
 
     // Runs a statement and returns the query positioned before its first row. Inserts,
-    // updates, deletes and transaction statements run through the engine directly, prepared
-    // once per session, and return an empty query: read their effects through
-    // lastInsertId() and changes().
+    // updates, deletes and transaction statements run kept prepared and return an empty
+    // query: read their effects through lastInsertId() and changes().
     QSqlQuery run(const QString& sql, const QVariantList& params = {}) const;
+    // For the data layer's own statements written in the engine's own dialect (the server's
+    // schema and functions): runs `sql` without translation.
+    void runAsWritten(const QString& sql) const;
     // First column of the first row; an invalid QVariant when there is no row.
     QVariant value(const QString& sql, const QVariantList& params = {}) const;
     // Every column of the first row; empty when there is no row.
@@ -37,21 +44,27 @@ public:
     // Every row, read at once through a statement kept prepared: for the reads of a
     // command that runs often, where run() would prepare the statement every time.
     QList<QVariantList> rows(const QString& sql, const QVariantList& params = {}) const;
-    // Runs a statement whose failure is expected and harmless (upgrade statements).
+    // Runs a statement whose failure is expected and harmless (upgrade statements); inside
+    // a transaction its failure leaves the transaction as it was.
     bool tryRun(const QString& sql, const QVariantList& params = {}) const;
 
+    // Begins a write transaction that waits its turn behind other workstations' writers.
+    void beginWrite() const;
     bool inTransaction() const;
     // The rowid of the last row inserted and the rows changed by the last write.
     long long lastInsertId() const;
     int changes() const;
 
+    // A new engine for an open connection; `keep` keeps its statements prepared.
+    static std::shared_ptr<DataEngine> engineFor(const QString& connectionName,
+                                                 const Session* session, bool keep);
+
 private:
-    // Steps `sql` through the engine, calling `onRow` for each row until it returns false.
-    void execute(const QString& sql, const QVariantList& params,
-                 const std::function<bool(sqlite3_stmt*)>& onRow) const;
-    sqlite3* openHandle(const QString& sql) const;
-    StatementCache* cache(sqlite3* connection) const;
+    // The engine for `sql`, after the checks every statement passes.
+    DataEngine& engine(const QString& sql) const;
+    DataEngine* openEngine() const;
 
     QString name;
-    const Session* owner = nullptr; // for its kept statements and fault-injection hook
+    const Session* owner = nullptr; // for its engine and fault-injection hook
+    mutable std::shared_ptr<DataEngine> temporary;
 };

@@ -23,6 +23,8 @@ QString FailureCause::of(const SqlError& error) {
         return "it can not be opened";
     case SQLITE_IOERR:
         return "the disk could not be read or written";
+    case SqlError::ServerUnreachable:
+        return "the server can not be reached";
     default:
         return error.description();
     }
@@ -33,5 +35,5 @@ bool FailureCause::inUseElsewhere(const SqlError& error) {
 }
 
 QString FailureCause::notSaved(const QString& what, const Database& db, const SqlError& error) {
-    return what + " was not saved: " + of(error) + " (" + db.connection().databaseName() + ").";
+    return what + " was not saved: " + of(error) + " (" + db.where() + ").";
 }

@@ -5,32 +5,36 @@
 #include "data/DataConnection.h"
 #include "data/Database.h"
 
+#include <QThread>
 #include <sqlite3.h>
 
 namespace {
 
 // Returns nonzero to try again, zero to give up (the statement then fails as busy).
 int onBusy(void* context, int tries) {
-    const Session& session = *static_cast<const Session*>(context);
-    if (session.lockWaitOff())
-        return 0;
-    const int waited = tries * LockWaitHandler::StepMs;
-    LockWait* wait = session.lockWait();
-    if (!wait) {
-        if (waited >= DataConnection::BusyTimeoutMs)
-            return 0;
-    } else {
-        session.setWaitingForLock(true);
-        const bool keep = wait->keepWaiting(waited);
-        session.setWaitingForLock(false);
-        if (!keep)
-            return 0;
-    }
-    sqlite3_sleep(LockWaitHandler::StepMs);
-    return 1;
+    return LockWaitHandler::keepWaiting(static_cast<const Session*>(context), tries) ? 1 : 0;
 }
 
 } // namespace
+
+bool LockWaitHandler::keepWaiting(const Session* session, int tries) {
+    if (session && session->lockWaitOff())
+        return false;
+    const int waited = tries * StepMs;
+    LockWait* wait = session ? session->lockWait() : nullptr;
+    if (!wait) {
+        if (waited >= DataConnection::BusyTimeoutMs)
+            return false;
+    } else {
+        session->setWaitingForLock(true);
+        const bool keep = wait->keepWaiting(waited);
+        session->setWaitingForLock(false);
+        if (!keep)
+            return false;
+    }
+    QThread::msleep(StepMs);
+    return true;
+}
 
 void LockWaitHandler::install(const Session& session) {
     if (sqlite3* handle = Database(session).handle())

@@ -11,4 +11,7 @@ public:
 
     // On the session's main connection, once it is open. The session outlives it.
     static void install(const Session& session);
+    // After `tries` waits of StepMs: waits one step more and returns true, or returns false
+    // to give up. Without a session, waits up to the busy timeout.
+    static bool keepWaiting(const Session* session, int tries);
 };

@@ -12,9 +12,14 @@ public:
 
     const QString& description() const { return text; }
     const QString& statement() const { return sql; }
+    // The server could not be reached, or the connection to it broke.
+    static constexpr int ServerUnreachable = 0x1000;
+
     // The engine's primary result code (11 damaged image, 26 not a data file), 0 when unknown.
+    // A server's failures carry the data file's code of the same meaning.
     int engineCode() const { return code; }
     bool meansDamagedFile() const { return code == 11 || code == 26; }
+    bool meansServerGone() const { return code == ServerUnreachable; }
 
 private:
     QString text;

@@ -30,13 +30,36 @@ QStringList schemaStatements() {
     };
 }
 
+// The same kept total on a server: one trigger function for the three changes.
+QStringList serverSchemaStatements() {
+    return {
+        "create table if not exists StockValueTotal (rowid bigint, Total double precision)",
+        "create or replace function stock_value_change() returns trigger language plpgsql as $$ "
+        "declare delta double precision := 0; begin "
+        "if tg_op <> 'DELETE' then delta := delta + " +
+            share("new") +
+            "; end if; "
+            "if tg_op <> 'INSERT' then delta := delta - " +
+            share("old") +
+            "; end if; "
+            "update StockValueTotal set Total=Total+delta; return null; end $$",
+        "create or replace trigger StockValueOnChange after insert or delete or update of Stock, "
+        "perpr, stax on stock for each row execute function stock_value_change()",
+    };
+}
+
 } // namespace
 
 void StockValueTotal::ensure(const Database& db) {
     try {
         WriteTransaction transaction(db);
-        for (const QString& statement : schemaStatements())
-            db.run(statement);
+        if (db.isServer()) {
+            for (const QString& statement : serverSchemaStatements())
+                db.runAsWritten(statement);
+        } else {
+            for (const QString& statement : schemaStatements())
+                db.run(statement);
+        }
         recount(db);
         transaction.commit();
     } catch (const SqlError&) {

@@ -2,7 +2,7 @@
 
 WriteTransaction::WriteTransaction(const Database& db) : database(db) {
     if (!database.inTransaction()) {
-        database.run("BEGIN IMMEDIATE");
+        database.beginWrite();
         owner = true;
     }
 }

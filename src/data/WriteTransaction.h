@@ -2,8 +2,8 @@
 
 #include "data/Database.h"
 
-// One command's writes as one transaction. It begins IMMEDIATE, so two workstations
-// queue for the write lock instead of failing halfway; it rolls back unless committed.
+// One command's writes as one transaction. It takes the write lock at its start, so two
+// workstations queue for it instead of failing halfway; it rolls back unless committed.
 // Inside a transaction that a caller already holds it joins that one and leaves
 // commit and rollback to the owner.
 class WriteTransaction {

@@ -107,7 +107,7 @@ void DayStartWork::checkAndPost(Outcome& outcome, Progress& progress,
                 outcome.notices << Notice{error.description(), WorkErrorTitle};
         }
     }
-    worker.setStatementCache(nullptr);
+    worker.setDataEngine(nullptr);
     DataConnection::close(worker.connectionName());
 }
 

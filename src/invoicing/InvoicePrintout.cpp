@@ -204,7 +204,7 @@ std::optional<PortPrintout> InvoicePrintout::makeText(int style, const InvoicePr
 // A stored invoice that cannot be read whole is not printed in part.
 QString InvoicePrintout::readFailure(const SqlError& error) const {
     return QString("The saved invoice could not be read from %1: %2.")
-        .arg(Database(session).connection().databaseName(), FailureCause::of(error));
+        .arg(Database(session).where(), FailureCause::of(error));
 }
 
 QString InvoicePrintout::notPrintedText(const QString& reason) {

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <optional>
+
+struct sqlite3;
+
+// What runs a session's statements on one kind of engine: the data file's embedded engine
+// or a PostgreSQL server. Database forwards to it; nothing above the data layer sees it.
+// Each engine gives back the same values for the same statement: whole numbers as
+// qlonglong, fractions as double, texts as QString, an empty column as a null text.
+class DataEngine {
+public:
+    virtual ~DataEngine() = default;
+
+    virtual bool isServer() const = 0;
+    // The embedded engine's handle; null on a server.
+    virtual sqlite3* fileHandle() const { return nullptr; }
+
+    virtual QSqlQuery run(const QString& sql, const QVariantList& params) = 0;
+    // A statement written in this engine's own dialect, run without translation.
+    virtual void runAsWritten(const QString& sql) { run(sql, {}); }
+    virtual QVariant value(const QString& sql, const QVariantList& params) = 0;
+    virtual std::optional<QVariantList> firstRow(const QString& sql,
+                                                 const QVariantList& params) = 0;
+    virtual QList<QVariantList> rows(const QString& sql, const QVariantList& params) = 0;
+
+    // Begins a write transaction, queued behind every other workstation's writer.
+    virtual void beginWrite() = 0;
+    virtual bool inTransaction() const = 0;
+    virtual long long lastInsertId() const = 0;
+    virtual int changes() const = 0;
+};

@@ -1,0 +1,212 @@
+#include "data/ServerEngine.h"
+
+#include "data/DataFileTables.h"
+#include "data/LockWaitHandler.h"
+#include "data/ServerDialect.h"
+#include "data/ServerErrors.h"
+#include "data/ServerValues.h"
+#include "data/SqlError.h"
+#include "data/StatementCache.h"
+
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <libpq-fe.h>
+
+namespace {
+
+PGconn* pgConnection(const QString& name) {
+    const QVariant handle = QSqlDatabase::database(name, false).driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+        return nullptr;
+    return *static_cast<PGconn* const*>(handle.data());
+}
+
+// The tables whose rows carry a rowid, which an insert into them hands back.
+bool numbered(const QString& table) {
+    static const QSet<QString> names = [] {
+        QSet<QString> all{"stockvaluetotal"};
+        for (const DataFileTables::Table& t : DataFileTables::tables())
+            all.insert(QString::fromLatin1(t.name).toLower());
+        return all;
+    }();
+    return names.contains(table.toLower());
+}
+
+// An insert into a numbered table also returns the new row's rowid, the server's answer
+// to the file engine's last inserted rowid.
+QString withReturnedRowid(const QString& engineSql) {
+    const QStringList words = engineSql.simplified().split(' ');
+    if (words.size() < 3 || words[0].compare("insert", Qt::CaseInsensitive) != 0 ||
+        words[1].compare("into", Qt::CaseInsensitive) != 0)
+        return engineSql;
+    QString table = words[2].section('(', 0, 0);
+    table.remove('"');
+    if (!numbered(table) || engineSql.contains(" returning ", Qt::CaseInsensitive))
+        return engineSql;
+    return engineSql + " returning rowid";
+}
+
+} // namespace
+
+ServerEngine::ServerEngine(QString connectionName, const Session* session, bool keep)
+    : name(std::move(connectionName)), owner(session), keep(keep),
+      connection(pgConnection(name)) {}
+
+ServerEngine::~ServerEngine() = default;
+
+QSqlQuery& ServerEngine::prepared(const QString& sql) {
+    if (keep) {
+        auto found = kept.find(sql);
+        if (found != kept.end())
+            return *found->second;
+        // Statements built from data (a report's own text) must not grow it for ever.
+        if (kept.size() >= KeptLimit)
+            kept.clear();
+        auto made = std::make_unique<QSqlQuery>(QSqlDatabase::database(name, false));
+        if (!made->prepare(withReturnedRowid(ServerDialect::translate(sql))))
+            throw failure(made->lastError(), sql);
+        return *kept.emplace(sql, std::move(made)).first->second;
+    }
+    once = QSqlQuery(QSqlDatabase::database(name, false));
+    once.setForwardOnly(true);
+    if (!once.prepare(withReturnedRowid(ServerDialect::translate(sql))))
+        throw failure(once.lastError(), sql);
+    return once;
+}
+
+SqlError ServerEngine::failure(const QSqlError& error, const QString& sql) {
+    SqlError failed = ServerErrors::of(error, sql, static_cast<PGconn*>(connection));
+    // Statements that broke with their connection are prepared afresh on the next one.
+    if (failed.meansServerGone())
+        kept.clear();
+    return failed;
+}
+
+QSqlQuery& ServerEngine::execute(const QString& sql, const QVariantList& params) {
+    QSqlQuery* query = &once;
+    if (params.isEmpty()) {
+        // The server prepares only queries and row changes; a statement without values
+        // (a transaction's, a table's) runs as it stands.
+        once = QSqlQuery(QSqlDatabase::database(name, false));
+        once.setForwardOnly(true);
+        if (!once.exec(withReturnedRowid(ServerDialect::translate(sql))))
+            throw failure(once.lastError(), sql);
+    } else {
+        query = &prepared(sql);
+        for (int i = 0; i < params.size(); ++i)
+            query->bindValue(i, ServerValues::bindable(params[i]));
+        if (!query->exec())
+            throw failure(query->lastError(), sql);
+    }
+    if (StatementCache::keepable(sql)) {
+        lastChanges = query->numRowsAffected();
+        if (query->isSelect() && query->last())
+            lastInsert = query->value(0).toLongLong();
+    }
+    return *query;
+}
+
+QSqlQuery ServerEngine::run(const QString& sql, const QVariantList& params) {
+    if (StatementCache::keepable(sql)) {
+        execute(sql, params);
+        return QSqlQuery();
+    }
+    if (params.isEmpty()) {
+        execute(sql, params);
+        return std::move(once);
+    }
+    QSqlQuery query(QSqlDatabase::database(name, false));
+    query.setForwardOnly(true);
+    if (!query.prepare(ServerDialect::translate(sql)))
+        throw failure(query.lastError(), sql);
+    for (const QVariant& param : params)
+        query.addBindValue(ServerValues::bindable(param));
+    if (!query.exec())
+        throw failure(query.lastError(), sql);
+    return query;
+}
+
+void ServerEngine::runAsWritten(const QString& sql) {
+    QSqlQuery query(QSqlDatabase::database(name, false));
+    if (!query.exec(sql))
+        throw failure(query.lastError(), sql);
+}
+
+QVariant ServerEngine::value(const QString& sql, const QVariantList& params) {
+    QSqlQuery& query = execute(sql, params);
+    QVariant first;
+    if (query.next())
+        first = ServerValues::read(query.value(0));
+    query.finish();
+    return first;
+}
+
+std::optional<QVariantList> ServerEngine::firstRow(const QString& sql,
+                                                   const QVariantList& params) {
+    QSqlQuery& query = execute(sql, params);
+    std::optional<QVariantList> row;
+    if (query.next()) {
+        const int count = query.record().count();
+        row.emplace();
+        row->reserve(count);
+        for (int i = 0; i < count; ++i)
+            *row << ServerValues::read(query.value(i));
+    }
+    query.finish();
+    return row;
+}
+
+QList<QVariantList> ServerEngine::rows(const QString& sql, const QVariantList& params) {
+    QSqlQuery& query = execute(sql, params);
+    QList<QVariantList> all;
+    const int count = query.record().count();
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(count);
+        for (int i = 0; i < count; ++i)
+            row << ServerValues::read(query.value(i));
+        all << row;
+    }
+    query.finish();
+    return all;
+}
+
+void ServerEngine::beginWrite() {
+    execute("begin", {});
+    for (int tries = 0;; ++tries) {
+        if (value("select pg_try_advisory_xact_lock(?)", {WriterLock}).toLongLong() != 0)
+            return;
+        if (!LockWaitHandler::keepWaiting(owner, tries)) {
+            tryRun("rollback", {});
+            throw SqlError("database is locked", "BEGIN IMMEDIATE", 5);
+        }
+    }
+}
+
+bool ServerEngine::inTransaction() const {
+    return connection != nullptr &&
+           PQtransactionStatus(static_cast<PGconn*>(connection)) != PQTRANS_IDLE;
+}
+
+bool ServerEngine::tryRun(const QString& sql, const QVariantList& params) {
+    const bool inside = inTransaction();
+    try {
+        if (inside)
+            execute("savepoint try_run", {});
+        execute(sql, params);
+        if (inside)
+            execute("release savepoint try_run", {});
+        return true;
+    } catch (const SqlError& error) {
+        if (inside && !error.meansServerGone()) {
+            try {
+                execute("rollback to savepoint try_run", {});
+            } catch (const SqlError&) {
+            }
+        }
+        return false;
+    }
+}

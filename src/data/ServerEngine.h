@@ -1,0 +1,60 @@
+#pragma once
+
+#include "data/DataEngine.h"
+
+#include <QHashFunctions>
+#include <memory>
+#include <unordered_map>
+
+class QSqlError;
+class Session;
+class SqlError;
+
+// A shop's database on a PostgreSQL server, through Qt's driver. Statements are written for
+// the data file's engine and read through ServerDialect; the driver prepares each on the
+// server, and a session's engine keeps them prepared. Writers queue on one advisory lock
+// taken at the start of every write transaction, as the file's writers queue on its lock.
+class ServerEngine : public DataEngine {
+public:
+    // The advisory lock every workstation's writer takes ("SHOP").
+    static constexpr qlonglong WriterLock = 0x53484f50;
+
+    // `session` (may be null) shows the wait for another counter's writer; `keep` keeps
+    // statements prepared for the life of this object.
+    ServerEngine(QString connectionName, const Session* session, bool keep);
+    ~ServerEngine() override;
+
+    bool isServer() const override { return true; }
+
+    QSqlQuery run(const QString& sql, const QVariantList& params) override;
+    void runAsWritten(const QString& sql) override;
+    QVariant value(const QString& sql, const QVariantList& params) override;
+    std::optional<QVariantList> firstRow(const QString& sql, const QVariantList& params) override;
+    QList<QVariantList> rows(const QString& sql, const QVariantList& params) override;
+
+    void beginWrite() override;
+    bool inTransaction() const override;
+    long long lastInsertId() const override { return lastInsert; }
+    int changes() const override { return lastChanges; }
+
+    // Runs a statement whose failure is harmless without spoiling the transaction around it.
+    bool tryRun(const QString& sql, const QVariantList& params);
+
+private:
+    static constexpr size_t KeptLimit = 256;
+
+    // Runs `sql` with `params`: prepared (and kept, when this engine keeps statements) when
+    // it has values, as it stands when it has none.
+    QSqlQuery& execute(const QString& sql, const QVariantList& params);
+    QSqlQuery& prepared(const QString& sql);
+    SqlError failure(const QSqlError& error, const QString& sql);
+
+    QString name;
+    const Session* owner;
+    bool keep;
+    void* connection; // the driver's PGconn
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> kept;
+    QSqlQuery once;
+    long long lastInsert = 0;
+    int lastChanges = 0;
+};

@@ -1,0 +1,46 @@
+#include "data/ServerErrors.h"
+
+#include <QSqlError>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
+int ServerErrors::codeOf(const QString& sqlState) {
+    if (sqlState.startsWith("08") || sqlState.startsWith("57P") || sqlState == "53300")
+        return SqlError::ServerUnreachable;
+    if (sqlState == "55P03" || sqlState == "40P01" || sqlState == "40001")
+        return SQLITE_BUSY;
+    if (sqlState.startsWith("53"))
+        return SQLITE_FULL;
+    if (sqlState == "42501" || sqlState == "25006")
+        return SQLITE_PERM;
+    if (sqlState.startsWith("23"))
+        return SQLITE_CONSTRAINT;
+    return SQLITE_ERROR;
+}
+
+SqlError ServerErrors::of(const QSqlError& error, const QString& sql, pg_conn* connection) {
+    QString text = error.databaseText().trimmed();
+    if (text.isEmpty())
+        text = error.text().trimmed();
+    // "ERROR:  relation ... does not exist" reads better without the severity.
+    if (text.startsWith("ERROR:"))
+        text = text.mid(6).trimmed();
+    const bool lost = connection == nullptr || PQstatus(connection) == CONNECTION_BAD;
+    const int code = lost ? SqlError::ServerUnreachable : codeOf(error.nativeErrorCode());
+    return SqlError(text, sql, code);
+}
+
+QString ServerErrors::reasonNotOpened(const QSqlError& error) {
+    const QString text = (error.databaseText().isEmpty() ? error.text() : error.databaseText())
+                             .simplified();
+    if (text.contains("password authentication failed") ||
+        text.contains("no password supplied"))
+        return "the server does not accept the user name and password";
+    if (text.contains("role \"") && text.contains("does not exist"))
+        return "the server does not know the user";
+    if (text.contains("database \"") && text.contains("does not exist"))
+        return "there is no such database on the server";
+    if (text.contains("permission denied"))
+        return "the user may not use that database";
+    return "the server can not be reached (" + text + ")";
+}
