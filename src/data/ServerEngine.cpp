@@ -17,9 +17,11 @@
 
 namespace {
 
+// The driver's connection, which it hands over as a PGconn*.
 PGconn* pgConnection(const QString& name) {
-    const QVariant handle = QSqlDatabase::database(name, false).driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "PGconn*") != 0)
+    const QSqlDatabase db = QSqlDatabase::database(name, false);
+    const QVariant handle = db.driver()->handle();
+    if (db.driverName() != "QPSQL" || !handle.isValid())
         return nullptr;
     return *static_cast<PGconn* const*>(handle.data());
 }
@@ -57,24 +59,43 @@ ServerEngine::ServerEngine(QString connectionName, const Session* session, bool 
 
 ServerEngine::~ServerEngine() = default;
 
-QSqlQuery& ServerEngine::prepared(const QString& sql) {
-    if (keep) {
-        auto found = kept.find(sql);
-        if (found != kept.end())
-            return *found->second;
-        // Statements built from data (a report's own text) must not grow it for ever.
-        if (kept.size() >= KeptLimit)
-            kept.clear();
-        auto made = std::make_unique<QSqlQuery>(QSqlDatabase::database(name, false));
-        if (!made->prepare(withReturnedRowid(ServerDialect::translate(sql))))
-            throw failure(made->lastError(), sql);
-        return *kept.emplace(sql, std::move(made)).first->second;
+// The types the server gave the placeholders of the statement this connection prepared
+// last: which of them take numbers.
+QList<bool> ServerEngine::numberPlaceholders() {
+    QSqlQuery types(QSqlDatabase::database(name, false));
+    if (!types.exec("select parameter_types::text[] from pg_prepared_statements "
+                    "order by prepare_time desc limit 1") ||
+        !types.next())
+        return {};
+    QString list = types.value(0).toString();
+    list.remove('{').remove('}').remove('"');
+    QList<bool> numbers;
+    for (const QString& type : list.split(',', Qt::SkipEmptyParts))
+        numbers << (type == "bigint" || type == "integer" || type == "smallint" ||
+                    type == "double precision" || type == "real" || type == "numeric");
+    return numbers;
+}
+
+ServerEngine::Prepared ServerEngine::prepare(const QString& sql) {
+    Prepared made{std::make_unique<QSqlQuery>(QSqlDatabase::database(name, false)), {}};
+    if (!made.query->prepare(withReturnedRowid(ServerDialect::translate(sql))))
+        throw failure(made.query->lastError(), sql);
+    made.numbers = numberPlaceholders();
+    return made;
+}
+
+ServerEngine::Prepared& ServerEngine::prepared(const QString& sql) {
+    if (!keep) {
+        once = prepare(sql);
+        return once;
     }
-    once = QSqlQuery(QSqlDatabase::database(name, false));
-    once.setForwardOnly(true);
-    if (!once.prepare(withReturnedRowid(ServerDialect::translate(sql))))
-        throw failure(once.lastError(), sql);
-    return once;
+    auto found = kept.find(sql);
+    if (found != kept.end())
+        return found->second;
+    // Statements built from data (a report's own text) must not grow it for ever.
+    if (kept.size() >= KeptLimit)
+        kept.clear();
+    return kept.emplace(sql, prepare(sql)).first->second;
 }
 
 SqlError ServerEngine::failure(const QSqlError& error, const QString& sql) {
@@ -85,21 +106,29 @@ SqlError ServerEngine::failure(const QSqlError& error, const QString& sql) {
     return failed;
 }
 
+void ServerEngine::bindAndRun(Prepared& statement, const QString& sql,
+                              const QVariantList& params) {
+    QSqlQuery& query = *statement.query;
+    for (int i = 0; i < params.size(); ++i)
+        query.bindValue(i, ServerValues::bindable(params[i], i < statement.numbers.size() &&
+                                                                 statement.numbers[i]));
+    if (!query.exec())
+        throw failure(query.lastError(), sql);
+}
+
 QSqlQuery& ServerEngine::execute(const QString& sql, const QVariantList& params) {
-    QSqlQuery* query = &once;
+    QSqlQuery* query = nullptr;
     if (params.isEmpty()) {
         // The server prepares only queries and row changes; a statement without values
         // (a transaction's, a table's) runs as it stands.
-        once = QSqlQuery(QSqlDatabase::database(name, false));
-        once.setForwardOnly(true);
-        if (!once.exec(withReturnedRowid(ServerDialect::translate(sql))))
-            throw failure(once.lastError(), sql);
-    } else {
-        query = &prepared(sql);
-        for (int i = 0; i < params.size(); ++i)
-            query->bindValue(i, ServerValues::bindable(params[i]));
-        if (!query->exec())
+        once = Prepared{std::make_unique<QSqlQuery>(QSqlDatabase::database(name, false)), {}};
+        query = once.query.get();
+        if (!query->exec(withReturnedRowid(ServerDialect::translate(sql))))
             throw failure(query->lastError(), sql);
+    } else {
+        Prepared& statement = prepared(sql);
+        bindAndRun(statement, sql, params);
+        query = statement.query.get();
     }
     if (StatementCache::keepable(sql)) {
         lastChanges = query->numRowsAffected();
@@ -116,17 +145,12 @@ QSqlQuery ServerEngine::run(const QString& sql, const QVariantList& params) {
     }
     if (params.isEmpty()) {
         execute(sql, params);
-        return std::move(once);
+        return std::move(*once.query);
     }
-    QSqlQuery query(QSqlDatabase::database(name, false));
-    query.setForwardOnly(true);
-    if (!query.prepare(ServerDialect::translate(sql)))
-        throw failure(query.lastError(), sql);
-    for (const QVariant& param : params)
-        query.addBindValue(ServerValues::bindable(param));
-    if (!query.exec())
-        throw failure(query.lastError(), sql);
-    return query;
+    // The caller's query is its own, to read while other statements run.
+    Prepared own = prepare(sql);
+    bindAndRun(own, sql, params);
+    return std::move(*own.query);
 }
 
 void ServerEngine::runAsWritten(const QString& sql) {

@@ -45,16 +45,26 @@ private:
 
     // Runs `sql` with `params`: prepared (and kept, when this engine keeps statements) when
     // it has values, as it stands when it has none.
+    // A statement prepared on the server, and which of its placeholders take numbers.
+    struct Prepared {
+        std::unique_ptr<QSqlQuery> query;
+        QList<bool> numbers;
+    };
+
     QSqlQuery& execute(const QString& sql, const QVariantList& params);
-    QSqlQuery& prepared(const QString& sql);
+    Prepared prepare(const QString& sql);
+    // The statement kept for `sql`, or made for this run alone.
+    Prepared& prepared(const QString& sql);
+    QList<bool> numberPlaceholders();
+    void bindAndRun(Prepared& statement, const QString& sql, const QVariantList& params);
     SqlError failure(const QSqlError& error, const QString& sql);
 
     QString name;
     const Session* owner;
     bool keep;
     void* connection; // the driver's PGconn
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> kept;
-    QSqlQuery once;
+    std::unordered_map<QString, Prepared> kept;
+    Prepared once;
     long long lastInsert = 0;
     int lastChanges = 0;
 };

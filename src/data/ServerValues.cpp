@@ -2,11 +2,14 @@
 
 #include <QDateTime>
 
-QVariant ServerValues::bindable(const QVariant& value) {
+QVariant ServerValues::bindable(const QVariant& value, bool number) {
     if (value.isNull())
         return QVariant(QMetaType::fromType<QString>());
     switch (value.typeId()) {
     case QMetaType::QString:
+        if (number && value.toString().trimmed().isEmpty())
+            return QVariant(QMetaType::fromType<QString>());
+        return value;
     case QMetaType::Double:
     case QMetaType::LongLong:
         return value;

@@ -8,6 +8,8 @@
 // column as a null text.
 class ServerValues {
 public:
-    static QVariant bindable(const QVariant& value);
+    // `number`: the placeholder takes a number, where an empty text means no value (the
+    // file keeps it as an empty text, which reads back as 0).
+    static QVariant bindable(const QVariant& value, bool number = false);
     static QVariant read(const QVariant& value);
 };

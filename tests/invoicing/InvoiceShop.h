@@ -39,9 +39,9 @@ inline TestItem item(const QString& code, const QString& name) {
 
 inline void addItem(const Database& db, const TestItem& item) {
     db.run("insert into stock (Itemcode, itemname, stp, UNT, stax, Stock, strp, perpr, Fdisc, "
-           "Loc, Retail, form, cmp, Pack) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '')",
+           "Loc, Retail, form, cmp, Pack) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
            {item.code, item.name, item.stp, item.unt, item.stax, item.stock, item.strp, item.perpr,
-            item.fdisc, item.loc, item.retail, item.form, item.cmp});
+            item.fdisc, item.loc, item.retail, item.form, item.cmp, QString("")});
 }
 
 inline void addCustomer(const Database& db, long long accno, const QString& name,

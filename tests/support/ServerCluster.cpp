@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <unistd.h>
 
@@ -47,11 +50,18 @@ ServerCluster::ServerCluster() {
     started =
         run(binary("pg_ctl"),
             {"-D", data, "-l", folder.path() + "/server.log", "-w", "-o",
-             QString("-k %1 -c listen_addresses= -p %2 -c fsync=off").arg(folder.path()).arg(Port),
+             QString("-k %1 -c listen_addresses= -p %2 -c fsync=off -c synchronous_commit=off "
+                     "-c full_page_writes=off")
+                 .arg(folder.path())
+                 .arg(Port),
              "start"});
 }
 
 ServerCluster::~ServerCluster() {
+    if (QSqlDatabase::contains("server-cluster-admin")) {
+        QSqlDatabase::database("server-cluster-admin", false).close();
+        QSqlDatabase::removeDatabase("server-cluster-admin");
+    }
     if (started)
         run(binary("pg_ctl"), {"-D", folder.path() + "/data", "-m", "immediate", "-w", "stop"});
 }
@@ -83,4 +93,51 @@ bool ServerCluster::createDatabase(const QString& name) {
         return false;
     return run(binary("createdb"),
                {"-h", folder.path(), "-p", QString::number(Port), "-U", user(), name});
+}
+
+DataLocation ServerCluster::location(const QString& name) const {
+    DataLocation where;
+    where.engine = DataLocation::Engine::Server;
+    where.host = folder.path();
+    where.port = Port;
+    where.database = name;
+    where.user = user();
+    return where;
+}
+
+bool ServerCluster::administer(const QString& sql) {
+    if (!started)
+        return false;
+    const QString connection = "server-cluster-admin";
+    bool done = false;
+    {
+        QSqlDatabase db = QSqlDatabase::contains(connection)
+                              ? QSqlDatabase::database(connection, false)
+                              : QSqlDatabase::addDatabase("QPSQL", connection);
+        if (!db.isOpen()) {
+            db.setHostName(folder.path());
+            db.setPort(Port);
+            db.setUserName(user());
+            db.setDatabaseName("postgres");
+            if (!db.open()) {
+                why = db.lastError().text();
+                return false;
+            }
+        }
+        QSqlQuery query(db);
+        done = query.exec(sql);
+        if (!done)
+            why = sql + ": " + query.lastError().text();
+    }
+    return done;
+}
+
+bool ServerCluster::copyDatabase(const QString& source, const QString& name) {
+    // A file copy of the source's folder: far quicker than writing it anew through the log.
+    return administer(QString("create database \"%1\" template \"%2\" strategy file_copy")
+                          .arg(name, source));
+}
+
+bool ServerCluster::dropDatabase(const QString& name) {
+    return administer(QString("drop database if exists \"%1\" with (force)").arg(name));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/DataLocation.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -24,8 +26,16 @@ public:
 
     // An empty database of that name, made afresh; false (and failure()) when it cannot be.
     bool createDatabase(const QString& name);
+    // A database copied from `source`, which no connection may hold; false (and failure())
+    // when it cannot be.
+    bool copyDatabase(const QString& source, const QString& name);
+    bool dropDatabase(const QString& name);
+    // Where a session finds database `name` of this cluster.
+    DataLocation location(const QString& name) const;
 
 private:
+    // Runs a statement on the cluster's own database, outside any transaction.
+    bool administer(const QString& sql);
     bool run(const QString& program, const QStringList& arguments, int timeoutMs = 60000);
     QString binary(const QString& name) const;
 

@@ -1,12 +1,16 @@
 #include "TestWorkstation.h"
 
+#include "ServerCluster.h"
 #include "data/DataFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QCoreApplication>
 #include <QTest>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -15,6 +19,10 @@ namespace {
 class PreparedFiles {
 public:
     QString find(const QString& id) const { return files.value(id); }
+    QString remember(const QString& id, const QString& name) {
+        files.insert(id, name);
+        return name;
+    }
     QString keep(const QString& id, const QString& source) {
         const QString path = dir.filePath(QString("prepared-%1.db").arg(files.size()));
         if (!dir.isValid() || !QFile::copy(source, path))
@@ -34,7 +42,33 @@ PreparedFiles& preparedFiles() {
     return files;
 }
 
+// The cluster every server-engine shop of this test program lives on. A machine that cannot
+// start one reports the whole program as skipped (ctest's SKIP_RETURN_CODE), never as passed.
+// Stopped with the application, while Qt's connections still exist.
+ServerCluster& cluster() {
+    static ServerCluster* running = [] {
+        auto* made = new ServerCluster;
+        qAddPostRoutine([] { delete running; });
+        return made;
+    }();
+    if (!running->running()) {
+        qWarning("PostgreSQL runs SKIPPED: %s", qPrintable(running->failure()));
+        std::fflush(nullptr);
+        std::_Exit(77);
+    }
+    return *running;
+}
+
+QString newDatabaseName() {
+    static int made = 0;
+    return QString("shop_%1").arg(++made);
+}
+
 } // namespace
+
+bool TestWorkstation::onServer() {
+    return qEnvironmentVariable("SHOPDESK_TEST_ENGINE") == "server";
+}
 
 TestWorkstation::TestWorkstation(const QString& name)
     : currentSession(std::make_unique<Session>(name, HomeFolders::resolve(dir.path()), fakeClock,
@@ -44,6 +78,14 @@ TestWorkstation::TestWorkstation(const QString& name)
 
 TestWorkstation::~TestWorkstation() {
     DataFile::close(*currentSession);
+    dropOwnDatabase();
+}
+
+void TestWorkstation::dropOwnDatabase() {
+    if (ownsDatabase && !cluster().dropDatabase(dataPath))
+        qWarning("Could not drop the test database %s: %s", qPrintable(dataPath),
+                 qPrintable(cluster().failure()));
+    ownsDatabase = false;
 }
 
 void TestWorkstation::createShop() {
@@ -66,11 +108,25 @@ QString TestWorkstation::preparedFile(const QString& key, const ShopFill& fill) 
     if (fill) {
         maker.createShop();
         fill(maker);
+    } else if (onServer()) {
+        maker.dataPath = newDatabaseName();
+        if (!cluster().createDatabase(maker.dataPath))
+            qFatal("Could not create the test database: %s", qPrintable(cluster().failure()));
+        maker.ownsDatabase = true;
+        const auto result = DataFile::create(maker.session(), cluster().location(maker.dataPath));
+        if (!result.ok)
+            qFatal("Could not set up the test database: %s", qPrintable(result.error));
     } else {
         maker.dataPath = maker.session().folders().defaultDataFile();
         const auto result = DataFile::create(maker.session(), maker.dataPath);
         if (!result.ok)
             qFatal("Could not create the test data file: %s", qPrintable(result.error));
+    }
+    if (onServer()) {
+        // The maker's database stays, as the template of every copy.
+        DataFile::close(maker.session());
+        maker.ownsDatabase = false;
+        return preparedFiles().remember(id, maker.dataPath);
     }
     // Everything into the file itself, so that the file alone is the whole shop.
     const auto checkpoint = maker.db().firstRow("PRAGMA wal_checkpoint(TRUNCATE)");
@@ -82,6 +138,15 @@ QString TestWorkstation::preparedFile(const QString& key, const ShopFill& fill) 
 
 void TestWorkstation::openCopyOf(const QString& prepared) {
     DataFile::close(*currentSession);
+    if (onServer()) {
+        dropOwnDatabase();
+        dataPath = newDatabaseName();
+        if (!cluster().copyDatabase(prepared, dataPath))
+            qFatal("Could not copy the test database: %s", qPrintable(cluster().failure()));
+        ownsDatabase = true;
+        joinShop(dataPath);
+        return;
+    }
     dataPath = currentSession->folders().defaultDataFile();
     for (const char* side : {"", "-wal", "-shm"})
         QFile::remove(dataPath + side);
@@ -92,7 +157,8 @@ void TestWorkstation::openCopyOf(const QString& prepared) {
 
 void TestWorkstation::joinShop(const QString& path) {
     dataPath = path;
-    const auto result = DataFile::open(*currentSession, dataPath);
+    const auto result = onServer() ? DataFile::open(*currentSession, cluster().location(path))
+                                   : DataFile::open(*currentSession, dataPath);
     if (!result.ok)
         qFatal("Could not open the test data file: %s", qPrintable(result.error));
 }

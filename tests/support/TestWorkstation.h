@@ -11,7 +11,9 @@
 
 // One workstation for a test: its own home in a temporary folder, a fake clock,
 // a scripted prompter and a session. `createShop` gives it a data file of its own;
-// `joinShopOf` makes this workstation use another one's data file.
+// `joinShopOf` makes this workstation use another one's data file. With
+// SHOPDESK_TEST_ENGINE=server the shop is a database on a private PostgreSQL cluster that
+// the test program starts, and dataFile() is that database's name.
 class TestWorkstation {
 public:
     // Rounds of the password hashes a test session makes: enough to run the whole derivation,
@@ -36,6 +38,9 @@ public:
     void joinShopOf(const TestWorkstation& other) { joinShop(other.dataFile()); }
     void joinShop(const QString& path);
 
+    // Whether this test program runs its shops on the server engine.
+    static bool onServer();
+
     Session& session() { return *currentSession; }
     Database db() const { return Database(*currentSession); }
     FakeClock& clock() { return fakeClock; }
@@ -48,7 +53,10 @@ private:
     QString preparedFile(const QString& key, const ShopFill& fill);
     void openCopyOf(const QString& prepared);
 
+    void dropOwnDatabase();
+
     QTemporaryDir dir;
+    bool ownsDatabase = false;
     FakeClock fakeClock;
     ScriptedPrompter scriptedPrompter;
     std::unique_ptr<Session> currentSession;
