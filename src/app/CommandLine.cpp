@@ -23,6 +23,25 @@ QString readSizes(const QCommandLineParser& parser, const QList<QCommandLineOpti
     return {};
 }
 
+// "HOST[:PORT]/DATABASE" into the command line; the error text is empty when it reads.
+QString readServer(const QString& text, CommandLine& into) {
+    // The host may be the folder of a local server's socket: the database follows the last /.
+    const QString address = text.section('/', 0, -2);
+    into.serverDatabase = text.section('/', -1);
+    into.serverHost = address.section(':', 0, 0);
+    if (address.contains(':')) {
+        bool ok = false;
+        into.serverPort = address.section(':', 1).toInt(&ok);
+        if (!ok || into.serverPort < 1 || into.serverPort > 65535)
+            return QString("--server takes HOST:PORT/DATABASE with a port of 1 to 65535, not "
+                           "'%1'.")
+                .arg(text);
+    }
+    if (into.serverHost.isEmpty() || into.serverDatabase.isEmpty())
+        return QString("--server takes HOST/DATABASE or HOST:PORT/DATABASE, not '%1'.").arg(text);
+    return {};
+}
+
 } // namespace
 
 CommandLine CommandLine::parse(const QStringList& arguments) {
@@ -37,12 +56,42 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                                      "  restore N    put copy number N in the data file's place "
                                      "(the current\n"
                                      "               file is kept beside it); close ShopDesk on "
-                                     "every counter first");
+                                     "every counter first\n"
+                                     "  copy-data FROM TO\n"
+                                     "               copy a whole shop: FROM and TO are each a "
+                                     "data file or\n"
+                                     "               \"server\" (the server set with --server); "
+                                     "TO must hold\n"
+                                     "               no shop yet; rows and money totals are "
+                                     "checked after\n\n"
+                                     "Counters on several computers share one shop on a "
+                                     "PostgreSQL server.\n"
+                                     "On the server, once: create a user with a password and an "
+                                     "empty\n"
+                                     "database that it owns, e.g. as the postgres user:\n"
+                                     "  createuser --pwprompt shop\n"
+                                     "  createdb --owner=shop shop\n"
+                                     "and let the counters' computers reach it (listen_addresses "
+                                     "in\n"
+                                     "postgresql.conf, a line for their network in pg_hba.conf). "
+                                     "On each\n"
+                                     "counter, once: shopdesk --server HOST/shop --user shop "
+                                     "init\n"
+                                     "(the first counter sets the shop up; to bring an existing "
+                                     "data file,\n"
+                                     "run copy-data FILE server on it instead of init).");
     const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
     const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
     const QCommandLineOption home("home", "Keep this workstation's files under DIR.", "DIR");
     const QCommandLineOption data(
         "data", "Use (and remember) the data file FILE, e.g. another workstation's.", "FILE");
+    const QCommandLineOption server(
+        "server",
+        "Use (and remember) the shop's database DATABASE on the PostgreSQL server HOST (port "
+        "5432 unless given); asks for the password once and keeps it in a file only this "
+        "user can read.",
+        "HOST[:PORT]/DATABASE");
+    const QCommandLineOption user("user", "With --server: the server's user NAME.", "NAME");
     const QCommandLineOption workstation(
         "workstation", "Name this workstation NAME (remembered) instead of the host name.", "NAME");
     const QList<QCommandLineOption> sizeOptions{
@@ -50,10 +99,12 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         {"customers", "sample-shop: make N customers (300).", "N"},
         {"parties", "sample-shop: make N parties (40).", "N"},
         {"days", "sample-shop: make N days of business up to today (365).", "N"}};
-    parser.addOptions({help, version, home, data, workstation});
+    parser.addOptions({help, version, home, data, server, user, workstation});
     parser.addOptions(sizeOptions);
     parser.addPositionalArgument(
-        "command", "init, sample-shop, restore [N], or nothing to start the program.", "[command]");
+        "command",
+        "init, sample-shop, restore [N], copy-data FROM TO, or nothing to start the program.",
+        "[command]");
 
     CommandLine result;
     // Parsed before the application object exists, which is where the parser would take the
@@ -67,6 +118,21 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     result.home = parser.value(home);
     result.dataFile = parser.value(data);
     result.workstation = parser.value(workstation);
+    if (parser.isSet(server) || parser.isSet(user)) {
+        QString error;
+        if (parser.isSet(data))
+            error = "--data and --server name two places for the shop: give one.";
+        else if (!parser.isSet(server) || parser.value(user).isEmpty())
+            error = "--server and --user go together.";
+        else
+            error = readServer(parser.value(server), result);
+        result.serverUser = parser.value(user);
+        if (!error.isEmpty()) {
+            result.command = Command::Invalid;
+            result.error = error;
+            return result;
+        }
+    }
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(help))
         result.command = Command::Help;
@@ -90,6 +156,15 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                                    .arg(positional[1]);
                 return result;
             }
+        }
+    } else if (positional.constFirst() == "copy-data" && positional.size() == 3) {
+        result.command = Command::CopyData;
+        result.copyFrom = positional[1];
+        result.copyTo = positional[2];
+        if (result.copyFrom == result.copyTo) {
+            result.command = Command::Invalid;
+            result.error = "copy-data copies from one place to another, not onto itself.";
+            return result;
         }
     } else {
         result.command = Command::Invalid;

@@ -7,12 +7,20 @@
 
 // What the program was asked to do from the command line.
 struct CommandLine {
-    enum class Command { Window, Init, SampleShop, Restore, Help, Version, Invalid };
+    enum class Command { Window, Init, SampleShop, Restore, CopyData, Help, Version, Invalid };
 
     Command command = Command::Window;
     QString home;
     QString dataFile;
     QString workstation;
+    // --server HOST[:PORT]/DATABASE and --user NAME: the shop's database on a server.
+    QString serverHost;
+    int serverPort = 5432;
+    QString serverDatabase;
+    QString serverUser;
+    // copy-data: each a data file's path or "server" (the workstation's server).
+    QString copyFrom;
+    QString copyTo;
     SampleShopOptions sampleShop;
     // restore: the number of the copy to put in place; 0 lists the copies.
     int restoreChoice = 0;

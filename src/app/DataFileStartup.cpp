@@ -20,11 +20,19 @@ bool DataFileStartup::connect() {
     bool found = false;
     ConnectionSettings settings = ConnectionSettings::load(machine, &found);
     const bool freshHome = !found;
-    if (settings.dataFile.isEmpty())
-        settings.dataFile = session.folders().defaultDataFile();
-    if (freshHome)
+    const DataLocation location = settings.location(session.folders().defaultDataFile());
+    if (freshHome) {
+        settings.useFile(location.file);
         settings.save(machine);
-    path = settings.dataFile;
+    }
+    path = location.describe();
+    if (location.isServer()) {
+        // A server's shop is set up on first use; there is no file to repair.
+        const auto opened = DataFile::open(session, location);
+        if (!opened.ok)
+            session.prompter().inform(opened.error, ValidationTitle, Prompter::Icon::Critical);
+        return opened.ok;
+    }
 
     if (freshHome && !QFileInfo::exists(path)) {
         const auto created = DataFile::create(session, path);

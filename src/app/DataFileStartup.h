@@ -7,7 +7,8 @@ class Session;
 
 // Brings a session to an open data file: a fresh home gets a fresh file; a missing file
 // that the connection settings name, or a damaged one, is reported as "Data Validation";
-// a damaged file is repaired once and tried again.
+// a damaged file is repaired once and tried again. A shop on a server is opened (and set up
+// when its database is empty).
 class DataFileStartup {
 public:
     using StatusSink = std::function<void(const QString&)>;
@@ -18,6 +19,7 @@ public:
     // user has already been told why.
     bool connect();
 
+    // The data file's path, or the server's database for messages.
     const QString& dataFilePath() const { return path; }
 
 private:

@@ -20,10 +20,13 @@
 #include "data/DataFileRestore.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
+#include "data/ShopCopy.h"
 #include "data/SqlError.h"
 #include "sample/SampleShop.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <functional>
@@ -43,17 +46,22 @@ struct OpenedFile {
 std::optional<OpenedFile> openOrCreate(Session& session, const HomeFolders& folders,
                                        Prompter& prompter) {
     ConnectionSettings settings = ConnectionSettings::load(folders.machine());
-    if (settings.dataFile.isEmpty()) {
-        settings.dataFile = folders.defaultDataFile();
+    const DataLocation location = settings.location(folders.defaultDataFile());
+    if (!location.isServer() && settings.dataFile.isEmpty()) {
+        settings.useFile(location.file);
         settings.save(folders.machine());
     }
-    const bool exists = QFileInfo::exists(settings.dataFile);
-    if (exists) {
+    bool exists = true;
+    if (location.isServer()) {
+        DataFileStartup startup(session);
+        if (!startup.connect())
+            return std::nullopt;
+    } else if ((exists = QFileInfo::exists(location.file))) {
         DataFileStartup startup(session);
         if (!startup.connect())
             return std::nullopt;
     } else {
-        const auto created = DataFile::create(session, settings.dataFile);
+        const auto created = DataFile::create(session, location.file);
         if (!created.ok) {
             prompter.inform(created.error, "Data Validation", Prompter::Icon::Critical);
             return std::nullopt;
@@ -68,7 +76,7 @@ std::optional<OpenedFile> openOrCreate(Session& session, const HomeFolders& fold
         DataFile::close(session);
         return std::nullopt;
     }
-    return OpenedFile{settings.dataFile, exists};
+    return OpenedFile{location.describe(), exists};
 }
 
 // A command without windows: a console session on the workstation's data file, opened or
@@ -106,6 +114,8 @@ int Program::runCommand(const CommandLine& commandLine) {
         return sampleShop(commandLine);
     case CommandLine::Command::Restore:
         return restore(commandLine);
+    case CommandLine::Command::CopyData:
+        return copyData(commandLine);
     case CommandLine::Command::Window:
         break;
     }
@@ -192,6 +202,63 @@ int Program::restore(const CommandLine& commandLine) {
         out << QString("  %1 %2 rows").arg(table.table, -12).arg(table.rows) << "\n";
     (result.restored ? out : err) << result.message << Qt::endl;
     return result.restored ? 0 : 1;
+}
+
+int Program::copyData(const CommandLine& commandLine) {
+    const WorkstationSetup setup = WorkstationSetup::from(commandLine);
+    const ConnectionSettings settings = ConnectionSettings::load(setup.folders().machine());
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    // "server" is this workstation's server; anything else a data file.
+    const auto placeOf = [&](const QString& given) -> std::optional<DataLocation> {
+        if (given != "server")
+            return DataLocation::ofFile(QDir(given).absolutePath());
+        const DataLocation server = settings.location({});
+        if (!server.isServer()) {
+            err << "This workstation has no server: give it with --server HOST/DATABASE --user "
+                   "NAME."
+                << Qt::endl;
+            return std::nullopt;
+        }
+        return server;
+    };
+    const auto from = placeOf(commandLine.copyFrom);
+    const auto to = placeOf(commandLine.copyTo);
+    if (!from || !to)
+        return 2;
+    SystemClock clock;
+    ConsolePrompter prompter;
+    const Session source(setup.name(), setup.folders(), clock, prompter);
+    const Session target(setup.name(), setup.folders(), clock, prompter);
+    const auto opened = DataFile::open(source, *from);
+    if (!opened.ok) {
+        err << opened.error << Qt::endl;
+        return 1;
+    }
+    const bool newFile = !to->isServer() && !QFileInfo::exists(to->file);
+    const auto made = newFile ? DataFile::create(target, to->file) : DataFile::open(target, *to);
+    if (!made.ok) {
+        err << made.error << Qt::endl;
+        DataFile::close(source);
+        return 1;
+    }
+    const ShopCopy::Result result =
+        ShopCopy(Database(source), Database(target)).copy([&out](const QString& table) {
+            out << "  " << table << Qt::endl;
+        });
+    for (const ShopCopy::Table& table : result.tables)
+        if (!table.matches)
+            err << QString("  %1: %2 rows, not the same on both sides")
+                       .arg(table.name)
+                       .arg(table.rows)
+                << Qt::endl;
+    DataFile::close(target);
+    DataFile::close(source);
+    // A file made for a copy that failed holds nothing worth keeping.
+    if (!result.ok && newFile)
+        QFile::remove(to->file);
+    (result.ok ? out : err) << result.message << Qt::endl;
+    return result.ok ? 0 : 1;
 }
 
 int Program::runWindows(QApplication& app, const CommandLine& commandLine) {

@@ -13,4 +13,5 @@ private:
     static int init(const CommandLine& commandLine);
     static int sampleShop(const CommandLine& commandLine);
     static int restore(const CommandLine& commandLine);
+    static int copyData(const CommandLine& commandLine);
 };

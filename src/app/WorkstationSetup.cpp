@@ -1,6 +1,7 @@
 #include "app/WorkstationSetup.h"
 
 #include "app/CommandLine.h"
+#include "app/ConsolePassword.h"
 #include "base/MachineFolder.h"
 #include "data/ConnectionSettings.h"
 
@@ -17,7 +18,14 @@ WorkstationSetup WorkstationSetup::from(const CommandLine& commandLine) {
         machine.setWorkstationName(commandLine.workstation);
     if (!commandLine.dataFile.isEmpty()) {
         ConnectionSettings settings = ConnectionSettings::load(folders.machine());
-        settings.dataFile = QDir(commandLine.dataFile).absolutePath();
+        settings.useFile(QDir(commandLine.dataFile).absolutePath());
+        settings.save(folders.machine());
+    } else if (!commandLine.serverHost.isEmpty()) {
+        ConnectionSettings settings = ConnectionSettings::load(folders.machine());
+        const QString password = ConsolePassword::read(
+            QString("Password of %1 on %2: ").arg(commandLine.serverUser, commandLine.serverHost));
+        settings.useServer(commandLine.serverHost, commandLine.serverPort,
+                           commandLine.serverDatabase, commandLine.serverUser, password);
         settings.save(folders.machine());
     }
     QString name = machine.workstationName();

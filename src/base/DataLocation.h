@@ -26,6 +26,7 @@ struct DataLocation {
     QString describe() const {
         if (!isServer())
             return file;
-        return QString("database %1 on the server %2").arg(database, host.isEmpty() ? "localhost" : host);
+        return QString("database %1 on the server %2")
+            .arg(database, host.isEmpty() ? "localhost" : host);
     }
 };

@@ -22,6 +22,7 @@ ConnectionSettings ConnectionSettings::load(const QString& machineFolder, bool* 
     settings.dataFile = file.value("dataFile").toString();
     settings.host = file.value("host").toString();
     settings.port = file.value("port", settings.port).toInt();
+    settings.database = file.value("database").toString();
     settings.user = file.value("user").toString();
     settings.password = file.value("password", settings.password).toString();
     return settings;
@@ -44,10 +45,40 @@ bool ConnectionSettings::save(const QString& machineFolder) const {
     file.setValue("dataFile", dataFile);
     file.setValue("host", host);
     file.setValue("port", port);
+    file.setValue("database", database);
     file.setValue("user", user);
     file.setValue("password", password);
     file.endGroup();
     file.sync();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return file.status() == QSettings::NoError;
+}
+
+DataLocation ConnectionSettings::location(const QString& defaultFile) const {
+    if (engine != ServerEngine)
+        return DataLocation::ofFile(dataFile.isEmpty() ? defaultFile : dataFile);
+    DataLocation where;
+    where.engine = DataLocation::Engine::Server;
+    where.host = host;
+    where.port = port;
+    where.database = database;
+    where.user = user;
+    where.password = password;
+    return where;
+}
+
+void ConnectionSettings::useFile(const QString& path) {
+    engine = FileEngine;
+    dataFile = path;
+}
+
+void ConnectionSettings::useServer(const QString& serverHost, int serverPort,
+                                   const QString& databaseName, const QString& userName,
+                                   const QString& userPassword) {
+    engine = ServerEngine;
+    host = serverHost;
+    port = serverPort;
+    database = databaseName;
+    user = userName;
+    password = userPassword;
 }

@@ -105,6 +105,8 @@ DataConnection::Result openServer(const QString& connectionName, const DataLocat
         database.run("set client_encoding to 'UTF8'");
         database.run("set datestyle to 'ISO, YMD'");
         database.run("set standard_conforming_strings to on");
+        // The server's notices (a table already there) are not for the shop keeper.
+        database.run("set client_min_messages to warning");
         if (mode == DataConnection::Mode::ReadOnly)
             database.run("set default_transaction_read_only to on");
     } catch (const SqlError& error) {

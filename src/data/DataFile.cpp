@@ -104,8 +104,8 @@ DataConnection::Result DataFile::create(const Session& session, const DataLocati
     try {
         const Database db(session);
         if (!emptyServerDatabase(db))
-            return closedWith(session, QString("The %1 already holds a shop's data.")
-                                           .arg(location.describe()));
+            return closedWith(
+                session, QString("The %1 already holds a shop's data.").arg(location.describe()));
         makeFresh(db);
     } catch (const SqlError& error) {
         return closedWith(session, error.description());

@@ -31,10 +31,9 @@ SqlError ServerErrors::of(const QSqlError& error, const QString& sql, pg_conn* c
 }
 
 QString ServerErrors::reasonNotOpened(const QSqlError& error) {
-    const QString text = (error.databaseText().isEmpty() ? error.text() : error.databaseText())
-                             .simplified();
-    if (text.contains("password authentication failed") ||
-        text.contains("no password supplied"))
+    const QString text =
+        (error.databaseText().isEmpty() ? error.text() : error.databaseText()).simplified();
+    if (text.contains("password authentication failed") || text.contains("no password supplied"))
         return "the server does not accept the user name and password";
     if (text.contains("role \"") && text.contains("does not exist"))
         return "the server does not know the user";

@@ -134,8 +134,8 @@ bool ServerCluster::administer(const QString& sql) {
 
 bool ServerCluster::copyDatabase(const QString& source, const QString& name) {
     // A file copy of the source's folder: far quicker than writing it anew through the log.
-    return administer(QString("create database \"%1\" template \"%2\" strategy file_copy")
-                          .arg(name, source));
+    return administer(
+        QString("create database \"%1\" template \"%2\" strategy file_copy").arg(name, source));
 }
 
 bool ServerCluster::dropDatabase(const QString& name) {

@@ -3,11 +3,11 @@
 #include "ServerCluster.h"
 #include "data/DataFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QCoreApplication>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
