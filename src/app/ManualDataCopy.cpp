@@ -14,7 +14,7 @@
 
 namespace {
 QString dataFileName(const Session& session) {
-    return QFileInfo(Database(session).connection().databaseName()).fileName();
+    return Database(session).location().copyName();
 }
 } // namespace
 
@@ -32,7 +32,7 @@ namespace {
 // job goes.
 class CopyJob : public QObject {
 public:
-    CopyJob(Session& session, DataFileCopy copy, const QString& source, const QDateTime& made,
+    CopyJob(Session& session, DataFileCopy copy, const DataLocation& source, const QDateTime& made,
             QObject* parent)
         : QObject(parent), session(session), progress(this, session) {
         thread = QThread::create([this, copy = std::move(copy), source, made] {
@@ -74,7 +74,7 @@ private:
 } // namespace
 
 QObject* ManualDataCopy::start(QObject* parent) const {
-    const QString source = Database(session).connection().databaseName();
+    const DataLocation source = Database(session).location();
     return new CopyJob(session, DataFileCopy(folder(), dataFileName(session)), source,
                        session.clock().now(), parent);
 }

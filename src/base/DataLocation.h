@@ -22,6 +22,8 @@ struct DataLocation {
         return location;
     }
     bool isServer() const { return engine == Engine::Server; }
+    // The name of a copy of this shop: the file's own name, or the database's as a file.
+    QString copyName() const { return isServer() ? database + ".db" : file.section('/', -1); }
     // For messages: the file's path, or the database and its server.
     QString describe() const {
         if (!isServer())

@@ -1,9 +1,13 @@
 #include "data/DataFileCopy.h"
 
 #include "base/Progress.h"
+#include "data/DataConnection.h"
+#include "data/DataFile.h"
+#include "data/DataFileSchema.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/RawConnection.h"
+#include "data/ShopCopy.h"
 #include "data/SqlError.h"
 #include "data/VerifiedCopy.h"
 
@@ -46,19 +50,78 @@ QString DataFileCopy::reserveTemporary(QString& temporary) const {
     return {};
 }
 
+QString DataFileCopy::copyFromServer(const Database& source, const QString& temporary) {
+    static std::atomic<int> copies = 0;
+    const QString connection = QString("server-copy-%1").arg(++copies);
+    const auto opened = DataConnection::open(connection, temporary);
+    if (!opened.ok)
+        return opened.error;
+    QString failure;
+    try {
+        const Database copy(connection);
+        DataFileSchema::create(copy);
+        DataFile::prepare(copy);
+        const ShopCopy::Result result = ShopCopy(source, copy).copy();
+        if (!result.ok)
+            failure = result.message;
+        // A copy that stands alone: no log files are needed beside it to read it.
+        copy.value("PRAGMA journal_mode=DELETE");
+    } catch (const SqlError& error) {
+        failure = FailureCause::of(error);
+    }
+    DataConnection::close(connection);
+    return failure;
+}
+
 QString DataFileCopy::make(const Database& db, const QDateTime& made) const {
     QString temporary;
     if (const QString failure = reserveTemporary(temporary); !failure.isEmpty())
         return failure;
-    try {
-        db.run("VACUUM INTO ?", {temporary});
-    } catch (const SqlError& error) {
-        QFile::remove(temporary);
-        return notMade(FailureCause::of(error));
+    if (db.isServer()) {
+        if (const QString failure = copyFromServer(db, temporary); !failure.isEmpty()) {
+            QFile::remove(temporary);
+            return notMade(failure);
+        }
+    } else {
+        try {
+            db.run("VACUUM INTO ?", {temporary});
+        } catch (const SqlError& error) {
+            QFile::remove(temporary);
+            return notMade(FailureCause::of(error));
+        }
     }
     if (const QString failure = VerifiedCopy::promote(temporary, path(), made); !failure.isEmpty())
         return notMade(failure);
     return {};
+}
+
+DataFileCopy::Online DataFileCopy::makeOnline(const DataLocation& source, const QDateTime& made,
+                                              Progress& progress,
+                                              const std::atomic<bool>& stop) const {
+    if (!source.isServer())
+        return makeOnline(source.file, made, progress, stop);
+    static std::atomic<int> readers = 0;
+    const QString connection = QString("server-copy-source-%1").arg(++readers);
+    const auto opened = DataConnection::open(connection, source, DataConnection::Mode::ReadOnly);
+    if (!opened.ok)
+        return {notMade(opened.error)};
+    QString temporary;
+    QString failure = reserveTemporary(temporary);
+    if (failure.isEmpty()) {
+        progress.start(1);
+        failure = copyFromServer(Database(connection), temporary);
+        progress.advance(1);
+        progress.finish();
+    }
+    DataConnection::close(connection);
+    if (!failure.isEmpty() || stop.load()) {
+        QFile::remove(temporary);
+        return stop.load() ? Online{{}, true} : Online{notMade(failure)};
+    }
+    failure = VerifiedCopy::promote(temporary, path(), made, &stop);
+    if (stop.load())
+        return {{}, true};
+    return failure.isEmpty() ? Online{} : Online{notMade(failure)};
 }
 
 DataFileCopy::Online DataFileCopy::makeOnline(const QString& sourcePath, const QDateTime& made,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/DataLocation.h"
+
 #include <QDateTime>
 #include <QString>
 #include <atomic>
@@ -11,7 +13,8 @@ class Progress;
 // folder, replacing the previous one, made through the engine so a live file is copied
 // consistently, readable by its owner only. The copy is written under a temporary name,
 // checked (VerifiedCopy) and only then renamed over the previous one, so a failed or
-// damaged copy never takes the place of a good one.
+// damaged copy never takes the place of a good one. A shop on a server is copied the same
+// way into a data file (ShopCopy), so that every copy opens on any computer without a server.
 class DataFileCopy {
 public:
     static constexpr const char* DefaultName = "Voz.db";
@@ -36,11 +39,17 @@ public:
     };
     Online makeOnline(const QString& source, const QDateTime& made, Progress& progress,
                       const std::atomic<bool>& stop) const;
+    // The same from a data file or a server's database; a server's is read on a connection of
+    // its own, whole, and a stop is seen once it is read.
+    Online makeOnline(const DataLocation& source, const QDateTime& made, Progress& progress,
+                      const std::atomic<bool>& stop) const;
 
 private:
     // A new owner-only file beside the copy, or the reason it could not be made.
     QString reserveTemporary(QString& temporary) const;
     QString notMade(const QString& cause) const;
+    // A server's shop into the reserved file; empty when copied, else the cause.
+    static QString copyFromServer(const Database& source, const QString& temporary);
 
     QString target;
     QString name;

@@ -67,10 +67,14 @@ bool Database::isServer() const {
     return engine ? engine->isServer() : connection().driverName() == "QPSQL";
 }
 
-QString Database::where() const {
+DataLocation Database::location() const {
     if (owner && !owner->dataLocation().describe().isEmpty())
-        return owner->dataLocation().describe();
-    return connection().databaseName();
+        return owner->dataLocation();
+    return DataLocation::ofFile(connection().databaseName());
+}
+
+QString Database::where() const {
+    return location().describe();
 }
 
 QSqlQuery Database::run(const QString& sql, const QVariantList& params) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/DataLocation.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -29,6 +31,8 @@ public:
     bool isServer() const;
     // Where the data lives, for messages: the file's path or the server's database.
     QString where() const;
+    // Where the data lives: as the session opened it, else the connection's file.
+    DataLocation location() const;
 
     // Runs a statement and returns the query positioned before its first row. Inserts,
     // updates, deletes and transaction statements run kept prepared and return an empty

@@ -18,8 +18,7 @@ QString EveningCopy::folder() const {
 }
 
 QString EveningCopy::copyPath() const {
-    const QString dataFile = Database(session).connection().databaseName();
-    return folder() + "/" + QFileInfo(dataFile).fileName();
+    return folder() + "/" + Database(session).location().copyName();
 }
 
 EveningCopy::Result EveningCopy::runIfEvening() const {
@@ -29,8 +28,7 @@ EveningCopy::Result EveningCopy::runIfEvening() const {
 }
 
 EveningCopy::Result EveningCopy::copy() const {
-    const QString dataFile = Database(session).connection().databaseName();
-    const QString error = DataFileCopy(folder(), QFileInfo(dataFile).fileName())
+    const QString error = DataFileCopy(folder(), Database(session).location().copyName())
                               .make(Database(session), session.clock().now());
     return {error.isEmpty(), error};
 }

@@ -2,7 +2,9 @@
 // same rows, and a copy never lands on a shop that is already there.
 #include "ServerCluster.h"
 #include "TestWorkstation.h"
+#include "base/NoProgress.h"
 #include "data/DataFile.h"
+#include "data/DataFileCopy.h"
 #include "data/DataFileTables.h"
 #include "data/ShopCopy.h"
 #include "sample/SampleShop.h"
@@ -20,20 +22,28 @@ SampleShopOptions smallShop() {
     return options;
 }
 
-// Every table's rows by rowid, each value with its kind, so that a text that came back as a
-// number (or 2.5 as 2.4999) shows.
+// Every table's rows by rowid, each value as a text or a number, so that a text that came
+// back as a number (or 2.5 as 2.4999) shows. A column of whole numbers and fractions alike
+// (stock.Pack) reads whole values as whole numbers on one engine and as fractions on the
+// other: a number is a number.
 QStringList everyRow(const Database& db) {
     QStringList rows;
     for (const DataFileTables::Table& table : DataFileTables::tables()) {
         const QString name = QString::fromLatin1(table.name);
-        for (const QVariantList& row : db.rows("select * from " + name + " order by rowid")) {
+        QStringList columns;
+        for (const QString& column : QString::fromLatin1(table.columns).split(", "))
+            columns << column.section(' ', 0, 0);
+        for (const QVariantList& row :
+             db.rows("select " + columns.join(", ") + " from " + name + " order by rowid")) {
             QStringList values{name};
-            for (const QVariant& value : row)
-                values << (value.isNull() ? QString("<null>")
-                                          : QString(value.metaType().name()) + ':' +
-                                                (value.typeId() == QMetaType::Double
-                                                     ? QString::number(value.toDouble(), 'g', 17)
-                                                     : value.toString()));
+            for (const QVariant& value : row) {
+                if (value.isNull())
+                    values << "<null>";
+                else if (value.typeId() == QMetaType::QString)
+                    values << "text:" + value.toString();
+                else
+                    values << "number:" + QString::number(value.toDouble(), 'g', 17);
+            }
             rows << values.join('|');
         }
     }
@@ -92,6 +102,35 @@ private Q_SLOTS:
             QCOMPARE(after[i], before[i]);
         DataFile::close(server.session());
         QVERIFY(cluster->dropDatabase("moved"));
+    }
+
+    // The daily, evening and manual copies of a server's shop are data files like any other.
+    void aServerShopsCopiesAreDataFiles() {
+        TestWorkstation original;
+        original.createShop();
+        SampleShop(original.session(), smallShop()).generate();
+        QVERIFY2(cluster->createDatabase("copied"), qPrintable(cluster->failure()));
+        TestWorkstation server;
+        QVERIFY(DataFile::open(server.session(), cluster->location("copied")).ok);
+        QVERIFY(ShopCopy(original.db(), server.db()).copy().ok);
+        const QStringList rows = everyRow(server.db());
+
+        const DataFileCopy evening(server.home() + "/Evening", "copied.db");
+        QCOMPARE(evening.make(server.db()), QString());
+        NoProgress quiet;
+        const std::atomic<bool> keepGoing{false};
+        const DataFileCopy manual(server.home() + "/Manual", "copied.db");
+        QCOMPARE(manual.makeOnline(server.db().location(), QDateTime::currentDateTime(), quiet,
+                                   keepGoing)
+                     .failure,
+                 QString());
+        for (const QString& path : {evening.path(), manual.path()}) {
+            TestWorkstation reader;
+            QVERIFY2(DataFile::open(reader.session(), path).ok, qPrintable(path));
+            QCOMPARE(everyRow(reader.db()), rows);
+        }
+        DataFile::close(server.session());
+        QVERIFY(cluster->dropDatabase("copied"));
     }
 
     void aTargetHoldingAShopIsLeftAlone() {
