@@ -120,10 +120,11 @@ private Q_SLOTS:
         NoProgress quiet;
         const std::atomic<bool> keepGoing{false};
         const DataFileCopy manual(server.home() + "/Manual", "copied.db");
-        QCOMPARE(manual.makeOnline(server.db().location(), QDateTime::currentDateTime(), quiet,
-                                   keepGoing)
-                     .failure,
-                 QString());
+        QCOMPARE(
+            manual
+                .makeOnline(server.db().location(), QDateTime::currentDateTime(), quiet, keepGoing)
+                .failure,
+            QString());
         for (const QString& path : {evening.path(), manual.path()}) {
             TestWorkstation reader;
             QVERIFY2(DataFile::open(reader.session(), path).ok, qPrintable(path));
