@@ -1,13 +1,17 @@
 #include "data/ServerEngine.h"
 
+#include "base/Session.h"
+
 #include "data/DataFileTables.h"
 #include "data/LockWaitHandler.h"
 #include "data/ServerDialect.h"
 #include "data/ServerErrors.h"
+#include "data/ServerSelectStar.h"
 #include "data/ServerValues.h"
 #include "data/SqlError.h"
 #include "data/StatementCache.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -51,6 +55,11 @@ QString withReturnedRowid(const QString& engineSql) {
     return engineSql + " returning rowid";
 }
 
+// The statement as the server reads it.
+QString engineText(const QString& sql) {
+    return withReturnedRowid(ServerDialect::translate(ServerSelectStar::expand(sql)));
+}
+
 } // namespace
 
 ServerEngine::ServerEngine(QString connectionName, const Session* session, bool keep)
@@ -78,7 +87,7 @@ QList<bool> ServerEngine::numberPlaceholders() {
 
 ServerEngine::Prepared ServerEngine::prepare(const QString& sql) {
     Prepared made{std::make_unique<QSqlQuery>(QSqlDatabase::database(name, false)), {}};
-    if (!made.query->prepare(withReturnedRowid(ServerDialect::translate(sql))))
+    if (!made.query->prepare(engineText(sql)))
         throw failure(made.query->lastError(), sql);
     made.numbers = numberPlaceholders();
     return made;
@@ -123,7 +132,7 @@ QSqlQuery& ServerEngine::execute(const QString& sql, const QVariantList& params)
         // (a transaction's, a table's) runs as it stands.
         once = Prepared{std::make_unique<QSqlQuery>(QSqlDatabase::database(name, false)), {}};
         query = once.query.get();
-        if (!query->exec(withReturnedRowid(ServerDialect::translate(sql))))
+        if (!query->exec(engineText(sql)))
             throw failure(query->lastError(), sql);
     } else {
         Prepared& statement = prepared(sql);
@@ -211,8 +220,28 @@ void ServerEngine::beginWrite() {
 }
 
 bool ServerEngine::inTransaction() const {
-    return connection != nullptr &&
-           PQtransactionStatus(static_cast<PGconn*>(connection)) != PQTRANS_IDLE;
+    if (connection == nullptr)
+        return false;
+    // A broken connection holds no transaction any more (PQTRANS_UNKNOWN).
+    const PGTransactionStatusType status = PQtransactionStatus(static_cast<PGconn*>(connection));
+    return status == PQTRANS_ACTIVE || status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+}
+
+bool ServerEngine::reconnect() {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 pause = owner ? owner->reconnectPauseMs() : Session::DefaultReconnectPauseMs;
+    if (lastReconnect != 0 && now - lastReconnect < pause)
+        return false;
+    lastReconnect = now;
+    kept.clear();
+    once = {};
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    db.close();
+    const bool opened = db.open();
+    connection = pgConnection(name);
+    if (opened)
+        lastReconnect = 0;
+    return opened;
 }
 
 bool ServerEngine::tryRun(const QString& sql, const QVariantList& params) {

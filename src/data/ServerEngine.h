@@ -36,6 +36,8 @@ public:
     bool inTransaction() const override;
     long long lastInsertId() const override { return lastInsert; }
     int changes() const override { return lastChanges; }
+    // Once per the session's reconnect pause at most.
+    bool reconnect() override;
 
     // Runs a statement whose failure is harmless without spoiling the transaction around it.
     bool tryRun(const QString& sql, const QVariantList& params);
@@ -67,4 +69,5 @@ private:
     Prepared once;
     long long lastInsert = 0;
     int lastChanges = 0;
+    qint64 lastReconnect = 0;
 };

@@ -17,6 +17,9 @@ public:
     ServerCluster& operator=(const ServerCluster&) = delete;
 
     bool running() const { return started; }
+    // The server going away (every connection cut) and coming back.
+    bool stop();
+    bool start();
     // Why the cluster could not start, for the loud skip of the server's runs.
     const QString& failure() const { return why; }
 
