@@ -10,8 +10,18 @@
 // rows, `iif(c, a, b)` a `case`, two-argument `max`/`min` become `greatest`/`least`, `a is
 // b` and `a is not b` become `is [not] distinct from`, and the calls whose names the server
 // reads otherwise (`left`, `right`, `format`, SQLite's `strftime` and `date`) call the
-// program's own versions (see ServerFunctions). `?` placeholders, `||`, `&` (a bitwise and
-// on both engines) and `like ? escape '\'` read the same on the server and stay. Text
+// program's own versions (see ServerFunctions).
+//
+// A query's result columns are named as SQLite names them, since grids and reports show
+// them as headings: an alias keeps its case, a bare column takes the name its table declares
+// (or the name as written), an expression its text; an ORDER BY or GROUP BY that names an
+// alias names it so. NULLs sort as on SQLite, first going up and last going down (`nulls
+// first`/`nulls last` on every ORDER BY term but rowid's). Numbered placeholders `?1` become
+// `$1`; SQLite's `temp.` and `main.` schemas are the server's `pg_temp.` and `public.`;
+// `collate nocase`, `binary` and `rtrim` are dropped (text columns are case-blind already,
+// and the server allows no collation on a number); `datacheck_suspect('KINDS', a, b, ...)`
+// becomes one `datacheck_suspect_one` call per value. `?` placeholders, `||`, `&` (a bitwise
+// and on both engines) and `like ? escape '\'` read the same on the server and stay. Text
 // inside single quotes is left alone.
 class ServerDialect {
 public:
