@@ -6,6 +6,7 @@
 #include "data/SumFirstColumn.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -128,7 +129,16 @@ private Q_SLOTS:
         TestWorkstation ws;
         ws.createShop();
         const Database db = ws.db();
-        db.run("create table fill_amounts (amount, other)");
+        // A column of no kind on the data file keeps each value's own; a server's column has
+        // one kind: texts where the amounts mix kinds.
+        QString kind;
+        if (TestWorkstation::onServer()) {
+            const bool texts = std::any_of(amounts.begin(), amounts.end(), [](const QVariant& v) {
+                return v.typeId() == QMetaType::QString;
+            });
+            kind = texts ? "text" : "double precision";
+        }
+        db.run(QString("create table fill_amounts (amount %1, other integer)").arg(kind));
         for (const QVariant& amount : amounts)
             db.run("insert into fill_amounts values (?, ?)", {amount, 1000});
         // Only the first column counts.
