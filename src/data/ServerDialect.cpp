@@ -340,6 +340,29 @@ qsizetype translateByClause(const QString& sql, qsizetype byEnd, bool ordering,
     return i;
 }
 
+// SQLite's `+name`, which keeps the engine from an index (the name's ordering and
+// collation stay): the server has no unary plus on a text, and needs none.
+bool unaryPlusOnName(const QString& sql, qsizetype at, const QString& before) {
+    qsizetype next = at + 1;
+    while (next < sql.size() && sql[next].isSpace())
+        ++next;
+    if (next >= sql.size() ||
+        !(sql[next].isLetter() || sql[next] == '_' || sql[next] == '"' || sql[next] == '['))
+        return false;
+    qsizetype end = before.size();
+    while (end > 0 && before[end - 1].isSpace())
+        --end;
+    if (end == 0 || QStringLiteral("(,=<>!+-*/|").contains(before[end - 1]))
+        return true;
+    qsizetype start = end;
+    while (start > 0 && isIdentifierChar(before[start - 1]))
+        --start;
+    static const QSet<QString> operators{"by",   "select", "where", "and", "or",     "not",
+                                         "when", "then",   "else",  "on",  "having", "distinct",
+                                         "case", "in",     "like",  "is",  "between"};
+    return start < end && operators.contains(before.mid(start, end - start).toLower());
+}
+
 // The statement forms, token by token. `aliases`: the result columns' aliases that the
 // clauses outside any parenthesis may name.
 QString translateTokens(const QString& sql, const Aliases* aliases) {
@@ -426,6 +449,8 @@ QString translateTokens(const QString& sql, const Aliases* aliases) {
             else
                 out += word;
             i = end;
+        } else if (c == '+' && unaryPlusOnName(sql, i, out)) {
+            ++i;
         } else {
             if (c == '(')
                 ++depth;
@@ -458,6 +483,7 @@ const QHash<QString, QHash<QString, QString>>& declaredColumns() {
 // what names it (its own name, or the alias the statement gives it), in lower case.
 struct Sources {
     QStringList tables;
+    QStringList references; // the name each table goes by in the statement, as written
     QHash<QString, QString> names;
 };
 
@@ -486,6 +512,7 @@ Sources sourcesOf(const QString& sql, const QList<Token>& tokens, qsizetype from
             at += 2;
         const QString table = nameOf(sql, tokens[at]).toLower();
         sources.tables << table;
+        sources.references << table;
         sources.names.insert(table, table);
         k = at;
         qsizetype aliasAt = k + 1;
@@ -497,10 +524,16 @@ Sources sourcesOf(const QString& sql, const QList<Token>& tokens, qsizetype from
               !notAliases.contains(lowerWord(sql, tokens[aliasAt])) &&
               !clauseWords().contains(lowerWord(sql, tokens[aliasAt]))))) {
             sources.names.insert(nameOf(sql, tokens[aliasAt]).toLower(), table);
+            sources.references.last() = nameOf(sql, tokens[aliasAt]).toLower();
             k = aliasAt;
         }
     }
     return sources;
+}
+
+QString declaredIn(const QString& table, const QString& column) {
+    const auto found = declaredColumns().find(table.toLower());
+    return found == declaredColumns().end() ? QString() : found->value(column.toLower());
 }
 
 // The heading SQLite gives a bare column: its name as its table declares it, or as written.
@@ -513,9 +546,9 @@ QString columnHeading(const QString& item, const QList<Token>& tokens, const Sou
         tables = {sources.names.value(qualifier, qualifier)};
     }
     for (const QString& table : tables) {
-        const auto found = declaredColumns().find(table);
-        if (found != declaredColumns().end() && found->contains(column))
-            return found->value(column);
+        const QString declared = declaredIn(table, column);
+        if (!declared.isEmpty())
+            return declared;
     }
     return written;
 }
@@ -538,10 +571,43 @@ bool isBareColumn(const QString& item, const QList<Token>& tokens) {
 
 // One item of a top-level select list, with its result column named as SQLite names it:
 // an alias keeps its case, a bare column takes its declared name, an expression its text.
-QString aliasedItem(const QString& item, const Sources& sources, Aliases& aliases) {
-    const QList<Token> tokens = topTokens(item);
-    if (tokens.isEmpty() || textOf(item, tokens.last()) == "*")
+// `*` or `t.*` as the columns of the tables, named as SQLite names them and without the
+// server's own rowid column; as written when a table's columns are not known.
+QString expandedStar(const QString& item, const QList<Token>& tokens, const Sources& sources,
+                     const ServerDialect::ColumnsOf* columnsOf) {
+    if (!columnsOf || sources.tables.isEmpty())
         return translateTokens(item, nullptr);
+    QString only;
+    if (tokens.size() == 3 && textOf(item, tokens[1]) == ".")
+        only = nameOf(item, tokens[0]).toLower();
+    else if (tokens.size() != 1)
+        return translateTokens(item, nullptr);
+    QStringList columns;
+    for (qsizetype t = 0; t < sources.tables.size(); ++t) {
+        const QString& reference = sources.references[t];
+        if (!only.isEmpty() && reference != only)
+            continue;
+        const QStringList names = (*columnsOf)(sources.tables[t]);
+        if (names.isEmpty())
+            return translateTokens(item, nullptr);
+        for (const QString& name : names) {
+            const QString declared = declaredIn(sources.tables[t], name);
+            columns << quotedName(reference) + '.' + quotedName(name) + " as " +
+                           quotedAlias(declared.isEmpty() ? name : declared);
+        }
+    }
+    if (columns.isEmpty())
+        return translateTokens(item, nullptr);
+    return item.left(tokens[0].start) + columns.join(", ") + item.mid(tokens.last().end);
+}
+
+QString aliasedItem(const QString& item, const Sources& sources, Aliases& aliases,
+                    const ServerDialect::ColumnsOf* columnsOf) {
+    const QList<Token> tokens = topTokens(item);
+    if (tokens.isEmpty())
+        return item;
+    if (textOf(item, tokens.last()) == "*")
+        return expandedStar(item, tokens, sources, columnsOf);
     const qsizetype n = tokens.size();
     const Token& last = tokens.last();
     const QString tail = item.mid(last.end);
@@ -589,7 +655,12 @@ QString ServerDialect::functionName(const QString& name) {
     return name;
 }
 
-QString ServerDialect::translate(const QString& sql) {
+QString ServerDialect::declaredName(const QString& table, const QString& column) {
+    const QString declared = scan::declaredIn(table, column);
+    return declared.isEmpty() ? column : declared;
+}
+
+QString ServerDialect::translate(const QString& sql, const ColumnsOf* columnsOf) {
     using namespace scan;
     const QList<Token> tokens = topTokens(sql);
     const QString first = tokens.isEmpty() ? QString() : lowerWord(sql, tokens[0]);
@@ -617,7 +688,7 @@ QString ServerDialect::translate(const QString& sql) {
         const Sources sources = sourcesOf(sql, tokens, m);
         QStringList items;
         for (const QString& item : argumentsOf(sql.mid(listStart, listEnd - listStart)))
-            items << aliasedItem(item, sources, aliases);
+            items << aliasedItem(item, sources, aliases, columnsOf);
         out += items.join(',');
         done = listEnd;
         k = m - 1;

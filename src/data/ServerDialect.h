@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 // Turns the statement forms the program writes for SQLite into ones PostgreSQL reads as
 // written: `#date#` literals become ISO date texts (the form dates are stored in),
@@ -25,7 +27,15 @@
 // inside single quotes is left alone.
 class ServerDialect {
 public:
-    static QString translate(const QString& sql);
+    // A table's columns as the server has them (lower case, without its rowid column);
+    // empty when the table is not known.
+    using ColumnsOf = std::function<QStringList(const QString& table)>;
+
+    // With `columnsOf`, a top-level `*` or `t.*` becomes the tables' own columns, named as
+    // their tables declare them, and without the rowid column that SQLite keeps hidden.
+    static QString translate(const QString& sql, const ColumnsOf* columnsOf = nullptr);
+    // A column's name as the data file's table declares it; `column` when it is not one.
+    static QString declaredName(const QString& table, const QString& column);
     // The name the program's function `name` has on the server.
     static QString functionName(const QString& name);
 };

@@ -2,7 +2,9 @@
 
 #include "data/DataEngine.h"
 
+#include <QHash>
 #include <QHashFunctions>
+#include <QStringList>
 #include <memory>
 #include <unordered_map>
 
@@ -51,6 +53,11 @@ private:
         QList<bool> numbers;
     };
 
+    // `sql` as the server reads it (ServerDialect), with the columns of its tables.
+    QString translated(const QString& sql);
+    // A table's columns on the server, kept until a statement changes some table.
+    QStringList columnsOf(const QString& table);
+
     QSqlQuery& execute(const QString& sql, const QVariantList& params);
     Prepared prepare(const QString& sql);
     // The statement kept for `sql`, or made for this run alone.
@@ -64,6 +71,7 @@ private:
     bool keep;
     void* connection; // the driver's PGconn
     std::unordered_map<QString, Prepared> kept;
+    QHash<QString, QStringList> columns;
     Prepared once;
     long long lastInsert = 0;
     int lastChanges = 0;

@@ -151,6 +151,10 @@ private Q_SLOTS:
         QTest::newRow("numbered placeholders, temp and main schemas")
             << "insert into temp.rows select rowid from main.t where a=?1 or b=?1 or c=?12"
             << "insert into pg_temp.rows select rowid from public.t where a=$1 or b=$1 or c=$12";
+        QTest::newRow("unary plus on a name dropped, additions stay")
+            << "update t set a=b + c, d=+e, f=-+g, h=+1 where +i=j+k and x in (+y) order by +t.z"
+            << "update t set a=b + c, d=e, f=-g, h=+1 where i=j+k and x in (y) order by t.z "
+               "nulls first";
         QTest::newRow("collations dropped")
             << "update t set a=1 where (b) IS NOT c COLLATE BINARY and d=e collate NoCase"
             << "update t set a=1 where (b) is distinct from c  and d=e ";
