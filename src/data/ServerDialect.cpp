@@ -214,6 +214,10 @@ QString rewrittenCall(const QString& lower, const QStringList& arguments) {
         return "greatest(" + arguments.join(',') + ')';
     if (lower == "min" && arguments.size() > 1)
         return "least(" + arguments.join(',') + ')';
+    // The server rounds a double's halves to even; the two-argument form is the program's
+    // own, which rounds them away from zero as SQLite does (see ServerFunctions).
+    if (lower == "round" && arguments.size() == 1)
+        return "round(" + arguments[0] + ",0)";
     // The server's functions take no list of values of mixed kinds: one call per value,
     // each with its kind, as the data check's function looks at them one after another.
     const QString kinds = arguments.value(0).trimmed();
@@ -553,6 +557,12 @@ QString columnHeading(const QString& item, const QList<Token>& tokens, const Sou
     return written;
 }
 
+// An alias the later clauses may name; one in lower case reads the same unquoted.
+void noteAlias(Aliases& aliases, const QString& alias) {
+    if (alias != alias.toLower() && !aliases.contains(alias.toLower()))
+        aliases.insert(alias.toLower(), quotedAlias(alias));
+}
+
 bool isBareColumn(const QString& item, const QList<Token>& tokens) {
     for (qsizetype k = 0; k < tokens.size(); ++k) {
         const Token& token = tokens[k];
@@ -613,8 +623,7 @@ QString aliasedItem(const QString& item, const Sources& sources, Aliases& aliase
     const QString tail = item.mid(last.end);
     const auto named = [&](qsizetype aliasStart, const QString& alias) {
         const QString quoted = quotedAlias(alias);
-        if (!aliases.contains(alias.toLower()))
-            aliases.insert(alias.toLower(), quoted);
+        noteAlias(aliases, alias);
         return translateTokens(item.left(aliasStart), nullptr) + quoted + tail;
     };
     if (n >= 3 && isWord(item, tokens[n - 2], QLatin1StringView("as")) &&
@@ -635,8 +644,7 @@ QString aliasedItem(const QString& item, const Sources& sources, Aliases& aliase
     if (isBareColumn(item, tokens)) {
         // A union's ORDER BY can name its result columns only.
         const QString heading = columnHeading(item, tokens, sources);
-        if (!aliases.contains(heading.toLower()))
-            aliases.insert(heading.toLower(), quotedAlias(heading));
+        noteAlias(aliases, heading);
         return translateTokens(item.left(last.end), nullptr) + " as " + quotedAlias(heading) + tail;
     }
     const QString heading = item.mid(tokens[0].start, last.end - tokens[0].start);

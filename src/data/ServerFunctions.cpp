@@ -357,9 +357,14 @@ create or replace function shop_format(v bigint, pattern text) returns text
 language sql immutable as $$ select shop_format_value(null, v, true, pattern) $$;
 )sql";
 
-// A double joined to a text reads as SQLite writes it ("100.0", "12.35"): the server's own
-// text of a double is the shortest one that reads back ("100", "0.30000000000000004").
+// A double rounded and joined to a text as SQLite does: `round(x, n)` takes halves away from
+// zero (the server's own takes a double's to even, and has no two-argument form for one),
+// and a double joined to a text reads as SQLite writes it ("100.0", "12.35"), where the
+// server's own text of a double is the shortest that reads back ("100",
+// "0.30000000000000004").
 constexpr const char* Concatenation = R"sql(
+create or replace function round(x double precision, n integer) returns double precision
+language sql immutable strict as $$ select round(x::numeric, n)::double precision $$;
 create or replace function shop_real_text(x double precision) returns text
 language sql immutable strict as $$
 select case when x = trunc(x) and abs(x) < 1e15 then trunc(x)::bigint::text || '.0'

@@ -94,6 +94,17 @@ private Q_SLOTS:
         QCOMPARE(grid.rows[2], (QStringList{"3", "C3", "0", "0", "0"})); // empty name, NULL rate
     }
 
+    // Every column of a table, as the table has them: no column the engine keeps for itself.
+    void gridOfEveryColumn() {
+        TestWorkstation ws;
+        ws.createShop();
+        addItems(ws.db());
+        const GridContent grid =
+            GridFill::content(ws.db(), "select * from fill_items order by code");
+        QCOMPARE(grid.headings, (QStringList{"S.NO", "code", "name", "rate", "qty"}));
+        QCOMPARE(grid.rows.value(0), (QStringList{"1", "A1", "Aspirin", "12.5", "10"}));
+    }
+
     void gridOfNoRowKeepsItsHeadings() {
         TestWorkstation ws;
         ws.createShop();

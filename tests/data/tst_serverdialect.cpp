@@ -55,6 +55,9 @@ private Q_SLOTS:
             << "update t set a=ucase(ItemName), b=lcase(x), c=month(dat), d=val(itemcode)+len(Name)"
             << "update t set a=ucase(ItemName), b=lcase(x), c=month(dat), "
                "d=val(itemcode)+len(Name)";
+        QTest::newRow("round of one argument takes two")
+            << "update t set a=round(b), c=round(d, 2), e=ROUND( f )"
+            << "update t set a=round(b,0), c=round(d, 2), e=round( f ,0)";
         QTest::newRow("ifnull") << "update stock set Stock=ifnull(Stock, 0)"
                                 << "update stock set Stock=coalesce(Stock, 0)";
         QTest::newRow("total is a double sum, 0 over no rows")
@@ -163,6 +166,49 @@ private Q_SLOTS:
                "datacheck_suspect('E', c, d)"
             << "delete from t where (datacheck_suspect_one('M', a) or datacheck_suspect_one('T', "
                "trim(b))) and (datacheck_suspect_one('E', c) or true)";
+    }
+
+    // With the server's columns at hand, `*` is the table's own columns, named as the table
+    // declares them, without the server's rowid column.
+    void expandsStar_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one table") << "select * from stock where Stock>0"
+                                   << "select \"stock\".\"itemcode\" as \"Itemcode\", "
+                                      "\"stock\".\"stock\" as \"Stock\", \"stock\".\"made\" as "
+                                      "\"made\" from stock where Stock>0";
+        QTest::newRow("rowid first, as the walk of a table reads it")
+            << "select rowid, * from invoice order by rowid"
+            << "select rowid as \"rowid\", \"invoice\".\"invno\" as \"invno\" from invoice "
+               "order by rowid";
+        QTest::newRow("by the tables' aliases")
+            << "select s.*, i.* from stock s join invoice as i on i.Itemcode=s.Itemcode"
+            << "select \"s\".\"itemcode\" as \"Itemcode\", \"s\".\"stock\" as \"Stock\", "
+               "\"s\".\"made\" as \"made\", \"i\".\"invno\" as \"invno\" from stock s join "
+               "invoice as i on i.Itemcode=s.Itemcode";
+        QTest::newRow("every table of the list")
+            << "select * from stock, invoice"
+            << "select \"stock\".\"itemcode\" as \"Itemcode\", \"stock\".\"stock\" as "
+               "\"Stock\", \"stock\".\"made\" as \"made\", \"invoice\".\"invno\" as \"invno\" "
+               "from stock, invoice";
+        QTest::newRow("a table not known stays") << "select * from elsewhere"
+                                                 << "select * from elsewhere";
+        QTest::newRow("a subquery's stays") << "select * from (select * from stock) x"
+                                            << "select * from (select * from stock) x";
+    }
+
+    void expandsStar() {
+        QFETCH(QString, sql);
+        QFETCH(QString, expected);
+        // "made" is a column the data file's layout does not declare.
+        const ServerDialect::ColumnsOf catalog = [](const QString& table) {
+            if (table == "stock")
+                return QStringList{"itemcode", "stock", "made"};
+            if (table == "invoice")
+                return QStringList{"invno"};
+            return QStringList();
+        };
+        QCOMPARE(ServerDialect::translate(sql, &catalog), expected);
     }
 
     void translates() {
@@ -305,6 +351,20 @@ private Q_SLOTS:
             QCOMPARE(codes(), (QStringList{"7", "12", "3"}));
             run("select Itemcode from stock union select Itemcode from stock order by Itemcode");
             QCOMPARE(codes(), (QStringList{"12", "3", "7"}));
+
+            // Halves away from zero, as SQLite rounds.
+            run("select round(2.5 * Amount / Amount), round(-0.125 * Amount / Amount, 2), "
+                "round(invno, 1) from Cash where invno=8");
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toDouble(), 3.0);
+            QCOMPARE(query.value(1).toDouble(), -0.13);
+            QCOMPARE(query.value(2).toDouble(), 8.0);
+            // A double joined to a text as SQLite writes it; whole numbers as they are.
+            run("select invno || '/' || Amount, 'Rs ' || (Amount * 2) || '.' from Cash where "
+                "invno=8");
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QString("8/25.0"));
+            QCOMPARE(query.value(1).toString(), QString("Rs 50.0."));
         }
         QSqlDatabase::removeDatabase("dialect-test");
     }
