@@ -308,6 +308,8 @@ qsizetype translateByClause(const QString& sql, qsizetype byEnd, bool ordering,
         QSet<QString> words = clauseWords();
         words.remove("from");
         words.remove("where");
+        // A window's frame follows its ORDER BY.
+        words.unite({"rows", "range", "groups"});
         return words;
     }();
     qsizetype i = byEnd;

@@ -146,9 +146,11 @@ private Q_SLOTS:
                "nulls last, c asc nulls first, d  desc nulls last, rowid desc, t.rowid, e nulls "
                "last limit 5)";
         QTest::newRow("window and numbered terms")
-            << "update t set a=(select sum(x) over (order by dat, 2) from u order by 1 desc)"
+            << "update t set a=(select sum(x) over (order by dat, 2) from u order by 1 desc), "
+               "b=sum(c) over (order by SNO, rowid rows unbounded preceding)"
             << "update t set a=(select sum(x) over (order by dat nulls first, 2 nulls first) "
-               "from u order by 1 desc nulls last)";
+               "from u order by 1 desc nulls last), b=sum(c) over (order by SNO nulls first, "
+               "rowid rows unbounded preceding)";
 
         // What whole classes of the program's statements need.
         QTest::newRow("numbered placeholders, temp and main schemas")
