@@ -244,7 +244,12 @@ bool ServerEngine::inTransaction() const {
 }
 
 bool ServerEngine::tryRun(const QString& sql, const QVariantList& params) {
-    const bool inside = inTransaction();
+    // A transaction's own statements run as they are: a rollback must end a transaction
+    // that a failed statement has spoiled, where no savepoint can be taken.
+    static const QStringList control{"begin", "commit", "end", "rollback", "savepoint", "release"};
+    const QString verb = sql.trimmed().section(' ', 0, 0).toLower();
+    const bool inside = connection != nullptr && !control.contains(verb) &&
+                        PQtransactionStatus(static_cast<PGconn*>(connection)) == PQTRANS_INTRANS;
     try {
         if (inside)
             execute("savepoint try_run", {});
