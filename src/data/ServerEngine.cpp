@@ -167,6 +167,12 @@ QSqlQuery& ServerEngine::execute(const QString& sql, const QVariantList& params)
 }
 
 QSqlQuery ServerEngine::run(const QString& sql, const QVariantList& params) {
+    // SQLite's write transaction: here, one that takes the writers' lock at its start.
+    const QString simplified = sql.simplified().toLower();
+    if (simplified == "begin immediate" || simplified == "begin exclusive") {
+        beginWrite();
+        return QSqlQuery();
+    }
     if (StatementCache::keepable(sql)) {
         execute(sql, params);
         return QSqlQuery();

@@ -15,7 +15,8 @@ class SqlError;
 // A shop's database on a PostgreSQL server, through Qt's driver. Statements are written for
 // the data file's engine and read through ServerDialect; the driver prepares each on the
 // server, and a session's engine keeps them prepared. Writers queue on one advisory lock
-// taken at the start of every write transaction, as the file's writers queue on its lock.
+// taken at the start of every write transaction, as the file's writers queue on its lock
+// (a statement "BEGIN IMMEDIATE" begins one so too).
 class ServerEngine : public DataEngine {
 public:
     // The advisory lock every workstation's writer takes ("SHOP").

@@ -35,6 +35,24 @@ private Q_SLOTS:
         QCOMPARE(count(), before + 1);
     }
 
+    // SQLite's statement for a write transaction takes the writers' lock on either engine:
+    // another counter's writer does not get in meanwhile.
+    void beginImmediateHoldsTheWritersLock() {
+        TestWorkstation ws;
+        ws.createShop();
+        TestWorkstation other("COUNTER-2");
+        other.joinShopOf(ws);
+        ws.db().run("BEGIN IMMEDIATE");
+        QVERIFY(ws.db().inTransaction());
+        // The other counter gives up at once rather than wait.
+        other.session().setLockWaitOff(true);
+        QVERIFY_THROWS_EXCEPTION(SqlError, WriteTransaction{other.db()});
+        other.session().setLockWaitOff(false);
+        ws.db().run("ROLLBACK");
+        WriteTransaction now(other.db());
+        now.commit();
+    }
+
     // A statement whose failure is harmless leaves the transaction around it usable.
     void harmlessFailureKeepsTheTransaction() {
         TestWorkstation ws;
