@@ -653,6 +653,91 @@ QString aliasedItem(const QString& item, const Sources& sources, Aliases& aliase
     return translateTokens(item.left(last.end), nullptr) + " as " + quotedAlias(heading) + tail;
 }
 
+// A column's type as SQLite reads its declared name (by its affinity), in the server
+// schema's types; empty for a name it does not know.
+QString serverType(const QString& declared) {
+    const QString type = declared.toLower();
+    if (type.contains("int") || type.startsWith("bool") || type == "bit" || type == "byte" ||
+        type == "long")
+        return "bigint";
+    if (type.contains("char") || type.contains("clob") || type.contains("text") ||
+        type == "string" || type == "memo")
+        return "citext collate \"C\"";
+    if (type.contains("real") || type.contains("floa") || type.contains("doub") ||
+        type == "numeric" || type == "decimal" || type == "number" || type == "currency")
+        return "double precision";
+    if (type.startsWith("date") || type == "time" || type == "timestamp")
+        return "text";
+    if (type == "blob")
+        return "bytea";
+    return {};
+}
+
+// One column's definition with its type as the server schema has it.
+QString withServerType(const QString& definition) {
+    static const QSet<QString> constraints{"primary",    "not",       "null",    "default",
+                                           "unique",     "check",     "collate", "references",
+                                           "constraint", "generated", "as"};
+    const QList<Token> tokens = topTokens(definition);
+    if (tokens.size() < 2 || tokens[1].kind != Token::Word ||
+        constraints.contains(lowerWord(definition, tokens[1])))
+        return definition;
+    const QString type = serverType(textOf(definition, tokens[1]));
+    if (type.isEmpty())
+        return definition;
+    qsizetype end = tokens[1].end;
+    qsizetype next = 2;
+    if (next < tokens.size() && (isWord(definition, tokens[next], QLatin1StringView("precision")) ||
+                                 isWord(definition, tokens[next], QLatin1StringView("varying"))))
+        end = tokens[next++].end;
+    if (next < tokens.size() && tokens[next].kind == Token::Group)
+        end = tokens[next].end;
+    return definition.left(tokens[1].start) + type + definition.mid(end);
+}
+
+// A table made or given a column in SQLite's type names: the server's types for them, as
+// the server schema has them (a server's "real" would be single precision, its "text" not
+// case-blind, and it takes no length on a text).
+QString withServerTypes(const QString& sql) {
+    const QList<Token> tokens = topTokens(sql);
+    if (tokens.size() < 3)
+        return sql;
+    if (isWord(sql, tokens[0], QLatin1StringView("alter"))) {
+        for (qsizetype k = 1; k + 1 < tokens.size(); ++k) {
+            if (!isWord(sql, tokens[k], QLatin1StringView("add")))
+                continue;
+            qsizetype from = k + 1;
+            if (isWord(sql, tokens[from], QLatin1StringView("column")))
+                ++from;
+            return sql.left(tokens[from].start) + withServerType(sql.mid(tokens[from].start));
+        }
+        return sql;
+    }
+    if (!isWord(sql, tokens[0], QLatin1StringView("create")))
+        return sql;
+    qsizetype k = 1;
+    while (k < tokens.size() && !isWord(sql, tokens[k], QLatin1StringView("table"))) {
+        const QString word = lowerWord(sql, tokens[k]);
+        if (word != "temp" && word != "temporary")
+            return sql;
+        ++k;
+    }
+    // The first parenthesis after the table's name holds the columns.
+    while (k < tokens.size() && tokens[k].kind != Token::Group) {
+        if (isWord(sql, tokens[k], QLatin1StringView("as")))
+            return sql;
+        ++k;
+    }
+    if (k >= tokens.size())
+        return sql;
+    const Token& columns = tokens[k];
+    QStringList definitions;
+    for (const QString& definition :
+         argumentsOf(sql.mid(columns.start + 1, columns.end - columns.start - 2)))
+        definitions << withServerType(definition);
+    return sql.left(columns.start + 1) + definitions.join(',') + sql.mid(columns.end - 1);
+}
+
 } // namespace scan
 } // namespace
 
@@ -674,6 +759,8 @@ QString ServerDialect::translate(const QString& sql, const ColumnsOf* columnsOf)
     using namespace scan;
     const QList<Token> tokens = topTokens(sql);
     const QString first = tokens.isEmpty() ? QString() : lowerWord(sql, tokens[0]);
+    if (first == "create" || first == "alter")
+        return withServerTypes(translateTokens(sql, nullptr));
     if (first != "select" && first != "with")
         return translateTokens(sql, nullptr);
     // A query: its result columns named as SQLite names them (the server folds unquoted

@@ -19,7 +19,9 @@
 // them as headings: an alias keeps its case, a bare column takes the name its table declares
 // (or the name as written), an expression its text; an ORDER BY or GROUP BY that names an
 // alias names it so. NULLs sort as on SQLite, first going up and last going down (`nulls
-// first`/`nulls last` on every ORDER BY term but rowid's). Numbered placeholders `?1` become
+// first`/`nulls last` on every ORDER BY term but rowid's). A table made or given a column
+// takes the server schema's types for SQLite's type names (INTEGER, REAL, TEXT(20), ...). Numbered
+// placeholders `?1` become
 // `$1`; SQLite's `temp.` and `main.` schemas are the server's `pg_temp.` and `public.`;
 // `collate nocase`, `binary` and `rtrim` are dropped (text columns are case-blind already,
 // and the server allows no collation on a number); `datacheck_suspect('KINDS', a, b, ...)`

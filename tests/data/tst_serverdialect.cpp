@@ -160,6 +160,17 @@ private Q_SLOTS:
             << "update t set a=b + c, d=+e, f=-+g, h=+1 where +i=j+k and x in (+y) order by +t.z"
             << "update t set a=b + c, d=e, f=-g, h=+1 where i=j+k and x in (y) order by t.z "
                "nulls first";
+        QTest::newRow("a table made in SQLite's type names")
+            << "create temp table if not exists t (id INTEGER PRIMARY KEY, [Name] TEXT(20), "
+               "rate real, made DATE, n, price double precision, cost numeric(10, 2))"
+            << "create temp table if not exists t (id bigint PRIMARY KEY, \"name\" citext collate "
+               "\"C\", rate double precision, made text, n, price double precision, cost double "
+               "precision)";
+        QTest::newRow("a column added in SQLite's type names")
+            << "Alter table info Add column Valu2 string(250)"
+            << "Alter table info Add column Valu2 citext collate \"C\"";
+        QTest::newRow("a table made from a query stays") << "create table t as select a from u"
+                                                         << "create table t as select a from u";
         QTest::newRow("collations dropped")
             << "update t set a=1 where (b) IS NOT c COLLATE BINARY and d=e collate NoCase"
             << "update t set a=1 where (b) is distinct from c  and d=e ";
@@ -353,6 +364,14 @@ private Q_SLOTS:
             QCOMPARE(codes(), (QStringList{"7", "12", "3"}));
             run("select Itemcode from stock union select Itemcode from stock order by Itemcode");
             QCOMPARE(codes(), (QStringList{"12", "3", "7"}));
+
+            // A table made in SQLite's type names: case-blind texts, double-precision reals.
+            run("create table made (name TEXT(20), rate real, n integer)");
+            run("insert into made (name, rate, n) values (?, ?, ?)", {"Ab", 0.1, 3});
+            run("select rate, n from made where name=?", {"AB"});
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toDouble(), 0.1);
+            QCOMPARE(query.value(1).toLongLong(), 3);
 
             // Halves away from zero, as SQLite rounds.
             run("select round(2.5 * Amount / Amount), round(-0.125 * Amount / Amount, 2), "
