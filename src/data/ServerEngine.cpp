@@ -6,7 +6,6 @@
 #include "data/LockWaitHandler.h"
 #include "data/ServerDialect.h"
 #include "data/ServerErrors.h"
-#include "data/ServerSelectStar.h"
 #include "data/ServerValues.h"
 #include "data/SqlError.h"
 #include "data/StatementCache.h"
@@ -55,16 +54,11 @@ QString withReturnedRowid(const QString& engineSql) {
     return engineSql + " returning rowid";
 }
 
-// The statement as the server reads it.
-QString engineText(const QString& sql) {
-    return withReturnedRowid(ServerDialect::translate(ServerSelectStar::expand(sql)));
-}
 
 } // namespace
 
 ServerEngine::ServerEngine(QString connectionName, const Session* session, bool keep)
-    : name(std::move(connectionName)), owner(session), keep(keep),
-      connection(pgConnection(name)) {}
+    : name(std::move(connectionName)), owner(session), keep(keep), connection(pgConnection(name)) {}
 
 ServerEngine::~ServerEngine() = default;
 
@@ -85,9 +79,39 @@ QList<bool> ServerEngine::numberPlaceholders() {
     return numbers;
 }
 
+QStringList ServerEngine::columnsOf(const QString& table) {
+    const auto found = columns.constFind(table);
+    if (found != columns.constEnd())
+        return *found;
+    QStringList names;
+    QSqlQuery query(QSqlDatabase::database(name, false));
+    QString literal = table;
+    literal.replace('\'', "''");
+    // The table as the statement names it (temporary tables first, as the server looks).
+    if (query.exec("select attname from pg_attribute where attrelid = to_regclass('" + literal +
+                   "') and attnum > 0 and not attisdropped and attname <> 'rowid' "
+                   "order by attnum")) {
+        while (query.next())
+            names << query.value(0).toString();
+        columns.insert(table, names);
+    }
+    return names;
+}
+
+QString ServerEngine::translated(const QString& sql) {
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* verb : {"create", "alter", "drop"})
+        if (text.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
+            columns.clear();
+    const ServerDialect::ColumnsOf catalog = [this](const QString& table) {
+        return columnsOf(table);
+    };
+    return ServerDialect::translate(sql, &catalog);
+}
+
 ServerEngine::Prepared ServerEngine::prepare(const QString& sql) {
     Prepared made{std::make_unique<QSqlQuery>(QSqlDatabase::database(name, false)), {}};
-    if (!made.query->prepare(engineText(sql)))
+    if (!made.query->prepare(withReturnedRowid(translated(sql))))
         throw failure(made.query->lastError(), sql);
     made.numbers = numberPlaceholders();
     return made;
@@ -115,8 +139,7 @@ SqlError ServerEngine::failure(const QSqlError& error, const QString& sql) {
     return failed;
 }
 
-void ServerEngine::bindAndRun(Prepared& statement, const QString& sql,
-                              const QVariantList& params) {
+void ServerEngine::bindAndRun(Prepared& statement, const QString& sql, const QVariantList& params) {
     QSqlQuery& query = *statement.query;
     for (int i = 0; i < params.size(); ++i)
         query.bindValue(i, ServerValues::bindable(params[i], i < statement.numbers.size() &&
@@ -132,7 +155,7 @@ QSqlQuery& ServerEngine::execute(const QString& sql, const QVariantList& params)
         // (a transaction's, a table's) runs as it stands.
         once = Prepared{std::make_unique<QSqlQuery>(QSqlDatabase::database(name, false)), {}};
         query = once.query.get();
-        if (!query->exec(engineText(sql)))
+        if (!query->exec(withReturnedRowid(translated(sql))))
             throw failure(query->lastError(), sql);
     } else {
         Prepared& statement = prepared(sql);
@@ -148,6 +171,12 @@ QSqlQuery& ServerEngine::execute(const QString& sql, const QVariantList& params)
 }
 
 QSqlQuery ServerEngine::run(const QString& sql, const QVariantList& params) {
+    // SQLite's write transaction: here, one that takes the writers' lock at its start.
+    const QString simplified = sql.simplified().toLower();
+    if (simplified == "begin immediate" || simplified == "begin exclusive") {
+        beginWrite();
+        return QSqlQuery();
+    }
     if (StatementCache::keepable(sql)) {
         execute(sql, params);
         return QSqlQuery();
@@ -163,6 +192,7 @@ QSqlQuery ServerEngine::run(const QString& sql, const QVariantList& params) {
 }
 
 void ServerEngine::runAsWritten(const QString& sql) {
+    columns.clear();
     QSqlQuery query(QSqlDatabase::database(name, false));
     if (!query.exec(sql))
         throw failure(query.lastError(), sql);
@@ -177,8 +207,7 @@ QVariant ServerEngine::value(const QString& sql, const QVariantList& params) {
     return first;
 }
 
-std::optional<QVariantList> ServerEngine::firstRow(const QString& sql,
-                                                   const QVariantList& params) {
+std::optional<QVariantList> ServerEngine::firstRow(const QString& sql, const QVariantList& params) {
     QSqlQuery& query = execute(sql, params);
     std::optional<QVariantList> row;
     if (query.next()) {
@@ -245,7 +274,12 @@ bool ServerEngine::reconnect() {
 }
 
 bool ServerEngine::tryRun(const QString& sql, const QVariantList& params) {
-    const bool inside = inTransaction();
+    // A transaction's own statements run as they are: a rollback must end a transaction
+    // that a failed statement has spoiled, where no savepoint can be taken.
+    static const QStringList control{"begin", "commit", "end", "rollback", "savepoint", "release"};
+    const QString verb = sql.trimmed().section(' ', 0, 0).toLower();
+    const bool inside = connection != nullptr && !control.contains(verb) &&
+                        PQtransactionStatus(static_cast<PGconn*>(connection)) == PQTRANS_INTRANS;
     try {
         if (inside)
             execute("savepoint try_run", {});
