@@ -115,7 +115,8 @@ DataFileCopy::Online DataFileCopy::makeOnline(const DataLocation& source, const 
     }
     DataConnection::close(connection);
     if (!failure.isEmpty() || stop.load()) {
-        QFile::remove(temporary);
+        if (!temporary.isEmpty())
+            QFile::remove(temporary);
         return stop.load() ? Online{{}, true} : Online{notMade(failure)};
     }
     failure = VerifiedCopy::promote(temporary, path(), made, &stop);

@@ -48,9 +48,8 @@ QString DayStartWork::damagedText(const QString& problem) const {
 
 DayStartWork::Outcome DayStartWork::run(Progress& progress, const std::atomic<bool>& stop) const {
     Outcome outcome;
-    // A shop on a server has no file here to check or copy: the server keeps its own pages,
-    // and the daily copy of a server's shop is to come through the copier into a data file
-    // under the home. Until then its day start checks and posts only.
+    // A shop on a server has no file here to check: the server keeps its own pages. Its
+    // daily copy is a data file all the same, made through the shop copier.
     const bool onFile = !location.isServer();
     // The quick check first: a damaged file is neither checked (the check would write into
     // it) nor copied (its copy would fail its own check).
@@ -70,7 +69,7 @@ DayStartWork::Outcome DayStartWork::run(Progress& progress, const std::atomic<bo
     }
     checkAndPost(outcome, progress, stop);
     // An archive opened in old-data mode is never copied over the live file's daily copy.
-    if (onFile && !stop.load() && !oldData)
+    if (!stop.load() && !oldData)
         copy(outcome, progress, stop);
     outcome.stopped = stop.load();
     if (outcome.stopped)
@@ -111,7 +110,7 @@ void DayStartWork::checkAndPost(Outcome& outcome, Progress& progress,
 
 void DayStartWork::copy(Outcome& outcome, Progress& progress, const std::atomic<bool>& stop) const {
     const DataFileCopy daily(dailyCopyFolder());
-    const auto made = daily.makeOnline(dataFile, clock.now(), progress, stop);
+    const auto made = daily.makeOnline(location, clock.now(), progress, stop);
     if (made.stopped)
         return;
     if (!made.failure.isEmpty()) {

@@ -17,8 +17,8 @@ class Session;
 // the newest verified copy to restore from, and nothing else runs on it); the data check and
 // then the stock value (after the check, whose recount changes the stock); the daily copy
 // through the engine's online backup into "Backups/Daily", checked before it takes the place
-// of the day before's (not in old-data mode). A shop on a server is checked and posted only
-// (see run). Everything runs on connections of its own, opened and
+// of the day before's (not in old-data mode). A shop on a server has no file to check; its
+// daily copy is a data file made through the shop copier. Everything runs on connections of its own, opened and
 // closed here, so `run` may be called on a worker thread (DayStartBackground); it says nothing
 // itself but hands back what is to be said.
 class DayStartWork {

@@ -96,14 +96,21 @@ private Q_SLOTS:
                  QString("1+7"));
         // The stock value is posted after the recount.
         QCOMPARE(ws.db().value("select Amount from assets where code='0'").toDouble(), 5.0);
+        QVERIFY(outcome.copied);
         if (TestWorkstation::onServer()) {
-            // No file to check or copy: the data check's bar alone.
-            QVERIFY(!outcome.copied);
-            QCOMPARE(progress.starts.size(), 1);
-            QCOMPARE(progress.finishes, 1);
+            // No file to check: the data check's bar and the copy's; the copy is a data file
+            // holding the shop.
+            QCOMPARE(progress.starts.size(), 2);
+            QCOMPARE(progress.finishes, 2);
+            QCOMPARE(VerifiedCopy::madeAt(dailyCopy(ws)),
+                     std::optional<QDateTime>(ws.clock().now()));
+            QCOMPARE(VerifiedCopy::problem(dailyCopy(ws)), QString());
+            TestWorkstation reader;
+            QVERIFY(DataFile::open(reader.session(), DataLocation::ofFile(dailyCopy(ws))).ok);
+            QCOMPARE(reader.db().value("select Stock || '+' || strp from stock").toString(),
+                     QString("1+7"));
             return;
         }
-        QVERIFY(outcome.copied);
 
         // The copy stands alone, private, marked as checked at the clock's time, and holds
         // the checked file.
@@ -125,8 +132,6 @@ private Q_SLOTS:
     // A copy that fails its check never takes a good copy's place, and a copy changed after
     // its check no longer counts as checked.
     void onlyAVerifiedCopyTakesThePlace() {
-        if (TestWorkstation::onServer())
-            QSKIP("file engine only: a server's daily copy is to come through the copier");
         TestWorkstation ws;
         openShop(ws);
         QVERIFY(runWork(workOf(ws)).copied);
@@ -211,8 +216,6 @@ private Q_SLOTS:
     // A copy that can not be made is said once, in words, and the copy of the day before
     // stays as it was.
     void failedCopySaysOnceAndKeepsTheGoodOne() {
-        if (TestWorkstation::onServer())
-            QSKIP("file engine only: a server's daily copy is to come through the copier");
         TestWorkstation ws;
         openShop(ws);
         QVERIFY(runWork(workOf(ws)).copied);
@@ -282,9 +285,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(background.done(), 30000);
         QVERIFY2(background.outcome().notices.isEmpty(),
                  qPrintable(noticesOf(background.outcome())));
-        QCOMPARE(background.outcome().copied, !TestWorkstation::onServer());
+        QVERIFY(background.outcome().copied);
         QCOMPARE(bar.thread, QThread::currentThread());
-        QVERIFY(bar.starts.size() >= (TestWorkstation::onServer() ? 1 : 2));
+        QVERIFY(bar.starts.size() >= 2);
         QCOMPARE(bar.finishes, int(bar.starts.size()));
         QCOMPARE(ws.prompter().count(), 0);
         ws.session().setProgress(nullptr);
@@ -293,8 +296,6 @@ private Q_SLOTS:
     // What the work has to say is said once, through the session's prompter, on the
     // window's thread, when the work is done.
     void noticesAreSaidOnceWhenDone() {
-        if (TestWorkstation::onServer())
-            QSKIP("file engine only: a server's daily copy is to come through the copier");
         TestWorkstation ws;
         openShop(ws);
         QFile blocker(ws.home() + "/Backups/Daily");
@@ -317,7 +318,7 @@ private Q_SLOTS:
     void deletingTheWorkStopsIt() {
         TestWorkstation ws;
         openShop(ws);
-        QCOMPARE(runWork(workOf(ws)).copied, !TestWorkstation::onServer());
+        QVERIFY(runWork(workOf(ws)).copied);
         const auto made = VerifiedCopy::madeAt(dailyCopy(ws));
         ws.clock().advanceDays(1);
         RecordingProgress bar;
