@@ -1,5 +1,7 @@
 #include "data/WriteTransaction.h"
 
+#include "data/SqlError.h"
+
 WriteTransaction::WriteTransaction(const Database& db) : database(db) {
     if (!database.inTransaction()) {
         database.beginWrite();
@@ -8,8 +10,15 @@ WriteTransaction::WriteTransaction(const Database& db) : database(db) {
 }
 
 WriteTransaction::~WriteTransaction() {
-    if (owner && !done)
-        database.tryRun("ROLLBACK");
+    if (!owner || done)
+        return;
+    // Run as it stands: a server's transaction that a failed statement has spoilt takes
+    // nothing but the rollback. A transaction the engine already ended makes it fail,
+    // which leaves nothing to undo.
+    try {
+        database.run("ROLLBACK");
+    } catch (const SqlError&) {
+    }
 }
 
 void WriteTransaction::commit() {
