@@ -3,11 +3,11 @@
 #include "ServerCluster.h"
 #include "data/DataFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QCoreApplication>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
@@ -165,4 +165,8 @@ void TestWorkstation::joinShop(const QString& path) {
 
 QString TestWorkstation::dataFile() const {
     return dataPath;
+}
+
+DataLocation TestWorkstation::location() const {
+    return onServer() ? cluster().location(dataPath) : DataLocation::ofFile(dataPath);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DataLocation.h"
 #include "base/FakeClock.h"
 #include "base/ScriptedPrompter.h"
 #include "base/Session.h"
@@ -47,6 +48,8 @@ public:
     ScriptedPrompter& prompter() { return scriptedPrompter; }
     QString home() const { return dir.path(); }
     QString dataFile() const;
+    // Where this workstation's shop lives, for another process to open it.
+    DataLocation location() const;
 
 private:
     // The closed, prepared file that `createShop` copies; made on first use.
