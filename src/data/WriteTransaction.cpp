@@ -12,9 +12,8 @@ WriteTransaction::WriteTransaction(const Database& db) : database(db) {
 WriteTransaction::~WriteTransaction() {
     if (!owner || done)
         return;
-    // Run as it stands: a server's transaction that a failed statement has spoilt takes
-    // nothing but the rollback. A transaction the engine already ended makes it fail,
-    // which leaves nothing to undo.
+    // Run as it stands: a failed statement leaves a server's transaction refusing anything
+    // but its end, so it can not be tried inside a savepoint as tryRun does.
     try {
         database.run("ROLLBACK");
     } catch (const SqlError&) {

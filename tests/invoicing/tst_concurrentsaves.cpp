@@ -83,7 +83,7 @@ private Q_SLOTS:
             auto* process = new QProcess(this);
             process->start(QCoreApplication::applicationFilePath(),
                            QStringList{"--counter", name, QString::number(InvoicesPerCounter)} +
-                               locationArguments(owner.location()));
+                               locationArguments(TestWorkstation::locationOf(owner.dataFile())));
             counters << process;
         }
         for (QProcess* process : counters) {

@@ -387,7 +387,7 @@ private Q_SLOTS:
         if (refused.isEmpty())
             ws.db().run(QString("alter table %1 rename to gone_away").arg(table));
         else
-            refuseWrites(ws.db(), table, refused, table + " is closed");
+            refuseWrites(ws.db(), "refuse", refused, table, table + " is closed");
         const QStringList before = everythingSaved(ws);
 
         QVERIFY(!saving.save(sheet, true));
@@ -407,7 +407,8 @@ private Q_SLOTS:
         if (refused.isEmpty())
             ws.db().run(QString("alter table gone_away rename to %1").arg(table));
         else
-            allowWrites(ws.db(), table);
+            ws.db().run(TestWorkstation::onServer() ? "drop trigger refuse on " + table
+                                                    : QString("drop trigger refuse"));
         QVERIFY(saving.save(sheet, false));
         QCOMPARE(numberOf(ws, "select count(*) from invoice"), 2.0);
     }
@@ -498,7 +499,7 @@ private Q_SLOTS:
         chooseCounterSale(sheet);
         typeLine(sheet, "P100", 1);
         ws.db().run("update stock set UNT=null");
-        refuseWrites(ws.db(), "CashinHand", "insert", "cash book is closed");
+        refuseWrites(ws.db(), "refuse", "insert", "CashinHand", "cash book is closed");
 
         QVERIFY(!saving.save(sheet, false));
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/DataLocation.h"
 #include "base/FakeClock.h"
 #include "base/ScriptedPrompter.h"
 #include "base/Session.h"
@@ -41,6 +40,8 @@ public:
 
     // Whether this test program runs its shops on the server engine.
     static bool onServer();
+    // Where a session of a test's own making finds the shop of `dataFile()`, on either engine.
+    static DataLocation locationOf(const QString& dataFile);
 
     Session& session() { return *currentSession; }
     Database db() const { return Database(*currentSession); }
@@ -48,8 +49,6 @@ public:
     ScriptedPrompter& prompter() { return scriptedPrompter; }
     QString home() const { return dir.path(); }
     QString dataFile() const;
-    // Where this workstation's shop lives, for another process to open it.
-    DataLocation location() const;
 
 private:
     // The closed, prepared file that `createShop` copies; made on first use.
