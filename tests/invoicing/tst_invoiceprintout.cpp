@@ -472,11 +472,13 @@ private Q_SLOTS:
                                  "not be read from " +
                                  shop.ws.db().where()),
                  qPrintable(text));
-        // The engine's own words for the missing table.
+        // The engine's own words for the missing table; the server may name it folded.
         const QString missing = TestWorkstation::onServer()
-                                    ? QString("relation \"%1\" does not exist").arg(table.toLower())
+                                    ? QString("relation \"%1\" does not exist").arg(table)
                                     : "no such table: " + table;
-        QVERIFY2(text.contains(missing), qPrintable(text));
+        QVERIFY2(text.contains(missing, TestWorkstation::onServer() ? Qt::CaseInsensitive
+                                                                    : Qt::CaseSensitive),
+                 qPrintable(text));
     }
 
     // The work table holds the names cut to the chosen style's width.
