@@ -1,5 +1,7 @@
 #include "data/WriteTransaction.h"
 
+#include "data/SqlError.h"
+
 WriteTransaction::WriteTransaction(const Database& db) : database(db) {
     if (!database.inTransaction()) {
         database.beginWrite();
@@ -8,8 +10,14 @@ WriteTransaction::WriteTransaction(const Database& db) : database(db) {
 }
 
 WriteTransaction::~WriteTransaction() {
-    if (owner && !done)
-        database.tryRun("ROLLBACK");
+    if (!owner || done)
+        return;
+    // Run as it stands: a failed statement leaves a server's transaction refusing anything
+    // but its end, so it can not be tried inside a savepoint as tryRun does.
+    try {
+        database.run("ROLLBACK");
+    } catch (const SqlError&) {
+    }
 }
 
 void WriteTransaction::commit() {

@@ -88,19 +88,27 @@ std::optional<RemotePrintQueue::Claim> RemotePrintQueue::claim() const {
     return claim;
 }
 
+// The single writes below queue behind other counters' writers as the claim does: on a
+// server a lone statement would otherwise pass the writers' lock, and could wait on a row
+// another counter's save holds, where a tick must give up at once.
 void RemotePrintQueue::finish(const Entry& entry, bool printed) const {
+    const Database db(session);
     const QString mine("rowid=? and TKN=?");
     const QVariantList values{entry.row, session.workstationTag()};
+    WriteTransaction transaction(db);
     if (printed || !entry.stored)
-        Database(session).run("delete from RemPrint where " + mine, values);
+        db.run("delete from RemPrint where " + mine, values);
     else
-        Database(session).run("update RemPrint set TKN=null, TKT=null where " + mine, values);
+        db.run("update RemPrint set TKN=null, TKT=null where " + mine, values);
+    transaction.commit();
 }
 
 void RemotePrintQueue::keepTaken(const Entry& entry) const {
-    Database(session).run(
-        "update RemPrint set TKT=? where rowid=? and TKN=?",
-        {IsoDateText::of(session.clock().now()), entry.row, session.workstationTag()});
+    const Database db(session);
+    WriteTransaction transaction(db);
+    db.run("update RemPrint set TKT=? where rowid=? and TKN=?",
+           {IsoDateText::of(session.clock().now()), entry.row, session.workstationTag()});
+    transaction.commit();
 }
 
 QString RemotePrintQueue::notPrintedText(long long invoice, const QString& reason) {

@@ -13,14 +13,32 @@ namespace {
 
 constexpr int InvoicesPerCounter = 100;
 
-// One counter in a process of its own: opens the shared data file and saves `count`
-// counter sales of one unit of each test item, each with a freshly reserved number.
-int runCounter(const QString& dataFile, const QString& name, int count) {
+// The arguments that hand a shop's location to a counter's process, and back.
+QStringList locationArguments(const DataLocation& where) {
+    return {where.isServer() ? "server" : "file", where.file,     where.host,
+            QString::number(where.port),          where.database, where.user};
+}
+
+DataLocation locationOf(const QStringList& arguments) {
+    DataLocation where;
+    where.engine =
+        arguments.value(0) == "server" ? DataLocation::Engine::Server : DataLocation::Engine::File;
+    where.file = arguments.value(1);
+    where.host = arguments.value(2);
+    where.port = arguments.value(3).toInt();
+    where.database = arguments.value(4);
+    where.user = arguments.value(5);
+    return where;
+}
+
+// One counter in a process of its own: opens the shared shop and saves `count` counter
+// sales of one unit of each test item, each with a freshly reserved number.
+int runCounter(const DataLocation& shop, const QString& name, int count) {
     QTemporaryDir home;
     FakeClock clock;
     ScriptedPrompter prompter;
     Session session(name, HomeFolders::resolve(home.path()), clock, prompter);
-    if (!DataFile::open(session, dataFile).ok)
+    if (!DataFile::open(session, shop).ok)
         return 2;
     MachineFolder(session.folders().machine()).ensure();
     InvoiceNumbers numbers(session);
@@ -63,9 +81,9 @@ private Q_SLOTS:
         QList<QProcess*> counters;
         for (const QString name : {"COUNTER-A", "COUNTER-B"}) {
             auto* process = new QProcess(this);
-            process->start(
-                QCoreApplication::applicationFilePath(),
-                {"--counter", owner.dataFile(), name, QString::number(InvoicesPerCounter)});
+            process->start(QCoreApplication::applicationFilePath(),
+                           QStringList{"--counter", name, QString::number(InvoicesPerCounter)} +
+                               locationArguments(TestWorkstation::locationOf(owner.dataFile())));
             counters << process;
         }
         for (QProcess* process : counters) {
@@ -116,10 +134,11 @@ private Q_SLOTS:
 };
 
 int main(int argc, char** argv) {
-    if (argc == 5 && QByteArray(argv[1]) == "--counter") {
+    if (argc > 1 && QByteArray(argv[1]) == "--counter") {
         QCoreApplication app(argc, argv);
-        return runCounter(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                          QByteArray(argv[4]).toInt());
+        const QStringList arguments = app.arguments();
+        return runCounter(locationOf(arguments.mid(4)), arguments.value(2),
+                          arguments.value(3).toInt());
     }
     QCoreApplication app(argc, argv);
     ConcurrentSavesTest test;

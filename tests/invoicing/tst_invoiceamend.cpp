@@ -194,8 +194,9 @@ private Q_SLOTS:
         QCOMPARE(stockOf(ws, "B200"), QString("7/0"));
         QCOMPARE(column(ws, "select invno || '/' || dat || '/' || BillTot from invpar"),
                  QStringList{QString("%1/2024-05-09/148").arg(invno)});
-        QCOMPARE(column(ws, "select Nbr || ':' || Qty || ':' || Ret || ':' || Net from invoice"),
-                 QStringList{"1:3:0:148.5"});
+        QCOMPARE(
+            column(ws, "select Nbr || ':' || Qty || ':' || Ret || ':' || cstr(Net) from invoice"),
+            QStringList{"1:3:0:148.5"});
         QCOMPARE(column(ws, "select Qty from Perorder where Itemcode='B200'"), QStringList{"3"});
         // The invoice's own day and month lose what the smaller bill no longer holds.
         QCOMPARE(numberOf(ws, "select Sal from salemansale where dat='2024-05-09'"), 148.5);
@@ -205,11 +206,12 @@ private Q_SLOTS:
             MachineFolder(ws.session().folders().machine()).firstLine(MachineFolder::LocalSale),
             QString("149"));
         // The first day's cash stays as it closed; today's row takes the difference, once.
-        QCOMPARE(column(ws, "select dat || ':' || Loc || ':' || Detail || ':' || INC || ':' || "
-                            "Bal from CashinHand order by SNO"),
+        QCOMPARE(column(ws,
+                        "select dat || ':' || Loc || ':' || Detail || ':' || cstr(INC) || ':' || "
+                        "cstr(Bal) from CashinHand order by SNO"),
                  (QStringList{
                      QString("2024-05-09:1:Sale Invoive No :%1:247.5:247.5").arg(invno),
-                     QString("2024-05-10:1:Amendment in Invoive No :%1:-99.0:148.5").arg(invno)}));
+                     QString("2024-05-10:1:Amendment in Invoive No :%1:-99:148.5").arg(invno)}));
     }
 
     // An account sale amended the next day: the cash book's rows of the first day stay, and
@@ -220,12 +222,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("today");
         QTest::newRow("always on debit") << "2"
                                          << "Sale Invoive No :1=247.5=247.5"
-                                         << QStringList{"Amendment in Invoice No :1=-99.0=148.5"};
+                                         << QStringList{"Amendment in Invoice No :1=-99=148.5"};
         QTest::newRow("on permission, in credit, then 100 received")
             << "0"
             << "Sale invoice No :1=247.5=247.5"
-            << QStringList{"Amendment in Invoice No :1=-247.5=0.0",
-                           "Amendment in Invoive No :1=100.0=100.0"};
+            << QStringList{"Amendment in Invoice No :1=-247.5=0",
+                           "Amendment in Invoive No :1=100=100"};
     }
     void accountAmendmentMovesTheCashToday() {
         QFETCH(QString, mode);
@@ -255,11 +257,11 @@ private Q_SLOTS:
             amended.saveThis();
         }
 
-        QTEST(column(ws, "select Detail || '=' || INC || '=' || Bal from CashinHand "
-                         "where dat='2024-05-09'")
+        QTEST(column(ws, "select Detail || '=' || cstr(INC) || '=' || cstr(Bal) from CashinHand "
+                         "where dat='2024-05-09' order by SNO")
                   .join(','),
               "first");
-        QTEST(column(ws, "select Detail || '=' || INC || '=' || Bal from CashinHand "
+        QTEST(column(ws, "select Detail || '=' || cstr(INC) || '=' || cstr(Bal) from CashinHand "
                          "where dat='2024-05-10' order by SNO"),
               "today");
     }
@@ -298,16 +300,20 @@ private Q_SLOTS:
                 valueOf(ws, "select Sale from YearRep").toString(),
                 MachineFolder(ws.session().folders().machine()).firstLine(MachineFolder::LocalSale),
                 valueOf(ws, "select sum(Sal) from salemansale").toString(),
-                valueOf(ws, "select Sale || '/' || Cash || '/' || Net from custNet where Accno=7 "
-                            "order by Dat desc limit 1")
+                valueOf(ws,
+                        "select cstr(Sale) || '/' || cstr(Cash) || '/' || cstr(Net) from custNet "
+                        "where Accno=7 "
+                        "order by Dat desc limit 1")
                     .toString(),
                 valueOf(ws, "select Balance from customer where accno=7").toString(),
-                column(ws, "select dat || '=' || INC || '=' || Bal from CashinHand").join(',')};
+                column(ws, "select dat || '=' || cstr(INC) || '=' || cstr(Bal) from CashinHand "
+                           "order by SNO")
+                    .join(',')};
         };
         const QStringList saved = totals();
         QCOMPARE(saved.first(), QString("81"));
         if (account > 3)
-            QCOMPARE(saved.at(3), QString("81.0/81.0/200.0"));
+            QCOMPARE(saved.at(3), QString("81/81/200"));
 
         ws.clock().advanceDays(daysLater);
         InvoiceSheet amended(ws.session());
@@ -344,10 +350,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("deleted");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("written again")
-            << false << QStringList{"1:B200:5:2:150.0:250.0:50.0", "2:S300:1:0:10.0:10.0:2.0"};
+            << false << QStringList{"1:B200:5:2:150:250:50", "2:S300:1:0:10:10:2"};
         QTest::newRow("deleted") << true
-                                 << QStringList{"1:S300:1:0:10.0:10.0:2.0",
-                                                "2:B200:2:2:0.0:100.0:20.0"};
+                                 << QStringList{"1:S300:1:0:10:10:2", "2:B200:2:2:0:100:20"};
     }
     void returnedUnitsStayInTheSaleFigures() {
         QFETCH(bool, deleted);
@@ -372,7 +377,8 @@ private Q_SLOTS:
         QVERIFY(saving.save(sheet, false));
 
         QCOMPARE(column(ws, "select Nbr || ':' || Itemcode || ':' || Qty || ':' || Ret || ':' || "
-                            "Net || ':' || totsal || ':' || totprof from invoice where invno=47 "
+                            "cstr(Net) || ':' || cstr(totsal) || ':' || cstr(totprof) from invoice "
+                            "where invno=47 "
                             "order by Nbr"),
                  rows);
         // The deleted line's three units left in the sheet come back to stock.

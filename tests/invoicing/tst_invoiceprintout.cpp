@@ -470,9 +470,15 @@ private Q_SLOTS:
         const QString text = shop.ws.prompter().last().text;
         QVERIFY2(text.startsWith("The invoice could not be printed. The saved invoice could "
                                  "not be read from " +
-                                 shop.ws.dataFile()),
+                                 shop.ws.db().where()),
                  qPrintable(text));
-        QVERIFY2(text.contains("no such table: " + table), qPrintable(text));
+        // The engine's own words for the missing table; the server may name it folded.
+        const QString missing = TestWorkstation::onServer()
+                                    ? QString("relation \"%1\" does not exist").arg(table)
+                                    : "no such table: " + table;
+        QVERIFY2(text.contains(missing, TestWorkstation::onServer() ? Qt::CaseInsensitive
+                                                                    : Qt::CaseSensitive),
+                 qPrintable(text));
     }
 
     // The work table holds the names cut to the chosen style's width.

@@ -70,9 +70,11 @@ private Q_SLOTS:
         QCOMPARE(column(ws, "select Accno || '/' || Name || '/' || DSC || '/' || BillTot || '/' "
                             "|| dat from invpar"),
                  QStringList{"1/Counter Sale/2.5/120/2024-05-09"});
-        QCOMPARE(column(ws, "select Nbr || ':' || Qty || ':' || TradePrice || ':' || Disc || "
-                            "':' || stax || ':' || Net from invoice order by Nbr"),
-                 (QStringList{"1:2:12.0:0.0:0.0:24.0", "2:2:50.0:5.0:2.0:99.0"}));
+        QCOMPARE(
+            column(ws,
+                   "select Nbr || ':' || Qty || ':' || cstr(TradePrice) || ':' || cstr(Disc) || "
+                   "':' || cstr(stax) || ':' || cstr(Net) from invoice order by Nbr"),
+            (QStringList{"1:2:12:0:0:24", "2:2:50:5:2:99"}));
     }
 
     void reportViewWithoutThePreviousBlock() {

@@ -74,14 +74,17 @@ private Q_SLOTS:
         QCOMPARE(column(ws, "select invno || '/' || Name || '/' || BillTot || '/' || dat "
                             "from invpar"),
                  QStringList{"-1/COUNTER SALE/250/2024-05-09"});
-        QCOMPARE(column(ws, "select Loc || ':' || Inv_Card || ':' || Detail || ':' || Out "
+        QCOMPARE(column(ws, "select Loc || ':' || Inv_Card || ':' || Detail || ':' || cstr(Out) "
                             "from CashinHand"),
-                 QStringList{"2:-1:Return from Main Invoive No :-1:250.0"});
-        QCOMPARE(column(ws, "select Qty || ':' || Ret || ':' || per || ':' || Net from invoice"),
-                 QStringList{"0:10:0.0:250.0"});
-        QCOMPARE(column(ws, "select Itemcode || ':' || Qty || ':' || Amount || ':' || Prof "
-                            "from Return where invno=-1"),
-                 QStringList{"R100:10:250.0:50.0"});
+                 QStringList{"2:-1:Return from Main Invoive No :-1:250"});
+        QCOMPARE(
+            column(ws,
+                   "select Qty || ':' || Ret || ':' || cstr(per) || ':' || cstr(Net) from invoice"),
+            QStringList{"0:10:0:250"});
+        QCOMPARE(column(ws,
+                        "select Itemcode || ':' || Qty || ':' || cstr(Amount) || ':' || cstr(Prof) "
+                        "from Return where invno=-1"),
+                 QStringList{"R100:10:250:50"});
         QCOMPARE(column(ws, "select Stock || '/' || strp from stock where Itemcode='R100'"),
                  QStringList{"110/0"});
         QCOMPARE(SettingsStore(ws.db()).number(3), 30.0);
@@ -114,8 +117,9 @@ private Q_SLOTS:
 
         QVERIFY(saving.save(sheet, false));
 
-        QCOMPARE(column(ws, "select Amount || ':' || Prof || ':' || sepd from Return"),
-                 QStringList{"225.0:25.0:25.0"});
+        QCOMPARE(
+            column(ws, "select cstr(Amount) || ':' || cstr(Prof) || ':' || cstr(sepd) from Return"),
+            QStringList{"225:25:25"});
         YearReport(ws.session()).updateYearReportMonth();
         QCOMPARE(numberOf(ws, "select Sale from YearRep where Yr=2024 and mont=5"), 25.0);
         QCOMPARE(numberOf(ws, "select Profit from YearRep where Yr=2024 and mont=5"), 25.0);

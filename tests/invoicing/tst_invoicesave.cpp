@@ -1,6 +1,7 @@
 // Saving a new invoice through its save flow and InvoicePosting: what it writes, the payment step
 // in each accounts mode, "Save This", refusals and a failure halfway that must leave no trace.
 #include "LoadShop.h"
+#include "RefusedWrites.h"
 
 #include "base/StockArithmetic.h"
 #include "data/AccountBalances.h"
@@ -81,21 +82,23 @@ private Q_SLOTS:
                         "Rec || '/' || compN || '/' || dat from invpar where invno=?",
                         {invno}),
                  QStringList{"09 - May - 2024/1/Counter Sale/279/279/[ COUNTER-1 ]/2024-05-09"});
-        QCOMPARE(column(ws,
-                        "select Nbr || ':' || Itemcode || ':' || Qty || ':' || Ret || ':' || "
-                        "Net || ':' || per || ':' || totsal from invoice where invno=? "
-                        "order by Nbr",
-                        {invno}),
-                 (QStringList{"1:P100:15:0:180.0:8.0:180.0", "2:B200:2:0:99.0:40.0:99.0"}));
+        QCOMPARE(
+            column(
+                ws,
+                "select Nbr || ':' || Itemcode || ':' || Qty || ':' || Ret || ':' || "
+                "cstr(Net) || ':' || cstr(per) || ':' || cstr(totsal) from invoice where invno=? "
+                "order by Nbr",
+                {invno}),
+            (QStringList{"1:P100:15:0:180:8:180", "2:B200:2:0:99:40:99"}));
         QCOMPARE(column(ws, "select Stock || '/' || strp || '/' || UNTSale || '/' || Track "
                             "from stock where Itemcode<>'S300' order by Itemcode"),
                  (QStringList{"8/0/0/1", "0/8/5/1"}));
         QCOMPARE(column(ws, "select Itemcode || ':' || Qty from Perorder order by Itemcode"),
                  (QStringList{"B200:6", "P100:15"}));
         QCOMPARE(numberOf(ws, "select Sal from salemansale where sid=0"), 279.0);
-        QCOMPARE(column(ws, "select Loc || ':' || Inv_Card || ':' || Detail || ':' || INC "
+        QCOMPARE(column(ws, "select Loc || ':' || Inv_Card || ':' || Detail || ':' || cstr(INC) "
                             "from CashinHand"),
-                 QStringList{QString("1:%1:Sale Invoive No :%1:279.0").arg(invno)});
+                 QStringList{QString("1:%1:Sale Invoive No :%1:279").arg(invno)});
         QCOMPARE(numberOf(ws, "select Sale from YearRep where Yr=2024 and mont=5"), 279.0);
         QCOMPARE(numberOf(ws, "select Profit from YearRep where Yr=2024 and mont=5"), 75.0);
         QCOMPARE(SettingsStore(ws.db()).number(3), 75.0);
@@ -106,8 +109,8 @@ private Q_SLOTS:
         QCOMPARE(sheet.localSaleText(), QString("279"));
         QCOMPARE(numberOf(ws, "select count(*) from LastInv"), 0.0);
         // Stock at cost with tax of the whole packs left: S300 100 of 50, B200 8 of 42.
-        QCOMPARE(column(ws, "select Detail || ':' || Amount from assets where Code='0'"),
-                 QStringList{"Total Stock:5336.0"});
+        QCOMPARE(column(ws, "select Detail || ':' || cstr(Amount) from assets where Code='0'"),
+                 QStringList{"Total Stock:5336"});
         for (const char* table : {"Cash", "AccDet where invno is not null", "custNet"})
             QCOMPARE(numberOf(ws, QString("select count(*) from %1").arg(table)), 0.0);
     }
@@ -122,7 +125,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("received");
         QTest::addColumn<QVariant>("receivable");
         QTest::newRow("on permission, paid")
-            << "0" << 0 << 200.0 << 0.0 << 90.0 << QStringList{"Sale invoice No :1=90.0"} << 90.0
+            << "0" << 0 << 200.0 << 0.0 << 90.0 << QStringList{"Sale invoice No :1=90"} << 90.0
             << QVariant();
         // Unpaid from the save on: "Save This" records a payment later.
         QTest::newRow("on permission, in credit")
@@ -130,7 +133,7 @@ private Q_SLOTS:
         QTest::newRow("always on credit")
             << "1" << -1 << 290.0 << 90.0 << 0.0 << QStringList{} << 0.0 << QVariant(290.0);
         QTest::newRow("always on debit")
-            << "2" << -1 << 200.0 << 0.0 << 90.0 << QStringList{"Sale Invoive No :1=90.0"} << 90.0
+            << "2" << -1 << 200.0 << 0.0 << 90.0 << QStringList{"Sale Invoive No :1=90"} << 90.0
             << QVariant(200.0);
     }
     void accountSaleByAccountsMode() {
@@ -163,7 +166,8 @@ private Q_SLOTS:
         QTEST(numberOf(ws, "select Debit from AccDet where invno=1"), "ledgerDebit");
         QCOMPARE(valueOf(ws, "select Detail from AccDet where invno=1").toString(),
                  QString("Invoice No : 1 ( By 0 : [ COUNTER-1 ] )"));
-        QTEST(column(ws, "select Detail || '=' || INC from CashinHand order by SNO"), "cashBook");
+        QTEST(column(ws, "select Detail || '=' || cstr(INC) from CashinHand order by SNO"),
+              "cashBook");
         QTEST(numberOf(ws, "select Rec from invpar where invno=1"), "received");
         QTEST(numberOf(ws, "select Amount from Cash where invno=1"), "received");
         const QVariant owed = valueOf(ws, "select Amount from assets where Code='7'");
@@ -195,17 +199,18 @@ private Q_SLOTS:
         QCOMPARE(sheet.figures().netAmount, 81.0);
 
         QVERIFY(saving.save(sheet, false));
-        QCOMPARE(column(ws, "select Detail || '=' || INC from CashinHand"),
-                 QStringList{"Sale invoice No :1=81.0"});
+        QCOMPARE(column(ws, "select Detail || '=' || cstr(INC) from CashinHand"),
+                 QStringList{"Sale invoice No :1=81"});
 
         type(sheet, Box::Recovery, "50");
         sheet.enterRecovery();
         sheet.saveThis();
-        QCOMPARE(column(ws, "select Detail || '=' || INC || '=' || Bal from CashinHand"),
-                 QStringList{"Sale invoice No :1=50.0=50.0"});
+        QCOMPARE(
+            column(ws, "select Detail || '=' || cstr(INC) || '=' || cstr(Bal) from CashinHand"),
+            QStringList{"Sale invoice No :1=50=50"});
         // The day summary's cash is what was received too, and its sale the net.
-        QCOMPARE(column(ws, "select Sale || '/' || Cash from custNet where Accno=7"),
-                 QStringList{"81.0/50.0"});
+        QCOMPARE(column(ws, "select cstr(Sale) || '/' || cstr(Cash) from custNet where Accno=7"),
+                 QStringList{"81/50"});
     }
 
     // Net 90 on a balance of 200, 50 received: 240 owed.
@@ -227,10 +232,10 @@ private Q_SLOTS:
         QCOMPARE(numberOf(ws, "select Rec from invpar where invno=1"), 50.0);
         QCOMPARE(numberOf(ws, "select BillTot from invpar where invno=1"), 90.0);
         QCOMPARE(numberOf(ws, "select Amount from Cash where invno=1"), 50.0);
-        QCOMPARE(column(ws, "select Detail || '=' || INC from CashinHand"),
-                 QStringList{"Cash Rec in Invoive No :1=50.0"});
-        QCOMPARE(column(ws, "select Detail || '=' || Amount from assets where Code='7'"),
-                 QStringList{"AKRAM TRADERS (To Rec)=240.0"});
+        QCOMPARE(column(ws, "select Detail || '=' || cstr(INC) from CashinHand"),
+                 QStringList{"Cash Rec in Invoive No :1=50"});
+        QCOMPARE(column(ws, "select Detail || '=' || cstr(Amount) from assets where Code='7'"),
+                 QStringList{"AKRAM TRADERS (To Rec)=240"});
         QCOMPARE(numberOf(ws, "select Net from custNet where Accno=7"), 240.0);
         QCOMPARE(numberOf(ws, "select Cash from custNet where Accno=7"), 50.0);
         QCOMPARE(sheet.previousBalanceCaption(), QString("New Balance ="));
@@ -266,7 +271,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("answers"); // name, address, city; "" ends the posting
         QTest::addColumn<QString>("customer");
         QTest::newRow("made") << QStringList{"rashid", "canal road", "lahore"}
-                              << "RASHID|CANAL ROAD|LAHORE|40.0";
+                              << "RASHID|CANAL ROAD|LAHORE|40";
         QTest::newRow("empty name") << QStringList{""} << QString();
         QTest::newRow("empty city") << QStringList{"rashid", "canal road", ""} << QString();
     }
@@ -300,7 +305,7 @@ private Q_SLOTS:
             QVERIFY(sheet.saveThisEnabled());
             return;
         }
-        QCOMPARE(column(ws, "select Name || '|' || Address || '|' || City || '|' || Balance "
+        QCOMPARE(column(ws, "select Name || '|' || Address || '|' || City || '|' || cstr(Balance) "
                             "from customer where accno=9"),
                  QStringList{customer});
         QCOMPARE(column(ws, "select Name || '|' || City from invpar where invno=1"),
@@ -353,24 +358,20 @@ private Q_SLOTS:
     // A failure anywhere in the save, the payment step included, leaves no trace.
     void failureHalfwayWritesNothing_data() {
         QTest::addColumn<long long>("account");
-        QTest::addColumn<QString>("breakage");
-        QTest::newRow("reorder list missing") << 1LL << "drop table Perorder";
-        QTest::newRow("cash book refuses (counter)")
-            << 1LL
-            << "create trigger refuse before insert on CashinHand "
-               "begin select raise(abort, 'cash book is closed'); end";
-        QTest::newRow("ledger refuses (account)")
-            << 7LL
-            << "create trigger refuse before update on customer "
-               "begin select raise(abort, 'ledger is closed'); end";
-        QTest::newRow("cash book refuses (account, on debit)")
-            << 7LL
-            << "create trigger refuse before insert on CashinHand "
-               "begin select raise(abort, 'cash book is closed'); end";
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("refused"); // the change the table refuses; empty: it is gone
+        QTest::newRow("reorder list missing") << 1LL << "Perorder" << QString();
+        QTest::newRow("cash book refuses (counter)") << 1LL << "CashinHand"
+                                                     << "insert";
+        QTest::newRow("ledger refuses (account)") << 7LL << "customer"
+                                                  << "update";
+        QTest::newRow("cash book refuses (account, on debit)") << 7LL << "CashinHand"
+                                                               << "insert";
     }
     void failureHalfwayWritesNothing() {
         QFETCH(long long, account);
-        QFETCH(QString, breakage);
+        QFETCH(QString, table);
+        QFETCH(QString, refused);
         TestWorkstation ws;
         openSaveShop(ws);
         setOption(ws, 63, "2");
@@ -383,7 +384,10 @@ private Q_SLOTS:
             chooseAccount(sheet, account);
         typeLine(sheet, "P100", 15);
         typeLine(sheet, "S300", 1);
-        ws.db().run(breakage);
+        if (refused.isEmpty())
+            ws.db().run(QString("alter table %1 rename to gone_away").arg(table));
+        else
+            refuseWrites(ws.db(), "refuse", refused, table, table + " is closed");
         const QStringList before = everythingSaved(ws);
 
         QVERIFY(!saving.save(sheet, true));
@@ -400,9 +404,11 @@ private Q_SLOTS:
                  qPrintable(ws.prompter().last().text));
         QVERIFY(!ws.db().inTransaction());
         // The same sheet saves once the cause is gone.
-        ws.db().run("drop trigger if exists refuse");
-        ws.db().run("create table if not exists PerOrder (Itemcode TEXT, ItemName TEXT, "
-                    "Qty INTEGER, Per INTEGER)");
+        if (refused.isEmpty())
+            ws.db().run(QString("alter table gone_away rename to %1").arg(table));
+        else
+            ws.db().run(TestWorkstation::onServer() ? "drop trigger refuse on " + table
+                                                    : QString("drop trigger refuse"));
         QVERIFY(saving.save(sheet, false));
         QCOMPARE(numberOf(ws, "select count(*) from invoice"), 2.0);
     }
@@ -472,12 +478,14 @@ private Q_SLOTS:
         chooseCounterSale(sheet);
         typeLine(sheet, "T300", 2);
         QVERIFY(saving.save(sheet, false));
-        const QStringList saved = column(ws, "select quote(per) from invoice");
-        QCOMPARE(saved, QStringList{"33.33"});
+        // Compared exactly: a rewrite by the check may differ in the last bits only.
+        const double saved = numberOf(ws, "select per from invoice");
+        QVERIFY2(saved == 33.33, qPrintable(QString::number(saved, 'g', 17)));
 
         DataCheck(ws.session()).run();
 
-        QCOMPARE(column(ws, "select quote(per) from invoice"), saved);
+        const double checked = numberOf(ws, "select per from invoice");
+        QVERIFY2(checked == saved, qPrintable(QString::number(checked, 'g', 17)));
     }
 
     // After the failed transaction has rolled back, the three tables the save writes get
@@ -491,8 +499,7 @@ private Q_SLOTS:
         chooseCounterSale(sheet);
         typeLine(sheet, "P100", 1);
         ws.db().run("update stock set UNT=null");
-        ws.db().run("create trigger refuse before insert on CashinHand "
-                    "begin select raise(abort, 'cash book is closed'); end");
+        refuseWrites(ws.db(), "refuse", "insert", "CashinHand", "cash book is closed");
 
         QVERIFY(!saving.save(sheet, false));
 

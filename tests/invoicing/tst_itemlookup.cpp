@@ -46,6 +46,8 @@ class ItemLookupTest : public QObject {
 
 private Q_SLOTS:
     void lookupReadsTwoIndexRanges() {
+        if (TestWorkstation::onServer())
+            QSKIP("The plan read here is the file engine's");
         TestWorkstation ws;
         openShop(ws);
         const QStringList plan =
@@ -237,7 +239,7 @@ private Q_SLOTS:
         shelf.strp = 7;
         shelf.loc = "";
         addItem(ws.db(), shelf);
-        ws.db().run("update stock set Pack = 'VIAL' where Itemcode = 'I1'");
+        ws.db().run("update stock set Pack = 2.5 where Itemcode = 'I1'");
         // Today is 9 May 2024: batches before 9 August warn, expired ones too.
         ws.db().run("insert into Expiry (Itemcode, Batch, Exp_Date, Qty, exp) "
                     "values ('I1', 'B7', '2024-07-31', 20, '1-Jul-2024')");
@@ -251,7 +253,7 @@ private Q_SLOTS:
         QVERIFY(panel.outOfStock);
         QCOMPARE(panel.costCaption, QString("Cost Price :"));
         QCOMPARE(panel.costText(), QString("12.50"));
-        QCOMPARE(panel.unitsText, QString("Units :  (10)   Pack :VIAL"));
+        QCOMPARE(panel.unitsText, QString("Units :  (10)   Pack :2.5"));
         QCOMPARE(panel.retailText(), QString("15.00"));
         QCOMPARE(panel.location, QString("Uknown"));
         QCOMPARE(panel.expiryWarning, QString("Batch : B7,   Qty: 20,   Exp Date : Jul-2024"));

@@ -4,10 +4,12 @@
 
 #include "base/LockWait.h"
 #include "data/TimerTick.h"
+#include "data/WriteTransaction.h"
 #include "invoicing/InvoiceSaveFlow.h"
 
 #include <QTest>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -46,7 +48,8 @@ private Q_SLOTS:
         typeLine(sheet, "P100", 2);
         const QStringList before = everythingSaved(ws);
 
-        other.db().run("begin immediate");
+        // The other counter in the middle of a save of its own.
+        std::optional<WriteTransaction> held(std::in_place, other.db());
         ScriptedLockWait wait;
         bool tickRan = false;
         bool tickDone = true;
@@ -57,7 +60,7 @@ private Q_SLOTS:
                 return true;
             if (cancelled)
                 return false;
-            other.db().run("commit");
+            held->commit();
             return true;
         };
         ws.session().setLockWait(&wait);
@@ -70,7 +73,7 @@ private Q_SLOTS:
         QVERIFY(!tickDone);
         QCOMPARE(saved, !cancelled);
         if (cancelled) {
-            other.db().run("rollback");
+            held.reset();
             QCOMPARE(everythingSaved(ws), before);
             QCOMPARE(ws.prompter().last().title, InvoicePosting::errorTitle());
             QVERIFY2(ws.prompter().last().text.contains("in use by another counter"),

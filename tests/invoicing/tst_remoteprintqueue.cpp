@@ -4,6 +4,7 @@
 
 #include "RecordingPrinterPort.h"
 #include "base/IsoDateText.h"
+#include "base/LockWait.h"
 #include "data/DataFile.h"
 #include "data/WriteTransaction.h"
 #include "invoicing/InvoicePrintout.h"
@@ -17,10 +18,19 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <sqlite3.h>
 #include <stdexcept>
 
 namespace {
+
+// How long a workstation waits for another counter's write lock, on either engine.
+class WaitUpTo final : public LockWait {
+public:
+    explicit WaitUpTo(int ms) : ms(ms) {}
+    bool keepWaiting(int waitedMs) override { return waitedMs < ms; }
+
+private:
+    int ms;
+};
 
 RemotePrintQueue::PortFactory into(PrinterPort& port) {
     return [&port] { return std::make_unique<ForwardingPort>(port); };
@@ -97,6 +107,8 @@ private Q_SLOTS:
     // A file from before entries were taken gains the columns at start and its waiting entry
     // prints.
     void olderTableGainsTheTakenColumns() {
+        if (TestWorkstation::onServer())
+            QSKIP("An older layout exists in data files only: a server's shop is made whole");
         TestWorkstation ws;
         openSaveShop(ws);
         const long long number = saveInvoice(ws, {{"P100", 1}});
@@ -225,11 +237,12 @@ private Q_SLOTS:
     void twoServersNeverPrintOneEntryTwice() {
         TestWorkstation a("COUNTER-1");
         openSaveShop(a);
+        WaitUpTo wait(50);
         TestWorkstation b("COUNTER-2");
         b.joinShopOf(a);
         MachineFolder(b.session().folders().machine()).ensure();
         // The second workstation gives up waiting for the write lock at once.
-        sqlite3_busy_timeout(b.db().handle(), 50);
+        b.session().setLockWait(&wait);
         const long long one = saveInvoice(a, {{"P100", 1}});
         const long long two = saveInvoice(a, {{"B200", 1}});
         RecordingPrinterPort portB;
@@ -258,11 +271,12 @@ private Q_SLOTS:
     void twoServersWithPrintersThatBlockOrFail() {
         TestWorkstation a("COUNTER-1");
         openSaveShop(a);
+        WaitUpTo wait(0);
         TestWorkstation b("COUNTER-2");
         b.joinShopOf(a);
         MachineFolder(b.session().folders().machine()).ensure();
         // The second workstation never waits for the write lock.
-        sqlite3_busy_timeout(b.db().handle(), 0);
+        b.session().setLockWait(&wait);
         const long long one = saveInvoice(a, {{"P100", 1}});
         const long long two = saveInvoice(a, {{"B200", 1}});
         const long long three = saveInvoice(a, {{"P100", 2}});
@@ -312,11 +326,12 @@ private Q_SLOTS:
     void blockedPrinterHoldsUpNoWindow() {
         TestWorkstation a("COUNTER-1");
         openSaveShop(a);
+        WaitUpTo wait(0);
         TestWorkstation b("COUNTER-2");
         b.joinShopOf(a);
         MachineFolder(b.session().folders().machine()).ensure();
         // A lock held anywhere would refuse the second counter's save at once.
-        sqlite3_busy_timeout(b.db().handle(), 0);
+        b.session().setLockWait(&wait);
         const long long one = saveInvoice(a, {{"P100", 1}});
         const long long two = saveInvoice(a, {{"B200", 1}});
         const RemotePrintQueue queue(a.session(), {});

@@ -2,12 +2,14 @@
 // of open sheets and the invoice number kept on activation.
 #include "InvoiceShop.h"
 
+#include "data/WriteTransaction.h"
 #include "invoicing/InvoiceSheetHost.h"
 #include "invoicing/InvoiceSheetWindow.h"
 #include "invoicing/UnsavedSnapshot.h"
 
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -203,12 +205,12 @@ private Q_SLOTS:
         typeLine(host.sheet(), "A1", 3);
         ws.prompter().clear();
         const QString mine("select count(*) from LastInv where compN=?");
-        other.db().run("BEGIN IMMEDIATE");
+        std::optional<WriteTransaction> held(std::in_place, other.db());
         host.checkNumber();
         host.takeSnapshot();
         QCOMPARE(ws.prompter().count(), 0);
         QCOMPARE(ws.db().value(mine, {ws.session().workstationTag()}).toInt(), 0);
-        other.db().run("COMMIT");
+        held->commit();
         host.takeSnapshot();
         QCOMPARE(ws.db().value(mine, {ws.session().workstationTag()}).toInt(), 1);
         QCOMPARE(ws.prompter().count(), 0);

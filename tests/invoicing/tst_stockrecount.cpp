@@ -20,12 +20,12 @@ struct Row {
 };
 
 Row rowOf(TestWorkstation& ws, const QString& code) {
-    QSqlQuery query = ws.db().run(
+    const std::optional<QVariantList> row = ws.db().firstRow(
         "select Stock, strp, UNTSale, UNT, Track from stock where Itemcode=? order by rowid",
         {code});
-    if (!query.next())
+    if (!row)
         qFatal("No item %s", qPrintable(code));
-    return {query.value(0), query.value(1), query.value(2), query.value(3), query.value(4)};
+    return {row->at(0), row->at(1), row->at(2), row->at(3), row->at(4)};
 }
 
 // An item as the stock entry leaves it: some packs, no loose units, tracked.
@@ -205,9 +205,11 @@ private Q_SLOTS:
         addTrackedItem(ws, "D1", 1, 0, 22);
         addPurchase(ws, "D1", 4, 0, 1);
         QVERIFY(StockRecount(ws.session()).recount("D1"));
-        QCOMPARE(
-            ws.db().value("select group_concat(Stock) from stock where Itemcode='D1'").toString(),
-            QString("4,22"));
+        QStringList stocks;
+        for (const QVariantList& row :
+             ws.db().rows("select Stock from stock where Itemcode='D1' order by rowid"))
+            stocks << row.at(0).toString();
+        QCOMPARE(stocks, (QStringList{"4", "22"}));
     }
 
     void unknownCode() {
@@ -264,6 +266,8 @@ private Q_SLOTS:
 
     // Each sum reads an index: the invoice lines' covers the sums, so no line is read.
     void sumsReadIndexes() {
+        if (TestWorkstation::onServer())
+            QSKIP("The plan read here is the file engine's");
         TestWorkstation ws;
         openShop(ws);
         QSqlQuery plan = ws.db().run("EXPLAIN QUERY PLAN " + StockRecount::movementsStatement(),

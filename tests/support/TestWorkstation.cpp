@@ -155,10 +155,13 @@ void TestWorkstation::openCopyOf(const QString& prepared) {
     joinShop(dataPath);
 }
 
+DataLocation TestWorkstation::locationOf(const QString& dataFile) {
+    return onServer() ? cluster().location(dataFile) : DataLocation::ofFile(dataFile);
+}
+
 void TestWorkstation::joinShop(const QString& path) {
     dataPath = path;
-    const auto result = onServer() ? DataFile::open(*currentSession, cluster().location(path))
-                                   : DataFile::open(*currentSession, dataPath);
+    const auto result = DataFile::open(*currentSession, locationOf(path));
     if (!result.ok)
         qFatal("Could not open the test data file: %s", qPrintable(result.error));
 }

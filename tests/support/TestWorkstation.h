@@ -40,6 +40,8 @@ public:
 
     // Whether this test program runs its shops on the server engine.
     static bool onServer();
+    // Where a session of a test's own making finds the shop of `dataFile()`, on either engine.
+    static DataLocation locationOf(const QString& dataFile);
 
     Session& session() { return *currentSession; }
     Database db() const { return Database(*currentSession); }
