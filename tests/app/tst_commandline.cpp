@@ -100,10 +100,8 @@ private Q_SLOTS:
     // nowhere; the first counter sets the shop up; its shop goes to a data file and back.
     void aCounterOnAServer() {
         ServerCluster cluster;
-        if (!cluster.running()) {
-            qWarning("PostgreSQL runs SKIPPED: %s", qPrintable(cluster.failure()));
+        if (cluster.unavailable())
             QSKIP("no private PostgreSQL cluster on this machine");
-        }
         QVERIFY2(cluster.createDatabase("counters"), qPrintable(cluster.failure()));
         QTemporaryDir dir;
         const QString server = cluster.socketFolder() + "/counters";

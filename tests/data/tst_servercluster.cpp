@@ -14,10 +14,8 @@ class ServerClusterTest : public QObject {
 private Q_SLOTS:
     void startsAndAnswers() {
         ServerCluster cluster;
-        if (!cluster.running()) {
-            qWarning("PostgreSQL runs SKIPPED: %s", qPrintable(cluster.failure()));
+        if (cluster.unavailable())
             QSKIP("no private PostgreSQL cluster on this machine");
-        }
         QVERIFY2(cluster.createDatabase("shop"), qPrintable(cluster.failure()));
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "cluster-test");

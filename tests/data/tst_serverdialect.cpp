@@ -233,10 +233,8 @@ private Q_SLOTS:
     // Statements of the shop, translated, on a table shaped as the server schema makes them.
     void runsOnTheServer() {
         ServerCluster cluster;
-        if (!cluster.running()) {
-            qWarning("PostgreSQL runs SKIPPED: %s", qPrintable(cluster.failure()));
+        if (cluster.unavailable())
             QSKIP("no private PostgreSQL cluster on this machine");
-        }
         QVERIFY2(cluster.createDatabase("dialect"), qPrintable(cluster.failure()));
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "dialect-test");

@@ -85,10 +85,8 @@ class ServerFunctionsTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() {
-        if (!cluster.running()) {
-            qWarning("PostgreSQL runs SKIPPED: %s", qPrintable(cluster.failure()));
+        if (cluster.unavailable())
             QSKIP("no private PostgreSQL cluster on this machine");
-        }
         QVERIFY2(cluster.createDatabase("functions"), qPrintable(cluster.failure()));
         QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", connection);
         db.setHostName(cluster.socketFolder());

@@ -33,10 +33,8 @@ class ServerSchemaTest : public QObject {
 private Q_SLOTS:
     void everyTableTakesAndGivesBackARow() {
         ServerCluster cluster;
-        if (!cluster.running()) {
-            qWarning("PostgreSQL runs SKIPPED: %s", qPrintable(cluster.failure()));
+        if (cluster.unavailable())
             QSKIP("no private PostgreSQL cluster on this machine");
-        }
         QVERIFY2(cluster.createDatabase("schema"), qPrintable(cluster.failure()));
         {
             QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "schema-test");

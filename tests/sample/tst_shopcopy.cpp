@@ -61,10 +61,8 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         cluster = std::make_unique<ServerCluster>();
-        if (!cluster->running()) {
-            qWarning("PostgreSQL runs SKIPPED: %s", qPrintable(cluster->failure()));
+        if (cluster->unavailable())
             QSKIP("no private PostgreSQL cluster on this machine");
-        }
     }
 
     void cleanupTestCase() { cluster.reset(); }

@@ -156,3 +156,10 @@ bool ServerCluster::copyDatabase(const QString& source, const QString& name) {
 bool ServerCluster::dropDatabase(const QString& name) {
     return administer(QString("drop database if exists \"%1\" with (force)").arg(name));
 }
+
+bool ServerCluster::unavailable() const {
+    if (started)
+        return false;
+    qWarning("PostgreSQL runs SKIPPED: %s", qPrintable(why));
+    return true;
+}

@@ -22,6 +22,8 @@ public:
     bool start();
     // Why the cluster could not start, for the loud skip of the server's runs.
     const QString& failure() const { return why; }
+    // True, after saying loudly why, when the cluster is not running: its test then skips.
+    bool unavailable() const;
 
     QString socketFolder() const { return folder.path(); }
     static constexpr int Port = 5432;

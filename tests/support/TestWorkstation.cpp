@@ -51,8 +51,7 @@ ServerCluster& cluster() {
         qAddPostRoutine([] { delete running; });
         return made;
     }();
-    if (!running->running()) {
-        qWarning("PostgreSQL runs SKIPPED: %s", qPrintable(running->failure()));
+    if (running->unavailable()) {
         std::fflush(nullptr);
         std::_Exit(77);
     }
