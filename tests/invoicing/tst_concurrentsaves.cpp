@@ -59,6 +59,27 @@ int runCounter(const DataLocation& shop, const QString& name, int count) {
     return saved == count ? 0 : 1;
 }
 
+// The shop two counters sell from: two items with stock for every sale the tests make.
+void openCounterShop(TestWorkstation& owner) {
+    openShop(owner);
+    setOption(owner, 9, "1"); // direct invoicing: no stock question
+    TestItem tablets{"C100", "CALPOL TABLETS"};
+    tablets.unt = 10;
+    tablets.stock = 500;
+    addItem(owner.db(), tablets);
+    TestItem syrup{"C200", "CALPOL SYRUP"};
+    syrup.stock = 5000;
+    addItem(owner.db(), syrup);
+}
+
+QProcess* startCounter(QObject* parent, const TestWorkstation& owner, const QString& name) {
+    auto* process = new QProcess(parent);
+    process->start(QCoreApplication::applicationFilePath(),
+                   QStringList{"--counter", name, QString::number(InvoicesPerCounter)} +
+                       locationArguments(TestWorkstation::locationOf(owner.dataFile())));
+    return process;
+}
+
 } // namespace
 
 class ConcurrentSavesTest : public QObject {
@@ -68,24 +89,11 @@ private Q_SLOTS:
     // Two processes on one data file, each saving a hundred invoices at once.
     void twoCountersNeverShareANumber() {
         TestWorkstation owner;
-        openShop(owner);
-        setOption(owner, 9, "1"); // direct invoicing: no stock question
-        TestItem tablets{"C100", "CALPOL TABLETS"};
-        tablets.unt = 10;
-        tablets.stock = 500;
-        addItem(owner.db(), tablets);
-        TestItem syrup{"C200", "CALPOL SYRUP"};
-        syrup.stock = 5000;
-        addItem(owner.db(), syrup);
+        openCounterShop(owner);
 
         QList<QProcess*> counters;
-        for (const QString name : {"COUNTER-A", "COUNTER-B"}) {
-            auto* process = new QProcess(this);
-            process->start(QCoreApplication::applicationFilePath(),
-                           QStringList{"--counter", name, QString::number(InvoicesPerCounter)} +
-                               locationArguments(TestWorkstation::locationOf(owner.dataFile())));
-            counters << process;
-        }
+        for (const QString name : {"COUNTER-A", "COUNTER-B"})
+            counters << startCounter(this, owner, name);
         for (QProcess* process : counters) {
             QVERIFY(process->waitForFinished(240000));
             QCOMPARE(process->exitCode(), 0);
@@ -101,6 +109,35 @@ private Q_SLOTS:
         QCOMPARE(numberOf(owner, "select Stock+strp from stock where Itemcode='C200'"),
                  5000.0 - 3 * total);
         QCOMPARE(numberOf(owner, "select Qty from Perorder where Itemcode='C200'"), 3.0 * total);
+    }
+
+    // One of two counters is killed while it saves: every invoice either counter saved is
+    // whole (its header, both lines, the stock they took), and nothing of the one it was
+    // saving is left; the other counter goes on to the end.
+    void aCounterKilledMidSaveLeavesNothingHalf() {
+        TestWorkstation owner;
+        openCounterShop(owner);
+        QProcess* killed = startCounter(this, owner, "COUNTER-A");
+        QProcess* survivor = startCounter(this, owner, "COUNTER-B");
+        QTRY_VERIFY_WITH_TIMEOUT(numberOf(owner, "select count(*) from invpar where invno>0") >= 20,
+                                 120000);
+        killed->kill();
+        QVERIFY(killed->waitForFinished(30000));
+        QVERIFY(survivor->waitForFinished(240000));
+        QCOMPARE(survivor->exitCode(), 0);
+
+        const double saved = numberOf(owner, "select count(*) from invpar where invno>0");
+        QVERIFY(saved >= InvoicesPerCounter && saved < 2 * InvoicesPerCounter);
+        QCOMPARE(numberOf(owner, "select count(*) from invpar p where (select count(*) from "
+                                 "invoice i where i.invno=p.invno) <> 2"),
+                 0.0);
+        QCOMPARE(numberOf(owner, "select count(*) from invoice i where not exists (select 1 "
+                                 "from invpar p where p.invno=i.invno)"),
+                 0.0);
+        QCOMPARE(numberOf(owner, "select Stock*10+strp from stock where Itemcode='C100'"),
+                 5000.0 - saved);
+        QCOMPARE(numberOf(owner, "select Stock+strp from stock where Itemcode='C200'"),
+                 5000.0 - 3 * saved);
     }
 
     // A counter that stopped while an invoice was being typed finds it again on the next
