@@ -19,6 +19,7 @@
 
 #include <QDate>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <map>
 #include <memory>
 
@@ -29,6 +30,15 @@ using namespace InvoiceSaveShop;
 // Past this size the shop goes to the server by COPY: the copier's row-by-row inserts would
 // take minutes for a million lines, and how the rows arrive does not change the save.
 constexpr long long CopiedUpTo = 100000;
+
+// Durable as a shop's server, unless SHOPDESK_BENCH_SERVER=fast asks for the tests' cluster
+// without fsync: what the engine itself costs, the disk's waits taken out on both sides.
+ServerCluster::Durability durability() {
+    const bool fast = qEnvironmentVariable("SHOPDESK_BENCH_SERVER") == "fast";
+    if (fast)
+        std::fprintf(stderr, "The cluster writes without fsync (SHOPDESK_BENCH_SERVER=fast)\n");
+    return fast ? ServerCluster::Durability::Fast : ServerCluster::Durability::Durable;
+}
 
 class ServerShops {
 public:
@@ -58,7 +68,7 @@ public:
 
 private:
     QString folder;
-    ServerCluster cluster{ServerCluster::Durability::Durable};
+    ServerCluster cluster{durability()};
     std::map<long long, std::unique_ptr<ServerBenchShop>> shops;
 };
 
