@@ -15,7 +15,6 @@
 #include "printing/PrinterPort.h"
 
 #include <QDate>
-#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
