@@ -84,6 +84,12 @@ public:
     const DataLocation& dataLocation() const { return location; }
     void setDataLocation(DataLocation where) const { location = std::move(where); }
 
+    // How long a counter whose server went away waits between two tries to connect again, so
+    // that it does not stop for the connection's timeout on every statement; a test lowers it.
+    static constexpr int DefaultReconnectPauseMs = 15000;
+    int reconnectPauseMs() const { return reconnectPause; }
+    void setReconnectPauseMs(int ms) { reconnectPause = ms; }
+
     // PBKDF2 rounds of the password hashes this session makes. The program keeps the full
     // cost; a test session lowers it, since hashing at full cost dominates those tests.
     int passwordHashCost() const { return hashCost; }
@@ -109,6 +115,7 @@ private:
     int idle = 0;
     bool counted = false;
     int hashCost = PasswordHash::Iterations;
+    int reconnectPause = DefaultReconnectPauseMs;
     mutable int faultAt = 0;
     mutable int statementsRun = 0;
     KeptSettings keptSettings;

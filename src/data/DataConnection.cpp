@@ -15,7 +15,7 @@
 namespace {
 
 // How long a counter tries to reach the server before it says it can not.
-constexpr int ServerConnectTimeoutS = 10;
+constexpr int ServerConnectTimeoutS = 5;
 
 // Why a data file can not be written, in the shop keeper's words; empty when it can.
 QString notWritable(const QString& path) {
@@ -90,28 +90,22 @@ DataConnection::Result openServer(const QString& connectionName, const DataLocat
     db.setUserName(location.user);
     // Handed to the client library in this process only: never on a command line.
     db.setPassword(location.password);
-    db.setConnectOptions(
-        QString("connect_timeout=%1;application_name=ShopDesk").arg(ServerConnectTimeoutS));
+    // The session's settings travel with the connection, so a connection made again after
+    // the server was away has them too: texts compared byte by byte and dates read as ISO
+    // texts whatever the server's own settings; the server's notices (a table already
+    // there) are not for the shop keeper; the report connection only reads.
+    QString settings = "-cdatestyle=ISO,YMD -cstandard_conforming_strings=on "
+                       "-cclient_min_messages=warning";
+    if (mode == DataConnection::Mode::ReadOnly)
+        settings += " -cdefault_transaction_read_only=on";
+    db.setConnectOptions(QString("connect_timeout=%1;application_name=ShopDesk;options='%2'")
+                             .arg(ServerConnectTimeoutS)
+                             .arg(settings));
     const QString where = location.describe();
     if (!db.open()) {
         const QSqlError error = db.lastError();
         return fail(connectionName, QString("The %1 can not be opened: %2.")
                                         .arg(where, ServerErrors::reasonNotOpened(error)));
-    }
-    const Database database(connectionName);
-    try {
-        // Statements compare texts byte by byte and read dates as texts, whatever the
-        // server's own settings.
-        database.run("set client_encoding to 'UTF8'");
-        database.run("set datestyle to 'ISO, YMD'");
-        database.run("set standard_conforming_strings to on");
-        // The server's notices (a table already there) are not for the shop keeper.
-        database.run("set client_min_messages to warning");
-        if (mode == DataConnection::Mode::ReadOnly)
-            database.run("set default_transaction_read_only to on");
-    } catch (const SqlError& error) {
-        return fail(connectionName,
-                    QString("The %1 can not be opened: %2.").arg(where, FailureCause::of(error)));
     }
     return {true, {}};
 }

@@ -34,4 +34,7 @@ public:
     virtual bool inTransaction() const = 0;
     virtual long long lastInsertId() const = 0;
     virtual int changes() const = 0;
+    // Connects again after the connection broke (a server that went away and is back);
+    // false when it can not, or tried too short a while ago.
+    virtual bool reconnect() { return false; }
 };

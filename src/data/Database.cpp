@@ -77,8 +77,22 @@ QString Database::where() const {
     return location().describe();
 }
 
+template <typename Work> auto Database::onEngine(const QString& sql, const Work& work) const {
+    DataEngine& engine = this->engine(sql);
+    // What a transaction wrote is gone with its connection: only a statement on its own may
+    // be tried again.
+    const bool inside = engine.inTransaction();
+    try {
+        return work(engine);
+    } catch (const SqlError& error) {
+        if (!error.meansServerGone() || inside || !engine.reconnect())
+            throw;
+    }
+    return work(engine);
+}
+
 QSqlQuery Database::run(const QString& sql, const QVariantList& params) const {
-    return engine(sql).run(sql, params);
+    return onEngine(sql, [&](DataEngine& engine) { return engine.run(sql, params); });
 }
 
 void Database::runAsWritten(const QString& sql) const {
@@ -86,16 +100,16 @@ void Database::runAsWritten(const QString& sql) const {
 }
 
 QVariant Database::value(const QString& sql, const QVariantList& params) const {
-    return engine(sql).value(sql, params);
+    return onEngine(sql, [&](DataEngine& engine) { return engine.value(sql, params); });
 }
 
 std::optional<QVariantList> Database::firstRow(const QString& sql,
                                                const QVariantList& params) const {
-    return engine(sql).firstRow(sql, params);
+    return onEngine(sql, [&](DataEngine& engine) { return engine.firstRow(sql, params); });
 }
 
 QList<QVariantList> Database::rows(const QString& sql, const QVariantList& params) const {
-    return engine(sql).rows(sql, params);
+    return onEngine(sql, [&](DataEngine& engine) { return engine.rows(sql, params); });
 }
 
 bool Database::tryRun(const QString& sql, const QVariantList& params) const {
@@ -111,7 +125,10 @@ bool Database::tryRun(const QString& sql, const QVariantList& params) const {
 }
 
 void Database::beginWrite() const {
-    engine("BEGIN IMMEDIATE").beginWrite();
+    onEngine("BEGIN IMMEDIATE", [](DataEngine& engine) {
+        engine.beginWrite();
+        return true;
+    });
 }
 
 bool Database::inTransaction() const {

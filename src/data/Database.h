@@ -64,6 +64,9 @@ public:
                                                  const Session* session, bool keep);
 
 private:
+    // Runs `work` on the engine for `sql`; a statement that finds the server gone, outside a
+    // transaction, runs once more on a new connection when the server is back.
+    template <typename Work> auto onEngine(const QString& sql, const Work& work) const;
     // The engine for `sql`, after the checks every statement passes.
     DataEngine& engine(const QString& sql) const;
     DataEngine* openEngine() const;

@@ -1,5 +1,7 @@
 #include "data/ServerEngine.h"
 
+#include "base/Session.h"
+
 #include "data/DataFileTables.h"
 #include "data/LockWaitHandler.h"
 #include "data/ServerDialect.h"
@@ -8,6 +10,7 @@
 #include "data/SqlError.h"
 #include "data/StatementCache.h"
 
+#include <QDateTime>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -51,11 +54,11 @@ QString withReturnedRowid(const QString& engineSql) {
     return engineSql + " returning rowid";
 }
 
+
 } // namespace
 
 ServerEngine::ServerEngine(QString connectionName, const Session* session, bool keep)
-    : name(std::move(connectionName)), owner(session), keep(keep),
-      connection(pgConnection(name)) {}
+    : name(std::move(connectionName)), owner(session), keep(keep), connection(pgConnection(name)) {}
 
 ServerEngine::~ServerEngine() = default;
 
@@ -76,9 +79,39 @@ QList<bool> ServerEngine::numberPlaceholders() {
     return numbers;
 }
 
+QStringList ServerEngine::columnsOf(const QString& table) {
+    const auto found = columns.constFind(table);
+    if (found != columns.constEnd())
+        return *found;
+    QStringList names;
+    QSqlQuery query(QSqlDatabase::database(name, false));
+    QString literal = table;
+    literal.replace('\'', "''");
+    // The table as the statement names it (temporary tables first, as the server looks).
+    if (query.exec("select attname from pg_attribute where attrelid = to_regclass('" + literal +
+                   "') and attnum > 0 and not attisdropped and attname <> 'rowid' "
+                   "order by attnum")) {
+        while (query.next())
+            names << query.value(0).toString();
+        columns.insert(table, names);
+    }
+    return names;
+}
+
+QString ServerEngine::translated(const QString& sql) {
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* verb : {"create", "alter", "drop"})
+        if (text.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
+            columns.clear();
+    const ServerDialect::ColumnsOf catalog = [this](const QString& table) {
+        return columnsOf(table);
+    };
+    return ServerDialect::translate(sql, &catalog);
+}
+
 ServerEngine::Prepared ServerEngine::prepare(const QString& sql) {
     Prepared made{std::make_unique<QSqlQuery>(QSqlDatabase::database(name, false)), {}};
-    if (!made.query->prepare(withReturnedRowid(ServerDialect::translate(sql))))
+    if (!made.query->prepare(withReturnedRowid(translated(sql))))
         throw failure(made.query->lastError(), sql);
     made.numbers = numberPlaceholders();
     return made;
@@ -106,8 +139,7 @@ SqlError ServerEngine::failure(const QSqlError& error, const QString& sql) {
     return failed;
 }
 
-void ServerEngine::bindAndRun(Prepared& statement, const QString& sql,
-                              const QVariantList& params) {
+void ServerEngine::bindAndRun(Prepared& statement, const QString& sql, const QVariantList& params) {
     QSqlQuery& query = *statement.query;
     for (int i = 0; i < params.size(); ++i)
         query.bindValue(i, ServerValues::bindable(params[i], i < statement.numbers.size() &&
@@ -123,7 +155,7 @@ QSqlQuery& ServerEngine::execute(const QString& sql, const QVariantList& params)
         // (a transaction's, a table's) runs as it stands.
         once = Prepared{std::make_unique<QSqlQuery>(QSqlDatabase::database(name, false)), {}};
         query = once.query.get();
-        if (!query->exec(withReturnedRowid(ServerDialect::translate(sql))))
+        if (!query->exec(withReturnedRowid(translated(sql))))
             throw failure(query->lastError(), sql);
     } else {
         Prepared& statement = prepared(sql);
@@ -139,6 +171,12 @@ QSqlQuery& ServerEngine::execute(const QString& sql, const QVariantList& params)
 }
 
 QSqlQuery ServerEngine::run(const QString& sql, const QVariantList& params) {
+    // SQLite's write transaction: here, one that takes the writers' lock at its start.
+    const QString simplified = sql.simplified().toLower();
+    if (simplified == "begin immediate" || simplified == "begin exclusive") {
+        beginWrite();
+        return QSqlQuery();
+    }
     if (StatementCache::keepable(sql)) {
         execute(sql, params);
         return QSqlQuery();
@@ -154,6 +192,7 @@ QSqlQuery ServerEngine::run(const QString& sql, const QVariantList& params) {
 }
 
 void ServerEngine::runAsWritten(const QString& sql) {
+    columns.clear();
     QSqlQuery query(QSqlDatabase::database(name, false));
     if (!query.exec(sql))
         throw failure(query.lastError(), sql);
@@ -168,8 +207,7 @@ QVariant ServerEngine::value(const QString& sql, const QVariantList& params) {
     return first;
 }
 
-std::optional<QVariantList> ServerEngine::firstRow(const QString& sql,
-                                                   const QVariantList& params) {
+std::optional<QVariantList> ServerEngine::firstRow(const QString& sql, const QVariantList& params) {
     QSqlQuery& query = execute(sql, params);
     std::optional<QVariantList> row;
     if (query.next()) {
@@ -211,12 +249,37 @@ void ServerEngine::beginWrite() {
 }
 
 bool ServerEngine::inTransaction() const {
-    return connection != nullptr &&
-           PQtransactionStatus(static_cast<PGconn*>(connection)) != PQTRANS_IDLE;
+    if (connection == nullptr)
+        return false;
+    // A broken connection holds no transaction any more (PQTRANS_UNKNOWN).
+    const PGTransactionStatusType status = PQtransactionStatus(static_cast<PGconn*>(connection));
+    return status == PQTRANS_ACTIVE || status == PQTRANS_INTRANS || status == PQTRANS_INERROR;
+}
+
+bool ServerEngine::reconnect() {
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 pause = owner ? owner->reconnectPauseMs() : Session::DefaultReconnectPauseMs;
+    if (lastReconnect != 0 && now - lastReconnect < pause)
+        return false;
+    lastReconnect = now;
+    kept.clear();
+    once = {};
+    QSqlDatabase db = QSqlDatabase::database(name, false);
+    db.close();
+    const bool opened = db.open();
+    connection = pgConnection(name);
+    if (opened)
+        lastReconnect = 0;
+    return opened;
 }
 
 bool ServerEngine::tryRun(const QString& sql, const QVariantList& params) {
-    const bool inside = inTransaction();
+    // A transaction's own statements run as they are: a rollback must end a transaction
+    // that a failed statement has spoiled, where no savepoint can be taken.
+    static const QStringList control{"begin", "commit", "end", "rollback", "savepoint", "release"};
+    const QString verb = sql.trimmed().section(' ', 0, 0).toLower();
+    const bool inside = connection != nullptr && !control.contains(verb) &&
+                        PQtransactionStatus(static_cast<PGconn*>(connection)) == PQTRANS_INTRANS;
     try {
         if (inside)
             execute("savepoint try_run", {});

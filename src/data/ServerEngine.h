@@ -2,7 +2,9 @@
 
 #include "data/DataEngine.h"
 
+#include <QHash>
 #include <QHashFunctions>
+#include <QStringList>
 #include <memory>
 #include <unordered_map>
 
@@ -13,7 +15,8 @@ class SqlError;
 // A shop's database on a PostgreSQL server, through Qt's driver. Statements are written for
 // the data file's engine and read through ServerDialect; the driver prepares each on the
 // server, and a session's engine keeps them prepared. Writers queue on one advisory lock
-// taken at the start of every write transaction, as the file's writers queue on its lock.
+// taken at the start of every write transaction, as the file's writers queue on its lock
+// (a statement "BEGIN IMMEDIATE" begins one so too).
 class ServerEngine : public DataEngine {
 public:
     // The advisory lock every workstation's writer takes ("SHOP").
@@ -36,6 +39,8 @@ public:
     bool inTransaction() const override;
     long long lastInsertId() const override { return lastInsert; }
     int changes() const override { return lastChanges; }
+    // Once per the session's reconnect pause at most.
+    bool reconnect() override;
 
     // Runs a statement whose failure is harmless without spoiling the transaction around it.
     bool tryRun(const QString& sql, const QVariantList& params);
@@ -51,6 +56,11 @@ private:
         QList<bool> numbers;
     };
 
+    // `sql` as the server reads it (ServerDialect), with the columns of its tables.
+    QString translated(const QString& sql);
+    // A table's columns on the server, kept until a statement changes some table.
+    QStringList columnsOf(const QString& table);
+
     QSqlQuery& execute(const QString& sql, const QVariantList& params);
     Prepared prepare(const QString& sql);
     // The statement kept for `sql`, or made for this run alone.
@@ -64,7 +74,9 @@ private:
     bool keep;
     void* connection; // the driver's PGconn
     std::unordered_map<QString, Prepared> kept;
+    QHash<QString, QStringList> columns;
     Prepared once;
     long long lastInsert = 0;
     int lastChanges = 0;
+    qint64 lastReconnect = 0;
 };

@@ -25,7 +25,11 @@ SqlError ServerErrors::of(const QSqlError& error, const QString& sql, pg_conn* c
     // "ERROR:  relation ... does not exist" reads better without the severity.
     if (text.startsWith("ERROR:"))
         text = text.mid(6).trimmed();
-    const bool lost = connection == nullptr || PQstatus(connection) == CONNECTION_BAD;
+    // A failure without a state comes from the client library, not the server: with a
+    // connection that broke, or one the library no longer has, it is the server gone.
+    const bool lost = connection == nullptr || PQstatus(connection) == CONNECTION_BAD ||
+                      (error.nativeErrorCode().isEmpty() &&
+                       (text.contains("connection") || text.contains("server closed")));
     const int code = lost ? SqlError::ServerUnreachable : codeOf(error.nativeErrorCode());
     return SqlError(text, sql, code);
 }

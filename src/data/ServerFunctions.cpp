@@ -357,6 +357,116 @@ create or replace function shop_format(v bigint, pattern text) returns text
 language sql immutable as $$ select shop_format_value(null, v, true, pattern) $$;
 )sql";
 
+// A double rounded and joined to a text as SQLite does: `round(x, n)` takes halves away from
+// zero (the server's own takes a double's to even, and has no two-argument form for one),
+// and a double joined to a text reads as SQLite writes it ("100.0", "12.35"), where the
+// server's own text of a double is the shortest that reads back ("100",
+// "0.30000000000000004").
+constexpr const char* Concatenation = R"sql(
+create or replace function round(x double precision, n integer) returns double precision
+language sql immutable strict as $$ select round(x::numeric, n)::double precision $$;
+create or replace function shop_real_text(x double precision) returns text
+language sql immutable strict as $$
+select case when x = trunc(x) and abs(x) < 1e15 then trunc(x)::bigint::text || '.0'
+            else shop_plain(x) end $$;
+create or replace function shop_concat(a text, b double precision) returns text
+language sql immutable as $$ select a || shop_real_text(b) $$;
+create or replace function shop_concat(a double precision, b text) returns text
+language sql immutable as $$ select shop_real_text(a) || b $$;
+create or replace function shop_concat(a text, b bigint) returns text
+language sql immutable as $$ select a || b::text $$;
+create or replace function shop_concat(a bigint, b text) returns text
+language sql immutable as $$ select a::text || b $$;
+create or replace function shop_concat(a text, b integer) returns text
+language sql immutable as $$ select a || b::text $$;
+create or replace function shop_concat(a integer, b text) returns text
+language sql immutable as $$ select a::text || b $$;
+do $$
+declare
+    number text;
+begin
+    -- Whole numbers too: without operators of their own they would take the double's.
+    foreach number in array array['double precision', 'bigint', 'integer'] loop
+        if not exists (select 1 from pg_operator where oprname = '||'
+                       and oprleft = 'text'::regtype and oprright = number::regtype) then
+            execute format('create operator || (leftarg = text, rightarg = %s, '
+                           'function = shop_concat)', number);
+        end if;
+        if not exists (select 1 from pg_operator where oprname = '||'
+                       and oprleft = number::regtype and oprright = 'text'::regtype) then
+            execute format('create operator || (leftarg = %s, rightarg = text, '
+                           'function = shop_concat)', number);
+        end if;
+    end loop;
+end $$;
+)sql";
+
+// The data check's functions (DataCheck registers them on the data file's connection):
+// Rounding's two-decimal value (halves away from zero) and whole number (halves to even),
+// step for step, and whether a value may be changed by a rule of a kind
+// (DataCheck::Suspect), one value at a time (ServerDialect splits the list).
+constexpr const char* DataCheckHelpers = R"sql(
+create or replace function datacheck_money(x double precision) returns double precision
+language plpgsql immutable strict as $$
+declare
+    magnitude double precision := abs(x * 100);
+    lower double precision := floor(magnitude);
+    tolerance double precision := least(1e-9 * greatest(1, magnitude), 1e-3);
+    result double precision;
+begin
+    result := case when magnitude - lower + tolerance >= 0.5 then lower + 1 else lower end;
+    if x < 0 then
+        result := -result;
+    end if;
+    result := result / 100;
+    return case when result = 0 then 0 else result end;
+end $$;
+create or replace function datacheck_money(x bigint) returns bigint
+language sql immutable as $$ select x $$;
+create or replace function datacheck_money(x text) returns text
+language sql immutable as $$ select x $$;
+
+create or replace function datacheck_whole(x double precision) returns double precision
+language plpgsql immutable strict as $$
+declare
+    lower double precision := floor(x);
+    fraction double precision := x - lower;
+    tolerance double precision := least(1e-9 * greatest(1, abs(x)), 1e-3);
+    result double precision;
+begin
+    if abs(fraction - 0.5) <= tolerance then
+        result := case when lower::numeric % 2 = 0 then lower else lower + 1 end;
+    else
+        result := case when fraction < 0.5 then lower else lower + 1 end;
+    end if;
+    return case when result = 0 then 0 else result end;
+end $$;
+create or replace function datacheck_whole(x bigint) returns bigint
+language sql immutable as $$ select x $$;
+create or replace function datacheck_whole(x text) returns text
+language sql immutable as $$ select x $$;
+
+create or replace function datacheck_suspect_one(kind text, v text) returns boolean
+language sql immutable as $$
+select case
+    when v is null then kind <> 'T'
+    when kind = 'T' then octet_length(v) > 0 and (left(v, 1) = ' ' or right(v, 1) = ' ')
+    when kind = 'L' then octet_length(v) = 0 or octet_length(v) > 40
+                         or left(v, 1) = ' ' or right(v, 1) = ' '
+    else octet_length(v) = 0 end $$;
+create or replace function datacheck_suspect_one(kind text, v double precision) returns boolean
+language sql immutable as $$
+select case
+    when v is null then kind <> 'T'
+    when kind = 'M' then datacheck_money(v) <> v
+    when kind = 'P' then v <= 0 or datacheck_money(v) <> v
+    when kind = 'W' then datacheck_whole(v) <> v
+    else false end $$;
+create or replace function datacheck_suspect_one(kind text, v bigint) returns boolean
+language sql immutable as $$
+select case when v is null then kind <> 'T' else kind = 'P' and v <= 0 end $$;
+)sql";
+
 // One script's statements: each ends with a semicolon at the end of a line, outside the
 // function bodies, which end with "$$;" themselves.
 QStringList statementsOf(const char* script) {
@@ -378,7 +488,8 @@ QStringList statementsOf(const char* script) {
 
 QStringList ServerFunctions::statements() {
     QStringList statements;
-    for (const char* script : {Helpers, DateParts, EngineDates, Conversions, Texts, Format})
+    for (const char* script : {Helpers, DateParts, EngineDates, Conversions, Texts, Format,
+                               Concatenation, DataCheckHelpers})
         statements << statementsOf(script);
     return statements;
 }

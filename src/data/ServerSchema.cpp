@@ -52,8 +52,10 @@ QStringList ServerSchema::statements() {
     for (const DataFileTables::Index& index : DataFileTables::indexes()) {
         const QString table = QString::fromLatin1(index.table);
         QStringList columns;
+        // NULLs first, as the statements sort them (see ServerDialect), so that an ORDER BY
+        // of the indexed columns, up or down, still reads the index in order.
         for (const QString& column : index.columns)
-            columns << serverName(column);
+            columns << serverName(column) + " nulls first";
         statements << QString("create index if not exists %1 on %2 (%3)")
                           .arg(serverName("ix_" + table + '_' + index.columns.join('_')),
                                serverName(table), columns.join(", "));

@@ -57,8 +57,7 @@ bool TimerTick::attempt(const std::function<void()>& tick) {
     } catch (const SqlError& error) {
         // Another counter is saving: nothing to say, the next tick comes back.
         if (!FailureCause::inUseElsewhere(error)) {
-            const QString file = Database(session).connection().databaseName();
-            fail(QString("%1 (%2)").arg(FailureCause::of(error), file));
+            fail(QString("%1 (%2)").arg(FailureCause::of(error), Database(session).where()));
         }
         return false;
     } catch (const std::exception& error) {

@@ -8,6 +8,7 @@
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
+#include "data/TableColumns.h"
 #include "data/WriteTransaction.h"
 #include "data/YearReport.h"
 #include "invoicing/StockRecount.h"
@@ -94,10 +95,11 @@ void suspectFunction(sqlite3_context* context, int count, sqlite3_value** values
 // Once per connection: defining a function again expires the connection's prepared
 // statements, and fails while one of them is being stepped.
 void registerFunctions(const Database& db) {
+    db.tryRun("CREATE TEMP TABLE IF NOT EXISTS datacheck_rows (id INTEGER PRIMARY KEY)");
+    // A server has them among the shop's functions (ServerFunctions).
     sqlite3* handle = db.handle();
     if (!handle)
         return;
-    db.tryRun("CREATE TEMP TABLE IF NOT EXISTS datacheck_rows (id INTEGER PRIMARY KEY)");
     if (db.tryRun("select datacheck_suspect('E', 1)"))
         return;
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
@@ -111,9 +113,10 @@ void registerFunctions(const Database& db) {
 
 // The rules' words as SQL over a column's value before the pass.
 
-// "Empty": no value, or a text of no characters.
+// "Empty": no value, or a text of no characters. Compared as text, since a number column
+// on a server holds no text to compare with.
 QString empty(const QString& c) {
-    return QString("(%1 IS NULL OR %1 = '')").arg(c);
+    return QString("(%1 IS NULL OR cast(%1 as text) = '')").arg(c);
 }
 
 // "empty → default".
@@ -202,56 +205,10 @@ QList<DataCheck::Rule> invParRules() {
             {"City", trimmed("City"), Suspect::Padded}};
 }
 
-// Runs one of the pass's statements on the engine itself, its values ?1, ?2 ... bound by
-// number (the value of ?1 may stand in several places).
-void runBulk(const Session& session, const Database& db, const QString& sql,
-             const QVariantList& params) {
-    if (session.nextStatementFails())
-        throw SqlError("Injected failure", sql);
-    sqlite3* handle = db.handle();
-    if (!handle)
-        throw SqlError("The data file is not open.", sql);
-    const auto failure = [&] {
-        return SqlError(QString::fromUtf8(sqlite3_errmsg(handle)), sql,
-                        sqlite3_extended_errcode(handle) & 0xff);
-    };
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &prepared, nullptr) !=
-        SQLITE_OK) {
-        sqlite3_finalize(prepared);
-        throw failure();
-    }
-    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared,
-                                                                          sqlite3_finalize);
-    for (int i = 0; i < params.size(); ++i) {
-        const QVariant& value = params[i];
-        if (value.isNull()) {
-            sqlite3_bind_null(prepared, i + 1);
-        } else if (value.typeId() == QMetaType::Double) {
-            sqlite3_bind_double(prepared, i + 1, value.toDouble());
-        } else if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
-            sqlite3_bind_int64(prepared, i + 1, value.toLongLong());
-        } else {
-            const QByteArray utf8 = value.toString().toUtf8();
-            sqlite3_bind_text(prepared, i + 1, utf8.constData(), int(utf8.size()),
-                              SQLITE_TRANSIENT);
-        }
-    }
-    int result = SQLITE_ROW;
-    while (result == SQLITE_ROW)
-        result = sqlite3_step(prepared);
-    if (result != SQLITE_DONE)
-        throw failure();
-}
-
-// PRAGMA table_info: the table's columns in lower case; none when it has no such table.
-QSet<QString> columnsOf(const Database& db, const QString& table) {
-    QSet<QString> columns;
-    QSqlQuery query = db.run(QString("PRAGMA table_info(%1)").arg(table));
-    while (query.next())
-        columns.insert(query.value(1).toString().toLower());
-    return columns;
+// Runs one of the pass's statements, its values ?1, ?2 ... bound by number (the value of ?1
+// may stand in several places); a statement that names none of them takes none.
+void runBulk(const Database& db, const QString& sql, const QVariantList& params) {
+    db.run(sql, sql.contains("?1") ? params : QVariantList());
 }
 
 } // namespace
@@ -404,7 +361,9 @@ QVariant DataCheck::checkedMoney(const QVariant& value) {
 bool DataCheck::apply(const Database& db, const TableRules& table) const {
     QList<Rule> present;
     try {
-        const QSet<QString> columns = columnsOf(db, table.table);
+        QSet<QString> columns;
+        for (const QString& column : TableColumns::of(db, table.table))
+            columns.insert(column.toLower());
         for (const Rule& rule : table.rules) {
             if (columns.contains(rule.column.toLower()))
                 present << rule;
@@ -417,13 +376,13 @@ bool DataCheck::apply(const Database& db, const TableRules& table) const {
     // Found under a read only, in the connection's own temporary table; written only when
     // there is something to write.
     const auto write = [&](const QList<Rule>& rules) {
-        runBulk(session, db, "DELETE FROM temp.datacheck_rows", {});
-        runBulk(session, db,
+        runBulk(db, "DELETE FROM temp.datacheck_rows", {});
+        runBulk(db,
                 QString("INSERT INTO temp.datacheck_rows SELECT rowid FROM %1 WHERE %2")
                     .arg(table.table, changedRows(rules)),
                 table.params);
         if (db.value("select count(*) from temp.datacheck_rows").toLongLong() > 0)
-            runBulk(session, db, updateStatement(table.table, rules), table.params);
+            runBulk(db, updateStatement(table.table, rules), table.params);
     };
     try {
         write(present);
@@ -456,14 +415,16 @@ void DataCheck::recountTracked(const Database& db) const {
     // row as it was.
     try {
         // A day without tracked items takes no write lock for them.
-        if (!db.value("select exists (select 1 from stock where Track <> 0 and Track <> '')")
+        if (!db.value("select exists (select 1 from stock where Track <> 0 and cast(Track as text) "
+                      "<> '')")
                  .toBool())
             return;
         WriteTransaction transaction(db);
         std::vector<Tracked> tracked;
         {
-            QSqlQuery query = db.run("select rowid, Itemcode, UNT, opstock from stock "
-                                     "where Track <> 0 and Track <> '' order by rowid");
+            QSqlQuery query =
+                db.run("select rowid, Itemcode, UNT, opstock from stock "
+                       "where Track <> 0 and cast(Track as text) <> '' order by rowid");
             while (query.next())
                 tracked.push_back({query.value(0).toLongLong(), query.value(1).toString(),
                                    query.value(2), query.value(3)});

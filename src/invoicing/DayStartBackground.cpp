@@ -2,7 +2,6 @@
 
 #include "base/Prompter.h"
 #include "base/Session.h"
-#include "data/Database.h"
 #include "invoicing/DataCheck.h"
 
 #include <QMetaObject>
@@ -28,7 +27,7 @@ DayStartBackground::~DayStartBackground() {
 }
 
 DayStartBackground* DayStartBackground::start(Session& session, QObject* parent) {
-    DayStartWork work(session, Database(session).connection().databaseName());
+    DayStartWork work(session);
     work.setCheck([](Session& worker) { DataCheck(worker).run(); });
     return new DayStartBackground(session, std::move(work), parent);
 }

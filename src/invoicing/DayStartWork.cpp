@@ -9,24 +9,17 @@
 #include "data/DataFileCopy.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
+#include "data/StatementStop.h"
 #include "data/StockValueTotal.h"
 #include "data/VerifiedCopy.h"
 #include "data/WriteTransaction.h"
 #include "invoicing/StockValue.h"
 
 #include <QLocale>
-#include <sqlite3.h>
 
 namespace {
 
 const QString WorkErrorTitle = "Error Informartion";
-
-// A worker waits for other counters' write lock: nothing is typed on its thread.
-constexpr int WorkerBusyMs = 60000;
-
-int stopWork(void* stop) {
-    return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
-}
 
 QString whenText(const QDateTime& made) {
     return QLocale(QLocale::English).toString(made, "d MMMM yyyy, h:mm ap");
@@ -34,9 +27,10 @@ QString whenText(const QDateTime& made) {
 
 } // namespace
 
-DayStartWork::DayStartWork(const Session& session, QString dataFile)
+DayStartWork::DayStartWork(const Session& session)
     : workstation(session.workstationName()), homeFolders(session.folders()),
-      clock(session.clock()), oldData(session.oldDataMode()), dataFile(std::move(dataFile)) {}
+      clock(session.clock()), oldData(session.oldDataMode()), location(session.dataLocation()),
+      dataFile(location.file) {}
 
 QString DayStartWork::damagedText(const QString& problem) const {
     QString text = QString("The check of the data file '%1' found that %2.").arg(dataFile, problem);
@@ -54,23 +48,29 @@ QString DayStartWork::damagedText(const QString& problem) const {
 
 DayStartWork::Outcome DayStartWork::run(Progress& progress, const std::atomic<bool>& stop) const {
     Outcome outcome;
+    // A shop on a server has no file here to check or copy: the server keeps its own pages,
+    // and the daily copy of a server's shop is to come through the copier into a data file
+    // under the home. Until then its day start checks and posts only.
+    const bool onFile = !location.isServer();
     // The quick check first: a damaged file is neither checked (the check would write into
     // it) nor copied (its copy would fail its own check).
-    progress.start(0);
-    const QString problem = VerifiedCopy::problem(dataFile, &stop);
-    progress.finish();
-    if (stop.load()) {
-        outcome.stopped = true;
-        return outcome;
-    }
-    if (!problem.isEmpty()) {
-        outcome.damaged = true;
-        outcome.notices << Notice{damagedText(problem), DamagedTitle};
-        return outcome;
+    if (onFile) {
+        progress.start(0);
+        const QString problem = VerifiedCopy::problem(dataFile, &stop);
+        progress.finish();
+        if (stop.load()) {
+            outcome.stopped = true;
+            return outcome;
+        }
+        if (!problem.isEmpty()) {
+            outcome.damaged = true;
+            outcome.notices << Notice{damagedText(problem), DamagedTitle};
+            return outcome;
+        }
     }
     checkAndPost(outcome, progress, stop);
     // An archive opened in old-data mode is never copied over the live file's daily copy.
-    if (!stop.load() && !oldData)
+    if (onFile && !stop.load() && !oldData)
         copy(outcome, progress, stop);
     outcome.stopped = stop.load();
     if (outcome.stopped)
@@ -84,17 +84,15 @@ void DayStartWork::checkAndPost(Outcome& outcome, Progress& progress,
     Session worker(workstation, homeFolders, clock, quiet);
     worker.setOldDataMode(oldData);
     worker.setProgress(&progress);
-    const auto opened = DataConnection::open(worker.connectionName(), dataFile);
+    const auto opened = DataConnection::open(worker.connectionName(), location);
     if (!opened.ok) {
         outcome.notices << Notice{opened.error, WorkErrorTitle};
         return;
     }
+    worker.setDataLocation(location);
     {
         const Database db(worker);
-        if (sqlite3* handle = db.handle()) {
-            sqlite3_busy_timeout(handle, WorkerBusyMs);
-            sqlite3_progress_handler(handle, 1000, stopWork, const_cast<std::atomic<bool>*>(&stop));
-        }
+        const StatementStop stopping(db, stop);
         try {
             if (dataCheck)
                 dataCheck(worker);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DataLocation.h"
 #include "base/HomeFolders.h"
 
 #include <QList>
@@ -16,7 +17,8 @@ class Session;
 // the newest verified copy to restore from, and nothing else runs on it); the data check and
 // then the stock value (after the check, whose recount changes the stock); the daily copy
 // through the engine's online backup into "Backups/Daily", checked before it takes the place
-// of the day before's (not in old-data mode). Everything runs on connections of its own, opened and
+// of the day before's (not in old-data mode). A shop on a server is checked and posted only
+// (see run). Everything runs on connections of its own, opened and
 // closed here, so `run` may be called on a worker thread (DayStartBackground); it says nothing
 // itself but hands back what is to be said.
 class DayStartWork {
@@ -38,9 +40,9 @@ public:
     static constexpr const char* DamagedTitle = "Data File Damaged";
     static constexpr const char* CopyTitle = "Copying data Base";
 
-    // Takes from `session` what the work needs (workstation, folders, clock, old-data mode);
-    // `dataFile` is the live file's path.
-    DayStartWork(const Session& session, QString dataFile);
+    // Takes from `session` what the work needs (workstation, folders, clock, old-data mode,
+    // where the data lives).
+    explicit DayStartWork(const Session& session);
 
     void setCheck(Check check) { dataCheck = std::move(check); }
     QString dailyCopyFolder() const { return homeFolders.backups() + "/Daily"; }
@@ -60,6 +62,7 @@ private:
     HomeFolders homeFolders;
     Clock& clock;
     bool oldData = false;
-    QString dataFile;
+    DataLocation location;
+    QString dataFile; // the live file's path; empty on a server
     Check dataCheck;
 };

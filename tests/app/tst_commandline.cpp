@@ -1,4 +1,5 @@
 #include "ProgramRun.h"
+#include "ServerCluster.h"
 #include "app/CommandLine.h"
 #include "base/PasswordHash.h"
 #include "data/VerifiedCopy.h"
@@ -41,6 +42,89 @@ private Q_SLOTS:
         const CommandLine parsed = CommandLine::parse(arguments);
         QCOMPARE(int(parsed.command), command);
         QCOMPARE(parsed.home, home);
+    }
+
+    void readsTheServer_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QString>("error");
+        const QStringList user{"--user", "shop"};
+        QTest::newRow("host and database")
+            << QStringList{"shopdesk", "--server", "192.168.1.10/shop"} + user << "192.168.1.10"
+            << 5432 << "shop"
+            << "";
+        QTest::newRow("port") << QStringList{"shopdesk", "--server", "srv:5433/shop"} + user
+                              << "srv" << 5433 << "shop"
+                              << "";
+        QTest::newRow("socket folder")
+            << QStringList{"shopdesk", "--server", "/run/postgresql/shop"} + user
+            << "/run/postgresql" << 5432 << "shop"
+            << "";
+        QTest::newRow("no database")
+            << QStringList{"shopdesk", "--server", "srv"} + user << "" << 5432 << ""
+            << "--server takes HOST/DATABASE";
+        QTest::newRow("bad port") << QStringList{"shopdesk", "--server", "srv:x/shop"} + user << ""
+                                  << 5432 << ""
+                                  << "a port of 1 to 65535";
+        QTest::newRow("no user") << QStringList{"shopdesk", "--server", "srv/shop"} << "" << 5432
+                                 << ""
+                                 << "--server and --user go together";
+        QTest::newRow("file and server")
+            << QStringList{"shopdesk", "--server", "srv/shop", "--data", "f.db"} + user << ""
+            << 5432 << ""
+            << "give one";
+    }
+
+    void readsTheServer() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(QString, database);
+        QFETCH(QString, error);
+        const CommandLine parsed = CommandLine::parse(arguments);
+        if (!error.isEmpty()) {
+            QCOMPARE(int(parsed.command), int(CommandLine::Command::Invalid));
+            QVERIFY2(parsed.error.contains(error), qPrintable(parsed.error));
+            return;
+        }
+        QCOMPARE(int(parsed.command), int(CommandLine::Command::Window));
+        QCOMPARE(parsed.serverHost, host);
+        QCOMPARE(parsed.serverPort, port);
+        QCOMPARE(parsed.serverDatabase, database);
+        QCOMPARE(parsed.serverUser, QString("shop"));
+    }
+
+    // A counter pointed at a server: the password typed once is kept owner-only and shown
+    // nowhere; the first counter sets the shop up; its shop goes to a data file and back.
+    void aCounterOnAServer() {
+        ServerCluster cluster;
+        if (!cluster.running()) {
+            qWarning("PostgreSQL runs SKIPPED: %s", qPrintable(cluster.failure()));
+            QSKIP("no private PostgreSQL cluster on this machine");
+        }
+        QVERIFY2(cluster.createDatabase("counters"), qPrintable(cluster.failure()));
+        QTemporaryDir dir;
+        const QString server = cluster.socketFolder() + "/counters";
+        const QByteArray password = "Typed-Secret-42";
+        const ProgramRun init = ProgramRun::withInput(
+            {"init", "--home", dir.path(), "--server", server, "--user", ServerCluster::user()},
+            password + "\n");
+        QVERIFY2(init.code == 0, qPrintable(init.out + init.err));
+        QVERIFY2(init.out.contains("database counters on the server"), qPrintable(init.out));
+        QVERIFY(!init.out.contains(password) && !init.err.contains(password));
+        const QString settings = dir.path() + "/Machine/connection.ini";
+        QCOMPARE(QFile::permissions(settings) & (QFile::ReadGroup | QFile::ReadOther),
+                 QFile::Permissions());
+
+        const QString file = dir.path() + "/copy.db";
+        const ProgramRun out = ProgramRun::of({"copy-data", "server", file, "--home", dir.path()});
+        QVERIFY2(out.code == 0, qPrintable(out.out + out.err));
+        QVERIFY2(out.out.contains("checked"), qPrintable(out.out));
+        // A freshly set up shop holds nothing yet: the file's shop takes its place.
+        const ProgramRun back = ProgramRun::of({"copy-data", file, "server", "--home", dir.path()});
+        QVERIFY2(back.code == 0, qPrintable(back.out + back.err));
     }
 
     void initCreatesThenUpgrades() {

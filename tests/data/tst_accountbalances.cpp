@@ -81,7 +81,7 @@ private Q_SLOTS:
         QTest::newRow("appended") << "insert into AccDet (accno, nbr, Curramt) values (7, 9, 12.5)"
                                   << "select max(rowid) from AccDet";
         QTest::newRow("middle edited") << "update AccDet set Debit=33.333 where nbr=2"
-                                       << "select rowid from AccDet where nbr=2";
+                                       << "select rowid from AccDet where accno=7 and nbr=2";
         QTest::newRow("first edited") << "update AccDet set Credit=7 where nbr is null"
                                       << "select rowid from AccDet where nbr is null";
         // The line before the first numbered one is the unnumbered line.
@@ -94,7 +94,7 @@ private Q_SLOTS:
                                     << "select max(rowid) from AccDet";
         QTest::newRow("balance never stored")
             << "update AccDet set Bal=null where nbr=1; update AccDet set Credit=1 where nbr=2"
-            << "select rowid from AccDet where nbr=2";
+            << "select rowid from AccDet where accno=7 and nbr=2";
     }
 
     void fromOneLineMatchesWholeAccount() {

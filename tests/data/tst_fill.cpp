@@ -6,6 +6,7 @@
 #include "data/SumFirstColumn.h"
 
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -93,6 +94,17 @@ private Q_SLOTS:
         QCOMPARE(grid.rows[2], (QStringList{"3", "C3", "0", "0", "0"})); // empty name, NULL rate
     }
 
+    // Every column of a table, as the table has them: no column the engine keeps for itself.
+    void gridOfEveryColumn() {
+        TestWorkstation ws;
+        ws.createShop();
+        addItems(ws.db());
+        const GridContent grid =
+            GridFill::content(ws.db(), "select * from fill_items order by code");
+        QCOMPARE(grid.headings, (QStringList{"S.NO", "code", "name", "rate", "qty"}));
+        QCOMPARE(grid.rows.value(0), (QStringList{"1", "A1", "Aspirin", "12.5", "10"}));
+    }
+
     void gridOfNoRowKeepsItsHeadings() {
         TestWorkstation ws;
         ws.createShop();
@@ -128,7 +140,16 @@ private Q_SLOTS:
         TestWorkstation ws;
         ws.createShop();
         const Database db = ws.db();
-        db.run("create table fill_amounts (amount, other)");
+        // A column of no kind on the data file keeps each value's own; a server's column has
+        // one kind: texts where the amounts mix kinds.
+        QString kind;
+        if (TestWorkstation::onServer()) {
+            const bool texts = std::any_of(amounts.begin(), amounts.end(), [](const QVariant& v) {
+                return v.typeId() == QMetaType::QString;
+            });
+            kind = texts ? "text" : "double precision";
+        }
+        db.run(QString("create table fill_amounts (amount %1, other integer)").arg(kind));
         for (const QVariant& amount : amounts)
             db.run("insert into fill_amounts values (?, ?)", {amount, 1000});
         // Only the first column counts.

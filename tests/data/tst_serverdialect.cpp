@@ -19,6 +19,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTest>
 
 class ServerDialectTest : public QObject {
@@ -29,66 +30,198 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sql");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("nothing to translate")
-            << "select Name, Amount from Cash where Accno=? and dat>=? order by rowid desc limit 1"
-            << "select Name, Amount from Cash where Accno=? and dat>=? order by rowid desc limit 1";
+        QTest::newRow("nothing to translate") << "update Cash set Name=? where Accno=? and dat>=?"
+                                              << "update Cash set Name=? where Accno=? and dat>=?";
         QTest::newRow("date literals month first and iso")
-            << "select * from Cash where dat>=#5/9/2004# and dat<=#2024-11-30#"
-            << "select * from Cash where dat>='2004-05-09' and dat<='2024-11-30'";
-        QTest::newRow("hash not a date stays") << "select '#' , a#b from t"
-                                               << "select '#' , a#b from t";
+            << "delete from Cash where dat>=#5/9/2004# and dat<=#2024-11-30#"
+            << "delete from Cash where dat>='2004-05-09' and dat<='2024-11-30'";
+        QTest::newRow("hash not a date stays") << "update t set a='#' where a#b"
+                                               << "update t set a='#' where a#b";
         QTest::newRow("true and false are flags")
             << "update stock set Track=TRUE where x=false and t.true=1"
             << "update stock set Track=1 where x=0 and t.true=1";
         QTest::newRow("bracketed and double-quoted names fold to lower case")
-            << "select [Item Name], \"Return\", [Net] from t"
-            << "select \"item name\", \"return\", \"net\" from t";
+            << "update t set [Item Name]=\"Return\" where [Net]=1"
+            << "update t set \"item name\"=\"return\" where \"net\"=1";
         QTest::newRow("left, right and format call the program's own")
-            << "select left(detail,12), RIGHT (address,28), format(dat, 'dd-mm-yyyy') from t"
-            << "select shop_left(detail,12), shop_right (address,28), shop_format(dat, "
-               "'dd-mm-yyyy') from t";
-        QTest::newRow("left join stays") << "select * from a LEFT JOIN b on a.x=b.x"
-                                         << "select * from a LEFT JOIN b on a.x=b.x";
+            << "update t set a=left(detail,12), b=RIGHT (address,28), c=format(dat, 'dd-mm-yyyy')"
+            << "update t set a=shop_left(detail,12), b=shop_right (address,28), "
+               "c=shop_format(dat, 'dd-mm-yyyy')";
+        QTest::newRow("left join stays") << "delete from a where x in (select x from a LEFT JOIN b "
+                                            "on a.x=b.x)"
+                                         << "delete from a where x in (select x from a LEFT JOIN b "
+                                            "on a.x=b.x)";
         QTest::newRow("other functions keep their names")
-            << "select ucase(ItemName), lcase(x), month(dat), val(itemcode), len(Name) from t"
-            << "select ucase(ItemName), lcase(x), month(dat), val(itemcode), len(Name) from t";
-        QTest::newRow("ifnull") << "select ifnull(Stock, 0) from stock"
-                                << "select coalesce(Stock, 0) from stock";
+            << "update t set a=ucase(ItemName), b=lcase(x), c=month(dat), d=val(itemcode)+len(Name)"
+            << "update t set a=ucase(ItemName), b=lcase(x), c=month(dat), "
+               "d=val(itemcode)+len(Name)";
+        QTest::newRow("round of one argument takes two")
+            << "update t set a=round(b), c=round(d, 2), e=ROUND( f )"
+            << "update t set a=round(b,0), c=round(d, 2), e=round( f ,0)";
+        QTest::newRow("ifnull") << "update stock set Stock=ifnull(Stock, 0)"
+                                << "update stock set Stock=coalesce(Stock, 0)";
         QTest::newRow("total is a double sum, 0 over no rows")
-            << "select total(Net), total(sepd) from invoice where invno=?"
-            << "select cast(coalesce(sum(Net),0) as double precision), "
-               "cast(coalesce(sum(sepd),0) as double precision) from invoice where invno=?";
+            << "update t set a=(select total(Net) from invoice where invno=?)"
+            << "update t set a=(select cast(coalesce(sum(Net),0) as double precision) from invoice "
+               "where invno=?)";
         QTest::newRow("total of an expression with a call inside")
-            << "select total(coalesce(INC,0)-coalesce(Out,0)) from CashinHand"
-            << "select cast(coalesce(sum(coalesce(INC,0)-coalesce(Out,0)),0) as double "
-               "precision) from CashinHand";
+            << "update t set a=total(coalesce(INC,0)-coalesce(Out,0))"
+            << "update t set a=cast(coalesce(sum(coalesce(INC,0)-coalesce(Out,0)),0) as double "
+               "precision)";
         QTest::newRow("iif with nested calls and a comma in text")
-            << "select iif(left(a,1)='x', 'a, b', ifnull(c,0)) from t"
-            << "select (case when shop_left(a,1)='x' then  'a, b' else  coalesce(c,0) end) from t";
+            << "update t set a=iif(left(a,1)='x', 'a, b', ifnull(c,0))"
+            << "update t set a=(case when shop_left(a,1)='x' then  'a, b' else  coalesce(c,0) end)";
         QTest::newRow("two-argument max and min, aggregates stay")
-            << "select sum(Stock*max(cast(coalesce(UNT,0) as integer),1)), max(sno), "
-               "min(a, b) from t"
-            << "select sum(Stock*greatest(cast(coalesce(UNT,0) as integer),1)), max(sno), "
-               "least(a, b) from t";
+            << "update t set a=(select sum(Stock*max(cast(coalesce(UNT,0) as integer),1)) + "
+               "max(sno) from u), b=min(a, b)"
+            << "update t set a=(select sum(Stock*greatest(cast(coalesce(UNT,0) as integer),1)) + "
+               "max(sno) from u), b=least(a, b)";
         QTest::newRow("quoted text stays, doubled quotes too")
-            << "select 'it''s left(a,1) #1/2/2003# true [x]', left(a,1) from t"
-            << "select 'it''s left(a,1) #1/2/2003# true [x]', shop_left(a,1) from t";
+            << "update t set a='it''s left(a,1) #1/2/2003# true [x] ?1', b=left(a,1)"
+            << "update t set a='it''s left(a,1) #1/2/2003# true [x] ?1', b=shop_left(a,1)";
         QTest::newRow("like with backslash escape stays")
-            << "select SNO, Name from company where ucase(name) like ? escape '\\' order by Name"
-            << "select SNO, Name from company where ucase(name) like ? escape '\\' order by Name";
+            << "delete from company where ucase(name) like ? escape '\\'"
+            << "delete from company where ucase(name) like ? escape '\\'";
         QTest::newRow("insert column lists keep their spacing")
             << "insert into StockValueTotal (rowid, Total) VALUES (1, ?)"
             << "insert into StockValueTotal (rowid, Total) VALUES (1, ?)";
         QTest::newRow("SQLite's date functions")
-            << "select strftime('%m', Exp_Date), date(Exp_Date, 'start of month') from Expiry"
-            << "select shop_strftime('%m', Exp_Date), shop_date_text(Exp_Date, 'start of month') "
-               "from Expiry";
+            << "update Expiry set a=strftime('%m', Exp_Date), b=date(Exp_Date, 'start of month')"
+            << "update Expiry set a=shop_strftime('%m', Exp_Date), b=shop_date_text(Exp_Date, "
+               "'start of month')";
         QTest::newRow("is and is not compare with NULL as a value")
             << "where Bal is not running.bal or a IS b or c is null or d is not null"
             << "where Bal is distinct from running.bal or a is not distinct from b or c is null "
                "or d is not null";
-        QTest::newRow("unclosed call left as written") << "select left(a, 1 from t"
-                                                       << "select left(a, 1 from t";
+        QTest::newRow("unclosed call left as written") << "update t set a=left(a, 1"
+                                                       << "update t set a=left(a, 1";
+
+        // A query's result columns are named as SQLite names them.
+        QTest::newRow("alias keeps its case, bare column its declared name")
+            << "select itemcode, Name as \"Item Name:\", [Rate] from stock"
+            << "select itemcode as \"Itemcode\", Name as \"Item Name:\", \"rate\" as \"Rate\" "
+               "from stock";
+        QTest::newRow("every form of alias, by table and by the alias of a table")
+            << "select s.ITEMCODE, i.itemcode, itemname, Qty, sum(Qty) as [Sold], count(*) n, "
+               "'x' 'Kind', 2 AS Two from stock s join invoice as i on i.Itemcode=s.Itemcode"
+            << "select s.ITEMCODE as \"Itemcode\", i.itemcode as \"Itemcode\", itemname as "
+               "\"itemname\", Qty as \"Qty\", sum(Qty) as \"Sold\", count(*) \"n\", 'x' "
+               "\"Kind\", 2 AS \"Two\" from stock s join invoice as i on i.Itemcode=s.Itemcode";
+        QTest::newRow("expression takes its text, star stays")
+            << "select *, t.*, count(*), Qty*2 , case when a then 1 end, x is null from t"
+            << "select *, t.*, count(*) as \"count(*)\", Qty*2 as \"Qty*2\" , case when a then 1 "
+               "end as \"case when a then 1 end\", x is null as \"x is null\" from t";
+        QTest::newRow("distinct, and names unknown to the layout as written")
+            << "select distinct Code, fill.Rate from fill"
+            << "select distinct Code as \"Code\", fill.Rate as \"Rate\" from fill";
+        QTest::newRow("order by and group by name the aliases")
+            << "select Itemcode as Code, month(dat) Mon, sum(Qty) as [Sold] from invoice group by "
+               "Code, Mon having sum(Qty)>1 order by [Sold] desc, Code"
+            << "select Itemcode as \"Code\", month(dat) \"Mon\", sum(Qty) as \"Sold\" from invoice "
+               "group by \"Code\", \"Mon\" having sum(Qty)>1 order by \"Sold\" desc nulls last, "
+               "\"Code\" nulls first";
+        QTest::newRow("a union's order by names the first list's columns")
+            << "select Name from customer union all select name from topay order by Name"
+            << "select Name as \"Name\" from customer union all select name as \"Name\" from "
+               "topay order by \"Name\" nulls first";
+        QTest::newRow("subqueries, inserts and tables made from a query keep folded names")
+            << "insert into t (a) select x.Code from (select Itemcode as Code from stock) x "
+               "order by x.Code"
+            << "insert into t (a) select x.Code from (select Itemcode as Code from stock) x "
+               "order by x.Code nulls first";
+        QTest::newRow("a subquery's names as the outer query reads them")
+            << "select x.Code, (select max(Qty) q from invoice) from (select Itemcode as Code "
+               "from stock) x"
+            << "select x.Code as \"Code\", (select max(Qty) q from invoice) as \"(select max(Qty) "
+               "q from invoice)\" from (select Itemcode as Code from stock) x";
+        QTest::newRow("a common table's query keeps folded names")
+            << "with c as (select Itemcode Code from stock) select Code from c"
+            << "with c as (select Itemcode Code from stock) select Code as \"Code\" from c";
+
+        // NULLs first going up and last going down, as on SQLite.
+        QTest::newRow("nulls in every order by, rowid's alone left")
+            << "delete from t where rowid in (select rowid from t order by a, b DESC, c asc, "
+               "d collate nocase desc, rowid desc, t.rowid, e nulls last limit 5)"
+            << "delete from t where rowid in (select rowid from t order by a nulls first, b DESC "
+               "nulls last, c asc nulls first, d  desc nulls last, rowid desc, t.rowid, e nulls "
+               "last limit 5)";
+        QTest::newRow("window and numbered terms")
+            << "update t set a=(select sum(x) over (order by dat, 2) from u order by 1 desc), "
+               "b=sum(c) over (order by SNO, rowid rows unbounded preceding)"
+            << "update t set a=(select sum(x) over (order by dat nulls first, 2 nulls first) "
+               "from u order by 1 desc nulls last), b=sum(c) over (order by SNO nulls first, "
+               "rowid rows unbounded preceding)";
+
+        // What whole classes of the program's statements need.
+        QTest::newRow("numbered placeholders, temp and main schemas")
+            << "insert into temp.rows select rowid from main.t where a=?1 or b=?1 or c=?12"
+            << "insert into pg_temp.rows select rowid from public.t where a=$1 or b=$1 or c=$12";
+        QTest::newRow("unary plus on a name dropped, additions stay")
+            << "update t set a=b + c, d=+e, f=-+g, h=+1 where +i=j+k and x in (+y) order by +t.z"
+            << "update t set a=b + c, d=e, f=-g, h=+1 where i=j+k and x in (y) order by t.z "
+               "nulls first";
+        QTest::newRow("a table made in SQLite's type names")
+            << "create temp table if not exists t (id INTEGER PRIMARY KEY, [Name] TEXT(20), "
+               "rate real, made DATE, n, price double precision, cost numeric(10, 2))"
+            << "create temp table if not exists t (id bigint PRIMARY KEY, \"name\" citext collate "
+               "\"C\", rate double precision, made text, n, price double precision, cost double "
+               "precision)";
+        QTest::newRow("a column added in SQLite's type names")
+            << "Alter table info Add column Valu2 string(250)"
+            << "Alter table info Add column Valu2 citext collate \"C\"";
+        QTest::newRow("a table made from a query stays") << "create table t as select a from u"
+                                                         << "create table t as select a from u";
+        QTest::newRow("collations dropped")
+            << "update t set a=1 where (b) IS NOT c COLLATE BINARY and d=e collate NoCase"
+            << "update t set a=1 where (b) is distinct from c  and d=e ";
+        QTest::newRow("the data check's look at values of mixed kinds")
+            << "delete from t where datacheck_suspect('MT', a, trim(b)) and "
+               "datacheck_suspect('E', c, d)"
+            << "delete from t where (datacheck_suspect_one('M', a) or datacheck_suspect_one('T', "
+               "trim(b))) and (datacheck_suspect_one('E', c) or true)";
+    }
+
+    // With the server's columns at hand, `*` is the table's own columns, named as the table
+    // declares them, without the server's rowid column.
+    void expandsStar_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one table") << "select * from stock where Stock>0"
+                                   << "select \"stock\".\"itemcode\" as \"Itemcode\", "
+                                      "\"stock\".\"stock\" as \"Stock\", \"stock\".\"made\" as "
+                                      "\"made\" from stock where Stock>0";
+        QTest::newRow("rowid first, as the walk of a table reads it")
+            << "select rowid, * from invoice order by rowid"
+            << "select rowid as \"rowid\", \"invoice\".\"invno\" as \"invno\" from invoice "
+               "order by rowid";
+        QTest::newRow("by the tables' aliases")
+            << "select s.*, i.* from stock s join invoice as i on i.Itemcode=s.Itemcode"
+            << "select \"s\".\"itemcode\" as \"Itemcode\", \"s\".\"stock\" as \"Stock\", "
+               "\"s\".\"made\" as \"made\", \"i\".\"invno\" as \"invno\" from stock s join "
+               "invoice as i on i.Itemcode=s.Itemcode";
+        QTest::newRow("every table of the list")
+            << "select * from stock, invoice"
+            << "select \"stock\".\"itemcode\" as \"Itemcode\", \"stock\".\"stock\" as "
+               "\"Stock\", \"stock\".\"made\" as \"made\", \"invoice\".\"invno\" as \"invno\" "
+               "from stock, invoice";
+        QTest::newRow("a table not known stays") << "select * from elsewhere"
+                                                 << "select * from elsewhere";
+        QTest::newRow("a subquery's stays") << "select * from (select * from stock) x"
+                                            << "select * from (select * from stock) x";
+    }
+
+    void expandsStar() {
+        QFETCH(QString, sql);
+        QFETCH(QString, expected);
+        // "made" is a column the data file's layout does not declare.
+        const ServerDialect::ColumnsOf catalog = [](const QString& table) {
+            if (table == "stock")
+                return QStringList{"itemcode", "stock", "made"};
+            if (table == "invoice")
+                return QStringList{"invno"};
+            return QStringList();
+        };
+        QCOMPARE(ServerDialect::translate(sql, &catalog), expected);
     }
 
     void translates() {
@@ -212,6 +345,47 @@ private Q_SLOTS:
             const qlonglong last = query.value(0).toLongLong();
             run("update Cash set Amount=? where rowid=?", {25.0, last});
             QCOMPARE(query.numRowsAffected(), 1);
+
+            // Headings as SQLite gives them, and NULLs where SQLite sorts them.
+            run(addItem, {"3", "Aspro", QVariant(), 0, 0});
+            const auto codes = [&] {
+                QStringList read;
+                while (query.next())
+                    read << query.value(0).toString();
+                return read;
+            };
+            run("select itemcode, itemname as \"Item Name:\", Stock*2 from stock order by Stock");
+            QCOMPARE(query.record().fieldName(0), QString("Itemcode"));
+            QCOMPARE(query.record().fieldName(1), QString("Item Name:"));
+            QCOMPARE(query.record().fieldName(2), QString("Stock*2"));
+            QCOMPARE(codes(), (QStringList{"3", "12", "7"}));
+            run("select Itemcode as Code from stock order by Stock desc, Code");
+            QCOMPARE(query.record().fieldName(0), QString("Code"));
+            QCOMPARE(codes(), (QStringList{"7", "12", "3"}));
+            run("select Itemcode from stock union select Itemcode from stock order by Itemcode");
+            QCOMPARE(codes(), (QStringList{"12", "3", "7"}));
+
+            // A table made in SQLite's type names: case-blind texts, double-precision reals.
+            run("create table made (name TEXT(20), rate real, n integer)");
+            run("insert into made (name, rate, n) values (?, ?, ?)", {"Ab", 0.1, 3});
+            run("select rate, n from made where name=?", {"AB"});
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toDouble(), 0.1);
+            QCOMPARE(query.value(1).toLongLong(), 3);
+
+            // Halves away from zero, as SQLite rounds.
+            run("select round(2.5 * Amount / Amount), round(-0.125 * Amount / Amount, 2), "
+                "round(invno, 1) from Cash where invno=8");
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toDouble(), 3.0);
+            QCOMPARE(query.value(1).toDouble(), -0.13);
+            QCOMPARE(query.value(2).toDouble(), 8.0);
+            // A double joined to a text as SQLite writes it; whole numbers as they are.
+            run("select invno || '/' || Amount, 'Rs ' || (Amount * 2) || '.' from Cash where "
+                "invno=8");
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QString("8/25.0"));
+            QCOMPARE(query.value(1).toString(), QString("Rs 50.0."));
         }
         QSqlDatabase::removeDatabase("dialect-test");
     }

@@ -76,11 +76,19 @@ private Q_SLOTS:
         }
         QCOMPARE(keptTotal(db), before);
 
-        // A connection without the program's functions (repair, checks) moves it too.
-        RawConnection raw;
-        QVERIFY(raw.open(ws.dataFile(), SQLITE_OPEN_READWRITE));
-        QVERIFY(raw.exec("update stock set Stock=Stock+5, perpr=perpr*2"));
-        raw.close();
+        // A connection without the program's functions (repair, checks) moves it too; on a
+        // server, where the functions live in the database, another counter's connection.
+        const QString outside = "update stock set Stock=Stock+5, perpr=perpr*2";
+        if (TestWorkstation::onServer()) {
+            TestWorkstation other("COUNTER-2");
+            other.joinShopOf(ws);
+            other.db().run(outside);
+        } else {
+            RawConnection raw;
+            QVERIFY(raw.open(ws.dataFile(), SQLITE_OPEN_READWRITE));
+            QVERIFY(raw.exec(outside));
+            raw.close();
+        }
         QVERIFY(sameAmount(keptTotal(db), itemsSum(db)));
     }
 
@@ -101,8 +109,13 @@ private Q_SLOTS:
         QCOMPARE(keptTotal(db), sum);
 
         // A file that never had the kept total gives the items' sum, and gets it when prepared.
-        for (const char* name : {"StockValueOnInsert", "StockValueOnUpdate", "StockValueOnDelete"})
-            db.run(QString("drop trigger %1").arg(QLatin1String(name)));
+        if (TestWorkstation::onServer()) {
+            db.run("drop trigger StockValueOnChange on stock");
+        } else {
+            for (const char* name :
+                 {"StockValueOnInsert", "StockValueOnUpdate", "StockValueOnDelete"})
+                db.run(QString("drop trigger %1").arg(QLatin1String(name)));
+        }
         db.run("drop table StockValueTotal");
         QCOMPARE(StockValueTotal::total(db), sum);
         DataFile::prepare(db);

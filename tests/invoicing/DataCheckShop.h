@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "base/IsoDateText.h"
 #include "base/Rounding.h"
+#include "data/TableColumns.h"
 #include "data/YearReport.h"
 #include "invoicing/DataCheck.h"
 
@@ -22,25 +23,32 @@ inline QStringList checkedTables() {
     return DataCheck::countedTables() << "StockReturn";
 }
 
-// Each row of each table as text: every value's storage class and its exact SQL literal.
+// A value as the engine gave it back: its kind and its exact text.
+inline QString literalOf(const QVariant& value) {
+    if (value.isNull())
+        return "null";
+    switch (value.typeId()) {
+    case QMetaType::Double:
+        return "real:" + QString::number(value.toDouble(), 'g', 17);
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+        return "integer:" + QString::number(value.toLongLong());
+    default:
+        return "text:'" + value.toString() + "'";
+    }
+}
+
+// Each row of each table as text: every value's kind and its exact text.
 inline QStringList dumpTables(TestWorkstation& ws, const QStringList& tables = checkedTables()) {
     QStringList dump;
     for (const QString& table : tables) {
-        QStringList columns;
-        {
-            QSqlQuery info = ws.db().run(QString("PRAGMA table_info(%1)").arg(table));
-            while (info.next())
-                columns << info.value(1).toString();
-        }
-        QStringList fields;
-        for (const QString& column : columns)
-            fields << QString("typeof(%1) || ':' || quote(%1)").arg(column);
-        QSqlQuery rows =
-            ws.db().run(QString("select %1 from %2 order by rowid").arg(fields.join(", "), table));
-        while (rows.next()) {
+        const QStringList columns = TableColumns::of(ws.db(), table);
+        const QList<QVariantList> rows = ws.db().rows(
+            QString("select %1 from %2 order by rowid").arg(columns.join(", "), table));
+        for (const QVariantList& values : rows) {
             QStringList row{table};
             for (int i = 0; i < columns.size(); ++i)
-                row << columns[i] + '=' + rows.value(i).toString();
+                row << columns[i] + '=' + literalOf(values[i]);
             dump << row.join(" | ");
         }
     }
@@ -144,8 +152,9 @@ inline void fillUntidyShop(TestWorkstation& ws) {
     db.run("insert into custNet (Accno, Dat, Op, Sale, Return, Cash, Loan, Net) values "
            "(10, '2024-05-01', 0, 100, 10, 30, 0, NULL), "
            "(NULL, '2024-05-02', NULL, NULL, 5, 2.5, 20, NULL), "
-           "(11, '2024-05-03', 1, 50, NULL, NULL, NULL, ''), "
-           "(12, '2024-05-04', 1, 50, 0, 0, 0, 7)");
+           "(11, '2024-05-03', 1, 50, NULL, NULL, NULL, ?), "
+           "(12, '2024-05-04', 1, 50, 0, 0, 0, 7)",
+           {""});
     db.run("insert into Closing (sno, DatStart, Address, Sale) values (1, '2024-01-01', "
            "'  kept as it is  ', NULL)");
     db.run("insert into PartyNet (Accno, dat, Op, Amount) values (NULL, NULL, NULL, NULL), "
@@ -399,18 +408,13 @@ private:
     // Every row read, changed by `rules` and written back whole.
     void walk(const QString& table, const std::function<void(Row&)>& rules) {
         QList<std::pair<qlonglong, Row>> rows;
-        QStringList columns;
-        {
-            QSqlQuery q = db.run(QString("select rowid, * from %1 order by rowid").arg(table));
-            const QSqlRecord record = q.record();
-            for (int i = 1; i < record.count(); ++i)
-                columns << record.fieldName(i);
-            while (q.next()) {
-                Row row;
-                for (int i = 1; i < record.count(); ++i)
-                    row[record.fieldName(i)] = q.value(i);
-                rows.append({q.value(0).toLongLong(), row});
-            }
+        const QStringList columns = TableColumns::of(db, table);
+        for (const QVariantList& values : db.rows(QString("select rowid, %1 from %2 order by rowid")
+                                                      .arg(columns.join(", "), table))) {
+            Row row;
+            for (int i = 0; i < columns.size(); ++i)
+                row[columns[i]] = values[i + 1];
+            rows.append({values[0].toLongLong(), row});
         }
         QStringList sets;
         for (const QString& column : columns)

@@ -69,8 +69,44 @@ long long rowsOfCountedTables(TestWorkstation& ws) {
     return total;
 }
 
-long long totalChanges(TestWorkstation& ws) {
-    return valueOf(ws, "select total_changes()").toLongLong();
+// The rows of a query's first column, joined.
+QString joined(TestWorkstation& ws, const QString& sql) {
+    QStringList values;
+    for (const QVariantList& row : ws.db().rows(sql))
+        values << row[0].toString();
+    return values.join('/');
+}
+
+// What has been written so far. SQLite counts the rows it changed; on a server every row
+// written gets a version of its own (xmin), so the rows' versions stand for the count.
+QStringList rowVersions(TestWorkstation& ws) {
+    QStringList versions;
+    const QStringList tables = checkedTables();
+    for (const QString& table : tables) {
+        for (const QVariantList& row :
+             ws.db().rows(QString("select rowid, xmin::text from %1").arg(table)))
+            versions << table + ':' + row[0].toString() + ':' + row[1].toString();
+    }
+    return versions;
+}
+
+struct Written {
+    long long changes = 0;
+    QStringList versions;
+};
+
+Written writtenSoFar(TestWorkstation& ws) {
+    if (TestWorkstation::onServer())
+        return {0, rowVersions(ws)};
+    return {valueOf(ws, "select total_changes()").toLongLong(), {}};
+}
+
+long long rowsWrittenSince(TestWorkstation& ws, const Written& before) {
+    const Written now = writtenSoFar(ws);
+    long long written = now.changes - before.changes;
+    for (const QString& version : now.versions)
+        written += before.versions.contains(version) ? 0 : 1;
+    return written;
 }
 
 // A day whose start has already run on this workstation.
@@ -203,21 +239,21 @@ private Q_SLOTS:
         QCOMPARE(textOf(ws, "select itemname from invoice where invno=-1"),
                  QString("  RETURNED  "));
         // Companies, assets, parties and the rest.
-        QCOMPARE(textOf(ws, "select group_concat(Name, '/') from Company order by SNO"),
+        QCOMPARE(joined(ws, "select Name from Company order by SNO"),
                  "MAKER/Not Found/Unknown/  " + QString("M").repeated(38) + "/  " +
                      QString("M").repeated(45) + "  ");
-        QCOMPARE(textOf(ws, "select group_concat(Code || ':' || Detail || ':' || Amount, '/') "
-                            "from Assets"),
+        QCOMPARE(joined(ws, "select Code || ':' || Detail || ':' || Amount from Assets "
+                            "order by rowid"),
                  QString("0:Total Stock:100.0/90:Not Found:0.0/7:BANK:5.5/90:X:1.0"));
-        QCOMPARE(textOf(ws, "select group_concat(Name || ':' || coalesce(Amt, '-'), '/') "
-                            "from topay"),
+        QCOMPARE(joined(ws, "select coalesce(Name || ':' || Amt, Name || ':-') from topay "
+                            "order by rowid"),
                  QString("PARTY:1250.0/P2:1252.0/P3:-/P4:10.0"));
-        QCOMPARE(textOf(ws, "select group_concat(Detail || ':' || Amount, '/') from Liab"),
+        QCOMPARE(joined(ws, "select Detail || ':' || Amount from Liab order by rowid"),
                  QString("Not available):0.0/Not available):4.0/OK:1.0"));
         // Amounts received from parties and expenses keep their fractions.
-        QCOMPARE(textOf(ws, "select group_concat(Name || ':' || Amount, '/') from PartyLoan"),
+        QCOMPARE(joined(ws, "select Name || ':' || Amount from PartyLoan order by rowid"),
                  QString("LOANER:2.5/L2:3.5"));
-        QCOMPARE(textOf(ws, "select group_concat(Detail || ':' || Amount, '/') from exp"),
+        QCOMPARE(joined(ws, "select Detail || ':' || Amount from exp order by rowid"),
                  QString("TEA:10.5/RENT:11.5"));
         QCOMPARE(textOf(ws, "select Name || Address from invpar where invno=1"),
                  QString("NAMEADDRESS"));
@@ -309,9 +345,9 @@ private Q_SLOTS:
         DataCheck(ws.session()).run();
         DataCheck(ws.session()).run();
         const QStringList tidy = dumpTables(ws);
-        const long long before = totalChanges(ws);
+        const Written before = writtenSoFar(ws);
         DataCheck(ws.session()).run();
-        QCOMPARE(totalChanges(ws) - before, 1); // this month's YearRep row
+        QCOMPARE(rowsWrittenSince(ws, before), 1); // this month's YearRep row
         QCOMPARE(dumpTables(ws), tidy);
     }
 
@@ -494,6 +530,9 @@ private Q_SLOTS:
 
     void checkedMoneyIsWhatTheCheckStores() {
         QFETCH(QVariant, value);
+        if (TestWorkstation::onServer() && value.typeId() == QMetaType::QString &&
+            !value.toString().isEmpty())
+            QSKIP("file engine only: a server's number column holds no text");
         TestWorkstation ws;
         openShop(ws);
         const Database db = ws.db();
@@ -502,15 +541,26 @@ private Q_SLOTS:
                              "values (?, 1, 'A1', 'ASPIRIN', ?, 1, 1, 0, 0, 1, 0)";
         db.run(line, {1, value});
         db.run(line, {2, DataCheck::checkedMoney(value)});
-        db.run("create temp table rewritten (invno)");
-        db.run("create temp trigger noteRewrite after update on main.invoice begin "
-               "insert into rewritten values (old.invno); end");
+        // Whether the check writes invoice 2's row again: a trigger notes it on the data
+        // file; on a server the row's version (xmin) tells.
+        const QString versionOf = "select xmin::text from invoice where invno=2";
+        QVariant version;
+        if (TestWorkstation::onServer()) {
+            version = db.value(versionOf);
+        } else {
+            db.run("create temp table rewritten (invno)");
+            db.run("create temp trigger noteRewrite after update on main.invoice begin "
+                   "insert into rewritten values (old.invno); end");
+        }
         DataCheck(ws.session()).run();
         const auto per = [&](int invno) {
-            return db.value("select quote(per) from invoice where invno=?", {invno}).toString();
+            return literalOf(db.value("select per from invoice where invno=?", {invno}));
         };
         QCOMPARE(per(2), per(1));
-        QCOMPARE(db.value("select count(*) from rewritten where invno=2").toInt(), 0);
+        if (TestWorkstation::onServer())
+            QCOMPARE(db.value(versionOf), version);
+        else
+            QCOMPARE(db.value("select count(*) from rewritten where invno=2").toInt(), 0);
     }
 
     // The first sheet of a day runs the check (the tracked items are recounted); a second
@@ -533,8 +583,10 @@ private Q_SLOTS:
             QCOMPARE(stockOf(), QString("1+7 0"));
             // The stock value is posted after the recount.
             QCOMPARE(valueOf(ws, "select Amount from assets where code='0'").toDouble(), 5.0);
-            // And the day's copy is made, and checked.
-            QVERIFY(VerifiedCopy::madeAt(ws.home() + "/Backups/Daily/Voz.db").has_value());
+            // And the day's copy is made, and checked (a server's is to come through the
+            // copier).
+            QCOMPARE(VerifiedCopy::madeAt(ws.home() + "/Backups/Daily/Voz.db").has_value(),
+                     !TestWorkstation::onServer());
         }
         ws.db().run("update stock set Track=1, Stock=50, strp=0");
         {

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTest>
 #include <QThread>
@@ -42,7 +43,7 @@ QString dailyCopy(TestWorkstation& ws) {
 }
 
 DayStartWork workOf(TestWorkstation& ws, int* checks = nullptr) {
-    DayStartWork work(ws.session(), ws.dataFile());
+    DayStartWork work(ws.session());
     work.setCheck([checks](Session& worker) {
         if (checks)
             ++*checks;
@@ -89,12 +90,20 @@ private Q_SLOTS:
         const DayStartWork::Outcome outcome = workOf(ws, &checks).run(progress, stop);
 
         QVERIFY2(outcome.notices.isEmpty(), qPrintable(noticesOf(outcome)));
-        QVERIFY(outcome.copied && !outcome.damaged && !outcome.stopped);
+        QVERIFY(!outcome.damaged && !outcome.stopped);
         QCOMPARE(checks, 1);
         QCOMPARE(ws.db().value("select Stock || '+' || strp from stock").toString(),
                  QString("1+7"));
         // The stock value is posted after the recount.
         QCOMPARE(ws.db().value("select Amount from assets where code='0'").toDouble(), 5.0);
+        if (TestWorkstation::onServer()) {
+            // No file to check or copy: the data check's bar alone.
+            QVERIFY(!outcome.copied);
+            QCOMPARE(progress.starts.size(), 1);
+            QCOMPARE(progress.finishes, 1);
+            return;
+        }
+        QVERIFY(outcome.copied);
 
         // The copy stands alone, private, marked as checked at the clock's time, and holds
         // the checked file.
@@ -116,6 +125,8 @@ private Q_SLOTS:
     // A copy that fails its check never takes a good copy's place, and a copy changed after
     // its check no longer counts as checked.
     void onlyAVerifiedCopyTakesThePlace() {
+        if (TestWorkstation::onServer())
+            QSKIP("file engine only: a server's daily copy is to come through the copier");
         TestWorkstation ws;
         openShop(ws);
         QVERIFY(runWork(workOf(ws)).copied);
@@ -154,6 +165,8 @@ private Q_SLOTS:
     // neither checked nor copied.
     void damagedFileNamesTheNewestCopy() {
         QFETCH(bool, withCopy);
+        if (TestWorkstation::onServer())
+            QSKIP("file engine only: a damaged file's pages and its copies");
         TestWorkstation ws;
         openShop(ws);
         if (withCopy) {
@@ -198,6 +211,8 @@ private Q_SLOTS:
     // A copy that can not be made is said once, in words, and the copy of the day before
     // stays as it was.
     void failedCopySaysOnceAndKeepsTheGoodOne() {
+        if (TestWorkstation::onServer())
+            QSKIP("file engine only: a server's daily copy is to come through the copier");
         TestWorkstation ws;
         openShop(ws);
         QVERIFY(runWork(workOf(ws)).copied);
@@ -243,7 +258,7 @@ private Q_SLOTS:
         QSemaphore entered;
         QSemaphore release;
         QThread* checkThread = nullptr;
-        DayStartWork work(ws.session(), ws.dataFile());
+        DayStartWork work(ws.session());
         work.setCheck([&](Session& worker) {
             checkThread = QThread::currentThread();
             entered.release();
@@ -251,6 +266,8 @@ private Q_SLOTS:
             DataCheck(worker).run();
         });
         DayStartBackground background(ws.session(), std::move(work));
+        // A failing check below must not leave the work waiting for ever.
+        auto releaseOnFailure = qScopeGuard([&] { release.release(); });
         QVERIFY(entered.tryAcquire(1, 30000));
         QVERIFY(!background.done());
         QVERIFY(checkThread != QThread::currentThread());
@@ -260,11 +277,14 @@ private Q_SLOTS:
         QCOMPARE(sheet.lineCount(), 1);
         ws.db().run("update stock set Loc='R2' where Itemcode='A1'");
 
+        releaseOnFailure.dismiss();
         release.release();
         QTRY_VERIFY_WITH_TIMEOUT(background.done(), 30000);
-        QVERIFY2(background.outcome().copied, qPrintable(noticesOf(background.outcome())));
+        QVERIFY2(background.outcome().notices.isEmpty(),
+                 qPrintable(noticesOf(background.outcome())));
+        QCOMPARE(background.outcome().copied, !TestWorkstation::onServer());
         QCOMPARE(bar.thread, QThread::currentThread());
-        QVERIFY(bar.starts.size() >= 2);
+        QVERIFY(bar.starts.size() >= (TestWorkstation::onServer() ? 1 : 2));
         QCOMPARE(bar.finishes, int(bar.starts.size()));
         QCOMPARE(ws.prompter().count(), 0);
         ws.session().setProgress(nullptr);
@@ -273,6 +293,8 @@ private Q_SLOTS:
     // What the work has to say is said once, through the session's prompter, on the
     // window's thread, when the work is done.
     void noticesAreSaidOnceWhenDone() {
+        if (TestWorkstation::onServer())
+            QSKIP("file engine only: a server's daily copy is to come through the copier");
         TestWorkstation ws;
         openShop(ws);
         QFile blocker(ws.home() + "/Backups/Daily");
@@ -295,13 +317,13 @@ private Q_SLOTS:
     void deletingTheWorkStopsIt() {
         TestWorkstation ws;
         openShop(ws);
-        QVERIFY(runWork(workOf(ws)).copied);
+        QCOMPARE(runWork(workOf(ws)).copied, !TestWorkstation::onServer());
         const auto made = VerifiedCopy::madeAt(dailyCopy(ws));
         ws.clock().advanceDays(1);
         RecordingProgress bar;
         ws.session().setProgress(&bar);
         {
-            DayStartWork work(ws.session(), ws.dataFile());
+            DayStartWork work(ws.session());
             work.setCheck(endlessCheck);
             DayStartBackground background(ws.session(), std::move(work));
             QTest::qWait(50);

@@ -10,4 +10,7 @@ struct ProgramRun {
     QString err;
 
     static ProgramRun of(const QStringList& arguments, int timeoutMs = 120000);
+    // The same with `input` on its standard input (a typed password, say).
+    static ProgramRun withInput(const QStringList& arguments, const QByteArray& input,
+                                int timeoutMs = 120000);
 };

@@ -27,7 +27,7 @@ QString serverBinaries() {
 }
 } // namespace
 
-ServerCluster::ServerCluster(Durability durability) {
+ServerCluster::ServerCluster(Durability durability) : durability(durability) {
     binFolder = serverBinaries();
     if (binFolder.isEmpty()) {
         why = "no PostgreSQL server is installed (initdb not found)";
@@ -47,14 +47,30 @@ ServerCluster::ServerCluster(Durability durability) {
     if (!run(binary("initdb"),
              {"-D", data, "-A", "trust", "-U", user(), "-E", "UTF8", "--no-sync", "--locale=C"}))
         return;
+    start();
+}
+
+bool ServerCluster::start() {
     const QString writes = durability == Durability::Durable
                                ? "-c fsync=on -c synchronous_commit=on -c full_page_writes=on"
                                : "-c fsync=off -c synchronous_commit=off -c full_page_writes=off";
     started = run(
         binary("pg_ctl"),
-        {"-D", data, "-l", folder.path() + "/server.log", "-w", "-o",
+        {"-D", folder.path() + "/data", "-l", folder.path() + "/server.log", "-w", "-o",
          QString("-k %1 -c listen_addresses= -p %2 %3").arg(folder.path()).arg(Port).arg(writes),
          "start"});
+    return started;
+}
+
+bool ServerCluster::stop() {
+    if (QSqlDatabase::contains("server-cluster-admin"))
+        QSqlDatabase::database("server-cluster-admin", false).close();
+    // Fast: every connection is cut, and what was committed is kept even though the
+    // tests' cluster does not wait for the disk on commit.
+    if (started &&
+        run(binary("pg_ctl"), {"-D", folder.path() + "/data", "-m", "fast", "-w", "stop"}))
+        started = false;
+    return !started;
 }
 
 ServerCluster::~ServerCluster() {
@@ -62,8 +78,7 @@ ServerCluster::~ServerCluster() {
         QSqlDatabase::database("server-cluster-admin", false).close();
         QSqlDatabase::removeDatabase("server-cluster-admin");
     }
-    if (started)
-        run(binary("pg_ctl"), {"-D", folder.path() + "/data", "-m", "immediate", "-w", "stop"});
+    stop();
 }
 
 QString ServerCluster::binary(const QString& name) const {

@@ -21,6 +21,9 @@ public:
     ServerCluster& operator=(const ServerCluster&) = delete;
 
     bool running() const { return started; }
+    // The server going away (every connection cut) and coming back.
+    bool stop();
+    bool start();
     // Why the cluster could not start, for the loud skip of the server's runs.
     const QString& failure() const { return why; }
 
@@ -45,6 +48,7 @@ private:
 
     QTemporaryDir folder;
     QString binFolder;
+    Durability durability;
     bool asPostgres = false;
     bool started = false;
     QString why;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Database;
+
+// The columns a table has on the session's engine, in their order and named as the data
+// file's tables declare them; never the server's own rowid column. For the callers that
+// pass over what an older data file lacks.
+class TableColumns {
+public:
+    // Empty when there is no such table.
+    static QStringList of(const Database& db, const QString& table);
+};

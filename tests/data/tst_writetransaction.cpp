@@ -1,0 +1,71 @@
+// One command, one transaction, on either engine: a statement that fails inside it leaves the
+// data as it was once the guard rolls back, and the next command writes as usual (a server
+// refuses every statement of a transaction after a failed one until it is rolled back).
+#include "TestWorkstation.h"
+
+#include "data/SqlError.h"
+#include "data/WriteTransaction.h"
+
+#include <QTest>
+
+class WriteTransactionTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void failedStatementIsRolledBackWhole() {
+        TestWorkstation ws;
+        ws.createShop();
+        const Database db = ws.db();
+        const auto count = [&] { return db.value("select count(*) from Company").toInt(); };
+        const int before = count();
+        try {
+            WriteTransaction transaction(db);
+            db.run("insert into Company (SNO, Name) values (?, ?)", {901, "FIRST"});
+            db.run("insert into no_such_table values (1)");
+            transaction.commit();
+            QFAIL("the insert into a missing table was not refused");
+        } catch (const SqlError&) {
+        }
+        QVERIFY(!db.inTransaction());
+        QCOMPARE(count(), before);
+
+        WriteTransaction next(db);
+        db.run("insert into Company (SNO, Name) values (?, ?)", {902, "NEXT"});
+        next.commit();
+        QCOMPARE(count(), before + 1);
+    }
+
+    // SQLite's statement for a write transaction takes the writers' lock on either engine:
+    // another counter's writer does not get in meanwhile.
+    void beginImmediateHoldsTheWritersLock() {
+        TestWorkstation ws;
+        ws.createShop();
+        TestWorkstation other("COUNTER-2");
+        other.joinShopOf(ws);
+        ws.db().run("BEGIN IMMEDIATE");
+        QVERIFY(ws.db().inTransaction());
+        // The other counter gives up at once rather than wait.
+        other.session().setLockWaitOff(true);
+        QVERIFY_THROWS_EXCEPTION(SqlError, WriteTransaction{other.db()});
+        other.session().setLockWaitOff(false);
+        ws.db().run("ROLLBACK");
+        WriteTransaction now(other.db());
+        now.commit();
+    }
+
+    // A statement whose failure is harmless leaves the transaction around it usable.
+    void harmlessFailureKeepsTheTransaction() {
+        TestWorkstation ws;
+        ws.createShop();
+        const Database db = ws.db();
+        WriteTransaction transaction(db);
+        db.run("insert into Company (SNO, Name) values (?, ?)", {903, "KEPT"});
+        QVERIFY(!db.tryRun("insert into no_such_table values (1)"));
+        db.run("insert into Company (SNO, Name) values (?, ?)", {904, "TOO"});
+        transaction.commit();
+        QCOMPARE(db.value("select count(*) from Company where SNO in (903, 904)").toInt(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(WriteTransactionTest)
+#include "tst_writetransaction.moc"
