@@ -5,14 +5,13 @@
 
 QString ItemLookup::findStatement() {
     // Both conditions have an index (the columns compare without regard to case, as LIKE
-    // does), so the engine reads the two short ranges instead of the whole table. Sorting
-    // by an expression keeps the name order from steering it into walking the whole name
-    // index instead; the few rows found are sorted afterwards. lower() orders as the
-    // columns compare, on either engine.
+    // does), so the engine reads the two short ranges instead of the whole table. The "+"
+    // keeps the name order from steering it into walking the whole name index instead;
+    // the few rows found are sorted afterwards.
     return "select " + ItemRecord::columns() +
            ", Company.Name from stock left join Company on stock.cmp = Company.SNO "
            "where stock.itemname like ? escape '\\' or stock.Itemcode = ? "
-           "order by lower(stock.itemname)";
+           "order by +stock.itemname";
 }
 
 QList<ItemRecord> ItemLookup::find(const QString& typed, int offset) const {
