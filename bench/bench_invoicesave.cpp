@@ -3,6 +3,7 @@
 // bare C API on an identical file.
 #include "BenchShop.h"
 #include "BenchStart.h"
+#include "InvoiceSaveShop.h"
 #include "RatioReporter.h"
 #include "RawStep.h"
 #include "base/IsoDateText.h"
@@ -14,7 +15,6 @@
 #include "printing/PrinterPort.h"
 
 #include <QDate>
-#include <QRandomGenerator>
 #include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
@@ -22,90 +22,7 @@
 
 namespace {
 
-constexpr int Items = 2000;
-constexpr int Customers = 300;
-constexpr int LinesPerInvoice = 5;
-constexpr int InvoicesPerDay = 200;
-// One in three invoices is an account sale.
-constexpr int AccountEvery = 3;
-constexpr int SheetLines = 10;
-constexpr long long Buyer = 7; // past the counter accounts 1 to 3
-
-QByteArray itemCode(int item) {
-    return QString("IT%1").arg(item + 1, 5, 10, QChar('0')).toUtf8();
-}
-
-// A shop with `lines` invoice lines of five to an invoice over the days up to today, a
-// third of them account sales with their Cash, ledger and custNet rows, the cash book,
-// the reorder list, the salesman's days and the year report.
-BenchShop::Fill invoiceShop(long long lines, QDate today) {
-    return [=](const RawConnection& db) {
-        QRandomGenerator random{quint32(lines)};
-        const long long invoices = lines / LinesPerInvoice;
-        const long long days = std::max(1LL, invoices / InvoicesPerDay);
-        const auto item =
-            db.prepare("insert into stock (Itemcode, itemname, stp, perpr, UNT, "
-                       "stax, Stock, strp, Fdisc, Loc, Retail, form, cmp, Pack) "
-                       "values (?, ?, ?, ?, 10, 0, 1000000, 0, 0, 'R1', ?, 0, 1, '')");
-        const auto reorder =
-            db.prepare("insert into PerOrder (Itemcode, ItemName, Qty, Per) values (?, ?, ?, 0)");
-        for (int i = 0; i < Items; ++i) {
-            const double cost = 20 + random.bounded(2000);
-            const QByteArray name = QString("ITEM NUMBER %1").arg(i + 1).toUtf8();
-            RawStep::exec(item.get(), itemCode(i), name, cost * 1.2, cost, cost * 1.2);
-            RawStep::exec(reorder.get(), itemCode(i), name, 10 + random.bounded(500));
-        }
-        const auto customer = db.prepare("insert into customer (accno, Name, Address, City, "
-                                         "Balance) values (?, ?, 'X', 'Y', 0)");
-        for (int accno = 1; accno <= Customers; ++accno)
-            RawStep::exec(customer.get(), accno, QString("CUSTOMER %1").arg(accno).toUtf8());
-        const auto header = db.prepare(
-            "insert into invpar (dat, invno, srl, Frm, Name, City, Accno, Address, d4, d5, DSC, "
-            "BillTot, Rec, Sid, compN) values (?, ?, 'x', 0, 'N', 'C', ?, 'A', 0, 0, 0, ?, ?, 0, "
-            "'[ bench ]')");
-        const auto line = db.prepare(
-            "insert into invoice (Nbr, stax, Retail, itemname, Profit, sepd, Itemcode, TradePrice, "
-            "Disc, Net, invno, totsal, totprof, Qty, Ret, per, cmp) "
-            "values (?, 0, 10, 'ITEM', 2, 0, ?, 10, 0, ?, ?, ?, 2, 1, 0, 8, 1)");
-        const auto cashBook = db.prepare("insert into CashinHand (SNO, Loc, Detail, Inv_Card, dat, "
-                                         "INC, Out, Bal) values (?, 1, 'Sale', ?, ?, ?, 0, ?)");
-        const auto cash = db.prepare(
-            "insert into Cash (dat, Accno, Name, invno, Amount) values (?, ?, 'N', ?, ?)");
-        const auto ledger = db.prepare("insert into AccDet (Dat, accno, Curramt, invno, Detail, "
-                                       "Credit, Debit, nbr, Bal) values (?, ?, ?, ?, 'Invoice', 0, "
-                                       "?, ?, 0)");
-        const auto net = db.prepare("insert into custNet (Accno, Dat, Sale, Loan, Cash, Return, "
-                                    "Net, Op) values (?, ?, ?, 0, ?, 0, 0, 0)");
-        std::map<long long, long long> nbr;
-        double balance = 0;
-        for (long long invno = 1; invno <= invoices; ++invno) {
-            const QByteArray date =
-                IsoDateText::of(today.addDays(-(days - 1) + (invno - 1) / InvoicesPerDay)).toUtf8();
-            const bool account = invno % AccountEvery == 0;
-            const long long accno = account ? 4 + random.bounded(Customers - 3) : 1;
-            const double amount = 10.0 * LinesPerInvoice;
-            RawStep::exec(header.get(), date, invno, accno, amount, amount);
-            for (int n = 1; n <= LinesPerInvoice; ++n)
-                RawStep::exec(line.get(), n, itemCode(random.bounded(Items)), 10.0, invno, 10.0);
-            balance += amount;
-            RawStep::exec(cashBook.get(), invno, invno, date, amount, balance);
-            if (account) {
-                RawStep::exec(cash.get(), date, accno, invno, amount);
-                RawStep::exec(ledger.get(), date, accno, amount, invno, amount, ++nbr[accno]);
-                RawStep::exec(net.get(), accno, date, amount, amount);
-            }
-        }
-        const auto salesman =
-            db.prepare("insert into salemansale (sid, dat, Sal, Total) values (0, ?, 0, 0)");
-        for (long long day = days - 1; day >= 0; --day)
-            RawStep::exec(salesman.get(), IsoDateText::of(today.addDays(-day)).toUtf8());
-        db.exec(QString("insert into YearRep (mont, Yr, Sale, Profit, csale, cprofit, Assets, "
-                        "Liab, Exp) values (%1, %2, 0, 0, 0, 0, 0, 0, 0)")
-                    .arg(today.month())
-                    .arg(today.year()));
-        db.exec("insert into assets (Code, Detail, Amount) values ('0', 'Total Stock', 0)");
-    };
-}
+using namespace InvoiceSaveShop;
 
 class BenchFiles {
 public:
@@ -127,26 +44,6 @@ private:
     QString folder;
     std::map<long long, std::unique_ptr<BenchShop>> shops;
 };
-
-// Ten distinct items a sheet, the next ten each time.
-void typeSheet(InvoiceSheet& sheet, long long accno, int& nextItem) {
-    sheet.setText(SheetBox::Account, accno == 0 ? QString() : QString::number(accno));
-    if (accno == 0) {
-        sheet.leaveAccount();
-        sheet.enterCustomerName();
-    } else {
-        sheet.enterAccount();
-    }
-    for (int i = 0; i < SheetLines; ++i) {
-        sheet.setText(SheetBox::Code, QString::fromUtf8(itemCode(nextItem)));
-        nextItem = (nextItem + 1) % Items;
-        sheet.enterCode();
-        sheet.enterPrice();
-        sheet.setText(SheetBox::Quantity, QString::number(1 + i % 4));
-        sheet.enterQuantity();
-        sheet.enterDiscount();
-    }
-}
 
 void save(benchmark::State& state, BenchFiles& files, long long accno) {
     BenchShop& shop = files.shop(state.range(0));

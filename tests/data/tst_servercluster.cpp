@@ -34,6 +34,38 @@ private Q_SLOTS:
         }
         QSqlDatabase::removeDatabase("cluster-test");
     }
+
+    // The benchmark's durable cluster must wait on the disk as a shop's server does; the
+    // tests' own must not.
+    void writesAsAsked_data() {
+        QTest::addColumn<ServerCluster::Durability>("durability");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("fast") << ServerCluster::Durability::Fast << "off";
+        QTest::newRow("durable") << ServerCluster::Durability::Durable << "on";
+    }
+
+    void writesAsAsked() {
+        QFETCH(ServerCluster::Durability, durability);
+        QFETCH(QString, expected);
+        ServerCluster cluster(durability);
+        if (!cluster.running())
+            QSKIP("no private PostgreSQL cluster on this machine");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QPSQL", "cluster-settings");
+            db.setHostName(cluster.socketFolder());
+            db.setPort(ServerCluster::Port);
+            db.setUserName(ServerCluster::user());
+            db.setDatabaseName("postgres");
+            QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+            for (const char* setting : {"fsync", "synchronous_commit", "full_page_writes"}) {
+                QSqlQuery query(db);
+                QVERIFY(query.exec(QString("show %1").arg(setting)));
+                QVERIFY(query.next());
+                QCOMPARE(query.value(0).toString(), expected);
+            }
+        }
+        QSqlDatabase::removeDatabase("cluster-settings");
+    }
 };
 
 QTEST_GUILESS_MAIN(ServerClusterTest)

@@ -27,7 +27,7 @@ QString serverBinaries() {
 }
 } // namespace
 
-ServerCluster::ServerCluster() {
+ServerCluster::ServerCluster(Durability durability) : durability(durability) {
     binFolder = serverBinaries();
     if (binFolder.isEmpty()) {
         why = "no PostgreSQL server is installed (initdb not found)";
@@ -51,14 +51,14 @@ ServerCluster::ServerCluster() {
 }
 
 bool ServerCluster::start() {
-    started =
-        run(binary("pg_ctl"),
-            {"-D", folder.path() + "/data", "-l", folder.path() + "/server.log", "-w", "-o",
-             QString("-k %1 -c listen_addresses= -p %2 -c fsync=off -c synchronous_commit=off "
-                     "-c full_page_writes=off")
-                 .arg(folder.path())
-                 .arg(Port),
-             "start"});
+    const QString writes = durability == Durability::Durable
+                               ? "-c fsync=on -c synchronous_commit=on -c full_page_writes=on"
+                               : "-c fsync=off -c synchronous_commit=off -c full_page_writes=off";
+    started = run(
+        binary("pg_ctl"),
+        {"-D", folder.path() + "/data", "-l", folder.path() + "/server.log", "-w", "-o",
+         QString("-k %1 -c listen_addresses= -p %2 %3").arg(folder.path()).arg(Port).arg(writes),
+         "start"});
     return started;
 }
 

@@ -11,7 +11,11 @@
 // cluster runs as the `postgres` user. Stopped and removed with the object.
 class ServerCluster {
 public:
-    ServerCluster();
+    // Tests want speed: a crash loses nothing they keep. A benchmark set against SQLite's
+    // synchronous=FULL wants every commit on the disk, as a shop's server has it.
+    enum class Durability { Fast, Durable };
+
+    explicit ServerCluster(Durability durability = Durability::Fast);
     ~ServerCluster();
     ServerCluster(const ServerCluster&) = delete;
     ServerCluster& operator=(const ServerCluster&) = delete;
@@ -46,6 +50,7 @@ private:
 
     QTemporaryDir folder;
     QString binFolder;
+    Durability durability;
     bool asPostgres = false;
     bool started = false;
     QString why;

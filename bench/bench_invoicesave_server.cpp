@@ -1,0 +1,257 @@
+// The save of an invoice (InvoiceSaveFlow on a typed InvoiceSheet) on a shop's database on a
+// PostgreSQL server, at ten thousand and a million invoice lines, each next to its floor:
+// the same row writes through libpq on a copy of the same database. The server is a private
+// cluster of this run, writing as a shop's server does (fsync, synchronous commit).
+#include "BenchStart.h"
+#include "InvoiceSaveShop.h"
+#include "PgStep.h"
+#include "RatioReporter.h"
+#include "RoundTrips.h"
+#include "ServerBenchShop.h"
+#include "ServerCluster.h"
+#include "base/IsoDateText.h"
+#include "base/MachineFolder.h"
+#include "base/ScriptedPrompter.h"
+#include "data/SettingsStore.h"
+#include "invoicing/InvoiceSaveFlow.h"
+#include "invoicing/InvoiceSheet.h"
+#include "printing/PrinterPort.h"
+
+#include <QDate>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+
+using namespace InvoiceSaveShop;
+
+// Past this size the shop goes to the server by COPY: the copier's row-by-row inserts would
+// take minutes for a million lines, and how the rows arrive does not change the save.
+constexpr long long CopiedUpTo = 100000;
+
+// Durable as a shop's server, unless SHOPDESK_BENCH_SERVER=fast asks for the tests' cluster
+// without fsync: what the engine itself costs, the disk's waits taken out on both sides.
+ServerCluster::Durability durability() {
+    const bool fast = qEnvironmentVariable("SHOPDESK_BENCH_SERVER") == "fast";
+    if (fast)
+        std::fprintf(stderr, "The cluster writes without fsync (SHOPDESK_BENCH_SERVER=fast)\n");
+    return fast ? ServerCluster::Durability::Fast : ServerCluster::Durability::Durable;
+}
+
+class ServerShops {
+public:
+    explicit ServerShops(QString folder) : folder(std::move(folder)) {
+        if (!cluster.running())
+            qFatal("No PostgreSQL cluster could start: %s", qPrintable(cluster.failure()));
+    }
+    ~ServerShops() { shops.clear(); }
+    ServerShops(const ServerShops&) = delete;
+    ServerShops& operator=(const ServerShops&) = delete;
+
+    ServerBenchShop& shop(long long lines) {
+        std::unique_ptr<ServerBenchShop>& shop = shops[lines];
+        if (!shop) {
+            shop = std::make_unique<ServerBenchShop>(cluster, folder, QString("save_%1").arg(lines),
+                                                     invoiceShop(lines, QDate::currentDate()),
+                                                     lines <= CopiedUpTo
+                                                         ? ServerBenchShop::Move::ShopCopy
+                                                         : ServerBenchShop::Move::Bulk);
+            MachineFolder(shop->session().folders().machine()).ensure();
+            // "Is the bill in Credit?" is asked of every account sale.
+            SettingsStore(shop->db()).write(63, "0");
+            shop->makeTwin();
+        }
+        return *shop;
+    }
+
+private:
+    QString folder;
+    ServerCluster cluster{durability()};
+    std::map<long long, std::unique_ptr<ServerBenchShop>> shops;
+};
+
+// Why a save failed, as the counter was told.
+QByteArray notSaved(const ScriptedPrompter& prompter) {
+    QByteArray why = "the invoice was not saved";
+    for (const ScriptedPrompter::Call& call : prompter.calls())
+        why += ": " + call.text.toUtf8();
+    return why;
+}
+
+void save(benchmark::State& state, ServerShops& shops, long long accno) {
+    ServerBenchShop& shop = shops.shop(state.range(0));
+    auto& prompter = static_cast<ScriptedPrompter&>(shop.session().prompter());
+    InvoiceSaveFlow saving(shop.session(), [] { return std::unique_ptr<PrinterPort>(); });
+    int nextItem = 0;
+    auto typed = [&] {
+        auto sheet = std::make_unique<InvoiceSheet>(shop.session());
+        sheet->setSaving(&saving);
+        typeSheet(*sheet, accno, nextItem);
+        prompter.clear();
+        // Paid at once: the cash book has the sale.
+        if (accno != 0)
+            prompter.queueAnswer(Prompter::Answer::No);
+        return sheet;
+    };
+    // One save before the measure, traced: how often a save waits for the server.
+    {
+        const auto sheet = typed();
+        bool saved = false;
+        state.counters["round_trips"] =
+            RoundTrips::during(RoundTrips::connectionOf(shop.db().connection()),
+                               [&] { saved = saving.save(*sheet, false); });
+        if (!saved) {
+            state.SkipWithError(notSaved(prompter).constData());
+            return;
+        }
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto sheet = typed();
+        state.ResumeTiming();
+        const bool saved = saving.save(*sheet, false);
+        state.PauseTiming();
+        const bool whole = saved && sheet->lineCount() == SheetLines;
+        sheet.reset();
+        state.ResumeTiming();
+        if (!whole) {
+            state.SkipWithError(notSaved(prompter).constData());
+            break;
+        }
+    }
+    state.counters["lines"] = double(state.range(0));
+}
+
+void saveCounterSale(benchmark::State& state, ServerShops& shops) {
+    save(state, shops, 0);
+}
+
+void saveAccountSale(benchmark::State& state, ServerShops& shops) {
+    save(state, shops, Buyer);
+}
+
+// The rows a save writes, by statements prepared once, in one transaction, with the same
+// pause for the typing of a sheet as the save's iterations.
+void saveFloor(benchmark::State& state, ServerShops& shops, bool account, bool typing = true) {
+    ServerBenchShop& shop = shops.shop(state.range(0));
+    PGconn* const db = shop.floor();
+    const QByteArray header = shop.prepareFloor(
+        "insert into invpar (dat, invno, srl, Frm, Name, City, Accno, Address, d4, d5, DSC, "
+        "BillTot, Rec, Sid, compN) values (?, ?, 'x', 0, 'N', 'C', ?, 'A', 0, 0, 0, ?, ?, 0, "
+        "'[ bench ]')");
+    const QByteArray line =
+        shop.prepareFloor("insert into invoice (Nbr, stax, Retail, itemname, Profit, sepd, "
+                          "Itemcode, TradePrice, Disc, Net, invno, totsal, totprof, Qty, Ret, per, "
+                          "cmp) values (?, 0, 10, 'ITEM', 2, 0, ?, 10, 0, ?, ?, ?, 2, ?, 0, 8, 1)");
+    const QByteArray stock =
+        shop.prepareFloor("update stock set Stock=Stock-?, strp=0, UNTSale=0, Track=1 "
+                          "where rowid=?");
+    const QByteArray reorder = shop.prepareFloor("update PerOrder set Qty=Qty+? where rowid=?");
+    const QByteArray cashBook =
+        shop.prepareFloor("insert into CashinHand (SNO, Loc, Detail, Inv_Card, dat, INC, Out, "
+                          "Bal) values (?, 1, 'Sale', ?, ?, ?, 0, ?)");
+    const QByteArray year =
+        shop.prepareFloor("update YearRep set Profit=Profit+?, Sale=Sale+? where rowid=1");
+    const QByteArray settings = shop.prepareFloor("update info set valu=? where Nbr=3");
+    const QByteArray salesman = shop.prepareFloor("update salemansale set Sal=Sal+? where rowid=?");
+    const QByteArray assets = shop.prepareFloor("update assets set Amount=? where rowid=1");
+    const QByteArray cash = shop.prepareFloor(
+        "insert into Cash (dat, Accno, Name, invno, Amount) values (?, ?, 'N', ?, ?)");
+    const QByteArray ledger =
+        shop.prepareFloor("insert into AccDet (Dat, accno, Curramt, invno, Detail, Credit, "
+                          "Debit, nbr, Bal) values (?, ?, ?, ?, 'Invoice', 0, ?, ?, 0)");
+    const QByteArray net =
+        shop.prepareFloor("insert into custNet (Accno, Dat, Sale, Loan, Cash, Return, Net, Op) "
+                          "values (?, ?, ?, 0, ?, 0, 0, 0)");
+    const QByteArray today = IsoDateText::of(QDate::currentDate()).toUtf8();
+    long long invno = PgStep::integer(db, "select max(invno) from invpar");
+    long long sno = PgStep::integer(db, "select max(sno) from cashinhand");
+    const long long salesmanRow = PgStep::integer(db, "select max(rowid) from salemansale");
+    long long nbr = PgStep::integer(db, "select max(nbr) from accdet where accno=7");
+    int nextItem = 0;
+    int typedItem = 0;
+    double balance = 0;
+    auto writeInvoice = [&] {
+        const double amount = 250;
+        shop.beginFloor();
+        PgStep::exec(db, header, today, ++invno, account ? Buyer : 1LL, amount, amount);
+        for (int i = 0; i < SheetLines; ++i) {
+            const int quantity = 1 + i % 4;
+            PgStep::exec(db, stock, quantity, nextItem + 1LL);
+            PgStep::exec(db, line, i + 1, itemCode(nextItem), 25.0, invno, 25.0, quantity);
+            PgStep::exec(db, reorder, quantity, nextItem + 1LL);
+            nextItem = (nextItem + 1) % Items;
+        }
+        PgStep::exec(db, year, 40.0, amount);
+        PgStep::exec(db, salesman, amount, salesmanRow);
+        PgStep::exec(db, settings, QByteArray("40.00"));
+        PgStep::exec(db, assets, 12345.0);
+        if (account) {
+            PgStep::exec(db, cash, today, Buyer, invno, amount);
+            PgStep::exec(db, ledger, today, Buyer, amount, invno, amount, ++nbr);
+            PgStep::exec(db, net, Buyer, today, amount, amount);
+        }
+        balance += amount;
+        PgStep::exec(db, cashBook, ++sno, invno, today, amount, balance);
+        shop.commitFloor();
+    };
+    state.counters["round_trips"] = RoundTrips::during(db, writeInvoice);
+    for (auto _ : state) {
+        if (typing) {
+            state.PauseTiming();
+            {
+                InvoiceSheet sheet(shop.session());
+                typeSheet(sheet, account ? Buyer : 0, typedItem);
+            }
+            state.ResumeTiming();
+        }
+        writeInvoice();
+    }
+    state.counters["lines"] = double(state.range(0));
+}
+
+void saveCounterSaleFloor(benchmark::State& state, ServerShops& shops) {
+    saveFloor(state, shops, false);
+}
+
+void saveAccountSaleFloor(benchmark::State& state, ServerShops& shops) {
+    saveFloor(state, shops, true);
+}
+
+// The floor's transactions back to back, without the pause.
+void saveCounterSaleFloorBackToBack(benchmark::State& state, ServerShops& shops) {
+    saveFloor(state, shops, false, false);
+}
+
+void saveAccountSaleFloorBackToBack(benchmark::State& state, ServerShops& shops) {
+    saveFloor(state, shops, true, false);
+}
+
+using Measure = void (*)(benchmark::State&, ServerShops&);
+
+void registerAll(ServerShops& shops, bool minTimeGiven) {
+    auto add = [&](const char* name, Measure measure, long long lines) {
+        benchmark::internal::Benchmark* benchmark =
+            benchmark::RegisterBenchmark(name, measure, std::ref(shops));
+        // Real time: a commit waits on the disk and the server, which CPU time does not see.
+        benchmark->Arg(lines)->ArgName("lines")->Unit(benchmark::kMicrosecond)->UseRealTime();
+        if (!minTimeGiven)
+            benchmark->MinTime(3);
+    };
+    for (const long long lines : {10000LL, 1000000LL}) {
+        add("SaveCounterSale", saveCounterSale, lines);
+        add("SaveCounterSaleFloor", saveCounterSaleFloor, lines);
+        add("SaveAccountSale", saveAccountSale, lines);
+        add("SaveAccountSaleFloor", saveAccountSaleFloor, lines);
+        add("SaveCounterSaleFloorBackToBack", saveCounterSaleFloorBackToBack, lines);
+        add("SaveAccountSaleFloorBackToBack", saveAccountSaleFloorBackToBack, lines);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return runBenchmarksWithRatios<ServerShops>(argc, argv, registerAll);
+}
