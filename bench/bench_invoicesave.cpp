@@ -62,10 +62,14 @@ void save(benchmark::State& state, BenchFiles& files, long long accno) {
         state.ResumeTiming();
         const bool saved = saving.save(*sheet, false);
         state.PauseTiming();
-        if (!saved || sheet->lineCount() != SheetLines)
-            state.SkipWithError("the invoice was not saved");
+        const bool whole = saved && sheet->lineCount() == SheetLines;
         sheet.reset();
         state.ResumeTiming();
+        // After the timing resumes: a skipped measure may not resume it again.
+        if (!whole) {
+            state.SkipWithError("the invoice was not saved");
+            break;
+        }
     }
     state.counters["lines"] = double(state.range(0));
 }
