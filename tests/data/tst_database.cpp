@@ -1,6 +1,7 @@
-// One command, one transaction, on either engine: a statement that fails inside it leaves the
-// data as it was once the guard rolls back, and the next command writes as usual (a server
-// refuses every statement of a transaction after a failed one until it is rolled back).
+// What Database gives on either engine: values of the same kinds however a statement is read,
+// and one command, one transaction: a statement that fails inside it leaves the data as it
+// was once the guard rolls back, and the next command writes as usual (a server refuses every
+// statement of a transaction after a failed one until it is rolled back).
 #include "TestWorkstation.h"
 
 #include "data/SqlError.h"
@@ -8,10 +9,39 @@
 
 #include <QTest>
 
-class WriteTransactionTest : public QObject {
+class DatabaseTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Whole numbers as qlonglong, fractions as double, texts as QString, an empty column as
+    // a null text: through value(), rows() and the query run() hands over alike.
+    void readsGiveTheSameKinds() {
+        TestWorkstation ws;
+        ws.createShop();
+        const Database db = ws.db();
+        db.run("insert into Cash (invno, Accno, Name, Amount) values (?, ?, ?, ?)",
+               {7, -3, "SHOP", 2.5});
+        const QString read = "select invno, Accno, Name, Amount, dat from Cash where invno=7";
+        QSqlQuery query = db.run(read);
+        QVERIFY(query.next());
+        const QVariantList row = db.rows(read).value(0);
+        const std::optional<QVariantList> first = db.firstRow(read);
+        QVERIFY(first.has_value());
+        const QList<QMetaType::Type> kinds{QMetaType::LongLong, QMetaType::LongLong,
+                                           QMetaType::QString, QMetaType::Double,
+                                           QMetaType::QString};
+        for (int i = 0; i < kinds.size(); ++i) {
+            QCOMPARE(query.value(i).typeId(), int(kinds[i]));
+            QCOMPARE(row.value(i).typeId(), int(kinds[i]));
+            QCOMPARE(first->value(i).typeId(), int(kinds[i]));
+        }
+        QCOMPARE(query.value(0).toLongLong(), 7);
+        QVERIFY(query.value(4).isNull());
+        QCOMPARE(db.value("select invno from Cash where invno=7").typeId(),
+                 int(QMetaType::LongLong));
+        QVERIFY(!query.next());
+    }
+
     void failedStatementIsRolledBackWhole() {
         TestWorkstation ws;
         ws.createShop();
@@ -67,5 +97,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(WriteTransactionTest)
-#include "tst_writetransaction.moc"
+QTEST_GUILESS_MAIN(DatabaseTest)
+#include "tst_database.moc"
