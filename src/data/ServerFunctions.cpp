@@ -369,6 +369,12 @@ create or replace function shop_real_text(x double precision) returns text
 language sql immutable strict as $$
 select case when x = trunc(x) and abs(x) < 1e15 then trunc(x)::bigint::text || '.0'
             else shop_plain(x) end $$;
+create or replace function shop_text(x double precision) returns text
+language sql immutable strict as $$ select shop_real_text(x) $$;
+create or replace function shop_text(x bigint) returns text
+language sql immutable strict as $$ select x::text $$;
+create or replace function shop_text(x text) returns text
+language sql immutable strict as $$ select x $$;
 create or replace function shop_concat(a text, b double precision) returns text
 language sql immutable as $$ select a || shop_real_text(b) $$;
 create or replace function shop_concat(a double precision, b text) returns text

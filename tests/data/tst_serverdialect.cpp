@@ -58,6 +58,10 @@ private Q_SLOTS:
         QTest::newRow("round of one argument takes two")
             << "update t set a=round(b), c=round(d, 2), e=ROUND( f )"
             << "update t set a=round(b,0), c=round(d, 2), e=round( f ,0)";
+        QTest::newRow("group_concat is string_agg of the values' texts")
+            << "update t set a=(select group_concat(Name) || group_concat(x, '/') from u)"
+            << "update t set a=(select string_agg(shop_text(Name),',') || "
+               "string_agg(shop_text(x), '/') from u)";
         QTest::newRow("ifnull") << "update stock set Stock=ifnull(Stock, 0)"
                                 << "update stock set Stock=coalesce(Stock, 0)";
         QTest::newRow("total is a double sum, 0 over no rows")
@@ -372,6 +376,17 @@ private Q_SLOTS:
             QVERIFY(query.next());
             QCOMPARE(query.value(0).toDouble(), 0.1);
             QCOMPARE(query.value(1).toLongLong(), 3);
+
+            run("select group_concat(rate), group_concat(n, '/'), group_concat(name) from made");
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QString("0.1"));
+            QCOMPARE(query.value(1).toString(), QString("3"));
+            QCOMPARE(query.value(2).toString(), QString("Ab"));
+            run("insert into made (name, rate, n) values (?, ?, ?)", {"Cd", 2.0, 4});
+            run("select group_concat(rate, '/'), group_concat(n) from made");
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QString("0.1/2.0"));
+            QCOMPARE(query.value(1).toString(), QString("3,4"));
 
             // Halves away from zero, as SQLite rounds.
             run("select round(2.5 * Amount / Amount), round(-0.125 * Amount / Amount, 2), "
