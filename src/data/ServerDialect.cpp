@@ -747,8 +747,11 @@ QString withServerTypes(const QString& sql) {
 
 QString ServerDialect::functionName(const QString& name) {
     const QString lower = name.toLower();
-    if (lower == "left" || lower == "right" || lower == "format" || lower == "strftime")
+    if (lower == "left" || lower == "right" || lower == "format" || lower == "strftime" ||
+        lower == "substr")
         return "shop_" + lower;
+    if (lower == "substring")
+        return "shop_substr";
     if (lower == "date")
         return "shop_date_text";
     return name;

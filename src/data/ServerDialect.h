@@ -13,7 +13,7 @@
 // `round(x, 0)` (halves away from zero, as SQLite rounds), `group_concat` is `string_agg` of
 // each value's text as SQLite writes it, `a is
 // b` and `a is not b` become `is [not] distinct from`, and the calls whose names the server
-// reads otherwise (`left`, `right`, `format`, SQLite's `strftime` and `date`) call the
+// reads otherwise (`left`, `right`, `format`, SQLite's `substr`, `strftime` and `date`) call the
 // program's own versions (see ServerFunctions).
 //
 // A query's result columns are named as SQLite names them, since grids and reports show
