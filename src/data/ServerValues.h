@@ -9,8 +9,8 @@
 // through here: value(), firstRow() and rows(), and the rows of the query run() hands over.
 class ServerValues {
 public:
-    // `number`: the placeholder takes a number, where an empty text means no value (the
-    // file keeps it as an empty text, which reads back as 0).
+    // `number`: the placeholder takes a number, where an empty text, or one that is not a
+    // number, means no value (the file keeps the text, which no number equals).
     static QVariant bindable(const QVariant& value, bool number = false);
     static QVariant read(const QVariant& value);
 };

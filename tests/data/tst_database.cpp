@@ -83,6 +83,17 @@ private Q_SLOTS:
         now.commit();
     }
 
+    // A text bound where a number is compared finds nothing, and fails nothing.
+    void textThatIsNoNumberMatchesNoNumber() {
+        TestWorkstation ws;
+        ws.createShop();
+        const Database db = ws.db();
+        db.run("insert into customer (accno, Name, Terr) values (?, ?, ?)", {5, "A", 2});
+        for (const QVariant& area : {QVariant("x"), QVariant(""), QVariant(" ")})
+            QCOMPARE(db.value("select count(*) from customer where Terr=?", {area}).toInt(), 0);
+        QCOMPARE(db.value("select count(*) from customer where Terr=?", {"2"}).toInt(), 1);
+    }
+
     // A statement whose failure is harmless leaves the transaction around it usable.
     void harmlessFailureKeepsTheTransaction() {
         TestWorkstation ws;
