@@ -583,10 +583,8 @@ private Q_SLOTS:
             QCOMPARE(stockOf(), QString("1+7 0"));
             // The stock value is posted after the recount.
             QCOMPARE(valueOf(ws, "select Amount from assets where code='0'").toDouble(), 5.0);
-            // And the day's copy is made, and checked (a server's is to come through the
-            // copier).
-            QCOMPARE(VerifiedCopy::madeAt(ws.home() + "/Backups/Daily/Voz.db").has_value(),
-                     !TestWorkstation::onServer());
+            // And the day's copy is made, and checked.
+            QVERIFY(VerifiedCopy::madeAt(ws.home() + "/Backups/Daily/Voz.db").has_value());
         }
         ws.db().run("update stock set Track=1, Stock=50, strp=0");
         {
