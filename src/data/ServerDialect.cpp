@@ -218,6 +218,10 @@ QString rewrittenCall(const QString& lower, const QStringList& arguments) {
     // own, which rounds them away from zero as SQLite does (see ServerFunctions).
     if (lower == "round" && arguments.size() == 1)
         return "round(" + arguments[0] + ",0)";
+    // Each value as SQLite writes it into the list (a double as "100.0").
+    if (lower == "group_concat" && (arguments.size() == 1 || arguments.size() == 2))
+        return "string_agg(shop_text(" + arguments[0] + ")," +
+               (arguments.size() == 2 ? arguments[1] : QString("','")) + ')';
     // The server's functions take no list of values of mixed kinds: one call per value,
     // each with its kind, as the data check's function looks at them one after another.
     const QString kinds = arguments.value(0).trimmed();
@@ -743,8 +747,11 @@ QString withServerTypes(const QString& sql) {
 
 QString ServerDialect::functionName(const QString& name) {
     const QString lower = name.toLower();
-    if (lower == "left" || lower == "right" || lower == "format" || lower == "strftime")
+    if (lower == "left" || lower == "right" || lower == "format" || lower == "strftime" ||
+        lower == "substr")
         return "shop_" + lower;
+    if (lower == "substring")
+        return "shop_substr";
     if (lower == "date")
         return "shop_date_text";
     return name;

@@ -10,9 +10,10 @@
 // names become quoted lower-case names (the server schema's names are folded to lower
 // case), `ifnull` becomes `coalesce`, `total(x)` a double-precision sum that is 0 over no
 // rows, `iif(c, a, b)` a `case`, two-argument `max`/`min` become `greatest`/`least`, `round(x)` is
-// `round(x, 0)` (halves away from zero, as SQLite rounds), `a is
+// `round(x, 0)` (halves away from zero, as SQLite rounds), `group_concat` is `string_agg` of
+// each value's text as SQLite writes it, `a is
 // b` and `a is not b` become `is [not] distinct from`, and the calls whose names the server
-// reads otherwise (`left`, `right`, `format`, SQLite's `strftime` and `date`) call the
+// reads otherwise (`left`, `right`, `format`, SQLite's `substr`, `strftime` and `date`) call the
 // program's own versions (see ServerFunctions).
 //
 // A query's result columns are named as SQLite names them, since grids and reports show

@@ -16,6 +16,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <libpq-fe.h>
 
 namespace {
@@ -54,6 +55,50 @@ QString withReturnedRowid(const QString& engineSql) {
     return engineSql + " returning rowid";
 }
 
+// A query's rows read whole, their values as ServerValues reads them (the driver gives a
+// whole number above 0 as an unsigned one), behind the QSqlQuery that run() hands over.
+class ReadRows final : public QSqlResult {
+public:
+    ReadRows(const QSqlDriver* driver, QSqlQuery& from)
+        : QSqlResult(driver), fields(from.record()), affected(from.numRowsAffected()) {
+        const int count = fields.count();
+        while (from.next()) {
+            QVariantList row;
+            row.reserve(count);
+            for (int i = 0; i < count; ++i)
+                row << ServerValues::read(from.value(i));
+            rows << row;
+        }
+        setSelect(from.isSelect());
+        setActive(true);
+        setAt(QSql::BeforeFirstRow);
+    }
+
+protected:
+    QVariant data(int i) override { return rows.value(at()).value(i); }
+    bool isNull(int i) override { return data(i).isNull(); }
+    bool reset(const QString&) override { return false; }
+    bool fetch(int i) override {
+        if (i < 0 || i >= rows.size())
+            return false;
+        setAt(i);
+        return true;
+    }
+    bool fetchFirst() override { return fetch(0); }
+    bool fetchLast() override { return fetch(int(rows.size()) - 1); }
+    int size() override { return isSelect() ? int(rows.size()) : -1; }
+    int numRowsAffected() override { return affected; }
+    QSqlRecord record() const override { return fields; }
+
+private:
+    QSqlRecord fields;
+    int affected;
+    QList<QVariantList> rows;
+};
+
+QSqlQuery readWhole(QSqlQuery& query) {
+    return QSqlQuery(new ReadRows(query.driver(), query));
+}
 
 } // namespace
 
@@ -183,12 +228,12 @@ QSqlQuery ServerEngine::run(const QString& sql, const QVariantList& params) {
     }
     if (params.isEmpty()) {
         execute(sql, params);
-        return std::move(*once.query);
+        return readWhole(*once.query);
     }
     // The caller's query is its own, to read while other statements run.
     Prepared own = prepare(sql);
     bindAndRun(own, sql, params);
-    return std::move(*own.query);
+    return readWhole(*own.query);
 }
 
 void ServerEngine::runAsWritten(const QString& sql) {

@@ -357,7 +357,9 @@ create or replace function shop_format(v bigint, pattern text) returns text
 language sql immutable as $$ select shop_format_value(null, v, true, pattern) $$;
 )sql";
 
-// A double rounded and joined to a text as SQLite does: `round(x, n)` takes halves away from
+// SQLite's `substr`, whose start below 0 counts from the end and whose length below 0 takes
+// the characters before it. A double rounded and joined to a text as SQLite does:
+// `round(x, n)` takes halves away from
 // zero (the server's own takes a double's to even, and has no two-argument form for one),
 // and a double joined to a text reads as SQLite writes it ("100.0", "12.35"), where the
 // server's own text of a double is the shortest that reads back ("100",
@@ -369,6 +371,41 @@ create or replace function shop_real_text(x double precision) returns text
 language sql immutable strict as $$
 select case when x = trunc(x) and abs(x) < 1e15 then trunc(x)::bigint::text || '.0'
             else shop_plain(x) end $$;
+create or replace function shop_substr(v text, y bigint, z bigint) returns text
+language plpgsql immutable strict as $$
+declare
+    len bigint := char_length(v);
+    p1 bigint := y;
+    p2 bigint := abs(z);
+begin
+    if p1 < 0 then
+        p1 := p1 + len;
+        if p1 < 0 then
+            p2 := greatest(p2 + p1, 0);
+            p1 := 0;
+        end if;
+    elsif p1 > 0 then
+        p1 := p1 - 1;
+    elsif p2 > 0 then
+        p2 := p2 - 1;
+    end if;
+    if z < 0 then
+        p1 := p1 - p2;
+        if p1 < 0 then
+            p2 := p2 + p1;
+            p1 := 0;
+        end if;
+    end if;
+    return substr(v, (p1 + 1)::int, least(p2, len)::int);
+end $$;
+create or replace function shop_substr(v text, y bigint) returns text
+language sql immutable strict as $$ select shop_substr(v, y, char_length(v)) $$;
+create or replace function shop_text(x double precision) returns text
+language sql immutable strict as $$ select shop_real_text(x) $$;
+create or replace function shop_text(x bigint) returns text
+language sql immutable strict as $$ select x::text $$;
+create or replace function shop_text(x text) returns text
+language sql immutable strict as $$ select x $$;
 create or replace function shop_concat(a text, b double precision) returns text
 language sql immutable as $$ select a || shop_real_text(b) $$;
 create or replace function shop_concat(a double precision, b text) returns text

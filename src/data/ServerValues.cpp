@@ -6,10 +6,16 @@ QVariant ServerValues::bindable(const QVariant& value, bool number) {
     if (value.isNull())
         return QVariant(QMetaType::fromType<QString>());
     switch (value.typeId()) {
-    case QMetaType::QString:
-        if (number && value.toString().trimmed().isEmpty())
+    case QMetaType::QString: {
+        // A number column holds no text: where the file compares a text that is not a
+        // number with a number and finds it unequal, no value compares so too.
+        bool isNumber = false;
+        if (number)
+            value.toString().trimmed().toDouble(&isNumber);
+        if (number && !isNumber)
             return QVariant(QMetaType::fromType<QString>());
         return value;
+    }
     case QMetaType::Double:
     case QMetaType::LongLong:
         return value;

@@ -43,10 +43,11 @@ private Q_SLOTS:
         QTest::newRow("bracketed and double-quoted names fold to lower case")
             << "update t set [Item Name]=\"Return\" where [Net]=1"
             << "update t set \"item name\"=\"return\" where \"net\"=1";
-        QTest::newRow("left, right and format call the program's own")
-            << "update t set a=left(detail,12), b=RIGHT (address,28), c=format(dat, 'dd-mm-yyyy')"
+        QTest::newRow("left, right, format and substr call the program's own")
+            << "update t set a=left(detail,12), b=RIGHT (address,28), c=format(dat, 'dd-mm-yyyy'), "
+               "d=substr(e, -3), f=substring(g, 1, 2)"
             << "update t set a=shop_left(detail,12), b=shop_right (address,28), "
-               "c=shop_format(dat, 'dd-mm-yyyy')";
+               "c=shop_format(dat, 'dd-mm-yyyy'), d=shop_substr(e, -3), f=shop_substr(g, 1, 2)";
         QTest::newRow("left join stays") << "delete from a where x in (select x from a LEFT JOIN b "
                                             "on a.x=b.x)"
                                          << "delete from a where x in (select x from a LEFT JOIN b "
@@ -58,6 +59,10 @@ private Q_SLOTS:
         QTest::newRow("round of one argument takes two")
             << "update t set a=round(b), c=round(d, 2), e=ROUND( f )"
             << "update t set a=round(b,0), c=round(d, 2), e=round( f ,0)";
+        QTest::newRow("group_concat is string_agg of the values' texts")
+            << "update t set a=(select group_concat(Name) || group_concat(x, '/') from u)"
+            << "update t set a=(select string_agg(shop_text(Name),',') || "
+               "string_agg(shop_text(x), '/') from u)";
         QTest::newRow("ifnull") << "update stock set Stock=ifnull(Stock, 0)"
                                 << "update stock set Stock=coalesce(Stock, 0)";
         QTest::newRow("total is a double sum, 0 over no rows")
@@ -370,6 +375,29 @@ private Q_SLOTS:
             QVERIFY(query.next());
             QCOMPARE(query.value(0).toDouble(), 0.1);
             QCOMPARE(query.value(1).toLongLong(), 3);
+
+            run("select group_concat(rate), group_concat(n, '/'), group_concat(name) from made");
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QString("0.1"));
+            QCOMPARE(query.value(1).toString(), QString("3"));
+            QCOMPARE(query.value(2).toString(), QString("Ab"));
+            run("insert into made (name, rate, n) values (?, ?, ?)", {"Cd", 2.0, 4});
+            run("select group_concat(rate, '/'), group_concat(n) from made");
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QString("0.1/2.0"));
+            QCOMPARE(query.value(1).toString(), QString("3,4"));
+
+            // SQLite's substr, from the end and before a place too.
+            run("select substr('000' || n, -3), substr(name, 2), substr(name, 0, 2), "
+                "substr(name, 2, -1), substr(name, -5, 4), substr(name, 1, 49) from made "
+                "where n=3");
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toString(), QString("003"));
+            QCOMPARE(query.value(1).toString(), QString("b"));
+            QCOMPARE(query.value(2).toString(), QString("A"));
+            QCOMPARE(query.value(3).toString(), QString("A"));
+            QCOMPARE(query.value(4).toString(), QString("A"));
+            QCOMPARE(query.value(5).toString(), QString("Ab"));
 
             // Halves away from zero, as SQLite rounds.
             run("select round(2.5 * Amount / Amount), round(-0.125 * Amount / Amount, 2), "
