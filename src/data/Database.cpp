@@ -124,6 +124,13 @@ bool Database::tryRun(const QString& sql, const QVariantList& params) const {
     }
 }
 
+void Database::fillInBulk() const {
+    if (isServer())
+        runAsWritten("set synchronous_commit to off");
+    else
+        run("PRAGMA synchronous=NORMAL");
+}
+
 void Database::beginWrite() const {
     onEngine("BEGIN IMMEDIATE", [](DataEngine& engine) {
         engine.beginWrite();

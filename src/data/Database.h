@@ -52,6 +52,10 @@ public:
     // a transaction its failure leaves the transaction as it was.
     bool tryRun(const QString& sql, const QVariantList& params = {}) const;
 
+    // For a connection that fills a whole shop at once: from now on its commits do not wait
+    // for the disk. The data stays whole; a power cut may lose the last few commits.
+    void fillInBulk() const;
+
     // Begins a write transaction that waits its turn behind other workstations' writers.
     void beginWrite() const;
     bool inTransaction() const;

@@ -30,6 +30,9 @@ SqlError ServerErrors::of(const QSqlError& error, const QString& sql, pg_conn* c
     const bool lost = connection == nullptr || PQstatus(connection) == CONNECTION_BAD ||
                       (error.nativeErrorCode().isEmpty() &&
                        (text.contains("connection") || text.contains("server closed")));
+    // The server's own words are the first line: the lines after it (the statement's line,
+    // a hint, a function's context, the driver's SQLSTATE) are for a programmer.
+    text = text.section('\n', 0, 0).trimmed();
     const int code = lost ? SqlError::ServerUnreachable : codeOf(error.nativeErrorCode());
     return SqlError(text, sql, code);
 }

@@ -21,7 +21,6 @@
 #include "stock/CardDraft.h"
 #include "stock/StockCardPosting.h"
 
-#include <QSqlDatabase>
 #include <algorithm>
 #include <cmath>
 
@@ -52,14 +51,13 @@ struct SampleShop::Desk {
     explicit Desk(const Session& shop)
         : session(shop.workstationName(), shop.folders(), clock, prompter), posting(session),
           cards(session, [] { return std::unique_ptr<PrinterPort>(); }) {
-        const QString path = QSqlDatabase::database(shop.connectionName(), false).databaseName();
-        const DataConnection::Result opened = DataFile::open(session, path);
+        const DataLocation& where = shop.dataLocation();
+        const DataConnection::Result opened = DataFile::open(session, where);
         if (!opened.ok)
-            throw SqlError(opened.error, path);
+            throw SqlError(opened.error, where.describe());
         MachineFolder(session.folders().machine()).ensure();
-        // A commit per invoice need not wait for the disk while a whole shop is made; the
-        // WAL still keeps the file whole.
-        Database(session).run("PRAGMA synchronous=NORMAL");
+        // A commit per invoice need not wait for the disk while a whole shop is made.
+        Database(session).fillInBulk();
     }
     ~Desk() { DataFile::close(session); }
     Desk(const Desk&) = delete;

@@ -1,4 +1,5 @@
 #include "RecordingPrinterPort.h"
+#include "RefusedWrites.h"
 #include "TestWorkstation.h"
 
 #include "data/DataFile.h"
@@ -340,7 +341,7 @@ private Q_SLOTS:
         FakeClock clock;
         HookedPrompter prompter;
         Session asking("COUNTER-3", HomeFolders::resolve(home.path()), clock, prompter);
-        QVERIFY(DataFile::open(asking, first.dataFile()).ok);
+        QVERIFY(DataFile::open(asking, TestWorkstation::locationOf(first.dataFile())).ok);
         prompter.onQuestion = [&] {
             second.db().run("insert into stcard (Nbr,sno,cmp) values(1,1,5)");
         };
@@ -616,10 +617,8 @@ private Q_SLOTS:
     void failingStatementIsReportedAndWritesNothing() {
         TestWorkstation ws;
         ws.createShop();
-        ws.db().run("create trigger no_areas before insert on Terr "
-                    "begin select raise(abort, 'areas are closed'); end");
-        ws.db().run("create trigger no_customers before update on customer "
-                    "begin select raise(abort, 'customers are closed'); end");
+        refuseWrites(ws.db(), "no_areas", "insert", "Terr", "areas are closed");
+        refuseWrites(ws.db(), "no_customers", "update", "customer", "customers are closed");
         addCustomer(ws.db(), 5, "Ali", "Road", 1);
 
         QCOMPARE(CodeList(ws.session(), CodeListKind::area()).save("4", "North"),

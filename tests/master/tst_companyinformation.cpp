@@ -1,3 +1,4 @@
+#include "RefusedWrites.h"
 #include "TestWorkstation.h"
 #include "WidgetLookup.h"
 
@@ -145,8 +146,7 @@ private Q_SLOTS:
         TestWorkstation ws;
         ws.createShop();
         // The last write fails: the rows written before it must not stay.
-        ws.db().run("create trigger keepNote before update of Valu2 on info when new.Nbr = 2 "
-                    "begin select raise(abort, 'note locked'); end");
+        refuseWrites(ws.db(), "keepNote", "update of Valu2", "info", "note locked", "new.Nbr = 2");
 
         QVERIFY(!CompanyInformation(ws.session()).save(typed()));
         QCOMPARE(valu(ws, 1), QString("COMPANY NAME"));

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "base/Rounding.h"
+#include "data/DataConnection.h"
 #include "invoicing/StockRecount.h"
 #include "sample/SampleShop.h"
 
@@ -83,7 +84,7 @@ void verifyInvoices(const Database& db, const SampleShop::Summary& summary,
     if (options.customers > 3 && options.days >= 20)
         QVERIFY(db.value("select count(*) from invpar where Accno > 3").toInt() > 0);
     QCOMPARE(db.value("select count(*) from (select invno from invpar group by invno "
-                      "having count(*) > 1)")
+                      "having count(*) > 1) twice")
                  .toInt(),
              0);
     QCOMPARE(db.value("select count(*) from invpar where invno not in (select invno from invoice)")
@@ -94,7 +95,7 @@ void verifyInvoices(const Database& db, const SampleShop::Summary& summary,
              0);
     // Lines numbered 1, 2, ... within each invoice.
     QCOMPARE(db.value("select count(*) from (select invno from invoice group by invno "
-                      "having min(Nbr) <> 1 or max(Nbr) <> count(*))")
+                      "having min(Nbr) <> 1 or max(Nbr) <> count(*)) misnumbered")
                  .toInt(),
              0);
     QCOMPARE(db.value("select count(*) from invpar where not exists (select 1 from CashinHand "
@@ -120,7 +121,7 @@ void verifyInvoices(const Database& db, const SampleShop::Summary& summary,
              0);
     QCOMPARE(db.value("select count(*) from stock where Track = 1").toInt(),
              db.value("select count(*) from (select Itemcode from invoice union "
-                      "select Itemcode from StCard)")
+                      "select Itemcode from StCard) moved")
                  .toInt());
     QCOMPARE(db.value("select count(distinct Nbr) from StCard").toLongLong(), summary.stockCards);
     QCOMPARE(db.value("select count(*) from StCard").toLongLong(), summary.stockCardLines);
@@ -310,9 +311,11 @@ private Q_SLOTS:
                  qPrintable(second.err));
         QVERIFY(second.out.isEmpty());
 
-        TestWorkstation ws;
-        ws.joinShop(dir.path() + "/Data/Voz.db");
-        QCOMPARE(count(ws.db(), "stock"), 20);
+        // A fresh home's shop is its data file, whichever engine the other cases use.
+        const QString connection = "sample-shop-command";
+        QVERIFY(DataConnection::open(connection, dir.path() + "/Data/Voz.db").ok);
+        QCOMPARE(count(Database(connection), "stock"), 20);
+        DataConnection::close(connection);
     }
 };
 
