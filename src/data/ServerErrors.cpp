@@ -1,5 +1,6 @@
 #include "data/ServerErrors.h"
 
+#include <QRegularExpression>
 #include <QSqlError>
 #include <libpq-fe.h>
 #include <sqlite3.h>
@@ -18,6 +19,25 @@ int ServerErrors::codeOf(const QString& sqlState) {
     return SQLITE_ERROR;
 }
 
+namespace {
+
+// The server names a table as it folded it; the message names it as the statement spells
+// it, as the data file's engine does.
+QString withStatementSpelling(QString text, const QString& sql) {
+    static const QRegularExpression relation("relation \"([^\"]+)\"");
+    const QRegularExpressionMatch found = relation.match(text);
+    if (!found.hasMatch())
+        return text;
+    const QRegularExpression written("\\b" + QRegularExpression::escape(found.captured(1)) + "\\b",
+                                     QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch spelled = written.match(sql);
+    if (spelled.hasMatch())
+        text.replace(found.capturedStart(1), found.capturedLength(1), spelled.captured());
+    return text;
+}
+
+} // namespace
+
 SqlError ServerErrors::of(const QSqlError& error, const QString& sql, pg_conn* connection) {
     QString text = error.databaseText().trimmed();
     if (text.isEmpty())
@@ -32,7 +52,7 @@ SqlError ServerErrors::of(const QSqlError& error, const QString& sql, pg_conn* c
                        (text.contains("connection") || text.contains("server closed")));
     // The server's own words are the first line: the lines after it (the statement's line,
     // a hint, a function's context, the driver's SQLSTATE) are for a programmer.
-    text = text.section('\n', 0, 0).trimmed();
+    text = withStatementSpelling(text.section('\n', 0, 0).trimmed(), sql);
     const int code = lost ? SqlError::ServerUnreachable : codeOf(error.nativeErrorCode());
     return SqlError(text, sql, code);
 }

@@ -112,11 +112,12 @@ CustomerList::Statement CustomerList::searchStatement(const Search& search) {
     } else if (search.text.isEmpty()) {
         statement.sql += " where Terr >=0";
     } else {
-        // A text that is not a number finds no area rather than failing the statement.
+        // A text that is not a number finds no area rather than failing the statement: it
+        // goes in as no value, which equals no row's area.
         const EntryCode area = EntryCode::read(search.text);
         statement.sql += " where Terr =?";
         statement.params << (area.state() == EntryCode::State::Number ? QVariant(area.value())
-                                                                      : QVariant(search.text));
+                                                                      : QVariant());
     }
     statement.sql += byName ? " order by Name" : " order by Accno";
     return statement;

@@ -39,13 +39,13 @@ GridContent FormulaList::grid(const QString& sql, const QVariantList& params,
 }
 
 GridContent FormulaList::formulas(Order order) const {
-    return grid(order == Order::Number ? "select * from Formula order by Num"
-                                       : "select * from Formula order by Formula");
+    return grid(order == Order::Number ? "select NUM, Formula from Formula order by Num"
+                                       : "select NUM, Formula from Formula order by Formula");
 }
 
 GridContent FormulaList::formulasStartingWith(const QString& text) const {
-    return grid(QString("select * from Formula where formula like ?") + LikePattern::Escape +
-                    " order by Formula",
+    return grid(QString("select NUM, Formula from Formula where formula like ?") +
+                    LikePattern::Escape + " order by Formula",
                 {LikePattern::startingWith(text)});
 }
 

@@ -215,7 +215,7 @@ private Q_SLOTS:
         ws.createShop();
         ws.db().run("with recursive n(i) as (select 1 union all select i+1 from n where i<450) "
                     "insert into stock (Itemcode, itemname, Form) "
-                    "select 'C' || i, 'ITEM ' || substr('000' || i, -3), 0 from n");
+                    "select 'C' || i, 'ITEM ' || right('000' || i, 3), 0 from n");
         FormulaListWindow window(ws.session());
         window.resize(900, 600);
         window.show();
