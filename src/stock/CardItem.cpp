@@ -13,8 +13,9 @@ QString CardItem::companyText() const {
 }
 
 QList<CardItem> CardItem::find(const Database& db, const QString& typed, int company) {
-    // As the invoice's lookup: both conditions read an index, and the "+" keeps the name
-    // order from steering the engine into walking the whole name index.
+    // As the invoice's lookup: both conditions read an index, and sorting by an expression
+    // keeps the name order from steering the engine into walking the whole name index.
+    // lower() orders as the columns compare, on either engine.
     QString sql = "select stock.Itemcode, stock.itemname, stock.TradePrice, stock.Retail, "
                   "stock.cdisc, stock.Disc, stock.stax, stock.Stock, stock.strp, stock.UNT, "
                   "stock.cmp, Company.Name, stock.Batch, stock.Loc from stock "
@@ -25,7 +26,7 @@ QList<CardItem> CardItem::find(const Database& db, const QString& typed, int com
         sql += " and stock.cmp = ?";
         params << company;
     }
-    sql += " order by +stock.itemname";
+    sql += " order by lower(stock.itemname)";
     QList<CardItem> found;
     try {
         QSqlQuery query = db.run(sql, params);
