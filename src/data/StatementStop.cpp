@@ -17,11 +17,14 @@ int stopRequested(void* stop) {
 
 } // namespace
 
+void StatementStop::watchFile(sqlite3* handle, const std::atomic<bool>& stop) {
+    sqlite3_progress_handler(handle, 1000, stopRequested, const_cast<std::atomic<bool>*>(&stop));
+}
+
 StatementStop::StatementStop(const Database& db, const std::atomic<bool>& stop) {
     if (sqlite3* handle = db.handle()) {
         sqlite3_busy_timeout(handle, WorkerBusyMs);
-        sqlite3_progress_handler(handle, 1000, stopRequested,
-                                 const_cast<std::atomic<bool>*>(&stop));
+        watchFile(handle, stop);
         return;
     }
     const QSqlDatabase connection = db.connection();

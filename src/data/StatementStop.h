@@ -5,6 +5,7 @@
 #include <thread>
 
 class Database;
+struct sqlite3;
 
 // For work on a connection of its own on a worker thread (the day start's): while it lives, a
 // set `stop` ends the statement the connection is running at once, failing it, on either
@@ -14,6 +15,9 @@ class Database;
 class StatementStop {
 public:
     StatementStop(const Database& db, const std::atomic<bool>& stop);
+    // The file engine's part alone, on a connection of the C API: its statements fail once
+    // `stop` is set.
+    static void watchFile(sqlite3* handle, const std::atomic<bool>& stop);
     ~StatementStop();
     StatementStop(const StatementStop&) = delete;
     StatementStop& operator=(const StatementStop&) = delete;

@@ -1,6 +1,7 @@
 #include "data/VerifiedCopy.h"
 
 #include "data/RawConnection.h"
+#include "data/StatementStop.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,11 +20,6 @@ QString fingerprint(const QFileInfo& file) {
     return QString("%1 %2").arg(file.size()).arg(file.lastModified().toMSecsSinceEpoch());
 }
 
-// Interrupts a long statement once the stop is set.
-int stopRequested(void* stop) {
-    return static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
-}
-
 QString damaged(const QString& what) {
     return "it is damaged (" + what + ")";
 }
@@ -37,8 +33,7 @@ QString VerifiedCopy::problem(const QString& path, const std::atomic<bool>* stop
                    ? damaged(copy.errorText())
                    : "it can not be opened: " + copy.errorText();
     if (stop)
-        sqlite3_progress_handler(copy.handle(), 1000, stopRequested,
-                                 const_cast<std::atomic<bool>*>(stop));
+        StatementStop::watchFile(copy.handle(), *stop);
     const auto statement = copy.prepare("PRAGMA quick_check");
     if (!statement)
         return damaged(copy.errorText());
