@@ -100,6 +100,11 @@ QSqlQuery readWhole(QSqlQuery& query) {
     return QSqlQuery(new ReadRows(query.driver(), query));
 }
 
+bool changesRows(const QString& simplified) {
+    return simplified.startsWith("insert ") || simplified.startsWith("update ") ||
+           simplified.startsWith("delete ");
+}
+
 } // namespace
 
 ServerEngine::ServerEngine(QString connectionName, const Session* session, bool keep)
@@ -223,6 +228,19 @@ QSqlQuery ServerEngine::run(const QString& sql, const QVariantList& params) {
         return QSqlQuery();
     }
     if (StatementCache::keepable(sql)) {
+        if (changesRows(simplified) && !inTransaction()) {
+            // A change on its own queues behind other counters' writers too, as it does on
+            // the file, instead of waiting on a row that another counter's save holds.
+            beginWrite();
+            try {
+                execute(sql, params);
+                execute("commit", {});
+            } catch (const SqlError&) {
+                tryRun("rollback", {});
+                throw;
+            }
+            return QSqlQuery();
+        }
         execute(sql, params);
         return QSqlQuery();
     }
