@@ -6,6 +6,7 @@
 #include "InvoiceSaveShop.h"
 #include "RatioReporter.h"
 #include "RawStep.h"
+#include "SaveMeasures.h"
 #include "base/IsoDateText.h"
 #include "base/MachineFolder.h"
 #include "base/ScriptedPrompter.h"
@@ -74,18 +75,10 @@ void save(benchmark::State& state, BenchFiles& files, long long accno) {
     state.counters["lines"] = double(state.range(0));
 }
 
-void saveCounterSale(benchmark::State& state, BenchFiles& files) {
-    save(state, files, 0);
-}
-
-void saveAccountSale(benchmark::State& state, BenchFiles& files) {
-    save(state, files, Buyer);
-}
-
 // The rows a save writes, by statements prepared once, in one transaction. `typing` pauses
 // each iteration for the typing of a sheet, as the save's iterations pause: a disk that
 // stalls now and then stalls as often per iteration for both, and the caches are as cold.
-void saveFloor(benchmark::State& state, BenchFiles& files, bool account, bool typing = true) {
+void saveFloor(benchmark::State& state, BenchFiles& files, bool account, bool typing) {
     BenchShop& shop = files.shop(state.range(0));
     const auto header = shop.prepareFloor(
         "insert into invpar (dat, invno, srl, Frm, Name, City, Accno, Address, d4, d5, DSC, "
@@ -156,42 +149,8 @@ void saveFloor(benchmark::State& state, BenchFiles& files, bool account, bool ty
     state.counters["lines"] = double(state.range(0));
 }
 
-void saveCounterSaleFloor(benchmark::State& state, BenchFiles& files) {
-    saveFloor(state, files, false);
-}
-
-void saveAccountSaleFloor(benchmark::State& state, BenchFiles& files) {
-    saveFloor(state, files, true);
-}
-
-// The floor's transactions back to back, without the pause: the yardstick of earlier runs.
-void saveCounterSaleFloorBackToBack(benchmark::State& state, BenchFiles& files) {
-    saveFloor(state, files, false, false);
-}
-
-void saveAccountSaleFloorBackToBack(benchmark::State& state, BenchFiles& files) {
-    saveFloor(state, files, true, false);
-}
-
-using Measure = void (*)(benchmark::State&, BenchFiles&);
-
 void registerAll(BenchFiles& files, bool minTimeGiven) {
-    auto add = [&](const char* name, Measure measure, long long lines) {
-        benchmark::internal::Benchmark* benchmark =
-            benchmark::RegisterBenchmark(name, measure, std::ref(files));
-        // Real time: a commit waits on the disk, which CPU time does not see.
-        benchmark->Arg(lines)->ArgName("lines")->Unit(benchmark::kMicrosecond)->UseRealTime();
-        if (!minTimeGiven)
-            benchmark->MinTime(3);
-    };
-    for (const long long lines : {10000LL, 1000000LL}) {
-        add("SaveCounterSale", saveCounterSale, lines);
-        add("SaveCounterSaleFloor", saveCounterSaleFloor, lines);
-        add("SaveAccountSale", saveAccountSale, lines);
-        add("SaveAccountSaleFloor", saveAccountSaleFloor, lines);
-        add("SaveCounterSaleFloorBackToBack", saveCounterSaleFloorBackToBack, lines);
-        add("SaveAccountSaleFloorBackToBack", saveAccountSaleFloorBackToBack, lines);
-    }
+    registerSaveMeasures(files, minTimeGiven, save, saveFloor, Buyer);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "PgStep.h"
 #include "RatioReporter.h"
 #include "RoundTrips.h"
+#include "SaveMeasures.h"
 #include "ServerBenchShop.h"
 #include "ServerCluster.h"
 #include "base/IsoDateText.h"
@@ -124,17 +125,9 @@ void save(benchmark::State& state, ServerShops& shops, long long accno) {
     state.counters["lines"] = double(state.range(0));
 }
 
-void saveCounterSale(benchmark::State& state, ServerShops& shops) {
-    save(state, shops, 0);
-}
-
-void saveAccountSale(benchmark::State& state, ServerShops& shops) {
-    save(state, shops, Buyer);
-}
-
 // The rows a save writes, by statements prepared once, in one transaction, with the same
 // pause for the typing of a sheet as the save's iterations.
-void saveFloor(benchmark::State& state, ServerShops& shops, bool account, bool typing = true) {
+void saveFloor(benchmark::State& state, ServerShops& shops, bool account, bool typing) {
     ServerBenchShop& shop = shops.shop(state.range(0));
     PGconn* const db = shop.floor();
     const QByteArray header = shop.prepareFloor(
@@ -212,42 +205,8 @@ void saveFloor(benchmark::State& state, ServerShops& shops, bool account, bool t
     state.counters["lines"] = double(state.range(0));
 }
 
-void saveCounterSaleFloor(benchmark::State& state, ServerShops& shops) {
-    saveFloor(state, shops, false);
-}
-
-void saveAccountSaleFloor(benchmark::State& state, ServerShops& shops) {
-    saveFloor(state, shops, true);
-}
-
-// The floor's transactions back to back, without the pause.
-void saveCounterSaleFloorBackToBack(benchmark::State& state, ServerShops& shops) {
-    saveFloor(state, shops, false, false);
-}
-
-void saveAccountSaleFloorBackToBack(benchmark::State& state, ServerShops& shops) {
-    saveFloor(state, shops, true, false);
-}
-
-using Measure = void (*)(benchmark::State&, ServerShops&);
-
 void registerAll(ServerShops& shops, bool minTimeGiven) {
-    auto add = [&](const char* name, Measure measure, long long lines) {
-        benchmark::internal::Benchmark* benchmark =
-            benchmark::RegisterBenchmark(name, measure, std::ref(shops));
-        // Real time: a commit waits on the disk and the server, which CPU time does not see.
-        benchmark->Arg(lines)->ArgName("lines")->Unit(benchmark::kMicrosecond)->UseRealTime();
-        if (!minTimeGiven)
-            benchmark->MinTime(3);
-    };
-    for (const long long lines : {10000LL, 1000000LL}) {
-        add("SaveCounterSale", saveCounterSale, lines);
-        add("SaveCounterSaleFloor", saveCounterSaleFloor, lines);
-        add("SaveAccountSale", saveAccountSale, lines);
-        add("SaveAccountSaleFloor", saveAccountSaleFloor, lines);
-        add("SaveCounterSaleFloorBackToBack", saveCounterSaleFloorBackToBack, lines);
-        add("SaveAccountSaleFloorBackToBack", saveAccountSaleFloorBackToBack, lines);
-    }
+    registerSaveMeasures(shops, minTimeGiven, save, saveFloor, Buyer);
 }
 
 } // namespace
