@@ -22,6 +22,33 @@ inline constexpr int AccountEvery = 3;
 inline constexpr int SheetLines = 10;
 inline constexpr long long Buyer = 7; // past the counter accounts 1 to 3
 
+// The row writes of one save, as the floors write them on either engine.
+namespace FloorSql {
+inline constexpr const char* Header =
+    "insert into invpar (dat, invno, srl, Frm, Name, City, Accno, Address, d4, d5, DSC, BillTot, "
+    "Rec, Sid, compN) values (?, ?, 'x', 0, 'N', 'C', ?, 'A', 0, 0, 0, ?, ?, 0, '[ bench ]')";
+inline constexpr const char* Line =
+    "insert into invoice (Nbr, stax, Retail, itemname, Profit, sepd, Itemcode, TradePrice, Disc, "
+    "Net, invno, totsal, totprof, Qty, Ret, per, cmp) values (?, 0, 10, 'ITEM', 2, 0, ?, 10, 0, ?, "
+    "?, ?, 2, ?, 0, 8, 1)";
+inline constexpr const char* Stock =
+    "update stock set Stock=Stock-?, strp=0, UNTSale=0, Track=1 where rowid=?";
+inline constexpr const char* Reorder = "update PerOrder set Qty=Qty+? where rowid=?";
+inline constexpr const char* CashBook = "insert into CashinHand (SNO, Loc, Detail, Inv_Card, dat, "
+                                        "INC, Out, Bal) values (?, 1, 'Sale', ?, ?, ?, 0, ?)";
+inline constexpr const char* Year = "update YearRep set Profit=Profit+?, Sale=Sale+? where rowid=1";
+inline constexpr const char* Settings = "update info set valu=? where Nbr=3";
+inline constexpr const char* Salesman = "update salemansale set Sal=Sal+? where rowid=?";
+inline constexpr const char* Assets = "update assets set Amount=? where rowid=1";
+inline constexpr const char* Cash =
+    "insert into Cash (dat, Accno, Name, invno, Amount) values (?, ?, 'N', ?, ?)";
+inline constexpr const char* Ledger =
+    "insert into AccDet (Dat, accno, Curramt, invno, Detail, Credit, Debit, nbr, Bal) values (?, "
+    "?, ?, ?, 'Invoice', 0, ?, ?, 0)";
+inline constexpr const char* Net = "insert into custNet (Accno, Dat, Sale, Loan, Cash, Return, "
+                                   "Net, Op) values (?, ?, ?, 0, ?, 0, 0, 0)";
+} // namespace FloorSql
+
 inline QByteArray itemCode(int item) {
     return QString("IT%1").arg(item + 1, 5, 10, QChar('0')).toUtf8();
 }

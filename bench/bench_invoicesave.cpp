@@ -80,32 +80,18 @@ void save(benchmark::State& state, BenchFiles& files, long long accno) {
 // stalls now and then stalls as often per iteration for both, and the caches are as cold.
 void saveFloor(benchmark::State& state, BenchFiles& files, bool account, bool typing) {
     BenchShop& shop = files.shop(state.range(0));
-    const auto header = shop.prepareFloor(
-        "insert into invpar (dat, invno, srl, Frm, Name, City, Accno, Address, d4, d5, DSC, "
-        "BillTot, Rec, Sid, compN) values (?, ?, 'x', 0, 'N', 'C', ?, 'A', 0, 0, 0, ?, ?, 0, "
-        "'[ bench ]')");
-    const auto line = shop.prepareFloor(
-        "insert into invoice (Nbr, stax, Retail, itemname, Profit, sepd, Itemcode, TradePrice, "
-        "Disc, Net, invno, totsal, totprof, Qty, Ret, per, cmp) "
-        "values (?, 0, 10, 'ITEM', 2, 0, ?, 10, 0, ?, ?, ?, 2, ?, 0, 8, 1)");
-    const auto stock = shop.prepareFloor(
-        "update stock set Stock=Stock-?, strp=0, UNTSale=0, Track=1 where rowid=?");
-    const auto reorder = shop.prepareFloor("update PerOrder set Qty=Qty+? where rowid=?");
-    const auto cashBook =
-        shop.prepareFloor("insert into CashinHand (SNO, Loc, Detail, Inv_Card, "
-                          "dat, INC, Out, Bal) values (?, 1, 'Sale', ?, ?, ?, 0, ?)");
-    const auto year =
-        shop.prepareFloor("update YearRep set Profit=Profit+?, Sale=Sale+? where rowid=1");
-    const auto settings = shop.prepareFloor("update info set valu=? where Nbr=3");
-    const auto salesman = shop.prepareFloor("update salemansale set Sal=Sal+? where rowid=?");
-    const auto assets = shop.prepareFloor("update assets set Amount=? where rowid=1");
-    const auto cash = shop.prepareFloor(
-        "insert into Cash (dat, Accno, Name, invno, Amount) values (?, ?, 'N', ?, ?)");
-    const auto ledger = shop.prepareFloor("insert into AccDet (Dat, accno, Curramt, invno, Detail, "
-                                          "Credit, Debit, nbr, Bal) values (?, ?, ?, ?, 'Invoice', "
-                                          "0, ?, ?, 0)");
-    const auto net = shop.prepareFloor("insert into custNet (Accno, Dat, Sale, Loan, Cash, Return, "
-                                       "Net, Op) values (?, ?, ?, 0, ?, 0, 0, 0)");
+    const auto header = shop.prepareFloor(FloorSql::Header);
+    const auto line = shop.prepareFloor(FloorSql::Line);
+    const auto stock = shop.prepareFloor(FloorSql::Stock);
+    const auto reorder = shop.prepareFloor(FloorSql::Reorder);
+    const auto cashBook = shop.prepareFloor(FloorSql::CashBook);
+    const auto year = shop.prepareFloor(FloorSql::Year);
+    const auto settings = shop.prepareFloor(FloorSql::Settings);
+    const auto salesman = shop.prepareFloor(FloorSql::Salesman);
+    const auto assets = shop.prepareFloor(FloorSql::Assets);
+    const auto cash = shop.prepareFloor(FloorSql::Cash);
+    const auto ledger = shop.prepareFloor(FloorSql::Ledger);
+    const auto net = shop.prepareFloor(FloorSql::Net);
     const QByteArray today = IsoDateText::of(QDate::currentDate()).toUtf8();
     long long invno = *shop.floor().integer("select max(invno) from invpar");
     long long sno = *shop.floor().integer("select max(SNO) from CashinHand");

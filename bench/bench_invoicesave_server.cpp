@@ -130,34 +130,18 @@ void save(benchmark::State& state, ServerShops& shops, long long accno) {
 void saveFloor(benchmark::State& state, ServerShops& shops, bool account, bool typing) {
     ServerBenchShop& shop = shops.shop(state.range(0));
     PGconn* const db = shop.floor();
-    const QByteArray header = shop.prepareFloor(
-        "insert into invpar (dat, invno, srl, Frm, Name, City, Accno, Address, d4, d5, DSC, "
-        "BillTot, Rec, Sid, compN) values (?, ?, 'x', 0, 'N', 'C', ?, 'A', 0, 0, 0, ?, ?, 0, "
-        "'[ bench ]')");
-    const QByteArray line =
-        shop.prepareFloor("insert into invoice (Nbr, stax, Retail, itemname, Profit, sepd, "
-                          "Itemcode, TradePrice, Disc, Net, invno, totsal, totprof, Qty, Ret, per, "
-                          "cmp) values (?, 0, 10, 'ITEM', 2, 0, ?, 10, 0, ?, ?, ?, 2, ?, 0, 8, 1)");
-    const QByteArray stock =
-        shop.prepareFloor("update stock set Stock=Stock-?, strp=0, UNTSale=0, Track=1 "
-                          "where rowid=?");
-    const QByteArray reorder = shop.prepareFloor("update PerOrder set Qty=Qty+? where rowid=?");
-    const QByteArray cashBook =
-        shop.prepareFloor("insert into CashinHand (SNO, Loc, Detail, Inv_Card, dat, INC, Out, "
-                          "Bal) values (?, 1, 'Sale', ?, ?, ?, 0, ?)");
-    const QByteArray year =
-        shop.prepareFloor("update YearRep set Profit=Profit+?, Sale=Sale+? where rowid=1");
-    const QByteArray settings = shop.prepareFloor("update info set valu=? where Nbr=3");
-    const QByteArray salesman = shop.prepareFloor("update salemansale set Sal=Sal+? where rowid=?");
-    const QByteArray assets = shop.prepareFloor("update assets set Amount=? where rowid=1");
-    const QByteArray cash = shop.prepareFloor(
-        "insert into Cash (dat, Accno, Name, invno, Amount) values (?, ?, 'N', ?, ?)");
-    const QByteArray ledger =
-        shop.prepareFloor("insert into AccDet (Dat, accno, Curramt, invno, Detail, Credit, "
-                          "Debit, nbr, Bal) values (?, ?, ?, ?, 'Invoice', 0, ?, ?, 0)");
-    const QByteArray net =
-        shop.prepareFloor("insert into custNet (Accno, Dat, Sale, Loan, Cash, Return, Net, Op) "
-                          "values (?, ?, ?, 0, ?, 0, 0, 0)");
+    const QByteArray header = shop.prepareFloor(FloorSql::Header);
+    const QByteArray line = shop.prepareFloor(FloorSql::Line);
+    const QByteArray stock = shop.prepareFloor(FloorSql::Stock);
+    const QByteArray reorder = shop.prepareFloor(FloorSql::Reorder);
+    const QByteArray cashBook = shop.prepareFloor(FloorSql::CashBook);
+    const QByteArray year = shop.prepareFloor(FloorSql::Year);
+    const QByteArray settings = shop.prepareFloor(FloorSql::Settings);
+    const QByteArray salesman = shop.prepareFloor(FloorSql::Salesman);
+    const QByteArray assets = shop.prepareFloor(FloorSql::Assets);
+    const QByteArray cash = shop.prepareFloor(FloorSql::Cash);
+    const QByteArray ledger = shop.prepareFloor(FloorSql::Ledger);
+    const QByteArray net = shop.prepareFloor(FloorSql::Net);
     const QByteArray today = IsoDateText::of(QDate::currentDate()).toUtf8();
     long long invno = PgStep::integer(db, "select max(invno) from invpar");
     long long sno = PgStep::integer(db, "select max(sno) from cashinhand");
