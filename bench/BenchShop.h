@@ -26,17 +26,7 @@ public:
               std::make_unique<Session>(name, HomeFolders::resolve(folder), clock, prompter)) {
         const QString path = folder + '/' + name + ".db";
         const QString floorPath = folder + '/' + name + "-floor.db";
-        check(DataFile::create(*workstation, path));
-        DataFile::close(*workstation);
-        {
-            RawConnection filler;
-            if (!filler.open(path, SQLITE_OPEN_READWRITE))
-                qFatal("%s", qPrintable(filler.errorText()));
-            filler.exec("BEGIN");
-            fill(filler);
-            if (!filler.exec("COMMIT"))
-                qFatal("%s", qPrintable(filler.errorText()));
-        }
+        makeFilled(*workstation, path, fill);
         // Closed files, so a plain copy is a faithful twin.
         if (!QFile::copy(path, floorPath))
             qFatal("Could not copy %s", qPrintable(path));
@@ -70,6 +60,20 @@ public:
         if (!statement)
             qFatal("%s: %s", sql, qPrintable(raw.errorText()));
         return statement;
+    }
+
+    // A fresh data file at `path`, made through `session` and closed, then filled in one
+    // transaction through the C API.
+    static void makeFilled(const Session& session, const QString& path, const Fill& fill) {
+        check(DataFile::create(session, path));
+        DataFile::close(session);
+        RawConnection filler;
+        if (!filler.open(path, SQLITE_OPEN_READWRITE))
+            qFatal("%s", qPrintable(filler.errorText()));
+        filler.exec("BEGIN");
+        fill(filler);
+        if (!filler.exec("COMMIT"))
+            qFatal("%s", qPrintable(filler.errorText()));
     }
 
 private:

@@ -36,7 +36,7 @@ public:
         : cluster(cluster), name(name), workstation(std::make_unique<Session>(
                                             name, HomeFolders::resolve(folder), clock, prompter)) {
         const QString path = folder + '/' + name + ".db";
-        fillFile(path, fill);
+        BenchShop::makeFilled(*workstation, path, fill);
         if (!cluster.createDatabase(name))
             qFatal("%s", qPrintable(cluster.failure()));
         check(DataFile::create(*workstation, cluster.location(name)));
@@ -110,18 +110,6 @@ private:
         if (PQstatus(made.get()) != CONNECTION_OK)
             qFatal("%s", PQerrorMessage(made.get()));
         return made;
-    }
-
-    void fillFile(const QString& path, const BenchShop::Fill& fill) {
-        check(DataFile::create(*workstation, path));
-        DataFile::close(*workstation);
-        RawConnection filler;
-        if (!filler.open(path, SQLITE_OPEN_READWRITE))
-            qFatal("%s", qPrintable(filler.errorText()));
-        filler.exec("BEGIN");
-        fill(filler);
-        if (!filler.exec("COMMIT"))
-            qFatal("%s", qPrintable(filler.errorText()));
     }
 
     // As a shop keeper moves a shop: the program's own copier, with its checks.

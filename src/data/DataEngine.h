@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/SqlError.h"
+
 #include <QList>
 #include <QSqlQuery>
 #include <QString>
@@ -22,6 +24,16 @@ public:
     virtual sqlite3* fileHandle() const { return nullptr; }
 
     virtual QSqlQuery run(const QString& sql, const QVariantList& params) = 0;
+    // Runs a statement whose failure is expected and harmless; false when it failed. Inside a
+    // transaction its failure leaves the transaction as it was.
+    virtual bool tryRun(const QString& sql, const QVariantList& params) {
+        try {
+            run(sql, params);
+            return true;
+        } catch (const SqlError&) {
+            return false;
+        }
+    }
     // A statement written in this engine's own dialect, run without translation.
     virtual void runAsWritten(const QString& sql) { run(sql, {}); }
     virtual QVariant value(const QString& sql, const QVariantList& params) = 0;

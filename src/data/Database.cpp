@@ -114,11 +114,7 @@ QList<QVariantList> Database::rows(const QString& sql, const QVariantList& param
 
 bool Database::tryRun(const QString& sql, const QVariantList& params) const {
     try {
-        DataEngine& engine = this->engine(sql);
-        if (auto* server = dynamic_cast<ServerEngine*>(&engine))
-            return server->tryRun(sql, params);
-        engine.run(sql, params);
-        return true;
+        return engine(sql).tryRun(sql, params);
     } catch (const SqlError&) {
         return false;
     }

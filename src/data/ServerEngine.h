@@ -42,8 +42,8 @@ public:
     // Once per the session's reconnect pause at most.
     bool reconnect() override;
 
-    // Runs a statement whose failure is harmless without spoiling the transaction around it.
-    bool tryRun(const QString& sql, const QVariantList& params);
+    // Under a savepoint inside a transaction: a failed statement would spoil it on a server.
+    bool tryRun(const QString& sql, const QVariantList& params) override;
 
 private:
     static constexpr size_t KeptLimit = 256;
