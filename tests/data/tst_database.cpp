@@ -4,6 +4,7 @@
 // statement of a transaction after a failed one until it is rolled back).
 #include "TestWorkstation.h"
 
+#include "data/FailureCause.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 
@@ -81,6 +82,30 @@ private Q_SLOTS:
         ws.db().run("ROLLBACK");
         WriteTransaction now(other.db());
         now.commit();
+    }
+
+    // A change on its own queues behind another counter's writer as a transaction does: a
+    // timer's tick gives up at once, as busy, instead of waiting on the rows that writer holds.
+    void aChangeOnItsOwnQueuesBehindAWriter() {
+        TestWorkstation ws;
+        ws.createShop();
+        ws.db().run("insert into customer (accno, Name) values (5, 'FIRST')");
+        TestWorkstation other("COUNTER-2");
+        other.joinShopOf(ws);
+        WriteTransaction holding(ws.db());
+        ws.db().run("update customer set Name='HELD' where accno=5");
+        other.session().setLockWaitOff(true);
+        try {
+            other.db().run("update customer set Name='OTHER' where accno=5");
+            QFAIL("a change on its own got past another counter's writer");
+        } catch (const SqlError& error) {
+            QVERIFY2(FailureCause::inUseElsewhere(error), qPrintable(error.description()));
+        }
+        other.session().setLockWaitOff(false);
+        holding.commit();
+        other.db().run("update customer set Name='OTHER' where accno=5");
+        QCOMPARE(ws.db().value("select Name from customer where accno=5").toString(),
+                 QString("OTHER"));
     }
 
     // A text bound where a number is compared finds nothing, and fails nothing.
