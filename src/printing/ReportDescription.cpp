@@ -1,0 +1,62 @@
+#include "printing/ReportDescription.h"
+
+#include "data/Database.h"
+#include "data/SqlError.h"
+#include "printing/ReportDetail.h"
+#include "printing/ReportRenderer.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+QString ReportDescription::titleFor(const ReportParameters& parameters) const {
+    return title ? title(parameters) : name;
+}
+
+ReportResult ReportDescription::read(const Database& db, const ReportParameters& parameters,
+                                     const std::atomic<bool>* stop) const {
+    const ReportStatement made = statement(parameters);
+    QSqlQuery query = db.run(made.sql, made.values);
+    ReportData data;
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        data.columns << record.fieldName(i);
+    while (query.next()) {
+        if (stop && stop->load())
+            throw SqlError(QStringLiteral("The report was stopped."), made.sql);
+        QVariantList row;
+        row.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            row << query.value(i);
+        data.rows << row;
+    }
+    return ReportResult::of(columns, std::move(data));
+}
+
+ReportLayout ReportDescription::plainLayout(const QString& name, const QString& title) {
+    ReportLayout made(name, title, ReportPage::a4());
+    const int width = made.page().contentWidth();
+    ReportSection& heading = made.section(ReportSectionId::ReportHeader);
+    heading.label(QStringLiteral("LbTitle"), title, QRect(0, 0, width, 400),
+                  ReportControl::Align::Centre, ReportFont::of(14, true));
+    heading.height = 480;
+    ReportSection& footer = made.section(ReportSectionId::PageFooter);
+    footer.label(QStringLiteral("LbDate"), QStringLiteral("%d"), QRect(0, 60, 3000, 240));
+    footer.label(QStringLiteral("LbPage"), QStringLiteral("Page %p of %P"),
+                 QRect(width - 3000, 60, 3000, 240), ReportControl::Align::Right);
+    footer.height = 360;
+    return made;
+}
+
+ReportLayout ReportDescription::layoutFor(const Database& db, const ReportParameters& parameters,
+                                          const ReportResult& rows) const {
+    ReportLayout made =
+        layout ? layout(db, parameters, rows) : plainLayout(name, titleFor(parameters));
+    ReportDetail::generate(made, rows.columns);
+    made.setData(rows.data);
+    return made;
+}
+
+ReportDocument ReportDescription::document(const Database& db, const ReportParameters& parameters,
+                                           const ReportResult& rows, const Clock& clock) const {
+    return ReportRenderer::render(layoutFor(db, parameters, rows), clock);
+}

@@ -1,0 +1,69 @@
+#include "printing/ReportDetail.h"
+
+#include "printing/ReportLayout.h"
+
+QList<QRect> ReportDetail::columnBoxes(const QList<ReportColumn>& columns, int contentWidth,
+                                       int top, int height) {
+    long long sum = 0;
+    for (const ReportColumn& column : columns)
+        sum += std::max(column.widthTwips, 1);
+    QList<QRect> boxes;
+    long long left = 0;
+    for (const ReportColumn& column : columns) {
+        const long long width = sum > 0 ? std::max(column.widthTwips, 1) * contentWidth / sum : 0;
+        boxes << QRect(static_cast<int>(left), top, static_cast<int>(width), height);
+        left += width;
+    }
+    return boxes;
+}
+
+int ReportDetail::firstTotalLeft(const QList<ReportColumn>& columns, int contentWidth) {
+    const QList<QRect> boxes = columnBoxes(columns, contentWidth);
+    for (int i = 0; i < columns.size(); ++i)
+        if (columns[i].total)
+            return boxes[i].left();
+    return contentWidth;
+}
+
+void ReportDetail::generate(ReportLayout& layout, const QList<ReportColumn>& columns) {
+    const int width = layout.page().contentWidth();
+    ReportSection& heading = layout.section(ReportSectionId::PageHeader);
+    const int headingTop = heading.height;
+    const QList<QRect> headingBoxes = columnBoxes(columns, width, headingTop + 40, 240);
+    for (int i = 0; i < columns.size(); ++i)
+        heading.label(QString("Head%1").arg(i + 1), columns[i].heading, headingBoxes[i],
+                      columns[i].align(), ReportFont::of(9, true));
+    heading.line(QStringLiteral("HeadLine"), QRect(0, headingTop + HeadingHeight - 20, width, 0));
+    heading.height = headingTop + HeadingHeight;
+
+    ReportSection& detail = layout.section(ReportSectionId::Detail);
+    detail.controls.clear();
+    detail.height = RowHeight;
+    const QList<QRect> boxes = columnBoxes(columns, width, 20, RowHeight - 40);
+    for (int i = 0; i < columns.size(); ++i) {
+        ReportControl& field = detail.field(QString("Field%1").arg(i + 1), columns[i].field,
+                                            boxes[i], columns[i].picture(), columns[i].align());
+        if (columns[i].field.isEmpty())
+            field.columnIndex = i;
+    }
+
+    bool totals = false;
+    for (const ReportColumn& column : columns)
+        totals = totals || column.total;
+    if (!totals)
+        return;
+    ReportSection& footer = layout.section(ReportSectionId::ReportFooter);
+    footer.line(QStringLiteral("TotalLine"), QRect(0, 20, width, 0));
+    const QList<QRect> totalBoxes = columnBoxes(columns, width, 60, RowHeight - 40);
+    for (int i = 0; i < columns.size(); ++i) {
+        if (!columns[i].total)
+            continue;
+        ReportControl& total =
+            footer.total(QString("Total%1").arg(i + 1), ReportControl::Function::Sum,
+                         columns[i].field, ReportControl::Scope::Report, totalBoxes[i],
+                         columns[i].picture(), columns[i].align(), ReportFont::of(9, true));
+        if (columns[i].field.isEmpty())
+            total.columnIndex = i;
+    }
+    footer.height = std::max(footer.height, TotalsHeight);
+}

@@ -1,0 +1,44 @@
+#include "printing/ReportResult.h"
+
+QVariant ReportResult::value(long long row, int column) const {
+    if (column < 0 || column >= dataColumn.size())
+        return {};
+    return data.value(static_cast<int>(row), dataColumn[column]);
+}
+
+QString ReportResult::text(long long row, int column) const {
+    return columns.value(column).text(value(row, column));
+}
+
+QString ReportResult::totalText(int column) const {
+    if (column < 0 || column >= columns.size() || !columns[column].total)
+        return {};
+    return columns[column].text(totals[column]);
+}
+
+bool ReportResult::hasTotals() const {
+    for (const ReportColumn& column : columns)
+        if (column.total)
+            return true;
+    return false;
+}
+
+ReportResult ReportResult::of(QList<ReportColumn> columns, ReportData data) {
+    ReportResult result;
+    result.columns = std::move(columns);
+    result.data = std::move(data);
+    for (int i = 0; i < result.columns.size(); ++i) {
+        const ReportColumn& column = result.columns[i];
+        int at = column.field.isEmpty() ? i : result.data.columnOf(column.field);
+        if (at >= result.data.columns.size())
+            at = -1;
+        result.dataColumn << at;
+        double sum = 0;
+        if (column.total && at >= 0)
+            for (const QVariantList& row : std::as_const(result.data.rows))
+                if (at < row.size() && !row[at].isNull())
+                    sum += row[at].toDouble();
+        result.totals << sum;
+    }
+    return result;
+}
