@@ -1,5 +1,6 @@
 #include "app/WindowCatalog.h"
 
+#include "accounts/LedgerWindow.h"
 #include "app/WindowRegistry.h"
 #include "base/Session.h"
 #include "invoicing/InvoiceSheetHost.h"
@@ -87,6 +88,17 @@ WindowRegistry WindowCatalog::all() {
             form->applyColours();
     };
     registry.add(WindowId::StockEntry, stockEntry);
+
+    WindowRegistry::Entry ledger;
+    ledger.make = [](Session& session, int) { return new LedgerWindow(session); };
+    ledger.flag = LedgerWindow::WindowFlag;
+    ledger.maximized = true;
+    ledger.lockable = true;
+    ledger.onExit = [](QWidget* window, std::function<void()> sheetToFront) {
+        if (auto* made = qobject_cast<LedgerWindow*>(window))
+            QObject::connect(made, &LedgerWindow::exitChosen, made, std::move(sheetToFront));
+    };
+    registry.add(WindowId::Ledger, ledger);
 
     return registry;
 }

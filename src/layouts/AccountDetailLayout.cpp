@@ -1,39 +1,15 @@
 #include "layouts/AccountDetailLayout.h"
 
+#include "layouts/StatementFrame.h"
+
 namespace {
 
-using Align = ReportControl::Align;
-using Id = ReportSectionId;
-
 ReportLayout statement(const QString& name, const QString& title) {
-    ReportLayout layout(name, title, ReportPage::a4());
-    const int width = layout.page().contentWidth();
-
-    ReportSection& heading = layout.section(Id::ReportHeader);
-    heading.label("LbTitle", title, QRect(0, 1060, width, 380), Align::Centre,
-                  ReportFont::of(14, true));
-    heading.label("LbComp", QString(), QRect(0, 0, width, 480), Align::Centre,
-                  ReportFont::of(16, true));
-    heading.label("LbAdd", QString(), QRect(0, 480, width, 280), Align::Centre, ReportFont::of(10));
-    heading.label("LbTel", QString(), QRect(0, 760, width, 280), Align::Centre, ReportFont::of(10));
-    const ReportFont text = ReportFont::of(10, true);
-    heading.label("LbName", QString(), QRect(0, 1520, width, 280), Align::Left, text);
-    heading.label("LbPeriod", QString(), QRect(0, 1820, width, 280), Align::Left, text);
-    heading.label("LbOpening", "Opening Bal =  0.00", QRect(width / 2, 2120, width / 2, 280),
-                  Align::Right, text);
-    heading.height = 2480;
-
-    ReportSection& footer = layout.section(Id::ReportFooter);
-    footer.line("LineClosing", QRect(0, 40, width, 0));
-    footer.label("LbClosing", "Closing Balance = 0.00", QRect(width / 2, 100, width / 2, 300),
-                 Align::Right, ReportFont::of(10, true));
-    footer.height = 480;
-
-    ReportSection& page = layout.section(Id::PageFooter);
-    page.label("LbDate", "%d", QRect(0, 60, 3000, 240), Align::Left, ReportFont::of(8));
-    page.label("LbPage", "Page %p of %P", QRect(width - 3000, 60, 3000, 240), Align::Right,
-               ReportFont::of(8));
-    page.height = 360;
+    ReportLayout layout = StatementFrame::make(name, title, 3);
+    StatementFrame::caption(layout, 0, "LbName", QString());
+    StatementFrame::caption(layout, 1, "LbPeriod", QString());
+    StatementFrame::caption(layout, 2, "LbOpening", "Opening Bal =  0.00");
+    StatementFrame::footer(layout, "LbClosing", "Closing Balance = 0.00");
     return layout;
 }
 

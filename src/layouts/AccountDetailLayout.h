@@ -9,12 +9,11 @@
 // party's), as designed: the same page but for the title and the third column's heading. Each
 // call gives a fresh layout; the window that opens one fills its captions at run time.
 //
-// The report heading ("Section4") holds, in this order, the title `LbTitle`, the three heading
-// lines `LbComp`, `LbAdd`, `LbTel` (its second, third and fourth controls, for the headings by
-// position), the name line `LbName`, the period line `LbPeriod` and the opening balance
-// `LbOpening`; the report footer ("Section5") holds the closing balance `LbClosing`. The
-// detail takes its statement's columns in order: date, detail, the invoice's or card's total,
-// credit, balance, debit.
+// On the statements' frame (`StatementFrame`: the title `LbTitle` and the heading lines by
+// position), the report heading's caption lines hold the name line `LbName`, the period line
+// `LbPeriod` and the opening balance `LbOpening`; the report footer holds the closing balance
+// `LbClosing`. The detail takes its statement's columns in order: date, detail, the invoice's
+// or card's total, credit, balance, debit.
 class AccountDetailLayout {
 public:
     static ReportLayout accDetail();
