@@ -258,17 +258,23 @@ void LedgerWindow::showPickList() {
         const QStringList& texts = list.at(row).texts;
         for (int column = 0; column < texts.size() && column < headings.size(); ++column) {
             auto* item = new QTableWidgetItem(texts[column]);
-            if (column >= 2)
+            // The amounts and stock: the last column, and an item's trade price.
+            const bool number = column + 1 == headings.size() ||
+                                (logic.book() == Ledger::Book::Item && column == 2);
+            if (number)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             picks->setItem(row, column, item);
         }
     }
     picks->resizeColumnsToContents();
-    picks->horizontalHeader()->setStretchLastSection(true);
-    const int rowHeight = picks->verticalHeader()->defaultSectionSize();
+    picks->resizeRowsToContents();
+    // The name takes what the other columns leave of the list's width.
+    picks->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    const int rowHeight = picks->rowHeight(0);
     const QPoint under = code->mapTo(this, QPoint(0, code->height()));
-    picks->setGeometry(under.x(), under.y(), std::max(width() / 2, 600),
-                       picks->horizontalHeader()->height() + rowHeight * list.visibleCount() + 4);
+    picks->setGeometry(under.x(), under.y(), std::min(width() - under.x(), 760),
+                       picks->horizontalHeader()->height() + rowHeight * list.visibleCount() +
+                           2 * picks->frameWidth());
     picks->setCurrentCell(list.cursor(), 0);
     picks->verticalScrollBar()->setValue(list.top());
     picks->show();
