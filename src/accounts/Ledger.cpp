@@ -41,7 +41,7 @@ LookupStatement lookupStatement(Ledger::Book book) {
     return {};
 }
 
-QString shownValue(const QVariant& value, bool money) {
+QString pickValue(const QVariant& value, bool money) {
     if (value.isNull())
         return money ? QStringLiteral("0.00") : QStringLiteral("0");
     return FormatPattern::apply(value.toDouble(), money ? "0.00" : "");
@@ -143,9 +143,9 @@ Ledger::Found Ledger::lookUp(const QString& typed) {
         for (int i = 0; i < row.size(); ++i) {
             const bool last = i + 1 == row.size();
             if (currentBook == Book::Item && i >= 2)
-                entry.texts << shownValue(row[i], i == 2);
+                entry.texts << pickValue(row[i], i == 2);
             else if (currentBook != Book::Item && last)
-                entry.texts << shownValue(row[i], true);
+                entry.texts << pickValue(row[i], true);
             else
                 entry.texts << row[i].toString();
         }

@@ -17,16 +17,16 @@ const QStringList CustomerCaptions = {
 const QStringList PartyCaptions = {"PERCHASE            :", "CASH PAID             :",
                                    "LOAN RECEIVED    :", "NET POSITION       :", "OPENING AMOUNT:"};
 
-QString quantityText(const QVariant& value) {
+QString figureQuantity(const QVariant& value) {
     return FormatPattern::apply(value.isNull() ? 0.0 : value.toDouble(), "0");
 }
 
-QString moneyText(const QVariant& value) {
+QString figureMoney(const QVariant& value) {
     return FormatPattern::apply(value.isNull() ? 0.0 : value.toDouble(), "0.00");
 }
 
-LedgerNetPosition panel(const QString& nameCaption, const QString& name,
-                        const QStringList& captions, const QStringList& texts) {
+LedgerNetPosition netPanel(const QString& nameCaption, const QString& name,
+                           const QStringList& captions, const QStringList& texts) {
     LedgerNetPosition made;
     made.nameCaption = nameCaption;
     made.name = name;
@@ -36,7 +36,7 @@ LedgerNetPosition panel(const QString& nameCaption, const QString& name,
 }
 
 // The day after a period's last, which bounds its rows.
-QString dayAfter(const ReportPeriod& period) {
+QString dayAfterPeriod(const ReportPeriod& period) {
     return period.to.addDays(1).toString(Qt::ISODate);
 }
 
@@ -45,11 +45,11 @@ QString dayAfter(const ReportPeriod& period) {
 LedgerNetPosition Ledger::emptyNetPosition(Book book) {
     switch (book) {
     case Book::Item:
-        return panel("Item Name", {}, ItemCaptions, {});
+        return netPanel("Item Name", {}, ItemCaptions, {});
     case Book::Customer:
-        return panel("Customer Name", {}, CustomerCaptions, {});
+        return netPanel("Customer Name", {}, CustomerCaptions, {});
     case Book::Party:
-        return panel("Party Name", {}, PartyCaptions, {});
+        return netPanel("Party Name", {}, PartyCaptions, {});
     }
     return {};
 }
@@ -91,21 +91,21 @@ LedgerNetPosition Ledger::itemNetPosition(const Database& db) const {
     const QVariantList stock =
         db.firstRow("select Stock, opstock from stock where Itemcode = ?", {code})
             .value_or(QVariantList{});
-    return panel("Item Name", accepted->name, ItemCaptions,
-                 {quantityText(purchased), quantityText(sold), quantityText(returned),
-                  quantityText(sentBack), quantityText(stock.value(0)),
-                  quantityText(stock.value(1))});
+    return netPanel("Item Name", accepted->name, ItemCaptions,
+                    {figureQuantity(purchased), figureQuantity(sold), figureQuantity(returned),
+                     figureQuantity(sentBack), figureQuantity(stock.value(0)),
+                     figureQuantity(stock.value(1))});
 }
 
 // The period's sales and cash, and the account's day row up to the period's last day. Each
 // invoice's own discount comes off that invoice's total once.
 LedgerNetPosition Ledger::customerNetPosition(const Database& db) const {
     const QVariant accno = accepted->code;
-    const QVariantList period = {accno, currentPeriod.fromText(), dayAfter(currentPeriod)};
+    const QVariantList period = {accno, currentPeriod.fromText(), dayAfterPeriod(currentPeriod)};
     const QVariantList day = db.firstRow("select Loan, Return, Net, Op from custNet "
                                          "where Accno = ? and Dat < ? "
                                          "order by Dat desc, rowid desc limit 1",
-                                         {accno, dayAfter(currentPeriod)})
+                                         {accno, dayAfterPeriod(currentPeriod)})
                                  .value_or(QVariantList{});
     const QVariant sale =
         db.value("select sum(Total) from (select sum((1 - ifnull(invoice.Disc, 0) / 100.0) * "
@@ -116,16 +116,16 @@ LedgerNetPosition Ledger::customerNetPosition(const Database& db) const {
                  period);
     const QVariant cash =
         db.value("select sum(Amount) from Cash where Accno = ? and dat >= ? and dat < ?", period);
-    return panel("Customer Name", accepted->name, CustomerCaptions,
-                 {moneyText(day.value(0)), moneyText(sale), moneyText(day.value(1)),
-                  moneyText(cash), moneyText(day.value(2)), moneyText(day.value(3))});
+    return netPanel("Customer Name", accepted->name, CustomerCaptions,
+                    {figureMoney(day.value(0)), figureMoney(sale), figureMoney(day.value(1)),
+                     figureMoney(cash), figureMoney(day.value(2)), figureMoney(day.value(3))});
 }
 
 // The period's purchases, cash paid and loans received, and the account's day row up to the
 // period's last day.
 LedgerNetPosition Ledger::partyNetPosition(const Database& db) const {
     const QVariant accno = accepted->code;
-    const QVariantList period = {accno, currentPeriod.fromText(), dayAfter(currentPeriod)};
+    const QVariantList period = {accno, currentPeriod.fromText(), dayAfterPeriod(currentPeriod)};
     const QVariant purchased =
         db.value("select sum(Total) from StCard where Party = ? and dat >= ? and dat < ?", period);
     const QVariant paid = db.value(
@@ -134,9 +134,9 @@ LedgerNetPosition Ledger::partyNetPosition(const Database& db) const {
         "select sum(Amount) from PartyLoan where Accno = ? and dat >= ? and dat < ?", period);
     const QVariantList day = db.firstRow("select Amount, Op from PartyNet where Accno = ? and "
                                          "dat < ? order by dat desc, rowid desc limit 1",
-                                         {accno, dayAfter(currentPeriod)})
+                                         {accno, dayAfterPeriod(currentPeriod)})
                                  .value_or(QVariantList{});
-    return panel("Party Name", accepted->name, PartyCaptions,
-                 {moneyText(purchased), moneyText(paid), moneyText(received),
-                  moneyText(day.value(0)), moneyText(day.value(1))});
+    return netPanel("Party Name", accepted->name, PartyCaptions,
+                    {figureMoney(purchased), figureMoney(paid), figureMoney(received),
+                     figureMoney(day.value(0)), figureMoney(day.value(1))});
 }

@@ -11,12 +11,12 @@ using Column = ReportColumn;
 
 // A period binds as its first day and the day after its last, so that rows of the last day
 // count whatever time they carry.
-QVariantList periodValues(const ReportPeriod& period) {
+QVariantList ledgerPeriodValues(const ReportPeriod& period) {
     return {period.fromText(), period.to.addDays(1).toString(Qt::ISODate)};
 }
 
 ReportStatement codeAndPeriod(const QString& sql, const ReportParameters& parameters) {
-    return {sql, QVariantList{parameters.code} + periodValues(parameters.period)};
+    return {sql, QVariantList{parameters.code} + ledgerPeriodValues(parameters.period)};
 }
 
 struct PageReport {
@@ -117,11 +117,11 @@ PageReport pageReport(Ledger::Page page) {
     return {};
 }
 
-QString dayText(const QDate& day) {
+QString statementDay(const QDate& day) {
     return FormatPattern::apply(day, "dd - mmm - yyyy");
 }
 
-QString money(double value) {
+QString statementMoney(double value) {
     return FormatPattern::apply(value, "0.00");
 }
 
@@ -182,20 +182,21 @@ ReportDescription Ledger::partyDetail() {
         ReportBinding::setReportHeadingsByPosition(layout, db);
         layout.setCaption(Id::ReportHeader, "LbName", "Party Name : " + parameters.codeName);
         layout.setCaption(Id::ReportHeader, "LbPeriod",
-                          "From Date : " + dayText(parameters.period.from) +
-                              "       To  : " + dayText(parameters.period.to));
+                          "From Date : " + statementDay(parameters.period.from) +
+                              "       To  : " + statementDay(parameters.period.to));
         const std::optional<double> before =
             partyOpeningBalance(db, parameters.code, parameters.period.from);
         const double opening = before.value_or(0);
         layout.setCaption(Id::ReportHeader, "LbOpening",
-                          before ? "OPENING DEBIT : " + money(opening)
+                          before ? "OPENING DEBIT : " + statementMoney(opening)
                                  : QString("OPENING DEBIT :  0.00"));
         // Without entries from the first day on, the account closes where it opened.
         const double closing =
             rows.rowCount() > 0
                 ? rows.value(rows.rowCount() - 1, AccountDetailLayout::BalanceColumn).toDouble()
                 : opening;
-        layout.setCaption(Id::ReportFooter, "LbClosing", "Closing Balance  :  " + money(closing));
+        layout.setCaption(Id::ReportFooter, "LbClosing",
+                          "Closing Balance  :  " + statementMoney(closing));
         return layout;
     };
     return description;

@@ -27,11 +27,11 @@ constexpr int GridView = 0;
 constexpr int PanelView = 1;
 constexpr int PanelFigures = 6;
 
-bool isEnter(int key) {
+bool isEnterKey(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-QDateEdit* datePicker(QWidget* parent, const QDate& date) {
+QDateEdit* ledgerDatePicker(QWidget* parent, const QDate& date) {
     auto* picker = new QDateEdit(date, parent);
     picker->setDisplayFormat("dd-MM-yyyy");
     picker->setCalendarPopup(true);
@@ -62,9 +62,9 @@ void LedgerWindow::build() {
     nameLine = new QLabel(basic);
     nameLine->setObjectName("name");
     nameLine->setMinimumWidth(300);
-    from = datePicker(basic, logic.period().from);
+    from = ledgerDatePicker(basic, logic.period().from);
     from->setObjectName("from");
-    to = datePicker(basic, logic.period().to);
+    to = ledgerDatePicker(basic, logic.period().to);
     to->setObjectName("to");
     findButton = new QPushButton("&Find", basic);
     findButton->setObjectName("find");
@@ -175,11 +175,11 @@ bool LedgerWindow::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (watched == code)
         return codeKey(key) || QWidget::eventFilter(watched, event);
-    if (watched == from && isEnter(key)) {
+    if (watched == from && isEnterKey(key)) {
         to->setFocus();
         return true;
     }
-    if (watched == to && isEnter(key)) {
+    if (watched == to && isEnterKey(key)) {
         if (logic.findEnabled())
             findButton->setFocus();
         else
@@ -216,7 +216,7 @@ bool LedgerWindow::codeKey(int key) {
             break;
         }
     }
-    if (isEnter(key)) {
+    if (isEnterKey(key)) {
         lookUp();
         return true;
     }
