@@ -5,6 +5,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/FailureCause.h"
 #include "data/LikePattern.h"
 #include "data/SqlError.h"
 
@@ -135,8 +136,17 @@ Ledger::Found Ledger::lookUp(const QString& typed) {
     }
     QList<LedgerEntry> found;
     const Database db(session);
-    for (const QVariantList& row :
-         db.rows(statement.sql, {LikePattern::startingWith(text), code})) {
+    QList<QVariantList> rows;
+    try {
+        rows = db.rows(statement.sql, {LikePattern::startingWith(text), code});
+    } catch (const SqlError& error) {
+        accepted.reset();
+        session.prompter().inform(QString("\"%1\" could not be looked up: %2 (%3).")
+                                      .arg(text, FailureCause::of(error), db.where()),
+                                  "Ledger", Prompter::Icon::Warning);
+        return Found::Nothing;
+    }
+    for (const QVariantList& row : std::as_const(rows)) {
         LedgerEntry entry;
         entry.code = row.value(0);
         entry.name = row.value(1).toString();

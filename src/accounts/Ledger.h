@@ -59,7 +59,8 @@ public:
 
     // Enter in the code field: looks the typed text up in the book's table, by the start of
     // a name or by the code. One entry is accepted; several open the pick list; none clears
-    // the name and disables "&Find". An empty text looks nothing up and returns Nothing.
+    // the name and disables "&Find". An empty text looks nothing up and returns Nothing; a
+    // look-up the data file refuses says why and finds nothing.
     Found lookUp(const QString& typed);
     const PickList<LedgerEntry>& pickList() const { return picks; }
     // The heading line of the pick list for the current book.

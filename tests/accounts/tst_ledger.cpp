@@ -308,6 +308,17 @@ void LedgerTest::failedReads() {
     QCOMPARE(ws.prompter().last().title, "Wait");
     QVERIFY(!ledger.netPosition());
     QCOMPARE(ws.prompter().count(), 2);
+
+    // A look-up the file refuses says why, naming the file.
+    ws.db().run("drop table topay");
+    ledger.setBook(Book::Party);
+    QCOMPARE(ledger.lookUp("3"), Ledger::Found::Nothing);
+    QVERIFY(!ledger.findEnabled());
+    QCOMPARE(ws.prompter().count(), 3);
+    QVERIFY2(ws.prompter().last().text.startsWith("\"3\" could not be looked up: "),
+             qPrintable(ws.prompter().last().text));
+    QVERIFY(ws.prompter().last().text.contains(ws.db().where()));
+    QCOMPARE(ws.prompter().last().title, "Ledger");
 }
 
 void LedgerTest::netPosition_data() {
