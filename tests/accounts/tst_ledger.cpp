@@ -4,7 +4,14 @@
 #include "TestWorkstation.h"
 
 #include "accounts/Ledger.h"
+#include "base/Rounding.h"
+#include "invoicing/InvoiceDraft.h"
+#include "invoicing/InvoiceNumbers.h"
+#include "invoicing/InvoicePosting.h"
+#include "invoicing/PaymentChoice.h"
 #include "layouts/AccountDetailLayout.h"
+
+#include <span>
 
 #include <QTest>
 
@@ -59,6 +66,7 @@ private Q_SLOTS:
     void pageRows_data();
     void pageRows();
     void failedReads();
+    void aSavedInvoiceReadsAsItWasBilled();
     void netPosition_data();
     void netPosition();
     void netPositionBeforeACodeIsZero();
@@ -319,6 +327,48 @@ void LedgerTest::failedReads() {
              qPrintable(ws.prompter().last().text));
     QVERIFY(ws.prompter().last().text.contains(ws.db().where()));
     QCOMPARE(ws.prompter().last().title, "Ledger");
+}
+
+// The ledger works an invoice's total out from its stored lines: it agrees with what the
+// invoice posting billed, line discounts, tax and the over-all discount included.
+void LedgerTest::aSavedInvoiceReadsAsItWasBilled() {
+    TestWorkstation ws;
+    LedgerShop::open(ws);
+    InvoiceDraft draft;
+    draft.number = InvoiceNumbers(ws.session()).reserve();
+    draft.date = LedgerShop::Today;
+    draft.account = 6;
+    draft.customerName = "AHMAD";
+    draft.discount.mode = OverallDiscount::Mode::Rupees;
+    draft.discount.amountText = "7.25";
+    const QList<std::tuple<QString, int, double, double, double>> lines = {
+        {"A1", 3, 10.0, 5.0, 0.75}, {"B1", 7, 20.0, 12.5, 1.2}};
+    for (const auto& [code, quantity, price, discount, tax] : lines) {
+        SheetLine line;
+        line.code = code;
+        line.name = code;
+        line.quantity = quantity;
+        line.price = price;
+        line.discount = discount;
+        line.tax = tax;
+        line.net = SheetLine::netOf(price, quantity, discount, tax);
+        line.unitCost = 5;
+        line.profit = SheetLine::profitOf(line.net, quantity, tax, line.unitCost);
+        draft.lines << line;
+    }
+    draft.figures = InvoiceTotals::compute(
+        std::span<SheetLine>(draft.lines.data(), size_t(draft.lines.size())), draft.discount);
+    const InvoiceSaved saved = InvoicePosting(ws.session()).save(draft, PaymentChoice::onCredit());
+    QVERIFY2(saved.saved, qPrintable(saved.failure));
+
+    Ledger ledger(ws.session());
+    choose(ledger, Book::Customer, "6");
+    const std::optional<ReportResult> read = ledger.read(Page::CustomerSale);
+    QVERIFY(read);
+    QCOMPARE(read->rowCount(), 1);
+    QCOMPARE(read->text(0, 3), Rounding::formatted(draft.figures.netAmount, 2));
+    QCOMPARE(ledger.netPosition()->text("TOTAL SALE          :"),
+             Rounding::formatted(draft.figures.netAmount, 2));
 }
 
 void LedgerTest::netPosition_data() {
