@@ -66,6 +66,21 @@ private Q_SLOTS:
         QVERIFY(entry->lockable);
     }
 
+    // Entry 8 of the picture menu opens the ledger in place of the menu, its lock off.
+    void pictureEntryEightOpensIt() {
+        TestWorkstation ws;
+        LedgerShop::open(ws);
+        const auto main = openShopScreen(ws);
+        QVERIFY(main->passwordWindow());
+        QTest::keyClick(focused(), Qt::Key_8);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* window = main->findChild<LedgerWindow*>();
+        QVERIFY(window);
+        QCOMPARE(main->workspace()->activeSubWindow()->widget(), window);
+        QVERIFY(!main->passwordWindow());
+        QTRY_COMPARE(focused(), box(*window, "code"));
+    }
+
     void findsAnItemAndACustomerWithKeys() {
         TestWorkstation ws;
         LedgerShop::open(ws);
