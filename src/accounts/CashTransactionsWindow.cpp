@@ -59,6 +59,7 @@ CashTransactionsWindow::CashTransactionsWindow(Session& session, QWidget* parent
     fromBox->setDate(today.addDays(-7));
     toBox->setDate(today);
     durations->button(Today)->setChecked(true);
+    durations->button(Today)->setFocus();
     durationChosen();
 }
 
@@ -160,6 +161,7 @@ QWidget* CashTransactionsWindow::buildDetails() {
     balances->addWidget(todayClosing, 1, 1);
     auto* correctionLabel = new QLabel("Correct Todays Opening Balance :", page);
     correction = new QLineEdit("0", page);
+    correction->setObjectName("correction");
     correction->setMaximumWidth(160);
     correctionLabel->setBuddy(correction);
     KeyFilterEdit::install(correction, KeyFilters::amountChars);
