@@ -8,28 +8,22 @@
 #include "data/FailureCause.h"
 #include "data/SqlError.h"
 #include "widgets/KeyFilterEdit.h"
+#include "widgets/PeriodChooser.h"
 #include "widgets/ReportGrid.h"
 #include "widgets/ReportRead.h"
 #include "widgets/ReportWindow.h"
+#include "widgets/WindowFrame.h"
 
-#include <QButtonGroup>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
-constexpr int Today = 0;
-constexpr int ThisMonth = 1;
-constexpr int DateWise = 2;
-
 QString money(double value) {
     return FormatPattern::apply(value, "0.00");
 }
@@ -45,21 +39,17 @@ CashTransactionsWindow::CashTransactionsWindow(Session& session, QWidget* parent
     column->addWidget(tabs, 1);
     auto* closeRow = new QHBoxLayout;
     auto* closeButton = new QPushButton("Close", this);
-    connect(closeButton, &QPushButton::clicked, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    connect(closeButton, &QPushButton::clicked, this, [this] { WindowFrame::close(this); });
     closeRow->addStretch(1);
     closeRow->addWidget(closeButton);
     column->addLayout(closeRow);
 
     const QDate today = session.clock().today();
-    fromBox->setDate(today.addDays(-7));
-    toBox->setDate(today);
-    durations->button(Today)->setChecked(true);
-    durationChosen();
+    duration->setToday(today);
+    duration->setPeriod(ReportPeriod::today(today));
+    duration->setDates(today.addDays(-7), today);
+    duration->firstBox()->setFocus();
+    computeView();
 }
 
 CashTransactionsWindow::~CashTransactionsWindow() = default;
@@ -68,32 +58,13 @@ QWidget* CashTransactionsWindow::buildSummary() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
 
-    auto* duration = new QGroupBox("Duration", page);
-    auto* durationRow = new QHBoxLayout(duration);
-    durations = new QButtonGroup(this);
-    const QStringList captions{"&Today", "This &Month", "Date &wise"};
-    for (int i = 0; i < captions.size(); ++i) {
-        auto* button = new QRadioButton(captions[i], duration);
-        durations->addButton(button, i);
-        durationRow->addWidget(button);
-    }
-    fromLabel = new QLabel("From", duration);
-    fromBox = new QDateEdit(duration);
-    toLabel = new QLabel("To", duration);
-    toBox = new QDateEdit(duration);
-    for (QDateEdit* box : {fromBox, toBox}) {
-        box->setDisplayFormat("dd - MMM - yyyy");
-        box->setCalendarPopup(true);
-        connect(box, &QDateEdit::dateChanged, this, [this] { computeView(); });
-    }
-    durationRow->addSpacing(20);
-    durationRow->addWidget(fromLabel);
-    durationRow->addWidget(fromBox);
-    durationRow->addWidget(toLabel);
-    durationRow->addWidget(toBox);
-    durationRow->addStretch(1);
-    connect(durations, &QButtonGroup::idClicked, this, [this] { durationChosen(); });
-    column->addWidget(duration);
+    auto* frame = new QGroupBox("Duration", page);
+    auto* frameRow = new QHBoxLayout(frame);
+    duration = new PeriodChooser(PeriodChooser::Choices::TodayMonthOrDates, frame);
+    frameRow->addWidget(duration);
+    frameRow->addStretch(1);
+    connect(duration, &PeriodChooser::changed, this, [this] { computeView(); });
+    column->addWidget(frame);
 
     auto* lines = new QGroupBox(page);
     auto* grid = new QGridLayout(lines);
@@ -160,6 +131,7 @@ QWidget* CashTransactionsWindow::buildDetails() {
     balances->addWidget(todayClosing, 1, 1);
     auto* correctionLabel = new QLabel("Correct Todays Opening Balance :", page);
     correction = new QLineEdit("0", page);
+    correction->setObjectName("correction");
     correction->setMaximumWidth(160);
     correctionLabel->setBuddy(correction);
     KeyFilterEdit::install(correction, KeyFilters::amountChars);
@@ -175,27 +147,11 @@ QWidget* CashTransactionsWindow::buildDetails() {
 }
 
 ReportPeriod CashTransactionsWindow::period() const {
-    const QDate today = session.clock().today();
-    switch (durations->checkedId()) {
-    case ThisMonth:
-        return ReportPeriod::thisMonth(today);
-    case DateWise:
-        return ReportPeriod::range(fromBox->date(), toBox->date());
-    default:
-        return ReportPeriod::today(today);
-    }
-}
-
-void CashTransactionsWindow::durationChosen() {
-    const bool dateWise = durations->checkedId() == DateWise;
-    for (QWidget* widget : {static_cast<QWidget*>(fromLabel), static_cast<QWidget*>(fromBox),
-                            static_cast<QWidget*>(toLabel), static_cast<QWidget*>(toBox)})
-        widget->setVisible(dateWise);
-    computeView();
+    return duration->period();
 }
 
 void CashTransactionsWindow::computeView() {
-    if (!durations || durations->checkedId() < 0)
+    if (!duration)
         return;
     const ReportPeriod shown = period();
     try {

@@ -6,8 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class QButtonGroup;
-class QDateEdit;
+class PeriodChooser;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -41,17 +40,12 @@ public:
 private:
     QWidget* buildSummary();
     QWidget* buildDetails();
-    void durationChosen();
     void showFigures(const CashSummary& figures);
 
     Session& session;
     CashTransactions cash;
     QTabWidget* tabs = nullptr;
-    QButtonGroup* durations = nullptr;
-    QDateEdit* fromBox = nullptr;
-    QDateEdit* toBox = nullptr;
-    QLabel* fromLabel = nullptr;
-    QLabel* toLabel = nullptr;
+    PeriodChooser* duration = nullptr;
     QHash<QString, QLabel*> figures;
     QLabel* todayOpening = nullptr;
     QLabel* todayClosing = nullptr;

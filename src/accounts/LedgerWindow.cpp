@@ -3,6 +3,7 @@
 #include "base/Session.h"
 #include "widgets/ReportGrid.h"
 #include "widgets/ReportWindow.h"
+#include "widgets/WindowFrame.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -12,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -375,11 +375,7 @@ void LedgerWindow::showDetails() {
 }
 
 void LedgerWindow::exit() {
-    // Inside the main window's workspace the frame around it is what closes.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    WindowFrame::close(this);
     Q_EMIT exitChosen();
 }
 

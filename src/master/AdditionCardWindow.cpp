@@ -2,9 +2,9 @@
 
 #include "master/CodeListPage.h"
 #include "master/CustomerPage.h"
+#include "widgets/WindowFrame.h"
 
 #include <QHBoxLayout>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -58,9 +58,5 @@ AdditionCardWindow::AdditionCardWindow(Session& session, QWidget* parent) : QWid
 }
 
 void AdditionCardWindow::closeWindow() {
-    // Inside the main window's workspace the frame around it is what closes.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    WindowFrame::close(this);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Session.h"
 #include "master/CompanyInformation.h"
+#include "widgets/WindowFrame.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -9,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -140,11 +140,7 @@ void CompanyInformationWindow::limitEndNote() {
 }
 
 void CompanyInformationWindow::closeWindow() {
-    // Inside the main window's workspace the frame around it is what closes.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    WindowFrame::close(this);
 }
 
 void CompanyInformationWindow::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include "widgets/GridFiller.h"
 #include "widgets/KeyFilterEdit.h"
 #include "widgets/PagedGrid.h"
+#include "widgets/WindowFrame.h"
 
 #include <QAbstractItemView>
 #include <QGridLayout>
@@ -13,7 +14,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -235,11 +235,7 @@ void FormulaListWindow::remove() {
 }
 
 void FormulaListWindow::closeWindow() {
-    // Inside the main window's workspace the frame around it is what closes.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    WindowFrame::close(this);
 }
 
 bool FormulaListWindow::eventFilter(QObject* watched, QEvent* event) {

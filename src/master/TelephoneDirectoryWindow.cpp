@@ -2,6 +2,7 @@
 
 #include "data/GridContent.h"
 #include "widgets/GridFiller.h"
+#include "widgets/WindowFrame.h"
 
 #include <QAbstractItemView>
 #include <QGridLayout>
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -227,11 +227,7 @@ void TelephoneDirectoryWindow::tabChanged(int index) {
 }
 
 void TelephoneDirectoryWindow::closeWindow() {
-    // Inside the main window's workspace the frame around it is what closes.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        frame->close();
-    else
-        close();
+    WindowFrame::close(this);
 }
 
 bool TelephoneDirectoryWindow::eventFilter(QObject* watched, QEvent* event) {

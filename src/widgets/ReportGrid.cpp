@@ -5,7 +5,8 @@
 
 #include <QHeaderView>
 
-ReportGrid::ReportGrid(QWidget* parent) : QTableView(parent), rowsModel(new ReportTableModel(this)) {
+ReportGrid::ReportGrid(QWidget* parent)
+    : QTableView(parent), rowsModel(new ReportTableModel(this)) {
     setModel(rowsModel);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);

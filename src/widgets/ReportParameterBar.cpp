@@ -2,27 +2,12 @@
 
 #include "data/Database.h"
 #include "data/SqlError.h"
+#include "widgets/PeriodChooser.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QCompleter>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QRadioButton>
-
-namespace {
-constexpr int TodayChoice = 0;
-constexpr int MonthChoice = 1;
-constexpr int RangeChoice = 2;
-
-QDateEdit* dateBox(QWidget* parent) {
-    auto* box = new QDateEdit(parent);
-    box->setDisplayFormat(QStringLiteral("dd - MMM - yyyy"));
-    box->setCalendarPopup(true);
-    return box;
-}
-} // namespace
 
 ReportParameterBar::ReportParameterBar(const QList<ReportAsk>& asks, const Database& db,
                                        QWidget* parent)
@@ -49,29 +34,16 @@ ReportParameterBar::ReportParameterBar(const QList<ReportAsk>& asks, const Datab
 }
 
 void ReportParameterBar::addPeriod(bool withChoices) {
-    auto* row = static_cast<QHBoxLayout*>(layout());
-    if (withChoices) {
-        periods = new QButtonGroup(this);
-        const QStringList captions{"&Today", "This &Month", "Date &wise"};
-        for (int i = 0; i < captions.size(); ++i) {
-            auto* button = new QRadioButton(captions[i], this);
-            periods->addButton(button, i);
-            row->addWidget(button);
-        }
-        connect(periods, &QButtonGroup::idClicked, this, [this] { periodChosen(); });
-    }
-    fromLabel = new QLabel(QStringLiteral("From"), this);
-    fromBox = dateBox(this);
-    toLabel = new QLabel(QStringLiteral("To"), this);
-    toBox = dateBox(this);
-    fromLabel->setBuddy(fromBox);
-    toLabel->setBuddy(toBox);
-    row->addWidget(fromLabel);
-    row->addWidget(fromBox);
-    row->addWidget(toLabel);
-    row->addWidget(toBox);
-    connect(fromBox, &QDateEdit::dateChanged, this, [this] { notify(); });
-    connect(toBox, &QDateEdit::dateChanged, this, [this] { notify(); });
+    periods = new PeriodChooser(withChoices ? PeriodChooser::Choices::TodayMonthOrDates
+                                            : PeriodChooser::Choices::DatesOnly,
+                                this);
+    static_cast<QHBoxLayout*>(layout())->addWidget(periods);
+    connect(periods, &PeriodChooser::changed, this, [this] { notify(); });
+}
+
+void ReportParameterBar::setToday(const QDate& today) {
+    if (periods)
+        periods->setToday(today);
 }
 
 void ReportParameterBar::addChoice(const ReportAsk& ask) {
@@ -107,14 +79,6 @@ void ReportParameterBar::addPick(const ReportAsk& ask, const Database& db) {
     connect(pickBox, &QComboBox::activated, this, [this] { notify(); });
 }
 
-void ReportParameterBar::periodChosen() {
-    const bool range = periods->checkedId() == RangeChoice;
-    for (QWidget* widget : {static_cast<QWidget*>(fromLabel), static_cast<QWidget*>(fromBox),
-                            static_cast<QWidget*>(toLabel), static_cast<QWidget*>(toBox)})
-        widget->setVisible(range);
-    notify();
-}
-
 void ReportParameterBar::notify() {
     if (!filling)
         Q_EMIT changed();
@@ -122,15 +86,8 @@ void ReportParameterBar::notify() {
 
 ReportParameters ReportParameterBar::values() const {
     ReportParameters values = given;
-    if (fromBox) {
-        const int chosen = periods ? periods->checkedId() : RangeChoice;
-        if (chosen == TodayChoice)
-            values.period = ReportPeriod::today(day);
-        else if (chosen == MonthChoice)
-            values.period = ReportPeriod::thisMonth(day);
-        else
-            values.period = ReportPeriod::range(fromBox->date(), toBox->date());
-    }
+    if (periods)
+        values.period = periods->period();
     if (choiceBox)
         values.choice = choiceBox->currentIndex();
     if (pickBox && pickBox->currentIndex() >= 0) {
@@ -143,21 +100,8 @@ ReportParameters ReportParameterBar::values() const {
 void ReportParameterBar::setValues(const ReportParameters& parameters) {
     filling = true;
     given = parameters;
-    if (fromBox) {
-        fromBox->setDate(parameters.period.from);
-        toBox->setDate(parameters.period.to);
-    }
-    if (periods) {
-        const int chosen = parameters.period.kind == ReportPeriod::Kind::Today       ? TodayChoice
-                           : parameters.period.kind == ReportPeriod::Kind::ThisMonth ? MonthChoice
-                                                                                     : RangeChoice;
-        periods->button(chosen)->setChecked(true);
-        const bool range = chosen == RangeChoice;
-        fromLabel->setVisible(range);
-        fromBox->setVisible(range);
-        toLabel->setVisible(range);
-        toBox->setVisible(range);
-    }
+    if (periods)
+        periods->setPeriod(parameters.period);
     if (choiceBox)
         choiceBox->setCurrentIndex(parameters.choice);
     if (pickBox) {

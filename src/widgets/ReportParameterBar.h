@@ -6,10 +6,8 @@
 #include <QWidget>
 
 class Database;
-class QButtonGroup;
+class PeriodChooser;
 class QComboBox;
-class QDateEdit;
-class QLabel;
 
 // The bar over a report's grid that asks what its description asks for: the period (today,
 // this month or From..To), a choice among the report's kinds, an entry of a list (a bank, a
@@ -24,7 +22,7 @@ public:
     ReportParameters values() const;
     void setValues(const ReportParameters& parameters);
     // The day "&Today" and "This &Month" count from.
-    void setToday(const QDate& today) { day = today; }
+    void setToday(const QDate& today);
 
 Q_SIGNALS:
     void changed();
@@ -33,16 +31,10 @@ private:
     void addPeriod(bool withChoices);
     void addChoice(const ReportAsk& ask);
     void addPick(const ReportAsk& ask, const Database& db);
-    void periodChosen();
     void notify();
 
-    QDate day = QDate::currentDate();
     ReportParameters given;
-    QButtonGroup* periods = nullptr;
-    QDateEdit* fromBox = nullptr;
-    QDateEdit* toBox = nullptr;
-    QLabel* fromLabel = nullptr;
-    QLabel* toLabel = nullptr;
+    PeriodChooser* periods = nullptr;
     QComboBox* choiceBox = nullptr;
     QComboBox* pickBox = nullptr;
     bool filling = false;

@@ -13,6 +13,7 @@
 #include "widgets/ReportParameterBar.h"
 #include "widgets/ReportRead.h"
 #include "widgets/ScreenReportOutput.h"
+#include "widgets/WindowFrame.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -27,12 +28,6 @@
 namespace {
 const QString ExportTitle = QStringLiteral("Export");
 
-QMdiArea* workAreaOf(QWidget* widget) {
-    for (QWidget* at = widget; at; at = at->parentWidget())
-        if (auto* area = qobject_cast<QMdiArea*>(at))
-            return area;
-    return nullptr;
-}
 } // namespace
 
 ReportWindow::ReportWindow(Session& session, ReportDescription description,
@@ -97,12 +92,7 @@ void ReportWindow::buildButtons() {
         if (!path.isEmpty())
             exportCsv(path);
     });
-    connect(closeButton, &QPushButton::clicked, this, [this] {
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            sub->close();
-        else
-            close();
-    });
+    connect(closeButton, &QPushButton::clicked, this, [this] { WindowFrame::close(this); });
     buttons->addStretch(1);
     for (QPushButton* button : {previewButton, printButton, pdfButton, csvButton, closeButton})
         buttons->addWidget(button);
@@ -111,7 +101,7 @@ void ReportWindow::buildButtons() {
 
 ReportWindow* ReportWindow::open(QWidget* from, Session& session, ReportDescription description,
                                  ReportParameters parameters) {
-    QMdiArea* area = workAreaOf(from);
+    QMdiArea* area = WindowFrame::workAreaOf(from);
     auto* window =
         new ReportWindow(session, std::move(description), parameters, area ? nullptr : from);
     if (area) {
