@@ -97,6 +97,8 @@ BankStatementWindow::BankStatementWindow(Session& session, QWidget* parent)
     statement.refresh();
     showAll();
     setFocusProxy(depositPage->details);
+    // Not shown yet: the box becomes the one the window gives the focus to when it is.
+    depositPage->details->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* BankStatementWindow::makeBankFrame() {
