@@ -1,6 +1,7 @@
 #include "app/WindowCatalog.h"
 
 #include "accounts/BankStatementWindow.h"
+#include "accounts/CashTransactionsWindow.h"
 #include "app/WindowRegistry.h"
 #include "base/Session.h"
 #include "invoicing/InvoiceSheetHost.h"
@@ -35,6 +36,13 @@ WindowRegistry WindowCatalog::all() {
     companyInformation.maximized = true;
     companyInformation.lockable = true;
     registry.add(WindowId::CompanyInformation, companyInformation);
+
+    WindowRegistry::Entry cashTransactions;
+    cashTransactions.make = [](Session& session, int) {
+        return new CashTransactionsWindow(session);
+    };
+    cashTransactions.maximized = true;
+    registry.add(WindowId::CashTransactions, cashTransactions);
 
     WindowRegistry::Entry formulaList;
     formulaList.make = [](Session& session, int) { return new FormulaListWindow(session); };

@@ -10,6 +10,7 @@ namespace {
 long long largestHundredths(NumberRule::Kind kind) {
     switch (kind) {
     case NumberRule::Kind::Money:
+    case NumberRule::Kind::SignedMoney:
         return NumberRule::LargestMoneyCents;
     case NumberRule::Kind::Quantity:
         return NumberRule::LargestQuantity * 100;
@@ -32,7 +33,7 @@ bool NumberRule::accepts(const QString& typed) const {
         return true;
     qsizetype i = 0;
     if (text[0] == '-') {
-        if (kind != Kind::SignedPercent)
+        if (kind != Kind::SignedPercent && kind != Kind::SignedMoney)
             return false;
         ++i;
     }
@@ -80,6 +81,9 @@ QString NumberRule::refusal(const QString& typed) const {
     switch (kind) {
     case Kind::Money:
         rule = "an amount from 0 to 99999999.99, with at most 2 decimals";
+        break;
+    case Kind::SignedMoney:
+        rule = "an amount from -99999999.99 to 99999999.99, with at most 2 decimals";
         break;
     case Kind::Quantity:
         rule = "a whole number from 0 to " + QString::number(LargestQuantity);

@@ -11,6 +11,7 @@ class NumberRule {
 public:
     enum class Kind {
         Money,         // 0 to 99999999.99, at most 2 decimals
+        SignedMoney,   // -99999999.99 to 99999999.99 (a correction may lower a balance)
         Quantity,      // whole, 0 to 999999
         Percent,       // 0 to 100, at most 2 decimals
         SignedPercent, // -100 to 100, at most 2 decimals (a stock card's discount may add)

@@ -52,7 +52,7 @@ ReportLayout ReportDescription::layoutFor(const Database& db, const ReportParame
     ReportLayout made =
         layout ? layout(db, parameters, rows) : plainLayout(name, titleFor(parameters));
     ReportDetail::generate(made, rows.columns);
-    made.setData(rows.data);
+    made.setData(rows.shownData());
     return made;
 }
 

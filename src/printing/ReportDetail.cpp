@@ -43,8 +43,7 @@ void ReportDetail::generate(ReportLayout& layout, const QList<ReportColumn>& col
     for (int i = 0; i < columns.size(); ++i) {
         ReportControl& field = detail.field(QString("Field%1").arg(i + 1), columns[i].field,
                                             boxes[i], columns[i].picture(), columns[i].align());
-        if (columns[i].field.isEmpty())
-            field.columnIndex = i;
+        field.columnIndex = i;
     }
 
     bool totals = false;
@@ -62,8 +61,7 @@ void ReportDetail::generate(ReportLayout& layout, const QList<ReportColumn>& col
             footer.total(QString("Total%1").arg(i + 1), ReportControl::Function::Sum,
                          columns[i].field, ReportControl::Scope::Report, totalBoxes[i],
                          columns[i].picture(), columns[i].align(), ReportFont::of(9, true));
-        if (columns[i].field.isEmpty())
-            total.columnIndex = i;
+        total.columnIndex = i;
     }
     footer.height = std::max(footer.height, TotalsHeight);
 }

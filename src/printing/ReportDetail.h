@@ -13,7 +13,8 @@ class ReportLayout;
 // report footer ("Section5", `Total1`...; the number is the column's), on its first
 // `TotalsHeight` twips: a layout puts its own footer captions below that, or on the totals'
 // row left of the first total. The columns share the page's width in proportion to their
-// widths, so a layout only places its own captions.
+// widths, so a layout only places its own captions. The fields and totals take the data in
+// the columns' order: the layout's data is `ReportResult::shownData`.
 class ReportDetail {
 public:
     static constexpr int RowHeight = 280;

@@ -16,6 +16,29 @@ QString ReportResult::totalText(int column) const {
     return columns[column].text(totals[column]);
 }
 
+ReportData ReportResult::shownData() const {
+    ReportData shown;
+    for (const ReportColumn& column : columns)
+        shown.columns << (column.field.isEmpty() ? column.heading : column.field);
+    shown.rows.reserve(data.rows.size());
+    for (long long row = 0; row < rowCount(); ++row) {
+        QVariantList values;
+        values.reserve(columns.size());
+        for (int column = 0; column < columns.size(); ++column) {
+            const QVariant raw = value(row, column);
+            const ReportColumn& kind = columns[column];
+            if (kind.isNumeric())
+                values << (raw.isNull() ? 0.0 : raw.toDouble());
+            else if (kind.kind == ReportColumn::Kind::Date && ReportColumn::dateOf(raw).isValid())
+                values << ReportColumn::dateOf(raw);
+            else
+                values << raw;
+        }
+        shown.rows << values;
+    }
+    return shown;
+}
+
 bool ReportResult::hasTotals() const {
     for (const ReportColumn& column : columns)
         if (column.total)

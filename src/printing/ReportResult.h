@@ -19,6 +19,10 @@ struct ReportResult {
     QString text(long long row, int column) const;
     QString totalText(int column) const;
     bool hasTotals() const;
+    // The rows as the report's columns read them, one data column per report column in their
+    // order (named by field, or heading): what the printout's generated detail is bound to, so
+    // it prints exactly what the grid shows (a missing amount is 0, a stored date a date).
+    ReportData shownData() const;
 
     // Takes the read rows and works out the columns and totals.
     static ReportResult of(QList<ReportColumn> columns, ReportData data);

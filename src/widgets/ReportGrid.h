@@ -24,5 +24,5 @@ public:
     int shownRowCount() const;
 
 private:
-    ReportTableModel* model;
+    ReportTableModel* rowsModel;
 };

@@ -86,5 +86,6 @@ private:
     std::unique_ptr<ReportRead> currentRead;
     std::unique_ptr<ReportOutput> screenOutput;
     ReportOutput* outputRef = nullptr;
+    bool focusPreviewWhenRead = false;
     std::function<QString(const QString&)> choosePath;
 };

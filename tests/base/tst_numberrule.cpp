@@ -57,6 +57,9 @@ private Q_SLOTS:
         QTest::newRow("signed percent below") << signedPercent << "-100.5" << false;
         QTest::newRow("signed percent sign alone") << signedPercent << "-" << false;
         QTest::newRow("signed percent two signs") << signedPercent << "--5" << false;
+        QTest::newRow("signed money lowest") << Kind::SignedMoney << "-99999999.99" << true;
+        QTest::newRow("signed money below") << Kind::SignedMoney << "-100000000" << false;
+        QTest::newRow("signed money slash") << Kind::SignedMoney << "12/5" << false;
     }
 
     void typedTexts() {

@@ -1,0 +1,15 @@
+#include "data/SideSession.h"
+
+SideSession::SideSession(const Session& of, DataConnection::Mode mode)
+    : worker(of.workstationName(), of.folders(), of.clock(), quiet) {
+    worker.setOldDataMode(of.oldDataMode());
+    opened = DataConnection::open(worker.connectionName(), of.dataLocation(), mode);
+    if (opened.ok)
+        worker.setDataLocation(of.dataLocation());
+}
+
+SideSession::~SideSession() {
+    worker.setDataEngine(nullptr);
+    if (opened.ok)
+        DataConnection::close(worker.connectionName());
+}

@@ -1,0 +1,257 @@
+#include "widgets/ReportWindow.h"
+
+#include "base/Clock.h"
+#include "base/Prompter.h"
+#include "base/Session.h"
+#include "data/Database.h"
+#include "data/FailureCause.h"
+#include "data/SqlError.h"
+#include "printing/PdfReportOutput.h"
+#include "printing/ReportCsv.h"
+#include "printing/ReportPainter.h"
+#include "widgets/ReportGrid.h"
+#include "widgets/ReportParameterBar.h"
+#include "widgets/ReportRead.h"
+#include "widgets/ScreenReportOutput.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+const QString ExportTitle = QStringLiteral("Export");
+
+QMdiArea* workAreaOf(QWidget* widget) {
+    for (QWidget* at = widget; at; at = at->parentWidget())
+        if (auto* area = qobject_cast<QMdiArea*>(at))
+            return area;
+    return nullptr;
+}
+} // namespace
+
+ReportWindow::ReportWindow(Session& session, ReportDescription description,
+                           ReportParameters parameters, QWidget* parent)
+    : QWidget(parent), session(session), shownReport(std::move(description)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(shownReport.titleFor(parameters));
+    auto* column = new QVBoxLayout(this);
+
+    const Database db(session);
+    bar = new ReportParameterBar(shownReport.asks, db, this);
+    bar->setToday(session.clock().today());
+    bar->setValues(parameters);
+    connect(bar, &ReportParameterBar::changed, this, [this] { refresh(); });
+    column->addWidget(bar);
+
+    table = new ReportGrid(this);
+    column->addWidget(table, 1);
+
+    auto* statusRow = new QHBoxLayout;
+    status = new QLabel(this);
+    busyBar = new QProgressBar(this);
+    busyBar->setRange(0, 0);
+    busyBar->setMaximumWidth(200);
+    stopButton = new QPushButton(QStringLiteral("&Stop"), this);
+    connect(stopButton, &QPushButton::clicked, this, [this] {
+        currentRead.reset();
+        setBusy(false);
+        status->setText(QStringLiteral("Stopped: no rows read."));
+    });
+    statusRow->addWidget(status, 1);
+    statusRow->addWidget(busyBar);
+    statusRow->addWidget(stopButton);
+    column->addLayout(statusRow);
+
+    buildButtons();
+    setBusy(false);
+    auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(refreshKey, &QShortcut::activated, this, [this] { refresh(); });
+    resize(1000, 600);
+}
+
+ReportWindow::~ReportWindow() = default;
+
+void ReportWindow::buildButtons() {
+    auto* buttons = new QHBoxLayout;
+    previewButton = new QPushButton(QStringLiteral("Pre&view"), this);
+    printButton = new QPushButton(QStringLiteral("&Print"), this);
+    pdfButton = new QPushButton(QStringLiteral("Export P&DF"), this);
+    csvButton = new QPushButton(QStringLiteral("Export &CSV"), this);
+    auto* closeButton = new QPushButton(QStringLiteral("C&lose"), this);
+    previewButton->setDefault(true);
+    connect(previewButton, &QPushButton::clicked, this, [this] { preview(); });
+    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
+    connect(pdfButton, &QPushButton::clicked, this, [this] {
+        const QString path = askPath(QStringLiteral("pdf"));
+        if (!path.isEmpty())
+            exportPdf(path);
+    });
+    connect(csvButton, &QPushButton::clicked, this, [this] {
+        const QString path = askPath(QStringLiteral("csv"));
+        if (!path.isEmpty())
+            exportCsv(path);
+    });
+    connect(closeButton, &QPushButton::clicked, this, [this] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->close();
+        else
+            close();
+    });
+    buttons->addStretch(1);
+    for (QPushButton* button : {previewButton, printButton, pdfButton, csvButton, closeButton})
+        buttons->addWidget(button);
+    static_cast<QVBoxLayout*>(layout())->addLayout(buttons);
+}
+
+ReportWindow* ReportWindow::open(QWidget* from, Session& session, ReportDescription description,
+                                 ReportParameters parameters) {
+    QMdiArea* area = workAreaOf(from);
+    auto* window =
+        new ReportWindow(session, std::move(description), parameters, area ? nullptr : from);
+    if (area) {
+        QMdiSubWindow* sub = area->addSubWindow(window);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->showMaximized();
+    } else {
+        window->setWindowFlag(Qt::Window);
+        window->show();
+    }
+    window->focusPreviewWhenRead = true;
+    window->refresh();
+    return window;
+}
+
+ReportParameters ReportWindow::parameters() const {
+    return bar->values();
+}
+
+bool ReportWindow::reading() const {
+    return currentRead && currentRead->running();
+}
+
+void ReportWindow::showWith(const ReportParameters& parameters) {
+    bar->setValues(parameters);
+    refresh();
+}
+
+void ReportWindow::refresh() {
+    readParameters = bar->values();
+    setWindowTitle(shownReport.titleFor(readParameters));
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->setWindowTitle(windowTitle());
+    currentRead = std::make_unique<ReportRead>(session, shownReport, readParameters);
+    connect(currentRead.get(), &ReportRead::done, this, &ReportWindow::rowsRead);
+    connect(currentRead.get(), &ReportRead::failed, this, &ReportWindow::readFailed);
+    shownRows = {};
+    table->clear();
+    setBusy(true);
+    status->setText(QStringLiteral("Reading the rows..."));
+    currentRead->start();
+}
+
+void ReportWindow::rowsRead(const ReportResult& rows) {
+    shownRows = rows;
+    table->showRows(rows);
+    setBusy(false);
+    if (focusPreviewWhenRead) {
+        focusPreviewWhenRead = false;
+        previewButton->setFocus();
+    }
+    status->setText(rows.rowCount() == 1 ? QStringLiteral("1 row")
+                                         : QString("%1 rows").arg(rows.rowCount()));
+    Q_EMIT readDone();
+}
+
+void ReportWindow::readFailed(const QString& cause) {
+    setBusy(false);
+    status->setText(cause);
+    session.prompter().message(cause, windowTitle(), Prompter::Icon::Warning,
+                               Prompter::Buttons::Ok);
+    Q_EMIT readDone();
+}
+
+void ReportWindow::setBusy(bool busy) {
+    busyBar->setVisible(busy);
+    stopButton->setVisible(busy);
+    for (QPushButton* button : {previewButton, printButton, pdfButton, csvButton})
+        button->setEnabled(!busy);
+}
+
+ReportOutput& ReportWindow::output() {
+    if (outputRef)
+        return *outputRef;
+    if (!screenOutput)
+        screenOutput = std::make_unique<ScreenReportOutput>(this);
+    return *screenOutput;
+}
+
+QString ReportWindow::askPath(const QString& suffix) {
+    if (choosePath)
+        return choosePath(suffix);
+    const QString name = shownReport.name + "." + suffix;
+    const QString filter = suffix == QLatin1String("csv") ? QStringLiteral("Spreadsheet (*.csv)")
+                                                          : QStringLiteral("PDF (*.pdf)");
+    return QFileDialog::getSaveFileName(this, ExportTitle, name, filter);
+}
+
+void ReportWindow::preview() {
+    if (reading())
+        return;
+    try {
+        output().show(
+            shownReport.document(Database(session), readParameters, shownRows, session.clock()));
+    } catch (const SqlError& error) {
+        session.prompter().message(FailureCause::of(error), windowTitle(), Prompter::Icon::Warning,
+                                   Prompter::Buttons::Ok);
+    }
+}
+
+void ReportWindow::print() {
+    if (reading())
+        return;
+    try {
+        const ReportDocument document =
+            shownReport.document(Database(session), readParameters, shownRows, session.clock());
+        if (!output().print(document))
+            session.prompter().message(
+                "The report was not printed: no printer is ready on this computer.", windowTitle(),
+                Prompter::Icon::Warning, Prompter::Buttons::Ok);
+    } catch (const SqlError& error) {
+        session.prompter().message(FailureCause::of(error), windowTitle(), Prompter::Icon::Warning,
+                                   Prompter::Buttons::Ok);
+    }
+}
+
+bool ReportWindow::exportPdf(const QString& path) {
+    if (reading())
+        return false;
+    try {
+        const ReportDocument document =
+            shownReport.document(Database(session), readParameters, shownRows, session.clock());
+        if (ReportPainter::writePdf(document, path))
+            return true;
+        session.prompter().message(QString("The file %1 could not be written.").arg(path),
+                                   ExportTitle, Prompter::Icon::Warning, Prompter::Buttons::Ok);
+    } catch (const SqlError& error) {
+        session.prompter().message(FailureCause::of(error), ExportTitle, Prompter::Icon::Warning,
+                                   Prompter::Buttons::Ok);
+    }
+    return false;
+}
+
+bool ReportWindow::exportCsv(const QString& path) {
+    if (reading())
+        return false;
+    const QString failure = ReportCsv::write(shownRows, path);
+    if (failure.isEmpty())
+        return true;
+    session.prompter().message(failure, ExportTitle, Prompter::Icon::Warning,
+                               Prompter::Buttons::Ok);
+    return false;
+}
