@@ -22,12 +22,12 @@ constexpr const char* LessBalance = "Bank Balance is less tha supposed with draw
 constexpr const char* LastBalance =
     "select Bal from BStat where BSNo=? order by nbr desc, rowid desc limit 1";
 
-QString money(double value) {
+QString bankMoney(double value) {
     return Rounding::formatted(value, 2);
 }
 
 // A balance as the summary writes it: 1000 as "1000", 700.6 as "700.6".
-QString plain(double value) {
+QString plainBalance(double value) {
     return FormatPattern::apply(Rounding::formattedValue(value, 2), QString());
 }
 
@@ -147,14 +147,14 @@ GridContent BankStatement::movementGrid(Kind kind) const {
     for (const BankMovement& movement : movements(kind))
         grid.rows << QStringList{QString::number(movement.number),
                                  FormatPattern::apply(movement.dated, "dd - mmm - yyyy"),
-                                 money(movement.amount), movement.detail, money(movement.balance)};
+                                 bankMoney(movement.amount), movement.detail, bankMoney(movement.balance)};
     return grid;
 }
 
 QStringList BankStatement::summaryLines() const {
     QStringList lines{"ACC NO\t\tBALANCE\t    BANK NAME", QString(60, '=')};
     for (const BankAccount& bank : bankList) {
-        lines << bank.accountNumber + "\t\t" + plain(bank.balance) + "\t    " + bank.name.toUpper();
+        lines << bank.accountNumber + "\t\t" + plainBalance(bank.balance) + "\t    " + bank.name.toUpper();
         lines << QString(60, '-');
     }
     return lines;
@@ -168,7 +168,7 @@ double BankStatement::totalOfBanks() const {
 }
 
 QString BankStatement::totalLine() const {
-    return "TOTAL BALANCE :   " + plain(totalOfBanks());
+    return "TOTAL BALANCE :   " + plainBalance(totalOfBanks());
 }
 
 double BankStatement::totalBalance(const Database& db) {
@@ -196,7 +196,7 @@ std::optional<BankStatement::Entry> BankStatement::lookUp(Kind kind, const QStri
             if (rows.size() == 1) {
                 lookedUp = LookedUp{kind, typed, rows[0][2].toDouble()};
                 return Entry{QString::number(typed), rows[0][1].toString(),
-                             plain(rows[0][2].toDouble())};
+                             plainBalance(rows[0][2].toDouble())};
             }
         } catch (const SqlError& error) {
             sayReadFailure(error);

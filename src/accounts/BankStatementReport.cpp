@@ -30,12 +30,14 @@ QString bankCaption(const Database& db, const QVariant& bank) {
 
 } // namespace
 
-ReportDescription BankStatementReport::description() {
+ReportDescription BankStatementReport::description(long long bank, const QString& bankName,
+                                                   const QDate& today) {
     ReportDescription report;
     report.name = BankStatementLayout::Name;
     report.title = [](const ReportParameters&) { return QString(BankStatementLayout::Title); };
     report.asks = {ReportAsk::pick("Bank", "select sno, Name from Bank order by sno"),
                    ReportAsk::dateRange()};
+    report.defaults = parameters(bank, bankName, today);
     report.columns = {
         ReportColumn::number("Num", "SNO", 700),
         ReportColumn::date("Dated", "Dated", 2200, "dd - mmmm - yyyy"),
@@ -60,7 +62,7 @@ ReportDescription BankStatementReport::description() {
         layout.setCaption(Id::ReportHeader, BankStatementLayout::DatesLabel,
                           "Report Starting Date : " + dateText(parameters.period.from) +
                               "      Ending Date : " + dateText(parameters.period.to));
-        const ReportColumn& balance = rows.columns.value(BalanceColumn);
+        const ReportColumn balance = rows.columns.value(BalanceColumn);
         layout.setCaption(Id::ReportFooter, BankStatementLayout::BalanceLabel,
                           "CURRENT BALANCE : " +
                               balance.text(closingBalance(db, parameters, rows)));

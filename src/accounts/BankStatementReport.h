@@ -10,7 +10,9 @@
 // four months up to today.
 class BankStatementReport {
 public:
-    static ReportDescription description();
+    // Asks for the bank and the period; its defaults are `parameters(bank, bankName, today)`.
+    static ReportDescription description(long long bank, const QString& bankName,
+                                         const QDate& today);
     static ReportParameters parameters(long long bank, const QString& bankName, const QDate& today);
     // The footer's balance: the last row's, or without rows the bank's balance at the end of
     // the period.

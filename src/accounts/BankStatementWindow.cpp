@@ -292,10 +292,10 @@ void BankStatementWindow::removeBank() {
 
 void BankStatementWindow::printStatement() {
     const std::optional<BankAccount> bank = statement.chosenBank();
-    report = ReportWindow::open(this, session, BankStatementReport::description(),
-                                BankStatementReport::parameters(bank ? bank->number : 0,
-                                                                bank ? bank->name : QString(),
-                                                                session.clock().today()));
+    ReportDescription description = BankStatementReport::description(
+        bank ? bank->number : 0, bank ? bank->name : QString(), session.clock().today());
+    const ReportParameters parameters = description.defaults;
+    report = ReportWindow::open(this, session, std::move(description), parameters);
 }
 
 void BankStatementWindow::closeWindow() {

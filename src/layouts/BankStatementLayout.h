@@ -2,11 +2,10 @@
 
 #include "printing/ReportLayout.h"
 
-// The bank statement layout `BStatement` as designed: the title "BANK STATEMENT" first in the
-// report heading ("Section4"), then the three heading lines that `setReportHeadingsByPosition`
-// fills, the bank label `LbBank` and the date range label `LbDates`; the report footer
-// ("Section5") holds the current balance `LbBalance`. The column headings and the detail are
-// generated from the report's columns; the window fills the labels at run time.
+// `BStatement`, one bank's statement: the title "BANK STATEMENT" and the shop's heading lines
+// by position (the statement frame), the bank `LbBank` and the period `LbDates` on the caption
+// lines, and the current balance `LbBalance` in the report footer. The column headings and the
+// detail come from the report's columns; the window fills the labels at run time.
 class BankStatementLayout {
 public:
     static constexpr const char* Name = "BStatement";

@@ -498,8 +498,8 @@ private Q_SLOTS:
         addMovement(db, 2, 1, "2026-08-13", Kind::Withdrawal, 300, 700, "rent");
         addMovement(db, 3, 2, "2026-10-01", Kind::Deposit, 50, 50, "other bank");
         addMovement(db, 4, 1, "2026-12-13", Kind::Deposit, 0.6, 700.6, "sale");
-        const ReportDescription report = BankStatementReport::description();
-        const ReportParameters parameters = BankStatementReport::parameters(bank, "HBL", today);
+        const ReportDescription report = BankStatementReport::description(bank, "HBL", today);
+        const ReportParameters parameters = report.defaults;
         const ReportResult result = report.read(db, parameters);
         QCOMPARE(result.rowCount(), rows.size());
         QList<QStringList> shown;
@@ -528,10 +528,11 @@ private Q_SLOTS:
         settings.write(15, "Main Bazar, Lahore");
         settings.write(16, "Tel 042-1234567");
         addMovement(db, 1, 1, "2026-11-01", Kind::Deposit, 1000, 1000, "opening");
-        const ReportDescription report = BankStatementReport::description();
+        const ReportDescription report =
+            BankStatementReport::description(1, "HBL", QDate(2026, 12, 13));
         QCOMPARE(report.name, QString("BStatement"));
-        ReportParameters parameters =
-            BankStatementReport::parameters(1, "HBL", QDate(2026, 12, 13));
+        ReportParameters parameters = report.defaults;
+        QCOMPARE(parameters.period, ReportPeriod::range(QDate(2026, 8, 13), QDate(2026, 12, 13)));
         const ReportResult rows = report.read(db, parameters);
         const ReportDocument document = report.document(db, parameters, rows, ws.clock());
         QCOMPARE(document.text("LbTitle"), QString("BANK STATEMENT"));

@@ -1,4 +1,5 @@
 #include "BankShop.h"
+#include "RecordingReportOutput.h"
 #include "ShopScreen.h"
 #include "TestWorkstation.h"
 #include "WidgetLookup.h"
@@ -120,6 +121,23 @@ private Q_SLOTS:
         QCOMPARE(shown(*window, "totalBalance"), QString("TOTAL BALANCE :   700.6"));
         QCOMPARE(movements(ws.db()),
                  (QStringList{"1 1 Deposite 1000.00 1000.00", "2 1 Withdrawal 299.40 700.60"}));
+
+        // The chosen bank's statement of the last four months opens in the report window.
+        button(*window, "&Print Statement")->click();
+        ReportWindow* report = window->lastReport();
+        QVERIFY(report);
+        QTRY_VERIFY(!report->reading());
+        QCOMPARE(report->windowTitle(), QString("BANK STATEMENT"));
+        QCOMPARE(report->parameters().period,
+                 ReportPeriod::range(QDate(2026, 8, 13), QDate(2026, 12, 13)));
+        QCOMPARE(report->rows().rowCount(), 2);
+        RecordingReportOutput output;
+        report->setOutput(&output);
+        report->preview();
+        QCOMPARE(output.calls().size(), 1);
+        QCOMPARE(output.last().text("LbBank"), QString("Bank Name : HBL    ( 0123-4 )"));
+        QCOMPARE(output.last().text("LbBalance"), QString("CURRENT BALANCE : 700.60"));
+        QCOMPARE(ws.prompter().count(), 1);
     }
 
     // A double click opens No for typing; Enter finds the movement, arrows move along the
