@@ -147,14 +147,16 @@ GridContent BankStatement::movementGrid(Kind kind) const {
     for (const BankMovement& movement : movements(kind))
         grid.rows << QStringList{QString::number(movement.number),
                                  FormatPattern::apply(movement.dated, "dd - mmm - yyyy"),
-                                 bankMoney(movement.amount), movement.detail, bankMoney(movement.balance)};
+                                 bankMoney(movement.amount), movement.detail,
+                                 bankMoney(movement.balance)};
     return grid;
 }
 
 QStringList BankStatement::summaryLines() const {
     QStringList lines{"ACC NO\t\tBALANCE\t    BANK NAME", QString(60, '=')};
     for (const BankAccount& bank : bankList) {
-        lines << bank.accountNumber + "\t\t" + plainBalance(bank.balance) + "\t    " + bank.name.toUpper();
+        lines << bank.accountNumber + "\t\t" + plainBalance(bank.balance) + "\t    " +
+                     bank.name.toUpper();
         lines << QString(60, '-');
     }
     return lines;

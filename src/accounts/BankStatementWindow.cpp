@@ -107,6 +107,7 @@ QWidget* BankStatementWindow::makeBankFrame() {
     bankBox = new QComboBox(frame);
     bankBox->setObjectName("bankBox");
     bankBox->setEditable(false);
+    bankBox->installEventFilter(this);
     connect(bankBox, &QComboBox::currentIndexChanged, this, &BankStatementWindow::bankChosen);
     balanceLabel = new QLabel(frame);
     balanceLabel->setObjectName("currentBalance");
@@ -369,6 +370,12 @@ void BankStatementWindow::moveTo(BankEntryPage* page, BankStatement::Box box) {
 }
 
 bool BankStatementWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == bankBox && event->type() == QEvent::KeyPress) {
+        // The bank list takes no typing: a typed letter would pick another bank by its text.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return !key->text().isEmpty() && key->text()[0].isPrint() &&
+               !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    }
     for (BankEntryPage* page : {depositPage, withdrawalPage}) {
         if (event->type() == QEvent::MouseButtonDblClick && watched == page->number) {
             // A double click opens the number for typing, and closes it again.

@@ -81,6 +81,15 @@ private Q_SLOTS:
         auto* bankBox = window->findChild<QComboBox*>("bankBox");
         QCOMPARE(bankBox->count(), 2);
         QCOMPARE(bankBox->itemText(1), QString("2  Meezan"));
+        // Typing picks nothing; the arrows choose, and the cursor goes to Details.
+        bankBox->setFocus();
+        QTest::keyClicks(bankBox, "2M");
+        QCOMPARE(bankBox->currentIndex(), 0);
+        QTest::keyClick(bankBox, Qt::Key_Down);
+        QCOMPARE(shown(*window, "bankHeading"), QString("2  Meezan"));
+        QCOMPARE(focused(), box(*window, "depositDetails"));
+        bankBox->setCurrentIndex(0);
+        QCOMPARE(shown(*window, "bankHeading"), QString("1  HBL"));
 
         typeEnter("opening cheque");
         QCOMPARE(focused(), box(*window, "depositAmount"));
