@@ -382,6 +382,58 @@ private Q_SLOTS:
         QFAIL("the save never got through");
     }
 
+    // The bank list's changes likewise: wherever one breaks, the list is as it was and one
+    // message names the data file and the cause.
+    void failedBankChangeWritesNothing_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("add") << "add"
+                             << "The new bank was not saved: ";
+        QTest::newRow("change") << "change"
+                                << "The bank was not saved: ";
+        QTest::newRow("remove") << "remove"
+                                << "The bank was not removed: ";
+    }
+    void failedBankChangeWritesNothing() {
+        QFETCH(QString, command);
+        QFETCH(QString, message);
+        const auto fill = [](TestWorkstation& shop) {
+            addBank(shop.db(), 1, "HBL", "0123-4");
+            addBank(shop.db(), 2, "Meezan", "77-01");
+        };
+        int refused = 0;
+        for (int statement = 1; statement < 30; ++statement) {
+            TestWorkstation ws;
+            ws.createShop("two banks", fill);
+            const QStringList before = banks(ws.db());
+            BankStatement statementOfBanks(ws.session());
+            QVERIFY(statementOfBanks.refresh());
+            ws.prompter().queueAnswer(Prompter::Answer::Yes);
+            ws.session().failStatementAfter(statement);
+            const bool done = command == "add" ? statementOfBanks.addBank("UBL", "5").has_value()
+                              : command == "change"
+                                  ? statementOfBanks.changeBank(2, "Meezan Bank", "")
+                                  : statementOfBanks.removeBank(2);
+            const bool reached = ws.session().injectedFaultReached();
+            ws.session().failStatementAfter(0);
+            if (!reached) {
+                QVERIFY(done);
+                QVERIFY(refused >= 1);
+                return;
+            }
+            if (banks(ws.db()) != before)
+                continue; // changed: a read after the commit failed, and said so
+            ++refused;
+            QVERIFY(!done);
+            QCOMPARE(ws.prompter().count(), command == "remove" ? 2 : 1);
+            QVERIFY2(ws.prompter().last().text.startsWith(message),
+                     qPrintable(ws.prompter().last().text));
+            QVERIFY2(ws.prompter().last().text.contains(ws.dataFile()),
+                     qPrintable(ws.prompter().last().text));
+        }
+        QFAIL("the change never got through");
+    }
+
     // The summary: a line per bank with its balance ("0" without movements), and the total.
     void summary() {
         TestWorkstation ws;
