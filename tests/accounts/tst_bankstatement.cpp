@@ -586,6 +586,7 @@ private Q_SLOTS:
         ReportParameters parameters = report.defaults;
         QCOMPARE(parameters.period, ReportPeriod::range(QDate(2026, 8, 13), QDate(2026, 12, 13)));
         const ReportResult rows = report.read(db, parameters);
+        QCOMPARE(report.layoutFor(db, parameters, rows).unboundControls(), QStringList());
         const ReportDocument document = report.document(db, parameters, rows, ws.clock());
         QCOMPARE(document.text("LbTitle"), QString("BANK STATEMENT"));
         QCOMPARE(document.text("LbComp"), QString("CITY MEDICAL STORE"));
