@@ -18,6 +18,8 @@ namespace {
 constexpr const char* NotValid = "Either Record is associated to another Bank or it is invalid";
 constexpr const char* LessBalance = "Bank Balance is less tha supposed with drawal";
 
+// Movement numbers run over all banks.
+constexpr const char* NextNumber = "select coalesce(max(nbr), 0) + 1 from BStat";
 // A bank's last movement in number order; rows of one number keep their writing order.
 constexpr const char* LastBalance =
     "select Bal from BStat where BSNo=? order by nbr desc, rowid desc limit 1";
@@ -76,7 +78,7 @@ bool BankStatement::refresh() {
     try {
         readBanks(db);
         readMovements(db);
-        proposed = db.value("select coalesce(max(nbr), 0) + 1 from BStat").toLongLong();
+        proposed = db.value(NextNumber).toLongLong();
         return true;
     } catch (const SqlError& error) {
         sayReadFailure(error);
@@ -258,35 +260,42 @@ std::optional<BankStatement::Target> BankStatement::targetOf(const Database& db,
     return other;
 }
 
-BankStatement::Outcome BankStatement::save(Kind kind, const Entry& entry) {
+std::optional<BankStatement::Outcome> BankStatement::incomplete(const Entry& entry) const {
     Prompter& prompter = session.prompter();
     if (refusedForOldData())
-        return {false, Box::Stay};
+        return Outcome{false, Box::Stay};
     if (entry.number.trimmed().isEmpty()) {
         prompter.inform("Fill the box please", "Null Value");
-        return {false, Box::Number, true};
+        return Outcome{false, Box::Number, true};
     }
     if (entry.details.trimmed().isEmpty()) {
         prompter.inform("Fill the box please", "Null Value");
-        return {false, Box::Details};
+        return Outcome{false, Box::Details};
     }
     if (entry.amount.trimmed().isEmpty() || TypedNumber::valueOf(entry.amount) == 0) {
         prompter.inform("Enter the amount, please", "Null Value");
-        return {false, Box::Amount};
+        return Outcome{false, Box::Amount};
     }
     if (!NumberRule(NumberRule::Kind::Money, "Amount").check(entry.amount, prompter))
-        return {false, Box::Amount};
+        return Outcome{false, Box::Amount};
     if (!chosenBank()) {
         prompter.inform("Bank does not exist. Enter the Bank Name, please", "Bank ?");
-        return {false, Box::BankList};
+        return Outcome{false, Box::BankList};
     }
     bool whole = false;
     const long long typed = entry.number.trimmed().toLongLong(&whole);
     if (!whole || typed <= 0) {
         prompter.inform(NotValid, "Not Valid");
-        return {false, Box::Number};
+        return Outcome{false, Box::Number};
     }
+    return std::nullopt;
+}
 
+BankStatement::Outcome BankStatement::save(Kind kind, const Entry& entry) {
+    if (const std::optional<Outcome> refused = incomplete(entry))
+        return *refused;
+    Prompter& prompter = session.prompter();
+    const long long typed = entry.number.trimmed().toLongLong();
     const long long bank = *chosen;
     const double amount = TypedNumber::valueOf(entry.amount);
     const QString details = entry.details.trimmed();
@@ -314,8 +323,7 @@ BankStatement::Outcome BankStatement::save(Kind kind, const Entry& entry) {
                        {details, amount, target->rowid});
                 recomputeBalances(db);
             } else {
-                const long long number =
-                    db.value("select coalesce(max(nbr), 0) + 1 from BStat").toLongLong();
+                const long long number = db.value(NextNumber).toLongLong();
                 const double after = kind == Kind::Deposit ? balance + amount : balance - amount;
                 db.run("insert into BStat (nbr,BSNo,dat,Detail,Amount,w_D,Bal)"
                        " values(?,?,?,?,?,?,?)",

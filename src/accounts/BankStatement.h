@@ -92,6 +92,8 @@ private:
     void readBanks(const Database& db);
     void readMovements(const Database& db);
     bool refusedForOldData() const;
+    // Says what the entry lacks before anything is read or written.
+    std::optional<Outcome> incomplete(const Entry& entry) const;
     std::optional<Target> targetOf(const Database& db, long long number, long long bank,
                                    Kind kind) const;
     bool withdrawalFits(double amount, double available) const;
