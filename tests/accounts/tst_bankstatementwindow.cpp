@@ -225,6 +225,7 @@ private Q_SLOTS:
         grid->setCurrentCell(0, 2);
         typeInCell(grid, "0123-4");
         QTRY_COMPARE(banks(ws.db()), QStringList{"1 HBL 0123-4"});
+        checkReadable(grid);
 
         addMovement(ws.db(), 1, 1, "2026-11-01", Kind::Deposit, 10, 10);
         grid->setCurrentCell(0, 1);
