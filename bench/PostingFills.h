@@ -14,8 +14,8 @@
 // the transaction BenchShop holds, with balances as the program keeps them.
 class PostingFills {
 public:
-    // `rows` cash movements, about forty a day up to `today`.
-    static BenchShop::Fill cashBook(long long rows, QDate today) {
+    // `rows` cash movements, `perDay` a day up to `today`.
+    static BenchShop::Fill cashBook(long long rows, QDate today, int perDay = 40) {
         return [=](const RawConnection& db) {
             QRandomGenerator random{quint32(rows)};
             const auto insert = db.prepare("insert into CashinHand "
@@ -30,7 +30,8 @@ public:
                 const bool in = kind == 1 || kind == 4;
                 balance += in ? amount : -amount;
                 const QByteArray detail = QString("Invoice No : %1").arg(sno).toUtf8();
-                const QByteArray date = IsoDateText::of(today.addDays(-(rows - sno) / 40)).toUtf8();
+                const QByteArray date =
+                    IsoDateText::of(today.addDays(-(rows - sno) / perDay)).toUtf8();
                 RawStep::exec(insert.get(), sno, kind, detail, sno, date, in ? amount : 0.0,
                               in ? 0.0 : amount, balance);
             }

@@ -51,6 +51,23 @@ QString titlePrefix(CashTransactions::Report report) {
     return QStringLiteral("All Transactions");
 }
 
+// The rows of a period in serial order: bounded by the period's first and last serial, which
+// the index of dates and serials gives without reading the rows, they come in the serial's
+// order from its index instead of being sorted.
+QString periodInSerialOrder(const QString& columns, const QString& kinds) {
+    return "select " + columns +
+           " from CashinHand where SNO between (select min(SNO) from CashinHand where dat>=? and "
+           "dat<=?) and (select max(SNO) from CashinHand where dat>=? and dat<=?) and " +
+           kinds + "+dat>=? and +dat<=? order by SNO";
+}
+
+QVariantList periodValues(const ReportPeriod& period) {
+    QVariantList values;
+    for (int i = 0; i < 3; ++i)
+        values << period.fromText() << period.toText();
+    return values;
+}
+
 double balanceOf(const std::optional<QVariantList>& row) {
     return row ? row->value(0).toDouble() : 0.0;
 }
@@ -60,8 +77,11 @@ double balanceOf(const std::optional<QVariantList>& row) {
 CashSummary CashTransactions::summary(const ReportPeriod& period) const {
     const Database db(session);
     CashSummary figures;
-    figures.opening = balanceOf(db.firstRow(
-        "select Bal from CashinHand where dat < ? order by SNO desc limit 1", {period.fromText()}));
+    // The serial's index read backwards from the newest row: only the rows of the period and
+    // after it are passed, where the date's index would sort every row before it.
+    figures.opening =
+        balanceOf(db.firstRow("select Bal from CashinHand where +dat < ? order by SNO desc limit 1",
+                              {period.fromText()}));
     const QList<QVariantList> kinds =
         db.rows("select Loc, sum(INC), sum(Out) from CashinHand where dat >= ? and dat <= ? "
                 "group by Loc",
@@ -97,7 +117,7 @@ CashSummary CashTransactions::summary(const ReportPeriod& period) const {
     }
     // Cash in hand does not change over days without movements: the balance carries on.
     const auto last =
-        db.firstRow("select Bal from CashinHand where dat >= ? and dat <= ? order by SNO desc "
+        db.firstRow("select Bal from CashinHand where +dat >= ? and +dat <= ? order by SNO desc "
                     "limit 1",
                     {period.fromText(), period.toText()});
     figures.closing = last ? balanceOf(last) : figures.opening;
@@ -118,9 +138,10 @@ ReportDescription CashTransactions::movements(const ReportPeriod& period) {
         ReportColumn::money("Balance", "Balance", 1500),
     };
     made.statement = [](const ReportParameters& p) {
-        return ReportStatement{"Select dat as [Date],Detail,inc as Icome,out as OutGoing,Bal as "
-                               "Balance from cashinhand where dat>=? and dat<=? order by sno",
-                               {p.period.fromText(), p.period.toText()}};
+        return ReportStatement{
+            periodInSerialOrder("dat as [Date],Detail,inc as Icome,out as OutGoing,Bal as Balance",
+                                {}),
+            periodValues(p.period)};
     };
     return made;
 }
@@ -157,10 +178,9 @@ ReportDescription CashTransactions::report(Report report, const ReportPeriod& pe
         ReportColumn::money("Amount Out", "out", 1700, true),
     };
     made.statement = [](const ReportParameters& p) {
-        return ReportStatement{"select dat,Detail,inc,out from cashinHand where " +
-                                   kindCondition(static_cast<Report>(p.choice)) +
-                                   "dat>=? and dat<=? order by sno",
-                               {p.period.fromText(), p.period.toText()}};
+        return ReportStatement{
+            periodInSerialOrder("dat,Detail,inc,out", kindCondition(static_cast<Report>(p.choice))),
+            periodValues(p.period)};
     };
     made.layout = [](const Database& db, const ReportParameters& p, const ReportResult&) {
         ReportLayout layout =

@@ -39,7 +39,9 @@ public:
     virtual QVariant value(const QString& sql, const QVariantList& params) = 0;
     virtual std::optional<QVariantList> firstRow(const QString& sql,
                                                  const QVariantList& params) = 0;
-    virtual QList<QVariantList> rows(const QString& sql, const QVariantList& params) = 0;
+    // Every row; the result's column names too when `columns` is given.
+    virtual QList<QVariantList> rows(const QString& sql, const QVariantList& params,
+                                     QStringList* columns) = 0;
 
     // Begins a write transaction, queued behind every other workstation's writer.
     virtual void beginWrite() = 0;

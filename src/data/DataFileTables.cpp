@@ -174,7 +174,8 @@ const QList<DataFileTables::Index>& DataFileTables::indexes() {
         {"CashinHand", {"SNO"}},
         // An invoice's or card's own cash-book row, corrected by amendments and recoveries.
         {"CashinHand", {"Inv_Card"}},
-        {"CashinHand", {"dat"}},
+        // A period's rows and their first and last serial, read from the index alone.
+        {"CashinHand", {"dat", "SNO"}},
         {"exp", {"SNo"}},
         {"exp", {"dat"}},
         {"BStat", {"BSNo", "nbr"}},

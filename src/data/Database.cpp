@@ -109,7 +109,12 @@ std::optional<QVariantList> Database::firstRow(const QString& sql,
 }
 
 QList<QVariantList> Database::rows(const QString& sql, const QVariantList& params) const {
-    return onEngine(sql, [&](DataEngine& engine) { return engine.rows(sql, params); });
+    return onEngine(sql, [&](DataEngine& engine) { return engine.rows(sql, params, nullptr); });
+}
+
+QList<QVariantList> Database::rows(const QString& sql, const QVariantList& params,
+                                   QStringList& columns) const {
+    return onEngine(sql, [&](DataEngine& engine) { return engine.rows(sql, params, &columns); });
 }
 
 bool Database::tryRun(const QString& sql, const QVariantList& params) const {

@@ -48,6 +48,9 @@ public:
     // Every row, read at once through a statement kept prepared: for the reads of a
     // command that runs often, where run() would prepare the statement every time.
     QList<QVariantList> rows(const QString& sql, const QVariantList& params = {}) const;
+    // The same, with the names of the result's columns.
+    QList<QVariantList> rows(const QString& sql, const QVariantList& params,
+                             QStringList& columns) const;
     // Runs a statement whose failure is expected and harmless (upgrade statements); inside
     // a transaction its failure leaves the transaction as it was.
     bool tryRun(const QString& sql, const QVariantList& params = {}) const;

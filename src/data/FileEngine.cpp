@@ -48,7 +48,8 @@ FileEngine::FileEngine(QString connectionName, sqlite3* handle, bool keep)
       kept(keep ? std::make_unique<StatementCache>(handle) : nullptr) {}
 
 void FileEngine::execute(const QString& sql, const QVariantList& params,
-                         const std::function<bool(sqlite3_stmt*)>& onRow) {
+                         const std::function<bool(sqlite3_stmt*)>& onRow,
+                         const std::function<void(sqlite3_stmt*)>& onStart) {
     sqlite3_stmt* statement = kept ? kept->find(sql) : nullptr;
     std::unique_ptr<sqlite3_stmt, Finalizer> once;
     if (!statement) {
@@ -73,6 +74,8 @@ void FileEngine::execute(const QString& sql, const QVariantList& params,
             throw SqlError("Parameter count mismatch", sql, rc);
         throw engineError(db, rc, sql);
     }
+    if (onStart)
+        onStart(statement);
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
         if (!onRow || !onRow(statement))
@@ -115,12 +118,23 @@ std::optional<QVariantList> FileEngine::firstRow(const QString& sql, const QVari
     return row;
 }
 
-QList<QVariantList> FileEngine::rows(const QString& sql, const QVariantList& params) {
+QList<QVariantList> FileEngine::rows(const QString& sql, const QVariantList& params,
+                                     QStringList* columns) {
     QList<QVariantList> all;
-    execute(sql, params, [&all](sqlite3_stmt* statement) {
-        all << StatementValues::row(statement);
-        return true;
-    });
+    const auto names = [columns](sqlite3_stmt* statement) {
+        if (!columns)
+            return;
+        columns->clear();
+        for (int i = 0; i < sqlite3_column_count(statement); ++i)
+            *columns << QString::fromUtf8(sqlite3_column_name(statement, i));
+    };
+    execute(
+        sql, params,
+        [&all](sqlite3_stmt* statement) {
+            all << StatementValues::row(statement);
+            return true;
+        },
+        names);
     return all;
 }
 

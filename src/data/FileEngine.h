@@ -23,7 +23,8 @@ public:
     QSqlQuery run(const QString& sql, const QVariantList& params) override;
     QVariant value(const QString& sql, const QVariantList& params) override;
     std::optional<QVariantList> firstRow(const QString& sql, const QVariantList& params) override;
-    QList<QVariantList> rows(const QString& sql, const QVariantList& params) override;
+    QList<QVariantList> rows(const QString& sql, const QVariantList& params,
+                             QStringList* columns) override;
 
     void beginWrite() override;
     bool inTransaction() const override;
@@ -31,9 +32,11 @@ public:
     int changes() const override;
 
 private:
-    // Steps `sql` through the engine, calling `onRow` for each row until it returns false.
+    // Steps `sql` through the engine, calling `onRow` for each row until it returns false;
+    // `onStart` sees the statement once, bound, before its first step.
     void execute(const QString& sql, const QVariantList& params,
-                 const std::function<bool(sqlite3_stmt*)>& onRow);
+                 const std::function<bool(sqlite3_stmt*)>& onRow,
+                 const std::function<void(sqlite3_stmt*)>& onStart = nullptr);
 
     QString name;
     sqlite3* db;

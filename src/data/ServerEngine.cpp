@@ -284,10 +284,17 @@ std::optional<QVariantList> ServerEngine::firstRow(const QString& sql, const QVa
     return row;
 }
 
-QList<QVariantList> ServerEngine::rows(const QString& sql, const QVariantList& params) {
+QList<QVariantList> ServerEngine::rows(const QString& sql, const QVariantList& params,
+                                       QStringList* columns) {
     QSqlQuery& query = execute(sql, params);
     QList<QVariantList> all;
-    const int count = query.record().count();
+    const QSqlRecord record = query.record();
+    const int count = record.count();
+    if (columns) {
+        columns->clear();
+        for (int i = 0; i < count; ++i)
+            *columns << record.fieldName(i);
+    }
     while (query.next()) {
         QVariantList row;
         row.reserve(count);

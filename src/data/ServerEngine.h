@@ -33,7 +33,8 @@ public:
     void runAsWritten(const QString& sql) override;
     QVariant value(const QString& sql, const QVariantList& params) override;
     std::optional<QVariantList> firstRow(const QString& sql, const QVariantList& params) override;
-    QList<QVariantList> rows(const QString& sql, const QVariantList& params) override;
+    QList<QVariantList> rows(const QString& sql, const QVariantList& params,
+                             QStringList* columns) override;
 
     void beginWrite() override;
     bool inTransaction() const override;

@@ -5,9 +5,6 @@
 #include "printing/ReportDetail.h"
 #include "printing/ReportRenderer.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
-
 QString ReportDescription::titleFor(const ReportParameters& parameters) const {
     return title ? title(parameters) : name;
 }
@@ -15,20 +12,14 @@ QString ReportDescription::titleFor(const ReportParameters& parameters) const {
 ReportResult ReportDescription::read(const Database& db, const ReportParameters& parameters,
                                      const std::atomic<bool>* stop) const {
     const ReportStatement made = statement(parameters);
-    QSqlQuery query = db.run(made.sql, made.values);
-    ReportData data;
-    const QSqlRecord record = query.record();
-    for (int i = 0; i < record.count(); ++i)
-        data.columns << record.fieldName(i);
-    while (query.next()) {
+    const auto stopped = [&] {
         if (stop && stop->load())
             throw SqlError(QStringLiteral("The report was stopped."), made.sql);
-        QVariantList row;
-        row.reserve(record.count());
-        for (int i = 0; i < record.count(); ++i)
-            row << query.value(i);
-        data.rows << row;
-    }
+    };
+    stopped();
+    ReportData data;
+    data.rows = db.rows(made.sql, made.values, data.columns);
+    stopped();
     return ReportResult::of(columns, std::move(data));
 }
 

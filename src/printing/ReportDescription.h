@@ -39,9 +39,8 @@ struct ReportDescription {
         layout;
 
     QString titleFor(const ReportParameters& parameters) const;
-    // Runs the statement and reads every row. A set `stop` ends the read (the caller's
-    // StatementStop ends a running statement; this ends the reading between rows) and fails
-    // it. Errors pass to the caller as SqlError.
+    // Runs the statement and reads every row. A `stop` set before or after fails the read (the
+    // caller's StatementStop ends a running statement). Errors pass to the caller as SqlError.
     ReportResult read(const Database& db, const ReportParameters& parameters,
                       const std::atomic<bool>* stop = nullptr) const;
     // The layout for these rows, its detail generated and the rows its data.

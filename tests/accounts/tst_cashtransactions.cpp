@@ -155,6 +155,17 @@ private Q_SLOTS:
         QCOMPARE((QStringList{rows.text(1, 0), rows.text(1, 1), rows.text(1, 2), rows.text(1, 3),
                               rows.text(1, 4)}),
                  (QStringList{"15-Mar-2026", "kind 0", "-20.00", "0.00", "2080.00"}));
+
+        // A row posted later for an earlier day shows where it was posted, after the others
+        // of its period, and a row of another month posted between them stays out.
+        CashBook(ws.db()).postCash(6, 0, "back-dated", 0, 10, {2026, 3, 2});
+        ReportParameters month = description.defaults;
+        month.period = ReportPeriod::thisMonth(Today);
+        const ReportResult march = description.read(ws.db(), month);
+        QCOMPARE(march.rowCount(), 9);
+        QCOMPARE(march.text(7, 1), QString("kind 0"));
+        QCOMPARE(march.text(8, 1), QString("back-dated"));
+        QCOMPARE(march.text(8, 4), QString("3069.00"));
     }
 
     void aCorrectionOfTodaysOpening_data() {

@@ -1,0 +1,117 @@
+// The account reports from parameters to rows, on a shop of a million invoice lines and a
+// million cash-book rows (about three years of a busy counter): each report read for a month
+// and for a year, as the report window reads it.
+#include "BenchShop.h"
+#include "BenchStart.h"
+#include "CheckBenchShop.h"
+#include "PostingFills.h"
+#include "RatioReporter.h"
+
+#include "accounts/CashTransactions.h"
+#include "printing/ReportDescription.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr long long CashRows = 1000000;
+constexpr int CashRowsPerDay = 1000;
+
+class AccountsShop {
+public:
+    explicit AccountsShop(const QString& folder)
+        : workstation(
+              std::make_unique<Session>("BENCH", HomeFolders::resolve(folder), clock, prompter)) {
+        const QString path = folder + "/accounts.db";
+        const QDate today = clock.today();
+        BenchShop::makeFilled(*workstation, path, [today](const RawConnection& db) {
+            checkshop::fill(db);
+            PostingFills::cashBook(CashRows, today, CashRowsPerDay)(db);
+        });
+        ::sync();
+        const auto opened = DataFile::open(*workstation, path);
+        if (!opened.ok)
+            qFatal("%s", qPrintable(opened.error));
+    }
+    ~AccountsShop() { DataFile::close(*workstation); }
+
+    Session& session() { return *workstation; }
+    Database db() const { return Database(*workstation); }
+    QDate today() const { return clock.today(); }
+
+private:
+    SystemClock clock;
+    ScriptedPrompter prompter;
+    std::unique_ptr<Session> workstation;
+};
+
+ReportPeriod monthOf(const QDate& today) {
+    return ReportPeriod::thisMonth(today);
+}
+
+ReportPeriod yearOf(const QDate& today) {
+    return ReportPeriod::range(today.addYears(-1).addDays(1), today);
+}
+
+void readReport(benchmark::State& state, AccountsShop& shop, ReportDescription description,
+                ReportParameters parameters) {
+    const Database db = shop.db();
+    long long rows = 0;
+    for (auto _ : state) {
+        const ReportResult read = description.read(db, parameters);
+        rows = read.rowCount();
+        benchmark::DoNotOptimize(read.totals);
+    }
+    state.counters["rows"] = double(rows);
+}
+
+void cashSummary(benchmark::State& state, AccountsShop& shop, ReportPeriod period) {
+    const CashTransactions cash(shop.session());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cash.summary(period).closing);
+}
+
+void registerAll(AccountsShop& shop) {
+    const QDate today = shop.today();
+    const QList<std::pair<QString, ReportPeriod>> periods{{"Month", monthOf(today)},
+                                                          {"Year", yearOf(today)}};
+    auto add = [](const QString& name, auto&& measure) {
+        benchmark::RegisterBenchmark(name.toStdString().c_str(), measure)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(1);
+    };
+    for (const auto& [span, period] : periods) {
+        ReportParameters parameters;
+        parameters.period = period;
+        add("CashSummary/" + span,
+            [&shop, period](benchmark::State& state) { cashSummary(state, shop, period); });
+        add("CashMovements/" + span, [&shop, period, parameters](benchmark::State& state) {
+            readReport(state, shop, CashTransactions::movements(period), parameters);
+        });
+        for (const auto& [name, report] : QList<std::pair<QString, CashTransactions::Report>>{
+                 {"CashTranAll", CashTransactions::Report::All},
+                 {"CashTranIncome", CashTransactions::Report::Income},
+                 {"CashTranExpenses", CashTransactions::Report::Expenses}}) {
+            ReportParameters chosen = parameters;
+            chosen.choice = int(report);
+            add(name + "/" + span, [&shop, report, period, chosen](benchmark::State& state) {
+                readReport(state, shop, CashTransactions::report(report, period), chosen);
+            });
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    BenchStart start(argc, argv);
+    if (!start.flagsUnderstood())
+        return 1;
+    AccountsShop shop(start.folder());
+    registerAll(shop);
+    RatioReporter reporter(isatty(fileno(stdout)) != 0);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
