@@ -13,6 +13,8 @@
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char* NotValid = "Either Record is associated to another Bank or it is invalid";
