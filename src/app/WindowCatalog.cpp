@@ -1,5 +1,6 @@
 #include "app/WindowCatalog.h"
 
+#include "accounts/BankStatementWindow.h"
 #include "accounts/CashTransactionsWindow.h"
 #include "app/WindowRegistry.h"
 #include "base/Session.h"
@@ -53,6 +54,11 @@ WindowRegistry WindowCatalog::all() {
     };
     telephoneDirectory.maximized = true;
     registry.add(WindowId::TelephoneDirectory, telephoneDirectory);
+
+    WindowRegistry::Entry bankStatement;
+    bankStatement.make = [](Session& session, int) { return new BankStatementWindow(session); };
+    bankStatement.maximized = true;
+    registry.add(WindowId::BankStatement, bankStatement);
 
     WindowRegistry::Entry printerSettings;
     printerSettings.make = [](Session& session, int) {
