@@ -1,5 +1,6 @@
 #include "app/WindowCatalog.h"
 
+#include "accounts/BankStatementWindow.h"
 #include "accounts/CashTransactionsWindow.h"
 #include "accounts/LedgerWindow.h"
 #include "app/WindowRegistry.h"
@@ -54,6 +55,11 @@ WindowRegistry WindowCatalog::all() {
     };
     telephoneDirectory.maximized = true;
     registry.add(WindowId::TelephoneDirectory, telephoneDirectory);
+
+    WindowRegistry::Entry bankStatement;
+    bankStatement.make = [](Session& session, int) { return new BankStatementWindow(session); };
+    bankStatement.maximized = true;
+    registry.add(WindowId::BankStatement, bankStatement);
 
     WindowRegistry::Entry printerSettings;
     printerSettings.make = [](Session& session, int) {

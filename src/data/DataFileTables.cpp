@@ -186,6 +186,8 @@ const QList<DataFileTables::Index>& DataFileTables::indexes() {
         {"exp", {"SNo"}},
         {"exp", {"dat"}},
         {"BStat", {"BSNo", "nbr"}},
+        // Movement numbers run over all banks: the next one, and a typed one looked up.
+        {"BStat", {"nbr"}},
         {"YearRep", {"Yr", "mont"}},
         // The stock value row and each customer's receivables row, written by every save,
         // and each party's liability row, written by every stock card.
