@@ -27,6 +27,10 @@ public:
         const QDate today = clock.today();
         BenchShop::makeFilled(*workstation, path, [today](const RawConnection& db) {
             checkshop::fill(db);
+            // A wholesale customer: account 4 takes a tenth of the account sales, some 6700
+            // invoices (33 thousand lines) over the two years.
+            db.exec("update invpar set Accno=4 where invno % 30 = 0");
+            db.exec("update Cash set Accno=4 where invno % 30 = 0");
             PostingFills::cashBook(CashRows, today, CashRowsPerDay)(db);
         });
         ::sync();
@@ -127,7 +131,7 @@ void registerAll(AccountsShop& shop) {
     QList<std::pair<QString, ReportPeriod>> ledgerPeriods = periods;
     ledgerPeriods << std::pair{QString("History"), ReportPeriod::range(QDate(2000, 1, 1), today)};
     const QVariant item = QString::fromUtf8(checkshop::itemCode(1));
-    const QVariant customer = 5LL;
+    const QVariant customer = 4LL;
     for (const auto& [span, period] : ledgerPeriods) {
         for (const auto& [name, page, code] : QList<std::tuple<QString, Page, QVariant>>{
                  {"LedgerItemSale", Page::ItemSale, item},
@@ -142,7 +146,7 @@ void registerAll(AccountsShop& shop) {
             ledgerNetPosition(state, shop, Ledger::Book::Item, item.toString(), period);
         });
         add("LedgerCustomerNet/" + span, [&shop, period](benchmark::State& state) {
-            ledgerNetPosition(state, shop, Ledger::Book::Customer, "5", period);
+            ledgerNetPosition(state, shop, Ledger::Book::Customer, "4", period);
         });
     }
 }
