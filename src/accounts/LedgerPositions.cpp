@@ -35,11 +35,6 @@ LedgerNetPosition netPanel(const QString& nameCaption, const QString& name,
     return made;
 }
 
-// The day after a period's last, which bounds its rows.
-QString dayAfterPeriod(const ReportPeriod& period) {
-    return period.to.addDays(1).toString(Qt::ISODate);
-}
-
 } // namespace
 
 LedgerNetPosition Ledger::emptyNetPosition(Book book) {
@@ -101,11 +96,11 @@ LedgerNetPosition Ledger::itemNetPosition(const Database& db) const {
 // invoice's own discount comes off that invoice's total once.
 LedgerNetPosition Ledger::customerNetPosition(const Database& db) const {
     const QVariant accno = accepted->code;
-    const QVariantList period = {accno, currentPeriod.fromText(), dayAfterPeriod(currentPeriod)};
+    const QVariantList period = {accno, currentPeriod.fromText(), currentPeriod.endText()};
     const QVariantList day = db.firstRow("select Loan, Return, Net, Op from custNet "
                                          "where Accno = ? and Dat < ? "
                                          "order by Dat desc, rowid desc limit 1",
-                                         {accno, dayAfterPeriod(currentPeriod)})
+                                         {accno, currentPeriod.endText()})
                                  .value_or(QVariantList{});
     const QVariant sale =
         db.value("select sum(Total) from (select sum((1 - ifnull(invoice.Disc, 0) / 100.0) * "
@@ -125,7 +120,7 @@ LedgerNetPosition Ledger::customerNetPosition(const Database& db) const {
 // period's last day.
 LedgerNetPosition Ledger::partyNetPosition(const Database& db) const {
     const QVariant accno = accepted->code;
-    const QVariantList period = {accno, currentPeriod.fromText(), dayAfterPeriod(currentPeriod)};
+    const QVariantList period = {accno, currentPeriod.fromText(), currentPeriod.endText()};
     const QVariant purchased =
         db.value("select sum(Total) from StCard where Party = ? and dat >= ? and dat < ?", period);
     const QVariant paid = db.value(
@@ -134,7 +129,7 @@ LedgerNetPosition Ledger::partyNetPosition(const Database& db) const {
         "select sum(Amount) from PartyLoan where Accno = ? and dat >= ? and dat < ?", period);
     const QVariantList day = db.firstRow("select Amount, Op from PartyNet where Accno = ? and "
                                          "dat < ? order by dat desc, rowid desc limit 1",
-                                         {accno, dayAfterPeriod(currentPeriod)})
+                                         {accno, currentPeriod.endText()})
                                  .value_or(QVariantList{});
     return netPanel("Party Name", accepted->name, PartyCaptions,
                     {figureMoney(purchased), figureMoney(paid), figureMoney(received),

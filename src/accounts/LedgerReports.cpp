@@ -12,7 +12,7 @@ using Column = ReportColumn;
 // A period binds as its first day and the day after its last, so that rows of the last day
 // count whatever time they carry.
 QVariantList ledgerPeriodValues(const ReportPeriod& period) {
-    return {period.fromText(), period.to.addDays(1).toString(Qt::ISODate)};
+    return {period.fromText(), period.endText()};
 }
 
 ReportStatement codeAndPeriod(const QString& sql, const ReportParameters& parameters) {
