@@ -226,10 +226,12 @@ private Q_SLOTS:
                 QCOMPARE(ws.prompter().count(), 0);
                 return;
             }
-            if (stored(ws.db(), "assets") + stored(ws.db(), "Liab") != before)
-                continue; // done: the read after the commit failed, and said so
-            ++refused;
             const QString where = QString("statement %1").arg(statement);
+            if (stored(ws.db(), "assets") + stored(ws.db(), "Liab") != before) {
+                QVERIFY2(done, qPrintable(where)); // the read after the commit failed
+                continue;
+            }
+            ++refused;
             QVERIFY2(!done, qPrintable(where));
             QCOMPARE(ws.prompter().count(), 1);
             QVERIFY2(ws.prompter().last().text.contains(" was not saved: "),

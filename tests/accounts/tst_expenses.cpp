@@ -217,7 +217,8 @@ private Q_SLOTS:
         const Expenses::Saved saved = expenses.save(entry("7", "60", "Ali's sugar"));
         QVERIFY(saved.done);
         QCOMPARE(saved.serial, 7);
-        QCOMPARE(ExpenseShop::expenses(ws.db()).last(), QString("7 20 Tea Ali's sugar 2026-03-14 60.00"));
+        QCOMPARE(ExpenseShop::expenses(ws.db()).last(),
+                 QString("7 20 Tea Ali's sugar 2026-03-14 60.00"));
         QCOMPARE(cash(ws.db()), QStringList{"6 Expence No : 7 0.00 60.00 2026-03-15"});
         QCOMPARE(expenses.nextSerial(), 8);
         QCOMPARE(expenses.shownView(), ExpenseView::onDate(Today));
@@ -344,10 +345,12 @@ private Q_SLOTS:
                 QCOMPARE(ws.prompter().count(), 0);
                 return;
             }
-            if (ExpenseShop::expenses(ws.db()) + cash(ws.db()) != before)
-                continue; // saved: a read after the commit failed, and said so
-            ++refused;
             const QString where = QString("statement %1").arg(statement);
+            if (ExpenseShop::expenses(ws.db()) + cash(ws.db()) != before) {
+                QVERIFY2(saved.done, qPrintable(where)); // a read after the commit failed
+                continue;
+            }
+            ++refused;
             QVERIFY2(!saved.done, qPrintable(where));
             QCOMPARE(ws.prompter().count(), 1);
             QVERIFY2(ws.prompter().last().text.startsWith("The expense was not saved: "),
