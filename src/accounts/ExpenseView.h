@@ -36,7 +36,6 @@ struct ExpenseView {
     bool fromHeadList() const {
         return kind == Kind::All || kind == Kind::ThisMonth || kind == Kind::Head;
     }
-    bool hasPeriod() const { return kind != Kind::All && kind != Kind::Head; }
 
     // As report parameters (the kind as the choice), and back.
     ReportParameters parameters() const;
