@@ -84,9 +84,6 @@ private:
     // The payment with the customer's balance; `newBalance` is what the balance becomes.
     void writePayment(const Database& db, const InvoiceDraft& draft, const PaymentChoice& payment,
                       double newBalance) const;
-    // The day summary's cash moves by `cashChange`: what is received less what was before.
-    void writePaymentDaySummary(const Database& db, const InvoiceDraft& draft, double received,
-                                double cashChange, double newBalance) const;
     void writePaymentCash(const Database& db, const InvoiceDraft& draft, double received) const;
     double newBalanceOf(const InvoiceDraft& draft, double received) const;
     // After a failed save has rolled back: the null repair, and "<what> was not saved".
