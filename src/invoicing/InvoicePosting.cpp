@@ -243,7 +243,6 @@ void InvoicePosting::writeAccountRows(const Database& db, const InvoiceDraft& dr
     const long long invno = draft.number;
     const long long accno = draft.account;
     const double net = draft.figures.netAmount;
-    const double previous = draft.previousBalance;
     const QString day = IsoDateText::of(today());
 
     if (db.value("select count(*) from Cash where invno=?", {invno}).toLongLong() == 1)
@@ -256,16 +255,16 @@ void InvoicePosting::writeAccountRows(const Database& db, const InvoiceDraft& dr
     // The invoice first counts as paid; a payment posted with it turns the unpaid part into
     // credit.
     const QVariantList ledger = {day, accno, net, invno, ledgerDetail(invno), 0, net};
-    writeLedgerLine(db, accno, invno, ledger);
+    const double balance = writeLedgerLine(db, accno, invno, ledger);
 
     // Counted as paid: the sale and the cash alike. An amended invoice of this account takes
     // off here what the earlier rows held of the loaded one.
-    CustomerDaySummary(db).post(accno, today(), previous,
+    CustomerDaySummary(db).post(accno, today(), balance,
                                 {net - undone.summarySale, 0, 0, net - undone.summaryCash});
 }
 
-void InvoicePosting::writeLedgerLine(const Database& db, long long accno, long long invno,
-                                     const QVariantList& ledger) const {
+double InvoicePosting::writeLedgerLine(const Database& db, long long accno, long long invno,
+                                       const QVariantList& ledger) const {
     long long line = 0;
     if (const auto row =
             RecordAccess::firstNumber(db, "select rowid from AccDet where invno=?", {invno})) {
@@ -280,5 +279,5 @@ void InvoicePosting::writeLedgerLine(const Database& db, long long accno, long l
         line = db.lastInsertId();
     }
     // Only this invoice's line and those after it can change.
-    AccountBalances(db).recalcCustomerAccountFrom(accno, line);
+    return AccountBalances(db).recalcCustomerAccountFrom(accno, line);
 }

@@ -79,8 +79,9 @@ private:
     // After the commit: the workstation's local sale total moves by `sale`.
     double addToLocalSale(double sale) const;
     // The invoice's line in the customer's ledger, added or corrected, and the balances.
-    void writeLedgerLine(const Database& db, long long accno, long long invno,
-                         const QVariantList& ledger) const;
+    // Returns the account's balance after it.
+    double writeLedgerLine(const Database& db, long long accno, long long invno,
+                           const QVariantList& ledger) const;
     // The payment with the customer's balance; `newBalance` is what the balance becomes.
     void writePayment(const Database& db, const InvoiceDraft& draft, const PaymentChoice& payment,
                       double newBalance) const;

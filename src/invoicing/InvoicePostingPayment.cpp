@@ -63,7 +63,6 @@ void InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draft,
     // counts once.
     const double before =
         db.value("select Debit from AccDet where invno=? and accno=?", {invno, accno}).toDouble();
-    CustomerDaySummary(db).post(accno, today(), newBalance, {0, 0, 0, received - before});
 
     const QVariantList cash = {IsoDateText::of(draft.date), accno, draft.customerName, invno,
                                received};
@@ -76,7 +75,9 @@ void InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draft,
 
     const QVariantList ledger = {IsoDateText::of(today()), accno,          net,     invno,
                                  ledgerDetail(invno),      net - received, received};
-    writeLedgerLine(db, accno, invno, ledger);
+    // The day row's balance is the account's own, whatever the sheet showed.
+    const double accountBalance = writeLedgerLine(db, accno, invno, ledger);
+    CustomerDaySummary(db).post(accno, today(), accountBalance, {0, 0, 0, received - before});
 
     // Receivables: a balance below one unit of money is no longer owed.
     const QString code = QString::number(accno);
