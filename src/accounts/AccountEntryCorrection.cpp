@@ -1,5 +1,8 @@
 #include "accounts/AccountEntryCorrection.h"
 
+#include "accounts/CustomerAccounts.h"
+#include "accounts/PartyAccounts.h"
+
 #include "base/IsoDateText.h"
 #include "base/NumberRule.h"
 #include "base/Prompter.h"
@@ -11,14 +14,9 @@
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 
-namespace {
-
-constexpr auto CorrectionTitle = "Credit Debt Information";
-
-} // namespace
-
 bool AccountEntryCorrection::accepts(long long accno) const {
-    return side == Side::Customer ? accno > 3 : accno > 0;
+    return side == Side::Customer ? CustomerAccounts::hasEntries(accno)
+                                  : PartyAccounts::hasEntries(accno);
 }
 
 QString AccountEntryCorrection::heading(long long accno, const QString& name) const {
@@ -47,7 +45,8 @@ bool AccountEntryCorrection::refusedNumber(const QString& typed, const QString& 
 
 void AccountEntryCorrection::failed(const Database& db, const SqlError& error) const {
     session.prompter().message(FailureCause::notSaved("The correction of the entry", db, error),
-                               CorrectionTitle, Prompter::Icon::Critical, Prompter::Buttons::Ok);
+                               CustomerAccounts::Title, Prompter::Icon::Critical,
+                               Prompter::Buttons::Ok);
 }
 
 bool AccountEntryCorrection::save(long long accno, long long number, const QString& credit,

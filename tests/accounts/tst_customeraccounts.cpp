@@ -156,31 +156,47 @@ private Q_SLOTS:
         QCOMPARE(everythingPosted(ws), before);
     }
 
+    void aFailureAtAnyStatementWritesNothing_data() {
+        QTest::addColumn<int>("command");
+        QTest::newRow("a receipt and a loan") << 0;
+        QTest::newRow("an entry corrected") << 1;
+        QTest::newRow("an entry deleted") << 2;
+    }
     void aFailureAtAnyStatementWritesNothing() {
+        QFETCH(int, command);
         int refused = 0;
         for (int statement = 1; statement < 200; ++statement) {
             TestWorkstation ws;
             openShop(ws);
             const QStringList before = everythingPosted(ws);
             CustomerAccounts accounts(ws.session());
+            const AccountEntryCorrection edit(ws.session(), AccountEntryCorrection::Side::Customer);
             ws.session().failStatementAfter(statement);
-            const AccountSaved saved = accounts.save({"7", "AHMED", "", "1000", "500", "200"});
+            bool saved = false;
+            if (command == 0)
+                saved = accounts.save({"7", "AHMED", "", "1000", "500", "200"}).saved;
+            else if (command == 1)
+                saved = edit.save(7, 1, "700", "0");
+            else
+                saved = edit.remove(7, 1);
             const bool reached = ws.session().injectedFaultReached();
             ws.session().failStatementAfter(0);
             if (!reached) {
-                QVERIFY(saved.saved);
-                QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 700.0);
-                QVERIFY(refused > 10);
+                QVERIFY(saved);
+                const double balance = command == 2 ? 0 : 700;
+                QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), balance);
+                QVERIFY(refused > 1);
                 return;
             }
             const QString where = QString("statement %1").arg(statement);
-            QVERIFY2(!saved.saved, qPrintable(where));
+            QVERIFY2(!saved, qPrintable(where));
             ++refused;
-            QCOMPARE(ws.prompter().count(), 1);
-            QCOMPARE(ws.prompter().last().title, QString("Credit Debt Information"));
-            QVERIFY2(ws.prompter().last().text.startsWith("The customer's account was not saved: "),
-                     qPrintable(ws.prompter().last().text));
-            QVERIFY(ws.prompter().last().text.contains(ws.db().where()));
+            // One message says it; a deletion asked its question first.
+            QCOMPARE(ws.prompter().count(), command == 2 ? 2 : 1);
+            const ScriptedPrompter::Call& said = ws.prompter().last();
+            QCOMPARE(said.title, QString("Credit Debt Information"));
+            QVERIFY2(said.text.contains(" was not saved: "), qPrintable(said.text));
+            QVERIFY(said.text.contains(ws.db().where()));
             QVERIFY2(everythingPosted(ws) == before, qPrintable(where));
         }
         QFAIL("the posting never got through");
