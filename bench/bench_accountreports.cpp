@@ -8,6 +8,7 @@
 #include "RatioReporter.h"
 
 #include "accounts/CashTransactions.h"
+#include "accounts/Ledger.h"
 #include "printing/ReportDescription.h"
 
 #include <benchmark/benchmark.h>
@@ -26,6 +27,10 @@ public:
         const QDate today = clock.today();
         BenchShop::makeFilled(*workstation, path, [today](const RawConnection& db) {
             checkshop::fill(db);
+            // A wholesale customer: account 4 takes a tenth of the account sales, some 6700
+            // invoices (33 thousand lines) over the two years.
+            db.exec("update invpar set Accno=4 where invno % 30 = 0");
+            db.exec("update Cash set Accno=4 where invno % 30 = 0");
             PostingFills::cashBook(CashRows, today, CashRowsPerDay)(db);
         });
         ::sync();
@@ -71,6 +76,26 @@ void cashSummary(benchmark::State& state, AccountsShop& shop, ReportPeriod perio
         benchmark::DoNotOptimize(cash.summary(period).closing);
 }
 
+// One ledger page of an item or an account, as the ledger window reads it.
+void ledgerPage(benchmark::State& state, AccountsShop& shop, Ledger::Page page,
+                const QVariant& code, const ReportPeriod& period) {
+    ReportParameters parameters;
+    parameters.period = period;
+    parameters.code = code;
+    readReport(state, shop, Ledger::report(page), parameters);
+}
+
+void ledgerNetPosition(benchmark::State& state, AccountsShop& shop, Ledger::Book book,
+                       const QString& typed, const ReportPeriod& period) {
+    Ledger ledger(shop.session());
+    ledger.setBook(book);
+    if (ledger.lookUp(typed) != Ledger::Found::One)
+        qFatal("The ledger found no single entry for %s", qPrintable(typed));
+    ledger.setPeriod(period.from, period.to);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ledger.netPosition());
+}
+
 void registerAll(AccountsShop& shop) {
     const QDate today = shop.today();
     const QList<std::pair<QString, ReportPeriod>> periods{{"Month", monthOf(today)},
@@ -99,6 +124,30 @@ void registerAll(AccountsShop& shop) {
                 readReport(state, shop, CashTransactions::report(report, period), chosen);
             });
         }
+    }
+    // The ledger: an item's and a customer's pages for a month, a year and the whole history
+    // (the shop's three years), and their net positions.
+    using Page = Ledger::Page;
+    QList<std::pair<QString, ReportPeriod>> ledgerPeriods = periods;
+    ledgerPeriods << std::pair{QString("History"), ReportPeriod::range(QDate(2000, 1, 1), today)};
+    const QVariant item = QString::fromUtf8(checkshop::itemCode(1));
+    const QVariant customer = 4LL;
+    for (const auto& [span, period] : ledgerPeriods) {
+        for (const auto& [name, page, code] : QList<std::tuple<QString, Page, QVariant>>{
+                 {"LedgerItemSale", Page::ItemSale, item},
+                 {"LedgerItemPurchase", Page::ItemPurchase, item},
+                 {"LedgerCustomerSale", Page::CustomerSale, customer},
+                 {"LedgerCustomerCashPaid", Page::CustomerCashPaid, customer}}) {
+            add(name + "/" + span, [&shop, page, code, period](benchmark::State& state) {
+                ledgerPage(state, shop, page, code, period);
+            });
+        }
+        add("LedgerItemNet/" + span, [&shop, period, item](benchmark::State& state) {
+            ledgerNetPosition(state, shop, Ledger::Book::Item, item.toString(), period);
+        });
+        add("LedgerCustomerNet/" + span, [&shop, period](benchmark::State& state) {
+            ledgerNetPosition(state, shop, Ledger::Book::Customer, "4", period);
+        });
     }
 }
 

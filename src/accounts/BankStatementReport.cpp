@@ -1,7 +1,6 @@
 #include "accounts/BankStatementReport.h"
 
 #include "base/FormatPattern.h"
-#include "base/IsoDateText.h"
 #include "data/Database.h"
 #include "layouts/BankStatementLayout.h"
 #include "printing/ReportBinding.h"
@@ -12,12 +11,6 @@ constexpr int BalanceColumn = 5;
 
 QString dateText(const QDate& date) {
     return FormatPattern::apply(date, "dd - mmm - yyyy");
-}
-
-// The day after the period, as the stored dates read: a date stored with a time still falls
-// on its day.
-QString dayAfter(const ReportPeriod& period) {
-    return IsoDateText::of(period.to.addDays(1));
 }
 
 QString bankCaption(const Database& db, const QVariant& bank) {
@@ -50,7 +43,7 @@ ReportDescription BankStatementReport::description(long long bank, const QString
         return ReportStatement{
             "select nbr as SNO, dat as Dated, w_D as Status, Detail, Amount, Bal as Balance"
             " from BStat where BSNo=? and dat>=? and dat<? order by nbr, rowid",
-            {parameters.code, parameters.period.fromText(), dayAfter(parameters.period)}};
+            {parameters.code, parameters.period.fromText(), parameters.period.endText()}};
     };
     report.layout = [](const Database& db, const ReportParameters& parameters,
                        const ReportResult& rows) {
@@ -86,6 +79,6 @@ double BankStatementReport::closingBalance(const Database& db, const ReportParam
         return rows.value(rows.rowCount() - 1, BalanceColumn).toDouble();
     return db
         .value("select Bal from BStat where BSNo=? and dat<? order by nbr desc, rowid desc limit 1",
-               {parameters.code, dayAfter(parameters.period)})
+               {parameters.code, parameters.period.endText()})
         .toDouble();
 }

@@ -69,8 +69,7 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     progress->setVisible(false);
     sessionProgress = std::make_unique<BarProgress>(progress);
     session.setProgress(sessionProgress.get());
-    lockWait =
-        std::make_unique<LockWaitDialog>(this, Database(session).where());
+    lockWait = std::make_unique<LockWaitDialog>(this, Database(session).where());
     session.setLockWait(lockWait.get());
     statusBar()->addPermanentWidget(progress, 1);
     statusBar()->setSizeGripEnabled(false);
@@ -332,11 +331,25 @@ void MainWindow::adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry
     if (auto* printer = qobject_cast<PrinterSettingsWindow*>(widget))
         connect(printer, &PrinterSettingsWindow::invoicePrintingChanged, optionsMenu,
                 &OptionsMenu::load);
+    if (entry.onExit)
+        entry.onExit(widget, [this] { sheetToFront(); });
     if (entry.maximized)
         sub->showMaximized();
     else
         sub->show();
     syncWindowFlags();
+}
+
+void MainWindow::sheetToFront() {
+    if (session.oldDataMode() || session.windowOpen(WindowOpening::CheckPendingFlag))
+        return;
+    for (QMdiSubWindow* sheet : openWindows(WindowId::InvoiceSheet)) {
+        if (sheet->isHidden())
+            continue;
+        sheet->showMaximized();
+        area->setActiveSubWindow(sheet);
+        return;
+    }
 }
 
 void MainWindow::bringForward(QMdiSubWindow* sub, const WindowRegistry::Entry& entry) {

@@ -75,6 +75,9 @@ private:
     void syncWindowFlags();
     void wireSheet(QMdiSubWindow* sub, InvoiceSheetHost* sheet);
     void sheetClosed(QMdiSubWindow* sub);
+    // A window left by its "&Exit" hands the front back to the invoice sheet, unless the
+    // program works on an old closing's data or a feature check is open.
+    void sheetToFront();
     QList<QMdiSubWindow*> openWindows(WindowId id) const;
     void endSession();
 

@@ -2,6 +2,7 @@
 
 #include "accounts/BankStatementWindow.h"
 #include "accounts/CashTransactionsWindow.h"
+#include "accounts/LedgerWindow.h"
 #include "app/WindowRegistry.h"
 #include "base/Session.h"
 #include "invoicing/InvoiceSheetHost.h"
@@ -101,6 +102,17 @@ WindowRegistry WindowCatalog::all() {
             form->applyColours();
     };
     registry.add(WindowId::StockEntry, stockEntry);
+
+    WindowRegistry::Entry ledger;
+    ledger.make = [](Session& session, int) { return new LedgerWindow(session); };
+    ledger.flag = LedgerWindow::WindowFlag;
+    ledger.maximized = true;
+    ledger.lockable = true;
+    ledger.onExit = [](QWidget* window, std::function<void()> sheetToFront) {
+        if (auto* made = qobject_cast<LedgerWindow*>(window))
+            QObject::connect(made, &LedgerWindow::exitChosen, made, std::move(sheetToFront));
+    };
+    registry.add(WindowId::Ledger, ledger);
 
     return registry;
 }

@@ -14,6 +14,8 @@ class WindowRegistry {
 public:
     using Factory = std::function<QWidget*(Session& session, int tab)>;
     using Hook = std::function<void(QWidget* window)>;
+    // Connects a window's own way of leaving to the main window's `sheetToFront`.
+    using ExitHook = std::function<void(QWidget* window, std::function<void()> sheetToFront)>;
 
     struct Entry {
         Factory make;
@@ -26,6 +28,8 @@ public:
         bool several = false;
         Hook onNew;            // the toolbar's "New" while this window is open
         Hook onColoursChanged; // a colour setting changed while it is open
+        // A window whose "&Exit" brings the invoice sheet back to the front, maximized.
+        ExitHook onExit;
     };
 
     void add(WindowId id, Entry entry) { entries.insert(id, std::move(entry)); }

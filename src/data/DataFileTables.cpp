@@ -135,6 +135,8 @@ const QList<DataFileTables::Index>& DataFileTables::indexes() {
         {"StCard", {"Nbr", "sno"}},
         {"StCard", {"Itemcode"}},
         {"StCard", {"dat"}},
+        // A party's purchases over a period, in the ledger.
+        {"StCard", {"Party", "dat"}},
         {"Expiry", {"Itemcode", "Batch"}},
         {"ChngStock", {"compN", "sn"}},
         {"chngstock2", {"compN", "sn"}},
@@ -145,12 +147,17 @@ const QList<DataFileTables::Index>& DataFileTables::indexes() {
         {"PrintInv", {"compN", "sno"}},
         {"invpar", {"invno"}},
         {"invpar", {"dat"}},
+        // A customer's invoices over a period, in the ledger.
+        {"invpar", {"Accno", "dat"}},
         {"invoice", {"invno", "Nbr"}},
         // Covering the stock recount's sums of an item's sales and returns, which
         // then read no invoice row.
         {"invoice", {"Itemcode", "Qty", "Ret"}},
         {"Return", {"invno"}},
         {"Return", {"dat"}},
+        // An item's and a customer's returns over a period, in the ledger.
+        {"Return", {"Itemcode", "dat"}},
+        {"Return", {"Accno", "dat"}},
         {"LastInv", {"compN", "sn"}},
         {"Lastinv2", {"compN", "sn"}},
         {"Lastinv3", {"compN", "sn"}},

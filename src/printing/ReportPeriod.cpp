@@ -20,3 +20,7 @@ QString ReportPeriod::fromText() const {
 QString ReportPeriod::toText() const {
     return to.toString(Qt::ISODate);
 }
+
+QString ReportPeriod::endText() const {
+    return to.addDays(1).toString(Qt::ISODate);
+}

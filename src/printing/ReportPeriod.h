@@ -20,5 +20,7 @@ struct ReportPeriod {
     // The bounds as the stored dates read (yyyy-MM-dd), for bound values.
     QString fromText() const;
     QString toText() const;
+    // The day after the last, for `dat < ?`: a date stored with a time still falls on its day.
+    QString endText() const;
     bool operator==(const ReportPeriod&) const = default;
 };

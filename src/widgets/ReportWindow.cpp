@@ -23,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,7 +42,12 @@ ReportWindow::ReportWindow(Session& session, ReportDescription description,
     bar = new ReportParameterBar(shownReport.asks, db, this);
     bar->setToday(session.clock().today());
     bar->setValues(parameters);
-    connect(bar, &ReportParameterBar::changed, this, [this] { refresh(); });
+    // A date typed digit by digit changes the bar at every key: read once the typing rests.
+    barRest = new QTimer(this);
+    barRest->setSingleShot(true);
+    barRest->setInterval(RestMs);
+    connect(barRest, &QTimer::timeout, this, [this] { refresh(); });
+    connect(bar, &ReportParameterBar::changed, barRest, qOverload<>(&QTimer::start));
     column->addWidget(bar);
 
     table = new ReportGrid(this);
@@ -67,6 +73,8 @@ ReportWindow::ReportWindow(Session& session, ReportDescription description,
     setBusy(false);
     auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(refreshKey, &QShortcut::activated, this, [this] { refresh(); });
+    auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(closeKey, &QShortcut::activated, this, [this] { WindowFrame::close(this); });
     resize(1000, 600);
 }
 
@@ -131,6 +139,7 @@ void ReportWindow::showWith(const ReportParameters& parameters) {
 }
 
 void ReportWindow::refresh() {
+    barRest->stop();
     readParameters = bar->values();
     setWindowTitle(shownReport.titleFor(readParameters));
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))

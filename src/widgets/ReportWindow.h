@@ -9,6 +9,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 class ReportGrid;
 class ReportOutput;
 class ReportParameterBar;
@@ -17,13 +18,16 @@ class Session;
 
 // The one window that shows any report: the parameter bar of what the description asks for,
 // the rows in a grid with their totals, and "Pre&view", "&Print", "Export P&DF", "Export
-// &CSV". The rows are read on a thread of their own on a connection of their own, so a long
-// read shows that it is reading and the window stays usable; the grid and the printout take
-// that one read. Opened by `open`, inside the main window's work area when there is one.
+// &CSV" (Esc closes it). The rows are read on a thread of their own on a connection of their own,
+// so a long read shows that it is reading and the window stays usable; the grid and the printout
+// take that one read. Opened by `open`, inside the main window's work area when there is one.
 class ReportWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // How long the bar rests after a change before the rows are read again.
+    static constexpr int RestMs = 300;
+
     ReportWindow(Session& session, ReportDescription description, ReportParameters parameters,
                  QWidget* parent = nullptr);
     ~ReportWindow() override;
@@ -81,6 +85,7 @@ private:
     QPushButton* pdfButton = nullptr;
     QPushButton* csvButton = nullptr;
     QPushButton* stopButton = nullptr;
+    QTimer* barRest = nullptr;
     ReportResult shownRows;
     ReportParameters readParameters;
     std::unique_ptr<ReportRead> currentRead;

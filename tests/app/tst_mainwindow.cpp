@@ -137,7 +137,8 @@ private Q_SLOTS:
         SettingsStore(ws.db()).write(4, 0);
         auto window = startMainWindow(ws);
         QVERIFY(window->commandAction("Invoice-&1")->isEnabled());
-        QVERIFY(!window->commandAction("Led&ger")->isEnabled());
+        QVERIFY(window->commandAction("Led&ger")->isEnabled());
+        QVERIFY(!window->commandAction("Table View")->isEnabled());
         QVERIFY(window->commandAction("Administrator")->isEnabled());
         QVERIFY(window->commandAction("&Main Menue")->isEnabled());
         QVERIFY(window->commandAction("&Exit")->isEnabled());
@@ -258,7 +259,8 @@ private Q_SLOTS:
     }
     void pictureEntriesFollowTheirWindows() {
         QFETCH(bool, built);
-        WindowRegistry registry = WindowCatalog::all();
+        // Without a window of its own for the entry: a registry that has none.
+        WindowRegistry registry = built ? WindowCatalog::all() : WindowRegistry();
         if (built) {
             WindowRegistry::Entry ledger;
             ledger.make = [](Session&, int) {

@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +76,9 @@ private Q_SLOTS:
         QCOMPARE(output.last().text("Total3"), QString("1234567.60"));
         window->print();
         QCOMPARE(output.lastAction(), RecordingReportOutput::Action::Print);
+
+        QTest::keyClick(window->focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!main->workspace()->subWindowList().contains(sub));
     }
 
     void aChangedParameterReadsAgain() {
@@ -88,8 +92,11 @@ private Q_SLOTS:
         QTRY_VERIFY(!window.reading());
         QCOMPARE(window.rows().rowCount(), 3);
 
+        // Changes read again once the bar rests.
+        QSignalSpy reads(&window, &ReportWindow::readDone);
         window.findChild<QComboBox*>()->setCurrentIndex(1);
-        QTRY_VERIFY(!window.reading());
+        QCOMPARE(window.findChild<QComboBox*>()->currentIndex(), 1);
+        QVERIFY(reads.wait());
         QCOMPARE(window.rows().rowCount(), 2);
         QCOMPARE(window.parameters().choice, 1);
 
@@ -98,7 +105,7 @@ private Q_SLOTS:
             if (button->text() == "&Today")
                 today = button;
         today->click();
-        QTRY_VERIFY(!window.reading());
+        QVERIFY(reads.wait());
         QCOMPARE(window.parameters().period, ReportPeriod::today({2026, 3, 15}));
         QCOMPARE(window.rows().rowCount(), 0);
         QCOMPARE(window.windowTitle(), QString("Cash rows 2026-03-15 to 2026-03-15"));
