@@ -11,6 +11,7 @@
 #include "base/StockArithmetic.h"
 #include "data/AccountBalances.h"
 #include "data/CashBook.h"
+#include "data/CustomerDaySummary.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/OptionSwitches.h"
@@ -242,7 +243,6 @@ void InvoicePosting::writeAccountRows(const Database& db, const InvoiceDraft& dr
     const long long invno = draft.number;
     const long long accno = draft.account;
     const double net = draft.figures.netAmount;
-    const double previous = draft.previousBalance;
     const QString day = IsoDateText::of(today());
 
     if (db.value("select count(*) from Cash where invno=?", {invno}).toLongLong() == 1)
@@ -255,41 +255,16 @@ void InvoicePosting::writeAccountRows(const Database& db, const InvoiceDraft& dr
     // The invoice first counts as paid; a payment posted with it turns the unpaid part into
     // credit.
     const QVariantList ledger = {day, accno, net, invno, ledgerDetail(invno), 0, net};
-    writeLedgerLine(db, accno, invno, ledger);
+    const double balance = writeLedgerLine(db, accno, invno, ledger);
 
-    if (const auto row = RecordAccess::firstNumber(
-            db, "select rowid from custNet where Accno=? and Dat=?", {accno, day})) {
-        db.run("update custNet set Net=?, Cash=coalesce(Cash,0)+?, Sale=coalesce(Sale,0)+? "
-               "where rowid=?",
-               {previous, net, net, *row});
-        return;
-    }
-    const std::optional<QVariantList> last =
-        db.firstRow("select Sale, Return, Loan, Cash, Op from custNet where Accno=? "
-                    "order by Dat desc, rowid desc limit 1",
-                    {accno});
-    if (!last) {
-        db.run("insert into custNet (Accno, Dat, Sale, Loan, Cash, Return, Net, Op) "
-               "values (?, ?, ?, 0, ?, 0, ?, 0)",
-               {accno, day, net, net, previous});
-        return;
-    }
-    // An amended invoice of this account takes off here what today's row did not hold.
-    const QVariantList carried = {accno,
-                                  day,
-                                  last->at(2).toDouble(),
-                                  last->at(4).toDouble(),
-                                  last->at(1).toDouble(),
-                                  previous,
-                                  last->at(3).toDouble() + net - undone.summaryCash,
-                                  net + last->at(0).toDouble() - undone.summarySale};
-    db.run("insert into custNet (Accno, Dat, Loan, Op, Return, Net, Cash, Sale) "
-           "values (?, ?, ?, ?, ?, ?, ?, ?)",
-           carried);
+    // Counted as paid: the sale and the cash alike. An amended invoice of this account takes
+    // off here what the earlier rows held of the loaded one.
+    CustomerDaySummary(db).post(accno, today(), balance,
+                                {net - undone.summarySale, 0, 0, net - undone.summaryCash});
 }
 
-void InvoicePosting::writeLedgerLine(const Database& db, long long accno, long long invno,
-                                     const QVariantList& ledger) const {
+double InvoicePosting::writeLedgerLine(const Database& db, long long accno, long long invno,
+                                       const QVariantList& ledger) const {
     long long line = 0;
     if (const auto row =
             RecordAccess::firstNumber(db, "select rowid from AccDet where invno=?", {invno})) {
@@ -304,5 +279,5 @@ void InvoicePosting::writeLedgerLine(const Database& db, long long accno, long l
         line = db.lastInsertId();
     }
     // Only this invoice's line and those after it can change.
-    AccountBalances(db).recalcCustomerAccountFrom(accno, line);
+    return AccountBalances(db).recalcCustomerAccountFrom(accno, line);
 }

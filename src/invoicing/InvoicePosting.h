@@ -79,14 +79,12 @@ private:
     // After the commit: the workstation's local sale total moves by `sale`.
     double addToLocalSale(double sale) const;
     // The invoice's line in the customer's ledger, added or corrected, and the balances.
-    void writeLedgerLine(const Database& db, long long accno, long long invno,
-                         const QVariantList& ledger) const;
+    // Returns the account's balance after it.
+    double writeLedgerLine(const Database& db, long long accno, long long invno,
+                           const QVariantList& ledger) const;
     // The payment with the customer's balance; `newBalance` is what the balance becomes.
     void writePayment(const Database& db, const InvoiceDraft& draft, const PaymentChoice& payment,
                       double newBalance) const;
-    // The day summary's cash moves by `cashChange`: what is received less what was before.
-    void writePaymentDaySummary(const Database& db, const InvoiceDraft& draft, double received,
-                                double cashChange, double newBalance) const;
     void writePaymentCash(const Database& db, const InvoiceDraft& draft, double received) const;
     double newBalanceOf(const InvoiceDraft& draft, double received) const;
     // After a failed save has rolled back: the null repair, and "<what> was not saved".

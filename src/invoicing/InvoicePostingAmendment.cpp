@@ -90,14 +90,16 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceDraft& d
 
     // Today's summary loses what the loaded invoice added (its net as sale, what it
     // received as cash); the save adds the new figures. Without a row of today, the row
-    // the save makes for the same account takes it off.
+    // the save makes for the same account takes off what the earlier rows carry.
     if (const auto row =
             RecordAccess::firstNumber(db, "select rowid from custNet where Accno=? and Dat=?",
                                       {loaded.account, IsoDateText::of(today())})) {
         db.run("update custNet set Net=coalesce(Net,0)-?, Sale=coalesce(Sale,0)-?, "
                "Cash=coalesce(Cash,0)-? where rowid=?",
                {Rounding::rounded(credit), undone.net, cashAmount, *row});
-    } else if (draft.account == loaded.account) {
+    } else if (draft.account == loaded.account &&
+               RecordAccess::firstNumber(db, "select rowid from custNet where Accno=? limit 1",
+                                         {loaded.account})) {
         undone.summarySale = undone.net;
         undone.summaryCash = cashAmount;
     }

@@ -5,6 +5,7 @@
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "data/CashBook.h"
+#include "data/CustomerDaySummary.h"
 #include "data/Database.h"
 #include "data/RecordAccess.h"
 #include "data/SqlError.h"
@@ -62,7 +63,6 @@ void InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draft,
     // counts once.
     const double before =
         db.value("select Debit from AccDet where invno=? and accno=?", {invno, accno}).toDouble();
-    writePaymentDaySummary(db, draft, received, received - before, newBalance);
 
     const QVariantList cash = {IsoDateText::of(draft.date), accno, draft.customerName, invno,
                                received};
@@ -75,7 +75,9 @@ void InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draft,
 
     const QVariantList ledger = {IsoDateText::of(today()), accno,          net,     invno,
                                  ledgerDetail(invno),      net - received, received};
-    writeLedgerLine(db, accno, invno, ledger);
+    // The day row's balance is the account's own, whatever the sheet showed.
+    const double accountBalance = writeLedgerLine(db, accno, invno, ledger);
+    CustomerDaySummary(db).post(accno, today(), accountBalance, {0, 0, 0, received - before});
 
     // Receivables: a balance below one unit of money is no longer owed.
     const QString code = QString::number(accno);
@@ -88,37 +90,6 @@ void InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draft,
     } else {
         db.run("delete from assets where Code=?", {code});
     }
-}
-
-void InvoicePosting::writePaymentDaySummary(const Database& db, const InvoiceDraft& draft,
-                                            double received, double cashChange,
-                                            double newBalance) const {
-    const long long accno = draft.account;
-    const QString day = IsoDateText::of(today());
-    if (const auto row = RecordAccess::firstNumber(
-            db, "select rowid from custNet where Accno=? and Dat=?", {accno, day})) {
-        db.run("update custNet set Net=?, Cash=coalesce(Cash,0)+? where rowid=?",
-               {newBalance, cashChange, *row});
-        return;
-    }
-    if (const std::optional<QVariantList> last =
-            db.firstRow("select Loan, Return, Cash from custNet where Accno=? "
-                        "order by Dat desc, rowid desc limit 1",
-                        {accno})) {
-        const QVariantList carried = {accno,
-                                      day,
-                                      last->at(0).toDouble(),
-                                      last->at(1).toDouble(),
-                                      last->at(2).toDouble() + cashChange,
-                                      newBalance};
-        db.run("insert into custNet (Accno, Dat, Loan, Return, Cash, Net) "
-               "values (?, ?, ?, ?, ?, ?)",
-               carried);
-        return;
-    }
-    db.run("insert into custNet (Accno, Dat, Sale, Loan, Op, Cash, Return, Net) "
-           "values (?, ?, ?, 0, 0, ?, 0, ?)",
-           {accno, day, draft.figures.netAmount, received, newBalance});
 }
 
 void InvoicePosting::writePaymentCash(const Database& db, const InvoiceDraft& draft,

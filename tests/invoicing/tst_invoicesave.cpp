@@ -213,6 +213,28 @@ private Q_SLOTS:
                  QStringList{"81/50"});
     }
 
+    // Another counter's receipt lands between the sheet's look-up and its save: the day row
+    // takes the account's balance and opens at the balance before the bill.
+    void theDayRowTakesTheAccountsBalance() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        ws.prompter().queueAnswer(Prompter::Answer::No); // paid
+        InvoiceSaveFlow saving(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&saving);
+        chooseAccount(sheet, 7);
+        typeLine(sheet, "S300", 1);
+        ws.db().run("insert into AccDet (accno, nbr, Dat, Detail, Curramt, Credit, Debit, Bal, "
+                    "invno) values (7, 2, '2026-01-02', 'received', 0, 0, 30, 170, 0)");
+
+        QVERIFY(saving.save(sheet, false));
+
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 170.0);
+        QCOMPARE(column(ws, "select cstr(Op) || '/' || cstr(Sale) || '/' || cstr(Cash) || '/' || "
+                            "cstr(Net) from custNet where Accno=7"),
+                 QStringList{"170/90/90/170"});
+    }
+
     // Net 90 on a balance of 200, 50 received: 240 owed.
     void saveThisPostsWhatWasReceived() {
         TestWorkstation ws;

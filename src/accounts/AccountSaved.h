@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// What a save of the credit and debt panels came to: whether it wrote, the account's balance
+// after it (recomputed from its entries) and the name as stored, and the box the panel
+// focuses when it was refused.
+struct AccountSaved {
+    enum class Box { None, Number, Name, Amount, Add };
+
+    bool saved = false;
+    double balance = 0;
+    QString name;
+    Box focus = Box::None;
+
+    static AccountSaved refused(Box box) {
+        AccountSaved result;
+        result.focus = box;
+        return result;
+    }
+};

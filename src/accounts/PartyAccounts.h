@@ -1,0 +1,63 @@
+#pragma once
+
+#include "accounts/AccountList.h"
+#include "accounts/AccountRow.h"
+#include "accounts/AccountSaved.h"
+
+class Database;
+class Session;
+class SqlError;
+
+// The parties' panel of credit and debt ("TO Pay (Party Payments)"): the parties with the
+// total to pay, finding one by number or name, a new party with its opening amount ("Clear
+// &To Add New", "A&dd"), and "Sa&ve Changes", which posts cash paid to a party and cash
+// received from one, each three ways: the movement row (`cashpaid`, `partyLoan`), cash in
+// hand and the party's account entry; then the amount owed, today's `PartyNet` row and the
+// party's `liab` row, all from the recomputed account, in one transaction.
+class PartyAccounts {
+public:
+    static constexpr auto Title = "Credit Debt Information";
+    static constexpr auto PickHeading =
+        "Acc No        Name                                                       Balance";
+
+    // What the panel holds when "A&dd" or "Sa&ve Changes" runs.
+    struct Entry {
+        QString number;
+        QString name;
+        QString detail;
+        QString amount; // the opening amount of a new party; for a save only its presence
+        QString paid;
+        QString received;
+    };
+
+    explicit PartyAccounts(Session& session) : session(session) {}
+
+    // Every party in the table's order (a party without a name first leaves the table), its
+    // name in capitals or "----", with the sum of the amounts. Errors pass to the caller as
+    // SqlError.
+    AccountList load() const;
+    // Enter in "Acc Number": the party of that number and those whose name begins with the
+    // typed text, by name. Errors pass to the caller as SqlError.
+    QList<AccountRow> find(const QString& typed) const;
+    // "Clear &To Add New": the first number no party has. Errors pass as SqlError.
+    long long proposedNumber() const;
+
+    // "A&dd": a new party with its opening amount, which becomes its first entry (a negative
+    // one too: what the party owes the shop).
+    AccountSaved add(const Entry& entry) const;
+    // "Sa&ve Changes". With nothing paid or received only the name is stored.
+    AccountSaved save(const Entry& entry) const;
+
+    // "Account Details" and "Edit" need a party number above 0.
+    static bool hasEntries(long long accno) { return accno > 0; }
+
+private:
+    // Today's PartyNet row at `amount`, the party's rows of other days gone.
+    void keepDayRow(const Database& db, long long accno, double amount, bool opening) const;
+    double post(const Database& db, long long accno, const QString& name, const Entry& entry,
+                double paid, double received) const;
+    bool checkNumbers(const Entry& entry, bool adding) const;
+    void failed(const QString& what, const Database& db, const SqlError& error) const;
+
+    Session& session;
+};

@@ -1,0 +1,114 @@
+// Two counters posting to one customer's account at once, each in a process of its own: every
+// entry of both is kept, numbered once, and the balance, the day row and cash in hand come out
+// exact.
+#include "CreditDebtShop.h"
+
+#include "accounts/CustomerAccounts.h"
+#include "base/HomeFolders.h"
+#include "data/DataFile.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace CreditDebtShop;
+
+namespace {
+
+constexpr int PostingsPerCounter = 40;
+
+QStringList locationArguments(const DataLocation& where) {
+    return {where.isServer() ? "server" : "file", where.file,     where.host,
+            QString::number(where.port),          where.database, where.user};
+}
+
+DataLocation locationOf(const QStringList& arguments) {
+    DataLocation where;
+    where.engine =
+        arguments.value(0) == "server" ? DataLocation::Engine::Server : DataLocation::Engine::File;
+    where.file = arguments.value(1);
+    where.host = arguments.value(2);
+    where.port = arguments.value(3).toInt();
+    where.database = arguments.value(4);
+    where.user = arguments.value(5);
+    return where;
+}
+
+// One counter: receipts of 10 and loans of 3 in turn to customer 7, its panel showing the
+// balance of 1000 it read at the start all along.
+int runCounter(const DataLocation& shop, const QString& name) {
+    QTemporaryDir home;
+    FakeClock clock;
+    clock.set(QDateTime(Today, {11, 0}));
+    ScriptedPrompter prompter;
+    Session session(name, HomeFolders::resolve(home.path()), clock, prompter);
+    if (!DataFile::open(session, shop).ok)
+        return 2;
+    CustomerAccounts accounts(session);
+    int saved = 0;
+    for (int i = 0; i < PostingsPerCounter; ++i) {
+        const bool receipt = i % 2 == 0;
+        if (accounts.save({"7", "AHMED", "", "1000", receipt ? "10" : "", receipt ? "" : "3"})
+                .saved)
+            ++saved;
+    }
+    DataFile::close(session);
+    return saved == PostingsPerCounter ? 0 : 1;
+}
+
+} // namespace
+
+class ConcurrentPostingsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void twoCountersPostToOneCustomer() {
+        TestWorkstation owner;
+        openShop(owner);
+        QList<QProcess*> counters;
+        for (const QString name : {"COUNTER-A", "COUNTER-B"}) {
+            auto* process = new QProcess(this);
+            process->start(QCoreApplication::applicationFilePath(),
+                           QStringList{"--counter", name} +
+                               locationArguments(TestWorkstation::locationOf(owner.dataFile())));
+            counters << process;
+        }
+        for (QProcess* process : counters) {
+            QVERIFY(process->waitForFinished(240000));
+            QCOMPARE(process->exitCode(), 0);
+        }
+
+        const double postings = 2 * PostingsPerCounter;
+        const double received = postings / 2 * 10;
+        const double lent = postings / 2 * 3;
+        const double balance = 1000 - received + lent;
+        QCOMPARE(numberOf(owner, "select count(*) from AccDet where accno=7"), postings + 1);
+        QCOMPARE(numberOf(owner, "select count(distinct nbr) from AccDet where accno=7"),
+                 postings + 1);
+        QCOMPARE(numberOf(owner, "select Balance from customer where accno=7"), balance);
+        QCOMPARE(numberOf(owner, "select Bal from AccDet where accno=7 order by nbr desc limit 1"),
+                 balance);
+        QCOMPARE(rowsOf(owner, "select Op, Loan, Cash, Net from custNet where Accno=7"),
+                 QStringList{QString("1000.00|%1|%2|%3")
+                                 .arg(lent, 0, 'f', 2)
+                                 .arg(received, 0, 'f', 2)
+                                 .arg(balance, 0, 'f', 2)});
+        QCOMPARE(numberOf(owner, "select count(distinct SNO) from CashinHand"), postings);
+        QCOMPARE(numberOf(owner, "select Bal from CashinHand order by SNO desc limit 1"),
+                 received - lent);
+        QCOMPARE(numberOf(owner, "select Amount from assets where Code='7'"), balance);
+    }
+};
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc > 1 && QByteArray(argv[1]) == "--counter") {
+        const QStringList arguments = app.arguments();
+        return runCounter(locationOf(arguments.mid(3)), arguments.value(2));
+    }
+    ConcurrentPostingsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_concurrentpostings.moc"
