@@ -1,5 +1,6 @@
 #include "accounts/AccountPostingRows.h"
 
+#include "base/Prompter.h"
 #include "base/TypedNumber.h"
 #include "data/Database.h"
 
@@ -46,6 +47,14 @@ long long accountNumber(const QString& typed) {
     if (value < 1 || value != std::floor(value) || value > 1e15)
         return 0;
     return static_cast<long long>(value);
+}
+
+bool boxesFilled(const QString& number, const QString& name, const QString& amount,
+                 Prompter& prompter) {
+    if (!number.trimmed().isEmpty() && !name.trimmed().isEmpty() && !amount.trimmed().isEmpty())
+        return true;
+    prompter.inform("One box is empty. Fill the box , please", "Insufficient Information");
+    return false;
 }
 
 } // namespace AccountPostingRows

@@ -3,6 +3,7 @@
 #include <QString>
 
 class Database;
+class Prompter;
 
 // The rows that the customer and party postings share: the account's row of the balance
 // sheet (`assets` for a customer, `liab` for a party) and the detail of a new entry.
@@ -18,4 +19,7 @@ QString entryDetail(const QString& typed, const QString& otherwise);
 QString cleanName(const QString& typed);
 // A typed account number: a whole number above 0, else 0.
 long long accountNumber(const QString& typed);
+// A save needs the number, the name and the amount boxes: says so when one is empty.
+bool boxesFilled(const QString& number, const QString& name, const QString& amount,
+                 Prompter& prompter);
 } // namespace AccountPostingRows

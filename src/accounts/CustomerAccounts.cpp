@@ -53,11 +53,8 @@ QList<AccountRow> CustomerAccounts::find(const QString& typed) const {
 AccountSaved CustomerAccounts::save(const Entry& entry) const {
     Prompter& prompter = session.prompter();
     using Box = AccountSaved::Box;
-    if (entry.number.trimmed().isEmpty() || entry.name.trimmed().isEmpty() ||
-        entry.amount.trimmed().isEmpty()) {
-        prompter.inform("One box is empty. Fill the box , please", "Insufficient Information");
+    if (!AccountPostingRows::boxesFilled(entry.number, entry.name, entry.amount, prompter))
         return AccountSaved::refused(Box::Number);
-    }
     if (!NumberRule(NumberRule::Kind::SignedMoney, "Received").check(entry.received, prompter))
         return AccountSaved::refused(Box::None);
     if (!NumberRule(NumberRule::Kind::Money, "Credit").check(entry.credit, prompter))

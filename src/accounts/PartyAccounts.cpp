@@ -151,11 +151,8 @@ AccountSaved PartyAccounts::add(const Entry& entry) const {
 AccountSaved PartyAccounts::save(const Entry& entry) const {
     Prompter& prompter = session.prompter();
     using Box = AccountSaved::Box;
-    if (entry.number.trimmed().isEmpty() || entry.name.trimmed().isEmpty() ||
-        entry.amount.trimmed().isEmpty()) {
-        prompter.inform("One box is empty. Fill the box , please", "Insufficient Information");
+    if (!AccountPostingRows::boxesFilled(entry.number, entry.name, entry.amount, prompter))
         return AccountSaved::refused(Box::Number);
-    }
     if (!checkNumbers(entry, false))
         return AccountSaved::refused(Box::None);
     const long long accno = AccountPostingRows::accountNumber(entry.number);
