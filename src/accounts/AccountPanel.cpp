@@ -30,6 +30,8 @@ QString shownWhole(double value) {
 AccountPanel::AccountPanel(Session& session, const Captions& captions, bool withAddress,
                            QWidget* parent)
     : QGroupBox(captions.title, parent), session(session) {
+    // The mouse over a panel is the shop keeper at work: the idle counter starts again.
+    setMouseTracking(true);
     auto* column = new QVBoxLayout(this);
     auto* form = new QGridLayout;
     const QList<std::pair<QString, QString>> named{{"Acc Number", "number"},
@@ -242,6 +244,11 @@ void AccountPanel::focusBox(AccountSaved::Box focus) {
     case AccountSaved::Box::None:
         break;
     }
+}
+
+void AccountPanel::mouseMoveEvent(QMouseEvent* event) {
+    session.resetIdle();
+    QGroupBox::mouseMoveEvent(event);
 }
 
 bool AccountPanel::eventFilter(QObject* watched, QEvent* event) {

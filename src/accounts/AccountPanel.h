@@ -64,6 +64,7 @@ protected:
     virtual void tookPicked() = 0;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void find();
     void showAccount(const AccountRow& row, bool wholeNumber);
     void showTotal(double total);
