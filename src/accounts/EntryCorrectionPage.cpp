@@ -121,14 +121,11 @@ void EntryCorrectionPage::list() {
     grid->setRowCount(int(shown.size()));
     for (int row = 0; row < shown.size(); ++row) {
         const AccountEntry& entry = shown[row];
-        const QStringList cells{QString::number(row + 1),
-                                QString::number(entry.number),
-                                entry.date.toString("dd-MMM-yyyy"),
-                                entry.detail,
-                                entryAmount(entry.currentAmount),
-                                entryAmount(entry.credit),
-                                entryAmount(entry.debit),
-                                QString::number(std::round(entry.balance), 'f', 0)};
+        const QStringList cells{
+            QString::number(row + 1),           QString::number(entry.number),
+            entry.date.toString("dd-MMM-yyyy"), entry.detail,
+            entryAmount(entry.currentAmount),   entryAmount(entry.credit),
+            entryAmount(entry.debit),           QString::number(std::round(entry.balance), 'f', 0)};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column >= 4)
