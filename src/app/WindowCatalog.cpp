@@ -2,6 +2,7 @@
 
 #include "accounts/BankStatementWindow.h"
 #include "accounts/CashTransactionsWindow.h"
+#include "accounts/CreditDebtWindow.h"
 #include "accounts/LedgerWindow.h"
 #include "app/WindowRegistry.h"
 #include "base/Session.h"
@@ -102,6 +103,14 @@ WindowRegistry WindowCatalog::all() {
             form->applyColours();
     };
     registry.add(WindowId::StockEntry, stockEntry);
+
+    // "Credit &Debt" opens the first tab, "&Expences" the second.
+    WindowRegistry::Entry creditDebt;
+    creditDebt.make = [](Session& session, int tab) { return new CreditDebtWindow(session, tab); };
+    creditDebt.flag = CreditDebtWindow::WindowFlag;
+    creditDebt.maximized = true;
+    creditDebt.lockable = true;
+    registry.add(WindowId::CreditDebt, creditDebt);
 
     WindowRegistry::Entry ledger;
     ledger.make = [](Session& session, int) { return new LedgerWindow(session); };
