@@ -23,6 +23,7 @@
 #include "security/PasswordWindow.h"
 #include "widgets/BarProgress.h"
 #include "widgets/LockWaitDialog.h"
+#include "widgets/SubWindowAccessKeys.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -66,6 +67,7 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     // makes the form take the cursor back: the new window ended up behind it.
     area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(area);
+    new SubWindowAccessKeys(area);
     progress->setVisible(false);
     sessionProgress = std::make_unique<BarProgress>(progress);
     session.setProgress(sessionProgress.get());
