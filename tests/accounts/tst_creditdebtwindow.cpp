@@ -118,6 +118,13 @@ private Q_SLOTS:
         QVERIFY(customers->button("&Next")->isEnabled());
         QVERIFY(!parties->button("A&dd")->isEnabled());
 
+        // The other command while it is open shows the other tab.
+        main->commandAction(tab == 0 ? "&Expences" : "Credit &Debt")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_COMPARE(main->findChildren<CreditDebtWindow*>().size(), 1);
+        window = main->findChild<CreditDebtWindow*>();
+        QCOMPARE(window->tabs()->currentIndex(), 1 - tab);
+
         button(*window, "C&lose")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!main->findChild<CreditDebtWindow*>());
