@@ -2,6 +2,7 @@
 // entry of both is kept, numbered once, and the balance, the day row and cash in hand come out
 // exact.
 #include "CreditDebtShop.h"
+#include "LocationArguments.h"
 
 #include "accounts/CustomerAccounts.h"
 #include "base/HomeFolders.h"
@@ -17,23 +18,6 @@ using namespace CreditDebtShop;
 namespace {
 
 constexpr int PostingsPerCounter = 40;
-
-QStringList locationArguments(const DataLocation& where) {
-    return {where.isServer() ? "server" : "file", where.file,     where.host,
-            QString::number(where.port),          where.database, where.user};
-}
-
-DataLocation locationOf(const QStringList& arguments) {
-    DataLocation where;
-    where.engine =
-        arguments.value(0) == "server" ? DataLocation::Engine::Server : DataLocation::Engine::File;
-    where.file = arguments.value(1);
-    where.host = arguments.value(2);
-    where.port = arguments.value(3).toInt();
-    where.database = arguments.value(4);
-    where.user = arguments.value(5);
-    return where;
-}
 
 // One counter: receipts of 10 and loans of 3 in turn to customer 7, its panel showing the
 // balance of 1000 it read at the start all along.

@@ -1,3 +1,4 @@
+#include "LocationArguments.h"
 #include "SaveShop.h"
 
 #include "data/DataFile.h"
@@ -12,24 +13,6 @@
 namespace {
 
 constexpr int InvoicesPerCounter = 100;
-
-// The arguments that hand a shop's location to a counter's process, and back.
-QStringList locationArguments(const DataLocation& where) {
-    return {where.isServer() ? "server" : "file", where.file,     where.host,
-            QString::number(where.port),          where.database, where.user};
-}
-
-DataLocation locationOf(const QStringList& arguments) {
-    DataLocation where;
-    where.engine =
-        arguments.value(0) == "server" ? DataLocation::Engine::Server : DataLocation::Engine::File;
-    where.file = arguments.value(1);
-    where.host = arguments.value(2);
-    where.port = arguments.value(3).toInt();
-    where.database = arguments.value(4);
-    where.user = arguments.value(5);
-    return where;
-}
 
 // One counter in a process of its own: opens the shared shop and saves `count` counter
 // sales of one unit of each test item, each with a freshly reserved number.
