@@ -10,6 +10,7 @@
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/SqlError.h"
+#include "data/StockValueTotal.h"
 #include "data/WriteTransaction.h"
 
 namespace {
@@ -37,15 +38,6 @@ double sideTotal(const QList<BalanceSheetRow>& rows) {
 QString wholeNumber(double value) {
     return FormatPattern::apply(value, QStringLiteral("0"));
 }
-
-// An item's loose units count by its units to a pack; a pack of none (empty, or 0 as some
-// older cards wrote it) is one unit, so the division never fails or drops the item.
-constexpr const char* StockValueSum =
-    "select coalesce(sum("
-    " (coalesce(perpr, 0) + coalesce(stax, 0)) * coalesce(Stock, 0)"
-    " + (coalesce(perpr, 0) + coalesce(stax, 0)) * coalesce(strp, 0)"
-    "   / (case when coalesce(cast(UNT as bigint), 0) = 0 then 1 else cast(UNT as bigint) end)"
-    "), 0) from stock";
 
 } // namespace
 
@@ -80,10 +72,6 @@ QStringList BalanceSheet::totalLines() const {
             " Net Amount : " + wholeNumber(sums.net())};
 }
 
-double BalanceSheet::stockValue(const Database& db) {
-    return db.value(StockValueSum).toDouble();
-}
-
 template <typename Write> bool BalanceSheet::command(const QString& what, const Write& write) {
     const Database db(session);
     try {
@@ -116,7 +104,7 @@ bool BalanceSheet::refresh() {
                " from customer where Balance<>0 order by accno");
         db.run("insert into assets (Code, Detail, Amount) values(?,?,?)",
                {QStringLiteral("STK"), QStringLiteral("Total Stock Amount"),
-                Rounding::formattedValue(stockValue(db), 2)});
+                Rounding::formattedValue(StockValueTotal::sum(db), 2)});
         db.run("insert into assets (Code, Detail, Amount) values(?,?,?)",
                {QStringLiteral("BA"), QStringLiteral("Bank Balance"),
                 Rounding::formattedValue(BankStatement::totalBalance(db), 2)});

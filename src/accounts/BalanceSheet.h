@@ -49,10 +49,6 @@ public:
                    const QString& amount);
     bool removeRow(Side side, long long id);
 
-    // The stock at cost, loose units included: sum((perpr+stax)*(stock+strp/UNT)) over every
-    // item, an empty or 0 UNT counting as 1 and an empty figure as 0.
-    static double stockValue(const Database& db);
-
 private:
     // Runs one write as a command: one transaction, a failure said; reads the sheet after.
     template <typename Write> bool command(const QString& what, const Write& write);

@@ -6,28 +6,38 @@
 
 namespace {
 
-// One item's share; CASE rather than iif so that connections without the program's
-// functions (repair, checks) run the triggers too.
-QString share(const char* row) {
-    return QString("coalesce(case when %1.Stock>0 then %1.Stock*(%1.perpr+%1.stax) end, 0)")
-        .arg(QLatin1String(row));
+// One item's value: its packs and its loose units at cost. A pack of no units (empty, or 0
+// as some older cards wrote it) counts as one unit, so the division never fails or drops the
+// item. CASE rather than iif so that connections without the program's functions (repair,
+// checks) run the triggers too.
+QString share(const QString& row) {
+    const QString price = QString("(coalesce(%1perpr, 0) + coalesce(%1stax, 0))").arg(row);
+    return QString("(%2 * coalesce(%1Stock, 0) + %2 * coalesce(%1strp, 0) / (case when "
+                   "coalesce(cast(%1UNT as bigint), 0) = 0 then 1 else cast(%1UNT as bigint) end))")
+        .arg(row, price);
 }
 
-const char* const Sum = "select coalesce(sum((stock)*(perpr+stax)), 0) from stock where stock >0";
+QString sumStatement() {
+    return "select coalesce(sum(" + share(QString()) + "), 0) from stock";
+}
+
+const char* const Triggers[] = {"StockValueOnInsert", "StockValueOnUpdate", "StockValueOnDelete"};
 
 QStringList schemaStatements() {
-    const QString add = "UPDATE StockValueTotal SET Total=Total+" + share("new");
-    const QString take = "UPDATE StockValueTotal SET Total=Total-" + share("old");
-    return {
-        "CREATE TABLE IF NOT EXISTS StockValueTotal (Total REAL)",
-        "CREATE TRIGGER IF NOT EXISTS StockValueOnInsert AFTER INSERT ON stock BEGIN " + add +
-            "; END",
-        "CREATE TRIGGER IF NOT EXISTS StockValueOnUpdate AFTER UPDATE OF Stock, perpr, stax "
-        "ON stock BEGIN " +
-            add + "-" + share("old") + "; END",
-        "CREATE TRIGGER IF NOT EXISTS StockValueOnDelete AFTER DELETE ON stock BEGIN " + take +
-            "; END",
-    };
+    const QString add = "UPDATE StockValueTotal SET Total=Total+" + share("new.");
+    const QString take = "UPDATE StockValueTotal SET Total=Total-" + share("old.");
+    // Made afresh each time: files of earlier versions hold triggers that follow fewer columns.
+    QStringList statements = {"CREATE TABLE IF NOT EXISTS StockValueTotal (Total REAL)"};
+    for (const char* trigger : Triggers)
+        statements << QString("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(trigger));
+    return statements +
+           QStringList{
+               "CREATE TRIGGER StockValueOnInsert AFTER INSERT ON stock BEGIN " + add + "; END",
+               "CREATE TRIGGER StockValueOnUpdate AFTER UPDATE OF Stock, perpr, stax, strp, UNT "
+               "ON stock BEGIN " +
+                   add + "-" + share("old.") + "; END",
+               "CREATE TRIGGER StockValueOnDelete AFTER DELETE ON stock BEGIN " + take + "; END",
+           };
 }
 
 // The same kept total on a server: one trigger function for the three changes.
@@ -37,14 +47,14 @@ QStringList serverSchemaStatements() {
         "create or replace function stock_value_change() returns trigger language plpgsql as $$ "
         "declare delta double precision := 0; begin "
         "if tg_op <> 'DELETE' then delta := delta + " +
-            share("new") +
+            share("new.") +
             "; end if; "
             "if tg_op <> 'INSERT' then delta := delta - " +
-            share("old") +
+            share("old.") +
             "; end if; "
             "update StockValueTotal set Total=Total+delta; return null; end $$",
         "create or replace trigger StockValueOnChange after insert or delete or update of Stock, "
-        "perpr, stax on stock for each row execute function stock_value_change()",
+        "perpr, stax, strp, UNT on stock for each row execute function stock_value_change()",
     };
 }
 
@@ -69,7 +79,7 @@ void StockValueTotal::ensure(const Database& db) {
 
 double StockValueTotal::recount(const Database& db) {
     WriteTransaction transaction(db);
-    const double total = db.value(Sum).toDouble();
+    const double total = sum(db);
     db.run("DELETE FROM StockValueTotal");
     db.run("INSERT INTO StockValueTotal (rowid, Total) VALUES (1, ?)", {total});
     transaction.commit();
@@ -86,5 +96,9 @@ double StockValueTotal::total(const Database& db) {
         if (error.engineCode() != 1)
             throw;
     }
-    return kept.isValid() ? kept.toDouble() : db.value(Sum).toDouble();
+    return kept.isValid() ? kept.toDouble() : sum(db);
+}
+
+double StockValueTotal::sum(const Database& db) {
+    return db.value(sumStatement()).toDouble();
 }

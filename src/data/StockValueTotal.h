@@ -2,9 +2,10 @@
 
 class Database;
 
-// The value of the stock at cost, sum(Stock*(perpr+stax)) over the items with stock above
-// 0, kept as a running total by triggers on `stock`: an invoice save posts it, and summing
-// every item there cost more than the rest of the save on a shop of a few thousand items.
+// The value of the stock at cost, packs and loose units of every item, kept as a running
+// total by triggers on `stock`: an invoice save posts it, and summing every item there cost
+// more than the rest of the save on a shop of a few thousand items. The balance sheet's
+// refresh takes the same figure afresh, so its stock row never depends on who wrote it last.
 // The total is taken afresh from the items whenever the file is prepared and at day start,
 // so the sub-cent drift of repeated additions never lasts.
 class StockValueTotal {
@@ -16,4 +17,6 @@ public:
     static double recount(const Database& db);
     // The kept total; the items' sum when the file has no kept total.
     static double total(const Database& db);
+    // The items' value summed afresh.
+    static double sum(const Database& db);
 };

@@ -5,6 +5,8 @@
 
 #include "accounts/BalanceSheet.h"
 #include "data/Database.h"
+#include "data/StockValueTotal.h"
+#include "invoicing/StockValue.h"
 
 #include <QTest>
 
@@ -167,7 +169,52 @@ private Q_SLOTS:
         TestWorkstation ws;
         ws.createShop();
         addItem(ws.db(), "A", perpr, stax, stock, loose, units);
-        QCOMPARE(BalanceSheet::stockValue(ws.db()), value);
+        QCOMPARE(StockValueTotal::sum(ws.db()), value);
+        // The total an invoice save posts is the same figure.
+        QCOMPARE(StockValueTotal::total(ws.db()), value);
+    }
+
+    // The stock is one row of the sheet whichever command wrote it last: an invoice save
+    // after a refresh moves "STK" rather than adding a second stock row beside it.
+    void theStockIsCountedOnce_data() {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("none yet") << QStringList{} << QStringList{"0|Total Stock|120"};
+        QTest::newRow("the invoice save's row")
+            << QStringList{"0|Total Stock|5"} << QStringList{"0|Total Stock|120"};
+        QTest::newRow("the refresh's row")
+            << QStringList{"STK|Total Stock Amount|5"} << QStringList{"STK|Total Stock Amount|120"};
+        QTest::newRow("several are left for the refresh")
+            << QStringList{"0|Total Stock|5", "stk|Total Stock Amount|6"}
+            << QStringList{"0|Total Stock|5", "stk|Total Stock Amount|6"};
+    }
+    void theStockIsCountedOnce() {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        TestWorkstation ws;
+        ws.createShop();
+        const Database db = ws.db();
+        addRow(db, "assets", "CAR", "Delivery van", 1000);
+        for (const QString& row : before) {
+            const QStringList fields = row.split('|');
+            addRow(db, "assets", fields[0], fields[1], fields[2].toDouble());
+        }
+        addItem(db, "A", 10, 2, 10, 0, 10);
+        StockValue::post(db);
+        QCOMPARE(stored(db, "assets"), QStringList{"CAR|Delivery van|1000"} + after);
+    }
+
+    void anInvoiceSaveAfterARefreshKeepsOneStockRow() {
+        TestWorkstation ws;
+        open(ws);
+        BalanceSheet sheet(ws.session());
+        QVERIFY(sheet.refresh());
+        const double assets = sheet.totals().assets;
+        ws.db().run("update stock set Stock=Stock+1 where Itemcode='A'");
+        StockValue::post(ws.db());
+        QVERIFY(sheet.read());
+        QCOMPARE(sheet.totals().assets, assets + 11);
+        QVERIFY(shown(sheet, Side::Assets).contains("STK|Total Stock Amount|191.50"));
     }
 
     void typedRows() {

@@ -10,9 +10,15 @@
 
 namespace {
 
+// Packs and loose units at cost; a pack of no units counts as one unit.
 double itemsSum(const Database& db) {
-    return db.value("select coalesce(sum((stock)*(perpr+stax)), 0) from stock where stock >0")
-        .toDouble();
+    double sum = 0;
+    for (const QVariantList& item : db.rows("select Stock, strp, UNT, perpr, stax from stock")) {
+        const long long units = item[2].toLongLong() == 0 ? 1 : item[2].toLongLong();
+        sum += (item[3].toDouble() + item[4].toDouble()) *
+               (item[0].toDouble() + item[1].toDouble() / units);
+    }
+    return sum;
 }
 
 double keptTotal(const Database& db) {
@@ -24,11 +30,14 @@ bool sameAmount(double a, double b) {
 }
 
 void addItems(const Database& db) {
-    const QList<QVariantList> items = {
-        {"A", 10, 2.25, 0.0}, {"B", 3, 100.0, 1.5}, {"C", 7, 0.1, QVariant()}, {"D", -2, 9.0, 0.0}};
+    const QList<QVariantList> items = {{"A", 10, 2.25, 0.0, 3, 10},
+                                       {"B", 3, 100.0, 1.5, QVariant(), 0},
+                                       {"C", 7, 0.1, QVariant(), 1, QVariant()},
+                                       {"D", -2, 9.0, 0.0, 0, 1}};
     for (const QVariantList& item : items)
-        db.run("insert into stock (Itemcode, itemname, Stock, perpr, stax) values (?, ?, ?, ?, ?)",
-               {item[0], item[0], item[1], item[2], item[3]});
+        db.run("insert into stock (Itemcode, itemname, Stock, perpr, stax, strp, UNT) "
+               "values (?, ?, ?, ?, ?, ?, ?)",
+               {item[0], item[0], item[1], item[2], item[3], item[4], item[5]});
 }
 
 } // namespace
@@ -52,6 +61,10 @@ private Q_SLOTS:
             "update stock set stax=0.5 where Itemcode='C'",
             "update stock set perpr=null where Itemcode='C'",
             "update stock set perpr=3.1 where Itemcode='C'",
+            "update stock set strp=7 where Itemcode='A'",
+            "update stock set UNT=0 where Itemcode='A'",
+            "update stock set UNT=null where Itemcode='A'",
+            "update stock set UNT=12, strp=null where Itemcode='B'",
             "update stock set itemname='X' where Itemcode='A'",
             "update stock set Stock=Stock+1",
             "delete from stock where Itemcode='A'",

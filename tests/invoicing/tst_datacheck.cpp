@@ -581,8 +581,8 @@ private Q_SLOTS:
             InvoiceSheetHost first(ws.session(), sheets);
             settleDayStart(first);
             QCOMPARE(stockOf(), QString("1+7 0"));
-            // The stock value is posted after the recount.
-            QCOMPARE(valueOf(ws, "select Amount from assets where code='0'").toDouble(), 5.0);
+            // The stock value is posted after the recount: 1 pack and 7 of 10 loose at 5.
+            QCOMPARE(valueOf(ws, "select Amount from assets where code='0'").toDouble(), 8.5);
             // And the day's copy is made, and checked.
             QVERIFY(VerifiedCopy::madeAt(ws.home() + "/Backups/Daily/Voz.db").has_value());
         }

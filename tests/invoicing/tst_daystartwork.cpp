@@ -94,8 +94,8 @@ private Q_SLOTS:
         QCOMPARE(checks, 1);
         QCOMPARE(ws.db().value("select Stock || '+' || strp from stock").toString(),
                  QString("1+7"));
-        // The stock value is posted after the recount.
-        QCOMPARE(ws.db().value("select Amount from assets where code='0'").toDouble(), 5.0);
+        // The stock value is posted after the recount: 1 pack and 7 of 10 loose at 5.
+        QCOMPARE(ws.db().value("select Amount from assets where code='0'").toDouble(), 8.5);
         QVERIFY(outcome.copied);
         if (TestWorkstation::onServer()) {
             // No file to check: the data check's bar and the copy's; the copy is a data file

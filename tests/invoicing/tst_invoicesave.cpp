@@ -108,9 +108,10 @@ private Q_SLOTS:
             QString("279"));
         QCOMPARE(sheet.localSaleText(), QString("279"));
         QCOMPARE(numberOf(ws, "select count(*) from LastInv"), 0.0);
-        // Stock at cost with tax of the whole packs left: S300 100 of 50, B200 8 of 42.
+        // Stock at cost with tax of what is left: S300 100 of 50, B200 8 of 42, and P100's 8
+        // loose units of a pack of 10 at 80.
         QCOMPARE(column(ws, "select Detail || ':' || cstr(Amount) from assets where Code='0'"),
-                 QStringList{"Total Stock:5336"});
+                 QStringList{"Total Stock:5400"});
         for (const char* table : {"Cash", "AccDet where invno is not null", "custNet"})
             QCOMPARE(numberOf(ws, QString("select count(*) from %1").arg(table)), 0.0);
     }
