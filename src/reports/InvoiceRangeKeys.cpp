@@ -8,40 +8,40 @@ namespace {
 using KeyPlace = InvoiceRangeKeys::Place;
 using KeyMove = InvoiceRangeKeys::Move;
 
-constexpr KeyPlace Commands[] = {KeyPlace::StockShow,   KeyPlace::StockPrint,
-                                 KeyPlace::PrsShow,     KeyPlace::PrsPrint,
-                                 KeyPlace::PostingShow, KeyPlace::PostingPrint};
-constexpr int CommandCount = static_cast<int>(std::size(Commands));
+constexpr KeyPlace RangeCommandOrder[] = {KeyPlace::StockShow,   KeyPlace::StockPrint,
+                                          KeyPlace::PrsShow,     KeyPlace::PrsPrint,
+                                          KeyPlace::PostingShow, KeyPlace::PostingPrint};
+constexpr int RangeCommandCount = static_cast<int>(std::size(RangeCommandOrder));
 
-int commandIndex(KeyPlace place) {
-    for (int i = 0; i < CommandCount; ++i)
-        if (Commands[i] == place)
+int rangeCommandIndex(KeyPlace place) {
+    for (int i = 0; i < RangeCommandCount; ++i)
+        if (RangeCommandOrder[i] == place)
             return i;
     return -1;
 }
 
-KeyMove focusOn(KeyPlace place) {
+KeyMove rangeFocusOn(KeyPlace place) {
     return {KeyMove::Kind::Focus, place};
 }
 
-KeyMove fieldKey(KeyPlace place, int key, const QString& typed) {
+KeyMove rangeFieldKey(KeyPlace place, int key, const QString& typed) {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (typed.isEmpty())
             return {KeyMove::Kind::Stay, place};
         switch (place) {
         case KeyPlace::Start:
-            return focusOn(KeyPlace::End);
+            return rangeFocusOn(KeyPlace::End);
         case KeyPlace::End:
-            return focusOn(KeyPlace::Area);
+            return rangeFocusOn(KeyPlace::Area);
         default:
-            return focusOn(Commands[0]);
+            return rangeFocusOn(RangeCommandOrder[0]);
         }
     }
     if (key == Qt::Key_Up) {
         if (place == KeyPlace::End)
-            return focusOn(KeyPlace::Start);
+            return rangeFocusOn(KeyPlace::Start);
         if (place == KeyPlace::Area)
-            return focusOn(KeyPlace::End);
+            return rangeFocusOn(KeyPlace::End);
     }
     return {};
 }
@@ -49,21 +49,22 @@ KeyMove fieldKey(KeyPlace place, int key, const QString& typed) {
 } // namespace
 
 InvoiceRangeKeys::Move InvoiceRangeKeys::press(Place place, int key, const QString& typed) {
-    const int command = commandIndex(place);
+    const int command = rangeCommandIndex(place);
     if (command < 0)
-        return fieldKey(place, key, typed);
+        return rangeFieldKey(place, key, typed);
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return {Move::Kind::Press, place};
     case Qt::Key_Left:
-        return focusOn(Place::Start);
+        return rangeFocusOn(Place::Start);
     case Qt::Key_Right:
     case Qt::Key_Down:
-        return command + 1 < CommandCount ? focusOn(Commands[command + 1])
-                                          : Move{Move::Kind::Stay, place};
+        return command + 1 < RangeCommandCount ? rangeFocusOn(RangeCommandOrder[command + 1])
+                                               : Move{Move::Kind::Stay, place};
     case Qt::Key_Up:
-        return command > 0 ? focusOn(Commands[command - 1]) : focusOn(Place::Area);
+        return command > 0 ? rangeFocusOn(RangeCommandOrder[command - 1])
+                           : rangeFocusOn(Place::Area);
     default:
         return {};
     }

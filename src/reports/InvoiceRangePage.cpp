@@ -16,9 +16,9 @@
 
 namespace {
 
-using Place = InvoiceRangeKeys::Place;
+using RangePlace = InvoiceRangeKeys::Place;
 
-QLineEdit* rangeBox(QWidget* parent, const QString& name) {
+QLineEdit* rangeEntryBox(QWidget* parent, const QString& name) {
     auto* made = new QLineEdit(parent);
     made->setObjectName(name);
     made->setMaximumWidth(160);
@@ -39,9 +39,9 @@ InvoiceRangePage::InvoiceRangePage(Session& session, QWidget* parent)
 QWidget* InvoiceRangePage::buildFrame() {
     auto* frame = new QGroupBox("Sale Reports", this);
     auto* rows = new QGridLayout(frame);
-    start = rangeBox(frame, "startNumber");
-    end = rangeBox(frame, "endNumber");
-    area = rangeBox(frame, "areaCode");
+    start = rangeEntryBox(frame, "startNumber");
+    end = rangeEntryBox(frame, "endNumber");
+    area = rangeEntryBox(frame, "areaCode");
     KeyFilterEdit::install(area, KeyFilters::digitsOnly);
     const QList<std::pair<QString, QLineEdit*>> fields{
         {"Starting Invoice No:", start}, {"Ending Invoice No:", end}, {"Area Code:", area}};
@@ -53,16 +53,18 @@ QWidget* InvoiceRangePage::buildFrame() {
         fields[i].second->installEventFilter(this);
     }
     auto* groups = new QHBoxLayout;
-    groups->addWidget(buildGroup("Stock Invoice Summary", Place::StockShow, Place::StockPrint));
-    groups->addWidget(buildGroup("P R S", Place::PrsShow, Place::PrsPrint));
-    groups->addWidget(buildGroup("Posting Summary", Place::PostingShow, Place::PostingPrint));
+    groups->addWidget(
+        buildGroup("Stock Invoice Summary", RangePlace::StockShow, RangePlace::StockPrint));
+    groups->addWidget(buildGroup("P R S", RangePlace::PrsShow, RangePlace::PrsPrint));
+    groups->addWidget(
+        buildGroup("Posting Summary", RangePlace::PostingShow, RangePlace::PostingPrint));
     groups->addStretch(1);
     rows->addLayout(groups, static_cast<int>(fields.size()), 0, 1, 3);
     rows->setColumnStretch(2, 1);
     return frame;
 }
 
-QWidget* InvoiceRangePage::buildGroup(const QString& title, Place show, Place print) {
+QWidget* InvoiceRangePage::buildGroup(const QString& title, RangePlace show, RangePlace print) {
     auto* group = new QGroupBox(title, this);
     auto* buttons = new QVBoxLayout(group);
     for (const auto& [place, caption] :
@@ -91,20 +93,20 @@ QWidget* InvoiceRangePage::buildStatement() {
     return row;
 }
 
-QPushButton* InvoiceRangePage::command(Place place) const {
+QPushButton* InvoiceRangePage::command(RangePlace place) const {
     for (const auto& [each, button] : commandButtons)
         if (each == place)
             return button;
     return nullptr;
 }
 
-QWidget* InvoiceRangePage::widgetAt(Place place) const {
+QWidget* InvoiceRangePage::widgetAt(RangePlace place) const {
     switch (place) {
-    case Place::Start:
+    case RangePlace::Start:
         return start;
-    case Place::End:
+    case RangePlace::End:
         return end;
-    case Place::Area:
+    case RangePlace::Area:
         return area;
     default:
         return command(place);
@@ -137,29 +139,29 @@ void InvoiceRangePage::printed(const InvoiceRangeCommands::PrintOutcome& outcome
         focusField(*outcome.focus);
 }
 
-void InvoiceRangePage::run(Place place) {
+void InvoiceRangePage::run(RangePlace place) {
     switch (place) {
-    case Place::StockShow:
+    case RangePlace::StockShow:
         rangeCommands.showStockInvoiceSummary();
         return;
-    case Place::StockPrint:
+    case RangePlace::StockPrint:
         printed(rangeCommands.printStockInvoiceSummary(typed()));
         return;
-    case Place::PrsShow:
+    case RangePlace::PrsShow:
         showReport(rangeCommands.showPrs(typed()));
         return;
-    case Place::PrsPrint:
+    case RangePlace::PrsPrint:
         printed(rangeCommands.printPrs(typed()));
         return;
-    case Place::PostingShow:
+    case RangePlace::PostingShow:
         showReport(rangeCommands.showPosting(typed()));
         return;
-    case Place::PostingPrint:
+    case RangePlace::PostingPrint:
         printed(rangeCommands.printPosting(typed()));
         return;
-    case Place::Start:
-    case Place::End:
-    case Place::Area:
+    case RangePlace::Start:
+    case RangePlace::End:
+    case RangePlace::Area:
         return;
     }
 }
@@ -170,9 +172,9 @@ bool InvoiceRangePage::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return QWidget::eventFilter(watched, event);
-    const QList<std::pair<Place, QWidget*>> places{
-        {Place::Start, start}, {Place::End, end}, {Place::Area, area}};
-    std::optional<Place> from;
+    const QList<std::pair<RangePlace, QWidget*>> places{
+        {RangePlace::Start, start}, {RangePlace::End, end}, {RangePlace::Area, area}};
+    std::optional<RangePlace> from;
     for (const auto& [place, widget] : places)
         if (widget == watched)
             from = place;

@@ -36,7 +36,9 @@ QList<PrsPrintout::Row> PrsPrintout::read(const Database& db, const InvoiceRange
 }
 
 int PrsPrintout::pageHeight(const Database& db) {
-    return SettingsStore(db).integer(SettingsRow::LineHeightTwips) * TwipsPerPageUnit;
+    const int units = SettingsStore(db).integer(SettingsRow::LineHeightTwips);
+    // An empty row sets no page: the printer's paper stays.
+    return units > 0 ? units * TwipsPerPageUnit : PagedPrintout::PaperTwips;
 }
 
 void PrsPrintout::columnHeads(TextPage& page) {

@@ -29,7 +29,8 @@ public:
     static QList<Row> read(const Database& db, const InvoiceRange& range);
     static PageText write(const InvoiceRangeHeading& heading, const QList<Row>& rows,
                           int pageHeightTwips);
-    // The page height the settings row gives.
+    // The page height the settings row gives; the printer's paper when the row holds no
+    // number above 0.
     static int pageHeight(const Database& db);
 
 private:

@@ -9,11 +9,11 @@
 
 namespace {
 
-const QString OldDataText =
+const QString TypedOldDataText =
     QStringLiteral("You are working in an old Data. You can not make chandges to it");
 
 // The first word of a part, in small letters.
-QString firstWordOf(const QString& part) {
+QString partFirstWord(const QString& part) {
     const QString text = part.trimmed();
     qsizetype end = 0;
     while (end < text.size() && text[end].isLetter())
@@ -21,15 +21,15 @@ QString firstWordOf(const QString& part) {
     return text.left(end).toLower();
 }
 
-bool changesRows(const QString& part) {
-    const QString word = firstWordOf(part);
+bool partChangesRows(const QString& part) {
+    const QString word = partFirstWord(part);
     return word == "insert" || word == "update" || word == "delete" || word == "replace";
 }
 
 // A part that would end or nest the command's own transaction.
-bool controlsTransaction(const QString& part) {
+bool partControlsTransaction(const QString& part) {
     static const QStringList words{"begin", "commit", "end", "rollback", "savepoint", "release"};
-    return words.contains(firstWordOf(part));
+    return words.contains(partFirstWord(part));
 }
 
 } // namespace
@@ -92,7 +92,7 @@ bool TypedStatement::passwordGiven() const {
 TypedStatement::Outcome TypedStatement::execute(const QString& typed) const {
     Prompter& prompter = session.prompter();
     if (session.oldDataMode()) {
-        prompter.inform(OldDataText, "Old Data", Prompter::Icon::Warning);
+        prompter.inform(TypedOldDataText, "Old Data", Prompter::Icon::Warning);
         return {};
     }
     const QStringList statements = parts(typed);
@@ -101,7 +101,7 @@ TypedStatement::Outcome TypedStatement::execute(const QString& typed) const {
         return {};
     }
     for (const QString& part : statements)
-        if (controlsTransaction(part)) {
+        if (partControlsTransaction(part)) {
             prompter.inform("The statement runs as one task: it can not begin, commit or roll "
                             "back a transaction of its own.",
                             Title, Prompter::Icon::Warning);
@@ -115,7 +115,7 @@ TypedStatement::Outcome TypedStatement::execute(const QString& typed) const {
         WriteTransaction transaction(db);
         for (const QString& part : statements) {
             db.run(part);
-            if (changesRows(part))
+            if (partChangesRows(part))
                 changed += db.changes();
         }
         transaction.commit();

@@ -127,14 +127,17 @@ class InvoiceRangeReportsTest : public QObject {
 
 private Q_SLOTS:
     void prsPrintsAnInvoiceALineAndRepeatsItsHeadsOnANewPage_data() {
-        QTest::addColumn<int>("lineHeight");
+        QTest::addColumn<QString>("lineHeight");
+        QTest::addColumn<int>("height");
         QTest::addColumn<int>("pages");
         // 202 x 68 twips hold 68 lines; 33 x 68 only 11: the head and one invoice.
-        QTest::newRow("one page") << 202 << 1;
-        QTest::newRow("two pages") << 33 << 2;
+        QTest::newRow("one page") << "202" << 202 * 68 << 1;
+        QTest::newRow("two pages") << "33" << 33 * 68 << 2;
+        QTest::newRow("no height: the paper's") << "" << 16838 << 1;
     }
     void prsPrintsAnInvoiceALineAndRepeatsItsHeadsOnANewPage() {
-        QFETCH(int, lineHeight);
+        QFETCH(QString, lineHeight);
+        QFETCH(int, height);
         QFETCH(int, pages);
         RangeShop shop;
         SettingsStore(shop.ws.db()).write(SettingsRow::LineHeightTwips, lineHeight);
@@ -143,7 +146,7 @@ private Q_SLOTS:
         QCOMPARE(shop.printer.pages.size(), 1);
         const PageText& page = shop.printer.pages.first();
         QCOMPARE(page.widthTwips, 12000);
-        QCOMPARE(page.heightTwips, lineHeight * 68);
+        QCOMPARE(page.heightTwips, height);
         QCOMPARE(page.pageCount(), pages);
         for (const PageText::Line& line : page.lines) {
             QCOMPARE(line.font, QString("draft 10cpi"));
