@@ -32,7 +32,15 @@ bool PageTextRenderer::render(const PageText& page, QPagedPaintDevice& device) {
     // Lines sit on the twips grid, whatever the device's resolution.
     const double pixelsPerTwip = device.logicalDpiY() / 1440.0;
     double top = 0;
-    for (const PageText::Line& line : page.lines) {
+    int nextPage = 0;
+    for (int index = 0; index < page.lines.size(); ++index) {
+        while (nextPage < page.pageStarts.size() && page.pageStarts[nextPage] == index) {
+            ++nextPage;
+            if (index > 0 && !device.newPage())
+                return false;
+            top = 0;
+        }
+        const PageText::Line& line = page.lines[index];
         const QFont font(fontOf(line), &device);
         painter.setFont(font);
         const double ascent = QFontMetricsF(font, &device).ascent();
