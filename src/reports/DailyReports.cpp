@@ -43,7 +43,9 @@ ReportStatement DailyReports::dailyStatement(const ReportPeriod& period) {
                 makerName() +
                 " as Manufacture, invoice.Qty as Qty, invoice.TradePrice as TradePrice,"
                 " invoice.Net as Net" +
-                LinesOfPeriod + " order by invpar.invno, invoice.Nbr",
+                // `+` keeps the engine on the dates' index: the invoice numbers' own index
+                // would walk every invoice of the shop to skip the sort of one day's.
+                LinesOfPeriod + " order by +invpar.invno, invoice.Nbr",
             {period.fromText(), period.endText()}};
 }
 
