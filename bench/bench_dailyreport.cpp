@@ -73,9 +73,9 @@ void registerAll(DailyReportShop& shop) {
     });
     // Last month, whole: some nine thousand invoices.
     const QDate lastMonth = today.addMonths(-1);
-    const ReportPeriod month = ReportPeriod::range(
-        QDate(lastMonth.year(), lastMonth.month(), 1),
-        QDate(lastMonth.year(), lastMonth.month(), lastMonth.daysInMonth()));
+    const ReportPeriod month =
+        ReportPeriod::range(QDate(lastMonth.year(), lastMonth.month(), 1),
+                            QDate(lastMonth.year(), lastMonth.month(), lastMonth.daysInMonth()));
     add("DurationReport/Month", [&shop, month, tag](benchmark::State& state) {
         readReport(state, shop, DailyReports::duration(month, tag));
     });

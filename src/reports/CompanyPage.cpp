@@ -123,11 +123,8 @@ void CompanyPage::fillList(std::optional<long long> chosen) {
     list->clear();
     for (const CompanyRegister::Company& company : companies.companies())
         list->addItem(CompanyRegister::listEntry(company), company.number);
-    if (chosen) {
-        const int at = list->findData(*chosen);
-        if (at >= 0)
-            list->setCurrentIndex(at);
-    }
+    // The company whose items show, or none chosen when the list lacks it.
+    list->setCurrentIndex(chosen ? list->findData(*chosen) : -1);
 }
 
 void CompanyPage::showItems(long long company) {

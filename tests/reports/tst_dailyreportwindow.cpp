@@ -181,6 +181,33 @@ private Q_SLOTS:
         QVERIFY(!ws.session().windowOpen(DailyReportWindow::WindowFlag));
     }
 
+    void pictureEntrySixOpensItThroughItsLock() {
+        TestWorkstation ws;
+        openShop(ws);
+        SettingsStore(ws.db()).write(SettingsRow::DailySaleLock, 1);
+        const auto main = openShopScreen(ws);
+        QVERIFY(main->passwordWindow());
+        QString checkTitle;
+        QTimer::singleShot(100, [&checkTitle] {
+            QWidget* check = QApplication::activeModalWidget();
+            if (!check)
+                return;
+            checkTitle = check->findChild<QLabel*>("featureTitle")->text();
+            auto* password = check->findChild<QLineEdit*>("passwordBox");
+            QTest::keyClicks(password, "1");
+            QTest::keyClick(password, Qt::Key_Return);
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_6);
+        QCOMPARE(checkTitle, QString("Daily Report"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* window = main->findChild<DailyReportWindow*>();
+        QVERIFY(window);
+        QVERIFY(window->parentWidget()->isMaximized());
+        QVERIFY(ws.session().windowOpen(DailyReportWindow::WindowFlag));
+        QVERIFY(!main->passwordWindow());
+        QTRY_COMPARE(window->profitPage()->shownYear(), 2026);
+    }
+
     void showsTheYearReportAsItsMenuItemDoes() {
         TestWorkstation ws;
         openShop(ws);
