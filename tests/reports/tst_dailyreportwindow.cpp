@@ -181,6 +181,23 @@ private Q_SLOTS:
         QVERIFY(!ws.session().windowOpen(DailyReportWindow::WindowFlag));
     }
 
+    void onOldDataTheFirstDrawingIsStillThisYear() {
+        TestWorkstation ws;
+        openShop(ws);
+        ws.db().run("delete from YearRep where Yr=2026");
+        ws.session().setOldDataMode(true);
+        const auto main = openShopScreen(ws);
+        DailyReportWindow* window = openWindow(*main);
+        QVERIFY(window);
+        // Old data is read only: no month row is added, so the list ends on 2025.
+        QCOMPARE(ws.db().value("select count(*) from YearRep where Yr=2026").toInt(), 0);
+        QCOMPARE(window->profitPage()->yearList()->currentText(), QString("2025"));
+        QTRY_COMPARE(window->profitPage()->shownYear(), 2026);
+        QTest::qWait(100);
+        QCOMPARE(window->profitPage()->shownYear(), 2026);
+        QCOMPARE(seriesValues(window->profitPage()->chart(), 1)[1], 120.0);
+    }
+
     void pictureEntrySixOpensItThroughItsLock() {
         TestWorkstation ws;
         openShop(ws);
