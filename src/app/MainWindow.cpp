@@ -335,6 +335,8 @@ void MainWindow::adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry
                 &OptionsMenu::load);
     if (entry.onExit)
         entry.onExit(widget, [this] { sheetToFront(); });
+    if (entry.opensOthers)
+        entry.opensOthers(widget, session, *this);
     if (entry.maximized)
         sub->showMaximized();
     else

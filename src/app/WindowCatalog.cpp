@@ -4,6 +4,8 @@
 #include "accounts/CashTransactionsWindow.h"
 #include "accounts/CreditDebtWindow.h"
 #include "accounts/LedgerWindow.h"
+#include "app/MenuTree.h"
+#include "app/WindowOpening.h"
 #include "app/WindowRegistry.h"
 #include "base/Session.h"
 #include "invoicing/InvoiceSheetHost.h"
@@ -13,6 +15,8 @@
 #include "master/CompanyInformationWindow.h"
 #include "master/FormulaListWindow.h"
 #include "master/TelephoneDirectoryWindow.h"
+#include "reports/DailyReportWindow.h"
+#include "reports/YearReports.h"
 #include "security/AdministratorWindow.h"
 #include "stock/StockEntryWindow.h"
 
@@ -122,6 +126,31 @@ WindowRegistry WindowCatalog::all() {
             QObject::connect(made, &LedgerWindow::exitChosen, made, std::move(sheetToFront));
     };
     registry.add(WindowId::Ledger, ledger);
+
+    WindowRegistry::Entry dailyReport;
+    dailyReport.make = [](Session& session, int) { return new DailyReportWindow(session); };
+    dailyReport.flag = DailyReportWindow::WindowFlag;
+    dailyReport.maximized = true;
+    dailyReport.lockable = true;
+    // "Show Year &Report" opens the year report as the "&Year Report" menu item does: through
+    // the password check while the Year Report lock is on.
+    dailyReport.opensOthers = [](QWidget* window, Session& session, WindowHost& host) {
+        auto* made = qobject_cast<DailyReportWindow*>(window);
+        if (!made)
+            return;
+        QObject::connect(made, &DailyReportWindow::yearReportChosen, made, [&session, &host] {
+            if (const MenuCommand* yearReport = MenuTree::find("&Year Report"))
+                WindowOpening(session, host).open(*yearReport);
+        });
+    };
+    registry.add(WindowId::DailyReport, dailyReport);
+
+    WindowRegistry::Entry yearReport;
+    yearReport.make = [](Session& session, int) -> QWidget* {
+        return YearReports::window(session);
+    };
+    yearReport.maximized = true;
+    registry.add(WindowId::YearReport, yearReport);
 
     return registry;
 }

@@ -1,6 +1,7 @@
 #include "app/WindowOpening.h"
 
 #include "app/WindowHost.h"
+#include "base/OldDataMessage.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
@@ -10,8 +11,6 @@
 #include <QHash>
 
 namespace {
-
-const QString OldDataLine = "You are working in an old Data. You can not make chandges to it";
 
 struct CheckedTarget {
     WindowId window;
@@ -50,9 +49,10 @@ bool WindowOpening::locked(const MenuCommand& command) const {
 void WindowOpening::open(const MenuCommand& command) {
     using C = MenuCommand::CloseFirst;
     if (command.refusedInOldData() && session.oldDataMode()) {
-        const QString text =
-            command.oldDataHint.isEmpty() ? OldDataLine : command.oldDataHint + "\n" + OldDataLine;
-        session.prompter().inform(text, "Old Data", Prompter::Icon::Warning);
+        QString text = OldDataMessage::Text;
+        if (!command.oldDataHint.isEmpty())
+            text.prepend(command.oldDataHint + "\n");
+        session.prompter().inform(text, OldDataMessage::Title, Prompter::Icon::Warning);
         return;
     }
     if (!host.canOpen(command.window)) {

@@ -7,6 +7,7 @@
 
 class QWidget;
 class Session;
+class WindowHost;
 
 // Every window the main window can open, registered by the area that builds it. A command
 // whose window is not registered stays disabled; a picture-menu entry says it is not there.
@@ -16,6 +17,9 @@ public:
     using Hook = std::function<void(QWidget* window)>;
     // Connects a window's own way of leaving to the main window's `sheetToFront`.
     using ExitHook = std::function<void(QWidget* window, std::function<void()> sheetToFront)>;
+    // Connects a window's commands that open other registered windows to the main window,
+    // which opens them by its rules (locks, old data) as its own menu items do.
+    using OpenerHook = std::function<void(QWidget* window, Session& session, WindowHost& host)>;
 
     struct Entry {
         Factory make;
@@ -30,6 +34,7 @@ public:
         Hook onColoursChanged; // a colour setting changed while it is open
         // A window whose "&Exit" brings the invoice sheet back to the front, maximized.
         ExitHook onExit;
+        OpenerHook opensOthers;
     };
 
     void add(WindowId id, Entry entry) { entries.insert(id, std::move(entry)); }

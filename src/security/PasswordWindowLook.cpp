@@ -1,5 +1,6 @@
 #include "security/PasswordWindowLook.h"
 
+#include "base/OldDataMessage.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
@@ -44,8 +45,7 @@ QString PasswordWindowLook::picturePath() const {
 bool PasswordWindowLook::mayChangePicture() const {
     if (!session.oldDataMode())
         return true;
-    session.prompter().inform("You are working in an old Data. You can not make chandges to it",
-                              "Old Data", Prompter::Icon::Warning);
+    session.prompter().inform(OldDataMessage::Text, OldDataMessage::Title, Prompter::Icon::Warning);
     return false;
 }
 

@@ -81,6 +81,10 @@ void PeriodChooser::setDates(const QDate& from, const QDate& to) {
     setting = false;
 }
 
+ReportPeriod PeriodChooser::dates() const {
+    return ReportPeriod::range(fromBox->date(), toBox->date());
+}
+
 QWidget* PeriodChooser::firstBox() const {
     if (choices)
         return choices->checkedButton();

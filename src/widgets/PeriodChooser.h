@@ -25,6 +25,7 @@ public:
     void setPeriod(const ReportPeriod& period);
     // The dates From and To show, whichever choice is made.
     void setDates(const QDate& from, const QDate& to);
+    ReportPeriod dates() const;
     // Where the keyboard starts: the chosen button, or From.
     QWidget* firstBox() const;
 
