@@ -12,6 +12,7 @@
 #include "reports/CompanyPage.h"
 #include "reports/DailyReportSalePage.h"
 #include "reports/DailyReportWindow.h"
+#include "reports/InvoiceRangePage.h"
 #include "reports/YearChartPage.h"
 #include "widgets/PeriodChooser.h"
 #include "widgets/ReportWindow.h"
@@ -121,7 +122,7 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), QString("Daily Report"));
         QVERIFY(window->parentWidget()->isMaximized());
         QVERIFY(ws.session().windowOpen(DailyReportWindow::WindowFlag));
-        const QStringList captions{"&Profit Details", "&Daily Sa&le", "Comp&any"};
+        const QStringList captions{"&Profit Details", "&Daily Sa&le", "Comp&any", "Rep&ort"};
         QCOMPARE(window->tabs()->count(), captions.size());
         for (int i = 0; i < captions.size(); ++i)
             QCOMPARE(window->tabs()->tabText(i), captions[i]);
@@ -306,6 +307,21 @@ private Q_SLOTS:
         QCOMPARE(period->rows().rowCount(), 1);
         QCOMPARE(duration->period(), ReportPeriod::range({2026, 3, 10}, {2026, 3, 15}));
         QVERIFY(qobject_cast<QMdiSubWindow*>(period->parentWidget())->isMaximized());
+    }
+
+    // Alt+O is the page's, not the main window's "&Open" menu.
+    void theInvoiceRangePageIsTheFourthTab() {
+        TestWorkstation ws;
+        openShop(ws);
+        const auto main = openShopScreen(ws);
+        DailyReportWindow* window = openWindow(*main);
+        QVERIFY(window);
+        QTest::keyClick(window->tabs(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(window->tabs()->currentIndex(), 3);
+        auto* page = qobject_cast<InvoiceRangePage*>(window->tabs()->currentWidget());
+        QVERIFY(page);
+        QVERIFY(page->startBox()->isVisible());
+        QVERIFY(page->startBox()->width() > 40);
     }
 
     void keepsTheCompaniesByKeys() {
