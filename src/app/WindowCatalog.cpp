@@ -16,6 +16,7 @@
 #include "master/FormulaListWindow.h"
 #include "master/TelephoneDirectoryWindow.h"
 #include "reports/DailyReportWindow.h"
+#include "reports/SaleReportWindow.h"
 #include "reports/YearReports.h"
 #include "security/AdministratorWindow.h"
 #include "stock/StockEntryWindow.h"
@@ -151,6 +152,11 @@ WindowRegistry WindowCatalog::all() {
     };
     yearReport.maximized = true;
     registry.add(WindowId::YearReport, yearReport);
+
+    WindowRegistry::Entry saleReports;
+    saleReports.make = [](Session& session, int) { return new SaleReportWindow(session); };
+    saleReports.maximized = true;
+    registry.add(WindowId::SaleReports, saleReports);
 
     return registry;
 }
