@@ -16,6 +16,7 @@
 #include "master/FormulaListWindow.h"
 #include "master/TelephoneDirectoryWindow.h"
 #include "reports/DailyReportWindow.h"
+#include "reports/InvoiceReportWindow.h"
 #include "reports/SaleReportWindow.h"
 #include "reports/YearReports.h"
 #include "security/AdministratorWindow.h"
@@ -157,6 +158,11 @@ WindowRegistry WindowCatalog::all() {
     saleReports.make = [](Session& session, int) { return new SaleReportWindow(session); };
     saleReports.maximized = true;
     registry.add(WindowId::SaleReports, saleReports);
+
+    WindowRegistry::Entry invoiceReport;
+    invoiceReport.make = [](Session& session, int) { return new InvoiceReportWindow(session); };
+    invoiceReport.maximized = true;
+    registry.add(WindowId::InvoiceReport, invoiceReport);
 
     return registry;
 }
