@@ -15,6 +15,7 @@
 #include "master/CompanyInformationWindow.h"
 #include "master/FormulaListWindow.h"
 #include "master/TelephoneDirectoryWindow.h"
+#include "reports/CustomerReportWindow.h"
 #include "reports/DailyReportWindow.h"
 #include "reports/InvoiceReportWindow.h"
 #include "reports/SaleReportWindow.h"
@@ -163,6 +164,11 @@ WindowRegistry WindowCatalog::all() {
     invoiceReport.make = [](Session& session, int) { return new InvoiceReportWindow(session); };
     invoiceReport.maximized = true;
     registry.add(WindowId::InvoiceReport, invoiceReport);
+
+    WindowRegistry::Entry customerDetails;
+    customerDetails.make = [](Session& session, int) { return new CustomerReportWindow(session); };
+    customerDetails.modal = true;
+    registry.add(WindowId::CustomerDetails, customerDetails);
 
     return registry;
 }
