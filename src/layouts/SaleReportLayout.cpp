@@ -8,7 +8,7 @@ namespace {
 using Align = ReportControl::Align;
 using Id = ReportSectionId;
 
-constexpr int HalfWidth = StatementFrame::Width / 2;
+constexpr int SaleHalfWidth = StatementFrame::Width / 2;
 
 } // namespace
 
@@ -31,12 +31,13 @@ ReportLayout SaleReportLayout::second(const QList<ReportColumn>& columns) {
 
 ReportLayout SaleReportLayout::make(const QString& name, const QList<ReportColumn>& columns) {
     ReportLayout layout = StatementFrame::make(name, Title, 4);
-    StatementFrame::caption(layout, 0, DatesLabel, "Date:  All", 0, HalfWidth);
-    StatementFrame::caption(layout, 0, InvoicesLabel, "Inv No #   All ", HalfWidth, HalfWidth);
-    StatementFrame::caption(layout, 1, AreaLabel, "Area : All", 0, HalfWidth);
-    StatementFrame::caption(layout, 1, CompanyLabel, "Company : All", HalfWidth, HalfWidth);
-    StatementFrame::caption(layout, 2, CustomerLabel, "Customer : All", 0, HalfWidth);
-    StatementFrame::caption(layout, 2, ItemLabel, "ItemName : All", HalfWidth, HalfWidth);
+    StatementFrame::caption(layout, 0, DatesLabel, "Date:  All", 0, SaleHalfWidth);
+    StatementFrame::caption(layout, 0, InvoicesLabel, "Inv No #   All ", SaleHalfWidth,
+                            SaleHalfWidth);
+    StatementFrame::caption(layout, 1, AreaLabel, "Area : All", 0, SaleHalfWidth);
+    StatementFrame::caption(layout, 1, CompanyLabel, "Company : All", SaleHalfWidth, SaleHalfWidth);
+    StatementFrame::caption(layout, 2, CustomerLabel, "Customer : All", 0, SaleHalfWidth);
+    StatementFrame::caption(layout, 2, ItemLabel, "ItemName : All", SaleHalfWidth, SaleHalfWidth);
     StatementFrame::caption(layout, 3, ReportingDateLabel, "Reporting Date : ");
     const int firstTotal = ReportDetail::firstTotalLeft(columns, StatementFrame::Width);
     layout.section(Id::ReportFooter)

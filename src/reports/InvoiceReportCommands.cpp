@@ -32,7 +32,7 @@ ReportStatement invoiceLines(const QString& dated, const QString& net,
             condition.values};
 }
 
-QString rangeDate(const QDate& date) {
+QString invoiceRangeDate(const QDate& date) {
     return FormatPattern::apply(date, "dd-mmm-yyyy");
 }
 
@@ -106,8 +106,8 @@ GridContent InvoiceReportCommands::page(const SaleReportFilter& filter, int offs
 }
 
 QString InvoiceReportCommands::rangeLine(const SaleReportFilter& filter) {
-    const QString dates = filter.dates ? "From Date :" + rangeDate(filter.dates->from) +
-                                             "  To Date: " + rangeDate(filter.dates->to)
+    const QString dates = filter.dates ? "From Date :" + invoiceRangeDate(filter.dates->from) +
+                                             "  To Date: " + invoiceRangeDate(filter.dates->to)
                                        : QStringLiteral(" ");
     const QString invoices =
         filter.invoices

@@ -8,15 +8,15 @@
 namespace {
 
 using Id = ReportSectionId;
-using Layout = SaleReportLayout;
+using SaleLayout = SaleReportLayout;
 
-QString headingDate(const QDate& date) {
+QString saleHeadingDate(const QDate& date) {
     return FormatPattern::apply(date, "dd-mmm-yyyy");
 }
 
 ReportDescription saleReport(const SaleReportRequest& request, const QDate& today, bool second) {
     ReportDescription made;
-    made.name = second ? Layout::SecondName : Layout::FirstName;
+    made.name = second ? SaleLayout::SecondName : SaleLayout::FirstName;
     made.title = [](const ReportParameters&) { return QStringLiteral("Sale Report"); };
     made.columns = SaleReportReports::columns(request.withProfit, second);
     made.statement = [filter = request.filter, profit = request.withProfit,
@@ -25,11 +25,12 @@ ReportDescription saleReport(const SaleReportRequest& request, const QDate& toda
     };
     made.layout = [lines = SaleReportReports::headingLines(request, today),
                    second](const Database&, const ReportParameters&, const ReportResult& rows) {
-        ReportLayout layout = second ? Layout::second(rows.columns) : Layout::first(rows.columns);
+        ReportLayout layout =
+            second ? SaleLayout::second(rows.columns) : SaleLayout::first(rows.columns);
         for (const auto& [label, text] : lines)
             layout.setCaption(Id::ReportHeader, label, text);
         if (second)
-            layout.setCaption(Id::ReportFooter, Layout::ShareLabel,
+            layout.setCaption(Id::ReportFooter, SaleLayout::ShareLabel,
                               SaleReportReports::hospitalShare(rows.totals.value(7)));
         return layout;
     };
@@ -72,20 +73,21 @@ QList<std::pair<QString, QString>> SaleReportReports::headingLines(const SaleRep
         return code ? caption + entry.toUpper() : caption + "All";
     };
     return {
-        {Layout::DatesLabel, filter.dates ? "From Date : " + headingDate(filter.dates->from) +
-                                                "   To Date : " + headingDate(filter.dates->to)
-                                          : QStringLiteral("Date:  All")},
-        {Layout::InvoicesLabel, filter.invoices ? QString("From Inv No # %1  To Inv No # %2")
-                                                      .arg(filter.invoices->from)
-                                                      .arg(filter.invoices->to)
-                                                : QStringLiteral("Inv No #   All ")},
-        {Layout::AreaLabel, chosen("Area : ", filter.area, request.areaEntry)},
-        {Layout::CompanyLabel, chosen("Company : ", filter.company, request.companyEntry)},
-        {Layout::CustomerLabel, chosen("Customer : ", filter.customer, request.customerEntry)},
-        {Layout::ItemLabel, filter.itemCode
-                                ? "Item Name : " + *filter.itemCode + ": " + request.itemName
-                                : QStringLiteral("ItemName : All")},
-        {Layout::ReportingDateLabel,
+        {SaleLayout::DatesLabel, filter.dates
+                                     ? "From Date : " + saleHeadingDate(filter.dates->from) +
+                                           "   To Date : " + saleHeadingDate(filter.dates->to)
+                                     : QStringLiteral("Date:  All")},
+        {SaleLayout::InvoicesLabel, filter.invoices ? QString("From Inv No # %1  To Inv No # %2")
+                                                          .arg(filter.invoices->from)
+                                                          .arg(filter.invoices->to)
+                                                    : QStringLiteral("Inv No #   All ")},
+        {SaleLayout::AreaLabel, chosen("Area : ", filter.area, request.areaEntry)},
+        {SaleLayout::CompanyLabel, chosen("Company : ", filter.company, request.companyEntry)},
+        {SaleLayout::CustomerLabel, chosen("Customer : ", filter.customer, request.customerEntry)},
+        {SaleLayout::ItemLabel, filter.itemCode
+                                    ? "Item Name : " + *filter.itemCode + ": " + request.itemName
+                                    : QStringLiteral("ItemName : All")},
+        {SaleLayout::ReportingDateLabel,
          "Reporting Date : " + FormatPattern::apply(today, "mmmm dd, yyyy")},
     };
 }

@@ -7,13 +7,13 @@ constexpr const char* SaleLines = " from invoice, invpar where invoice.invno=inv
 // so the first page of a long list comes without reading the rest.
 constexpr const char* SaleLineOrder = " order by invpar.invno, invoice.Nbr, invoice.rowid";
 
-ReportStatement withFilter(const QString& select, const SaleReportFilter& filter,
-                           const QString& ending) {
+ReportStatement saleLinesWith(const QString& select, const SaleReportFilter& filter,
+                              const QString& ending) {
     const ReportStatement condition = filter.condition();
     return {select + SaleLines + condition.sql + ending, condition.values};
 }
 
-QString lineColumns() {
+QString saleLineColumns() {
     return QStringLiteral("invpar.invno as InvNo, invoice.Itemcode as ItemCode,"
                           " invoice.itemname as ItemName, invoice.Qty as Sale, invoice.Ret as Ret,"
                           " invoice.Qty-invoice.Ret as NetSale");
@@ -36,25 +36,25 @@ ReportStatement SaleReportStatements::listPage(const SaleReportFilter& filter, b
     const QString third = withProfit ? "format(" + signedProfit() + ",'0.00') as Prof"
                                      : QStringLiteral("format(invoice.Disc,'0.00') as Dis");
     ReportStatement made =
-        withFilter("select format(invpar.dat,'dd-MMM-yy') as Dated, " + lineColumns() + ", " +
-                       third + ", format(" + signedNet() + ",'0.00') as NetAmt",
-                   filter, QString(SaleLineOrder) + " limit ? offset ?");
+        saleLinesWith("select format(invpar.dat,'dd-MMM-yy') as Dated, " + saleLineColumns() +
+                          ", " + third + ", format(" + signedNet() + ",'0.00') as NetAmt",
+                      filter, QString(SaleLineOrder) + " limit ? offset ?");
     made.values << rows << offset;
     return made;
 }
 
 ReportStatement SaleReportStatements::totals(const SaleReportFilter& filter) {
-    return withFilter("select sum(" + signedNet() + ") as NetAmt, sum(" + signedProfit() +
-                          ") as Prof",
-                      filter, QString());
+    return saleLinesWith("select sum(" + signedNet() + ") as NetAmt, sum(" + signedProfit() +
+                             ") as Prof",
+                         filter, QString());
 }
 
 ReportStatement SaleReportStatements::report(const SaleReportFilter& filter, bool withProfit,
                                              bool retail) {
     const QString third =
         withProfit ? signedProfit() + " as Prof" : QStringLiteral("invoice.Disc as Dis");
-    return withFilter("select invpar.dat as Dat, " + lineColumns() + ", " + third + ", " +
-                          signedNet() + " as NetAmt" +
-                          (retail ? ", invoice.TradePrice as TradePrice" : ""),
-                      filter, SaleLineOrder);
+    return saleLinesWith("select invpar.dat as Dat, " + saleLineColumns() + ", " + third + ", " +
+                             signedNet() + " as NetAmt" +
+                             (retail ? ", invoice.TradePrice as TradePrice" : ""),
+                         filter, SaleLineOrder);
 }

@@ -33,13 +33,13 @@ QList<int> saleColumnPixels() {
     return pixels;
 }
 
-std::optional<SaleReportEntry> chosenEntry(const QComboBox* list) {
+std::optional<SaleReportEntry> chosenSaleEntry(const QComboBox* list) {
     if (list->currentIndex() < 0)
         return std::nullopt;
     return SaleReportEntry{list->currentData().toLongLong(), list->currentText()};
 }
 
-void fillList(QComboBox* list, const QList<SaleReportEntry>& entries) {
+void fillSaleEntries(QComboBox* list, const QList<SaleReportEntry>& entries) {
     for (const SaleReportEntry& entry : entries)
         list->addItem(entry.text, entry.code);
     if (!entries.isEmpty())
@@ -207,9 +207,9 @@ void SaleReportWindow::fillLists() {
     dateFrom->setDate(opening.from);
     dateTo->setDate(opening.to);
     invoiceTo->setText(QString::number(opening.lastInvoice));
-    fillList(areas, opening.areas);
-    fillList(companies, opening.companies);
-    fillList(customers, opening.customers);
+    fillSaleEntries(areas, opening.areas);
+    fillSaleEntries(companies, opening.companies);
+    fillSaleEntries(customers, opening.customers);
 }
 
 SaleReportCommands::Typed SaleReportWindow::typed() const {
@@ -221,11 +221,11 @@ SaleReportCommands::Typed SaleReportWindow::typed() const {
     made.invoiceFrom = invoiceFrom->text();
     made.invoiceTo = invoiceTo->text();
     made.byArea = byArea->isChecked();
-    made.area = chosenEntry(areas);
+    made.area = chosenSaleEntry(areas);
     made.byCompany = byCompany->isChecked();
-    made.company = chosenEntry(companies);
+    made.company = chosenSaleEntry(companies);
     made.byCustomer = byCustomer->isChecked();
-    made.customer = chosenEntry(customers);
+    made.customer = chosenSaleEntry(customers);
     made.byItem = byItem->isChecked();
     made.itemCode = itemCode->text();
     made.withProfit = withProfit->isChecked();
