@@ -13,6 +13,8 @@
 #include "master/CompanyInformationWindow.h"
 #include "master/FormulaListWindow.h"
 #include "master/TelephoneDirectoryWindow.h"
+#include "reports/DailySaleSummaryWindow.h"
+#include "reports/InvoiceRecordWindow.h"
 #include "security/AdministratorWindow.h"
 #include "stock/StockEntryWindow.h"
 
@@ -122,6 +124,18 @@ WindowRegistry WindowCatalog::all() {
             QObject::connect(made, &LedgerWindow::exitChosen, made, std::move(sheetToFront));
     };
     registry.add(WindowId::Ledger, ledger);
+
+    WindowRegistry::Entry dailySaleSummary;
+    dailySaleSummary.make = [](Session& session, int) {
+        return new DailySaleSummaryWindow(session);
+    };
+    dailySaleSummary.maximized = true;
+    registry.add(WindowId::DailySaleSummary, dailySaleSummary);
+
+    WindowRegistry::Entry invoiceRecord;
+    invoiceRecord.make = [](Session& session, int) { return new InvoiceRecordWindow(session); };
+    invoiceRecord.maximized = true;
+    registry.add(WindowId::InvoiceRecord, invoiceRecord);
 
     return registry;
 }
