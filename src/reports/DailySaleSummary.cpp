@@ -12,57 +12,57 @@ namespace {
 
 // Every duration reads the invoices of a range of days: the day after the last bounds it, so
 // a date stored with a time still falls on its day.
-const QString SaleDays = QStringLiteral("invpar.dat>=? and invpar.dat<?");
+const QString SummaryDays = QStringLiteral("invpar.dat>=? and invpar.dat<?");
 
-QVariantList dayBounds(const ReportPeriod& period) {
+QVariantList summaryDayBounds(const ReportPeriod& period) {
     return {period.fromText(), period.endText()};
 }
 
-QString todaySales() {
+QString summaryTodaySales() {
     return "select invpar.Name ,invpar.InvNo as [Invoice No],format(sum(((1 - Disc / 100) * "
            "(TradePrice) - per) * (Qty)-per*bonus),'0.00') as [Gross Prof], "
            "format(sum(invoice.profit),'0.00') as [Net Profit], format(sum(invoice.net),'0.00') "
            "as [Invoice Total] from invoice,invpar where invpar.invno>0 and "
            "invpar.invno=invoice.invno and " +
-           SaleDays + " group by invpar.invno,invpar.name, invpar.dat order by invpar.invno";
+           SummaryDays + " group by invpar.invno,invpar.name, invpar.dat order by invpar.invno";
 }
 
-QString todayReturns() {
+QString summaryTodayReturns() {
     return "select invpar.Name ,invpar.InvNo as [Invoice No],format(sum(((1 - Disc / 100) * "
            "(TradePrice) - per) * (RET)-per*bonret),'0.00') as [Return Profit], "
            "format(sum(((1 - Disc / 100) * (TradePrice) +sTAX) * (RET)) ,'0.00') as [Total "
            "Return] from invoice,invpar where  invpar.invno=invoice.invno and INVOICE.RET>0 AND " +
-           SaleDays + " group by invpar.invno,invpar.name, invpar.dat order by invpar.invno";
+           SummaryDays + " group by invpar.invno,invpar.name, invpar.dat order by invpar.invno";
 }
 
-QString periodSales() {
+QString summaryPeriodSales() {
     return "select format(INVPAR.dat,'dd-mmmm-yyyy') as [Date:],invpar.Name as "
            "[Name],invpar.InvNo as [Inv No], format(sum(((1 - Disc / 100) * (TradePrice) - per) "
            "* (Qty)-per*bonus),'0.00') as [Gross Prof],format(sum(invoice.Profit),'0.00') as "
            "[Profit],format(sum(invoice.net),'0.00') as [Total] from invoice,invpar where "
            "invpar.invno>0 and invpar.invno=invoice.invno and " +
-           SaleDays + " group by invpar.Name,invpar.invno, invpar.dat order by invpar.invno";
+           SummaryDays + " group by invpar.Name,invpar.invno, invpar.dat order by invpar.invno";
 }
 
-QString periodReturns() {
+QString summaryPeriodReturns() {
     return "select format(INVPAR.dat,'dd-mmmm-yyyy') as [Date:],invpar.Name as "
            "[Name],invpar.InvNo as [Inv No], format(sum(((1 - Disc / 100) * (TradePrice) - per) "
            "* (ret)-per*bonret),'0.00') as [Return Prof],format(sum(((1 - Disc / 100) * "
            "(TradePrice) +Stax) * (ret)),'0.00') as [Total] from invoice,invpar where "
            "invoice.ret>0 and invpar.invno=invoice.invno and " +
-           SaleDays + " group by  invpar.dat,invpar.Name,invpar.invno order by invpar.invno";
+           SummaryDays + " group by  invpar.dat,invpar.Name,invpar.invno order by invpar.invno";
 }
 
 // The grids are data grids: the serial that the grid fill numbers the rows with is left out.
-GridContent dataGrid(const Database& db, const QString& sql, const ReportPeriod& period) {
-    GridContent grid = GridFill::content(db, sql, dayBounds(period));
+GridContent summaryDataGrid(const Database& db, const QString& sql, const ReportPeriod& period) {
+    GridContent grid = GridFill::content(db, sql, summaryDayBounds(period));
     grid.headings.removeFirst();
     for (QStringList& row : grid.rows)
         row.removeFirst();
     return grid;
 }
 
-QString money(double value) {
+QString summaryMoney(double value) {
     return Rounding::formatted(value, 2);
 }
 
@@ -74,15 +74,15 @@ DailySaleView DailySaleSummary::read(const ReportPeriod& period) const {
     DailySaleView view;
     view.title = title(period);
     if (period.kind == ReportPeriod::Kind::Today) {
-        view.sales = dataGrid(db, todaySales(), period);
-        view.returns = dataGrid(db, todayReturns(), period);
+        view.sales = summaryDataGrid(db, summaryTodaySales(), period);
+        view.returns = summaryDataGrid(db, summaryTodayReturns(), period);
         view.saleWidths = {2000, 2000, 2000, 2500, 2000};
         view.returnWidths = {3500, 2000, 2000, 2000};
         view.saleAmountColumns = {2, 3, 4};
         view.returnAmountColumns = {2, 3};
     } else {
-        view.sales = dataGrid(db, periodSales(), period);
-        view.returns = dataGrid(db, periodReturns(), period);
+        view.sales = summaryDataGrid(db, summaryPeriodSales(), period);
+        view.returns = summaryDataGrid(db, summaryPeriodReturns(), period);
         view.saleWidths = {2000, 2000, 1300, 1500, 1500, 1500};
         view.returnWidths = {2000, 2500, 1000, 2000, 2000};
         view.saleAmountColumns = {3, 4, 5};
@@ -113,8 +113,8 @@ SaleFigures DailySaleSummary::figures(const Database& db, const ReportPeriod& pe
     const QList<QVariantList> lines =
         db.rows("select invpar.invno,profit,net,Stax,Ret,BonRet,Qty,Disc,Tradeprice,per,Bonus "
                 "from invoice,invpar where invpar.invno=invoice.invno and " +
-                    SaleDays,
-                dayBounds(period));
+                    SummaryDays,
+                summaryDayBounds(period));
     for (const QVariantList& row : lines) {
         SaleLine line;
         line.invoice = row.value(0).toLongLong();
@@ -134,25 +134,25 @@ SaleFigures DailySaleSummary::figures(const Database& db, const ReportPeriod& pe
 }
 
 QString DailySaleSummary::grossSaleText(const SaleFigures& figures) {
-    return "Gross Sale :        " + money(figures.sale);
+    return "Gross Sale :        " + summaryMoney(figures.sale);
 }
 
 QString DailySaleSummary::grossProfitText(const SaleFigures& figures) {
-    return "Gross Profit :        " + money(figures.grossProfit);
+    return "Gross Profit :        " + summaryMoney(figures.grossProfit);
 }
 
 QString DailySaleSummary::returnSaleText(const SaleFigures& figures) {
-    return "Ret Sale :        " + money(figures.returnSale);
+    return "Ret Sale :        " + summaryMoney(figures.returnSale);
 }
 
 QString DailySaleSummary::returnProfitText(const SaleFigures& figures) {
-    return "Ret Profit :        " + money(figures.returnProfit);
+    return "Ret Profit :        " + summaryMoney(figures.returnProfit);
 }
 
 QList<QStringList> DailySaleSummary::summaryRows(const SaleFigures& figures) {
     return {
-        {"Gross", money(figures.sale), money(figures.grossProfit)},
-        {"Return", money(figures.returnSale), money(figures.returnProfit)},
-        {"Net", money(figures.netSale()), money(figures.netProfit())},
+        {"Gross", summaryMoney(figures.sale), summaryMoney(figures.grossProfit)},
+        {"Return", summaryMoney(figures.returnSale), summaryMoney(figures.returnProfit)},
+        {"Net", summaryMoney(figures.netSale()), summaryMoney(figures.netProfit())},
     };
 }

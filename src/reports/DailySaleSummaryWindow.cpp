@@ -19,7 +19,7 @@
 
 namespace {
 
-QTableWidget* summaryGrid(QWidget* parent, const QString& name) {
+QTableWidget* readOnlySummaryGrid(QWidget* parent, const QString& name) {
     auto* grid = new QTableWidget(parent);
     grid->setObjectName(name);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -27,16 +27,9 @@ QTableWidget* summaryGrid(QWidget* parent, const QString& name) {
     return grid;
 }
 
-QList<int> pixelWidths(const QList<int>& twips) {
-    QList<int> pixels;
-    for (const int width : twips)
-        pixels << GridFiller::pixels(width);
-    return pixels;
-}
-
-void showGrid(QTableWidget* grid, const GridContent& content, const QList<int>& widths,
-              const QList<int>& amountColumns) {
-    GridFiller::show(grid, content, pixelWidths(widths));
+void showSummaryGrid(QTableWidget* grid, const GridContent& content, const QList<int>& widths,
+                     const QList<int>& amountColumns) {
+    GridFiller::show(grid, content, GridFiller::pixels(widths));
     for (int row = 0; row < grid->rowCount(); ++row)
         for (const int column : amountColumns)
             if (QTableWidgetItem* item = grid->item(row, column))
@@ -98,7 +91,7 @@ QLabel* DailySaleSummaryWindow::namedLabel(const QString& name, QWidget* parent)
 QWidget* DailySaleSummaryWindow::buildSalePage() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
-    sales = summaryGrid(page, "sales");
+    sales = readOnlySummaryGrid(page, "sales");
     column->addWidget(sales, 1);
     auto* figures = new QHBoxLayout;
     figures->addWidget(namedLabel("grossSale", page));
@@ -112,7 +105,7 @@ QWidget* DailySaleSummaryWindow::buildSalePage() {
 QWidget* DailySaleSummaryWindow::buildReturnPage() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
-    returns = summaryGrid(page, "returns");
+    returns = readOnlySummaryGrid(page, "returns");
     column->addWidget(returns, 1);
     auto* figures = new QHBoxLayout;
     figures->addWidget(namedLabel("returnSale", page));
@@ -126,7 +119,7 @@ QWidget* DailySaleSummaryWindow::buildReturnPage() {
 QWidget* DailySaleSummaryWindow::buildSummaryPage() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
-    summary = summaryGrid(page, "summary");
+    summary = readOnlySummaryGrid(page, "summary");
     summary->setColumnCount(2);
     summary->setRowCount(3);
     summary->setHorizontalHeaderLabels({"Sale", "Profit"});
@@ -160,8 +153,8 @@ void DailySaleSummaryWindow::showSummary() {
 
 void DailySaleSummaryWindow::showView(const DailySaleView& view) {
     labels.value("title")->setText(view.title);
-    showGrid(sales, view.sales, view.saleWidths, view.saleAmountColumns);
-    showGrid(returns, view.returns, view.returnWidths, view.returnAmountColumns);
+    showSummaryGrid(sales, view.sales, view.saleWidths, view.saleAmountColumns);
+    showSummaryGrid(returns, view.returns, view.returnWidths, view.returnAmountColumns);
     labels.value("grossSale")->setText(DailySaleSummary::grossSaleText(view.figures));
     labels.value("grossProfit")->setText(DailySaleSummary::grossProfitText(view.figures));
     labels.value("returnSale")->setText(DailySaleSummary::returnSaleText(view.figures));

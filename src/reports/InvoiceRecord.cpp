@@ -8,8 +8,9 @@
 namespace {
 
 // The sale invoices of a day, with the lines that join them.
-const QString DaySales = QStringLiteral(" From Invoice, InvPar Where Invoice.InvNo = InvPar.InvNo "
-                                        " and dat>=? and dat<? and invpar.invno>0 ");
+const QString RecordDaySales =
+    QStringLiteral(" From Invoice, InvPar Where Invoice.InvNo = InvPar.InvNo "
+                   " and dat>=? and dat<? and invpar.invno>0 ");
 
 } // namespace
 
@@ -21,7 +22,7 @@ GridContent InvoiceRecord::buyers(const QDate& date) const {
     return GridFill::content(Database(session),
                              "SELECT InvPar.AccNo, InvPar.Name,   InvPar.City, "
                              "format(SUM(Invoice.Net),'0.00') As Net " +
-                                 DaySales +
+                                 RecordDaySales +
                                  " GROUP BY InvPar.AccNo, InvPar.Name,   InvPar.City "
                                  " order by accno",
                              dayValues(date));
@@ -29,20 +30,20 @@ GridContent InvoiceRecord::buyers(const QDate& date) const {
 
 // The list's own lines: return invoices are no purchase, so the total leaves them out too.
 QString InvoiceRecord::dayTotal(const QDate& date) const {
-    return SumFirstColumn::of(Database(session), "select sum(Invoice.Net)" + DaySales,
+    return SumFirstColumn::of(Database(session), "select sum(Invoice.Net)" + RecordDaySales,
                               dayValues(date));
 }
 
 bool InvoiceRecord::anyBuyer(const QDate& date) const {
     return Database(session)
-        .firstRow("SELECT InvPar.AccNo" + DaySales + " limit 1", dayValues(date))
+        .firstRow("SELECT InvPar.AccNo" + RecordDaySales + " limit 1", dayValues(date))
         .has_value();
 }
 
 QString InvoiceRecord::openBalanceSql(const QString& columns) {
     // An account left empty is nobody's, and would make `not in` exclude everyone.
     return "select " + columns + " from Customer where Balance>? and ACCNO not in (SELECT " +
-           "InvPar.AccNo" + DaySales + " and InvPar.AccNo is not null) order by ACCNO";
+           "InvPar.AccNo" + RecordDaySales + " and InvPar.AccNo is not null) order by ACCNO";
 }
 
 std::optional<GridContent> InvoiceRecord::openBalanceList(const QDate& date) const {

@@ -17,7 +17,7 @@
 
 namespace {
 
-QString notPrinted(const QString& reason) {
+QString recordNotPrinted(const QString& reason) {
     return "The printout could not be printed. " + reason;
 }
 
@@ -75,12 +75,12 @@ bool InvoiceRecordPrinting::writeText(QByteArray bytes) {
         Session& said = session;
         writing(std::move(printout), [&said](const std::optional<QString>& failure) {
             if (failure)
-                said.prompter().inform(notPrinted(*failure), Title, Prompter::Icon::Warning);
+                said.prompter().inform(recordNotPrinted(*failure), Title, Prompter::Icon::Warning);
         });
         return true;
     }
     if (const std::optional<QString> failure = printout.write()) {
-        session.prompter().inform(notPrinted(*failure), Title, Prompter::Icon::Warning);
+        session.prompter().inform(recordNotPrinted(*failure), Title, Prompter::Icon::Warning);
         return false;
     }
     return true;
@@ -91,8 +91,9 @@ bool InvoiceRecordPrinting::printReport(const ReportLayout& layout) {
         return true;
     const QString& printer = session.kept().currentPrinter;
     session.prompter().inform(
-        notPrinted(printer.isEmpty() ? QString("The default printer did not take the report.")
-                                     : "The printer " + printer + " did not take the report."),
+        recordNotPrinted(printer.isEmpty()
+                             ? QString("The default printer did not take the report.")
+                             : "The printer " + printer + " did not take the report."),
         Title, Prompter::Icon::Warning);
     return false;
 }

@@ -11,7 +11,7 @@
 
 namespace {
 
-QString wholeAmount(double value) {
+QString recordWholeAmount(double value) {
     return Rounding::formatted(value) + ".00";
 }
 
@@ -24,8 +24,8 @@ ReportLayout InvoiceRecordReports::customerDay(const Database& db, const Custome
     layout.setCaption(Id::ReportHeader, "Label1", day.address);
     layout.setCaption(Id::ReportHeader, "Label3",
                       QLocale(QLocale::English).toString(day.date, QStringLiteral("dd-MMM-yyyy")));
-    layout.setCaption(Id::ReportFooter, "Label15", wholeAmount(day.balance));
-    layout.setCaption(Id::ReportFooter, "Label14", wholeAmount(day.previousBalance));
+    layout.setCaption(Id::ReportFooter, "Label15", recordWholeAmount(day.balance));
+    layout.setCaption(Id::ReportFooter, "Label14", recordWholeAmount(day.previousBalance));
     ReportBinding::setReportHeadingsByPosition(layout, db);
     QVariantList values{day.account};
     values += InvoiceRecord::dayValues(day.date);

@@ -19,23 +19,23 @@ QString recordMoney(double value) {
     return Rounding::formatted(value, 2);
 }
 
-QString blanks(int count) {
+QString recordBlanks(int count) {
     return QString(count, ' ');
 }
 
 // The shop's heading lines when they print, then the title; each "line break" of the layout
 // is an empty line of its own.
-void sumUpHeading(TextPage& page, const PrintoutHeadings& headings) {
+void recordSumUpHeading(TextPage& page, const PrintoutHeadings& headings) {
     if (headings.print) {
         page.line().control(CondensedOn).append(".");
-        page.line().append(blanks(10)).control(DoubleWidth).append(headings.company);
+        page.line().append(recordBlanks(10)).control(DoubleWidth).append(headings.company);
         page.blank();
-        page.line().append(blanks(7)).control(CondensedOn).append(headings.address);
-        page.line().append(blanks(12)).control(CondensedOn).append(headings.telephone);
+        page.line().append(recordBlanks(7)).control(CondensedOn).append(headings.address);
+        page.line().append(recordBlanks(12)).control(CondensedOn).append(headings.telephone);
         page.blank();
     }
     page.line()
-        .append(blanks(16))
+        .append(recordBlanks(16))
         .control(CondensedOn)
         .control(DoubleWidth)
         .append("SUM UP INVOICE");
@@ -43,7 +43,7 @@ void sumUpHeading(TextPage& page, const PrintoutHeadings& headings) {
 }
 
 // A double-width summary line: a caption and its amount before column 35.
-TextPage::Line& summaryLine(TextPage& page, const QString& caption, double amount) {
+TextPage::Line& recordSummaryLine(TextPage& page, const QString& caption, double amount) {
     return page.line()
         .control(CondensedOn)
         .control(DoubleWidth)
@@ -56,7 +56,7 @@ TextPage::Line& summaryLine(TextPage& page, const QString& caption, double amoun
 QByteArray InvoiceRecordText::customerDay(const CustomerDay& day, const PrintoutHeadings& headings,
                                           const QTime& now) {
     TextPage page;
-    sumUpHeading(page, headings);
+    recordSumUpHeading(page, headings);
     page.line().append("Customer : ( " + QString::number(day.account) + " ) " + day.name.trimmed());
     page.line()
         .append("Address  : " + day.address)
@@ -83,13 +83,13 @@ QByteArray InvoiceRecordText::customerDay(const CustomerDay& day, const Printout
         .append("Totals : " + QString::number(day.lines.size()))
         .before(AmountEnd, recordMoney(bill));
     page.line().append("Stax: ").before(AmountEnd, recordMoney(day.taxTotal()));
-    summaryLine(page, "Today Bill  :", bill);
+    recordSummaryLine(page, "Today Bill  :", bill);
     if (day.specialDiscount > 0)
-        summaryLine(page, "Special Disc:", day.specialDiscount);
-    summaryLine(page, "Previuos Bal:", day.wholePreviousBalance()).control(CondensedOn);
+        recordSummaryLine(page, "Special Disc:", day.specialDiscount);
+    recordSummaryLine(page, "Previuos Bal:", day.wholePreviousBalance()).control(CondensedOn);
 
     page.rule(66);
-    summaryLine(page, "Net Amount:", day.netAmount()).control(CondensedOn);
+    recordSummaryLine(page, "Net Amount:", day.netAmount()).control(CondensedOn);
     page.blank();
     page.blank(3);
     page.line().control(QByteArray("\x1b"
@@ -101,7 +101,7 @@ QByteArray InvoiceRecordText::customerDay(const CustomerDay& day, const Printout
 QByteArray InvoiceRecordText::openBalances(const QList<OpenBalance>& customers,
                                            const PrintoutHeadings& headings) {
     TextPage page;
-    sumUpHeading(page, headings);
+    recordSumUpHeading(page, headings);
     page.rule(RecordWidth);
     page.line().at(1, "ACC No").at(8, "Name").at(25, "Address").at(36, "Balance");
     page.rule(RecordWidth);

@@ -23,14 +23,7 @@
 
 namespace {
 
-QList<int> recordPixels(const QList<int>& twips) {
-    QList<int> pixels;
-    for (const int width : twips)
-        pixels << GridFiller::pixels(width);
-    return pixels;
-}
-
-constexpr int AmountColumn = 4;
+constexpr int RecordAmountColumn = 4;
 
 } // namespace
 
@@ -117,13 +110,14 @@ void InvoiceRecordWindow::refresh() {
     try {
         if (showingBuyers()) {
             GridFiller::show(grid, record.buyers(date()),
-                             recordPixels(InvoiceRecord::buyerWidths()));
+                             GridFiller::pixels(InvoiceRecord::buyerWidths()));
             total->setText(record.dayTotal(date()));
         } else {
             const std::optional<GridContent> balances = record.openBalanceList(date());
             if (!balances)
                 return; // nobody bought that day: the list stays as it is
-            GridFiller::show(grid, *balances, recordPixels(InvoiceRecord::openBalanceWidths()));
+            GridFiller::show(grid, *balances,
+                             GridFiller::pixels(InvoiceRecord::openBalanceWidths()));
             total->clear();
         }
     } catch (const SqlError& error) {
@@ -134,7 +128,7 @@ void InvoiceRecordWindow::refresh() {
         return;
     }
     for (int row = 0; row < grid->rowCount(); ++row)
-        if (QTableWidgetItem* item = grid->item(row, AmountColumn))
+        if (QTableWidgetItem* item = grid->item(row, RecordAmountColumn))
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (grid->rowCount() > 0)
         grid->setCurrentCell(0, 1);
