@@ -16,6 +16,8 @@
 #include "master/FormulaListWindow.h"
 #include "master/TelephoneDirectoryWindow.h"
 #include "reports/DailyReportWindow.h"
+#include "reports/DailySaleSummaryWindow.h"
+#include "reports/InvoiceRecordWindow.h"
 #include "reports/YearReports.h"
 #include "security/AdministratorWindow.h"
 #include "stock/StockEntryWindow.h"
@@ -151,6 +153,18 @@ WindowRegistry WindowCatalog::all() {
     };
     yearReport.maximized = true;
     registry.add(WindowId::YearReport, yearReport);
+
+    WindowRegistry::Entry dailySaleSummary;
+    dailySaleSummary.make = [](Session& session, int) {
+        return new DailySaleSummaryWindow(session);
+    };
+    dailySaleSummary.maximized = true;
+    registry.add(WindowId::DailySaleSummary, dailySaleSummary);
+
+    WindowRegistry::Entry invoiceRecord;
+    invoiceRecord.make = [](Session& session, int) { return new InvoiceRecordWindow(session); };
+    invoiceRecord.maximized = true;
+    registry.add(WindowId::InvoiceRecord, invoiceRecord);
 
     return registry;
 }
