@@ -13,6 +13,7 @@
 #include "master/CompanyInformationWindow.h"
 #include "master/FormulaListWindow.h"
 #include "master/TelephoneDirectoryWindow.h"
+#include "reports/SalesmanWindow.h"
 #include "security/AdministratorWindow.h"
 #include "stock/StockEntryWindow.h"
 
@@ -61,6 +62,11 @@ WindowRegistry WindowCatalog::all() {
     bankStatement.make = [](Session& session, int) { return new BankStatementWindow(session); };
     bankStatement.maximized = true;
     registry.add(WindowId::BankStatement, bankStatement);
+
+    WindowRegistry::Entry salesman;
+    salesman.make = [](Session& session, int) { return new SalesmanWindow(session); };
+    salesman.maximized = true;
+    registry.add(WindowId::SalesmanComparison, salesman);
 
     WindowRegistry::Entry printerSettings;
     printerSettings.make = [](Session& session, int) {
