@@ -254,14 +254,16 @@ private Q_SLOTS:
         QCOMPARE(screen.ws.prompter().count(), 0);
     }
 
-    // A refused box takes the cursor back, and no report opens.
+    // Alt+R is the window's "Show &Report", not the main window's "&Report" menu. A refused
+    // box takes the cursor back, and no report opens.
     void aBadInvoiceNumberKeepsTheCursorThere() {
         SalesmanScreen screen;
         SalesmanWindow* window = screen.window;
         window->numberBox()->setText("1");
         screen.tick("byInvoice")->click();
         box(*window, "invoiceTo")->setText(".");
-        button(*window, "Show &Report")->click();
+        QTRY_COMPARE(focused(), window->numberBox());
+        QTest::keyClick(focused(), Qt::Key_R, Qt::AltModifier);
         QCOMPARE(screen.ws.prompter().last().text, QString("The invoice number is not valid"));
         QCOMPARE(focused(), box(*window, "invoiceTo"));
         QVERIFY(!window->lastReport());
