@@ -18,6 +18,7 @@
 #include "reports/DailyReportWindow.h"
 #include "reports/DailySaleSummaryWindow.h"
 #include "reports/InvoiceRecordWindow.h"
+#include "reports/SalesmanWindow.h"
 #include "reports/YearReports.h"
 #include "security/AdministratorWindow.h"
 #include "stock/StockEntryWindow.h"
@@ -67,6 +68,11 @@ WindowRegistry WindowCatalog::all() {
     bankStatement.make = [](Session& session, int) { return new BankStatementWindow(session); };
     bankStatement.maximized = true;
     registry.add(WindowId::BankStatement, bankStatement);
+
+    WindowRegistry::Entry salesman;
+    salesman.make = [](Session& session, int) { return new SalesmanWindow(session); };
+    salesman.maximized = true;
+    registry.add(WindowId::SalesmanComparison, salesman);
 
     WindowRegistry::Entry printerSettings;
     printerSettings.make = [](Session& session, int) {
