@@ -1,10 +1,10 @@
 // The daily sale summary and the daily invoicing record on a shop of a million invoice lines
 // (the data check's shop: two years of 300 invoices a day, five lines each), with goods back
 // on every twentieth invoice: each read as its window reads it.
-#include "BenchShop.h"
 #include "BenchStart.h"
 #include "CheckBenchShop.h"
 #include "RatioReporter.h"
+#include "ReadBenchShop.h"
 
 #include "printing/ReportPeriod.h"
 #include "reports/CustomerDay.h"
@@ -15,37 +15,20 @@
 
 namespace {
 
-class SaleShop {
+class SaleShop : public ReadBenchShop {
 public:
     explicit SaleShop(const QString& folder)
-        : workstation(
-              std::make_unique<Session>("BENCH", HomeFolders::resolve(folder), clock, prompter)) {
-        const QString path = folder + "/dailysale.db";
-        BenchShop::makeFilled(*workstation, path, [](const RawConnection& db) {
-            checkshop::fill(db);
-            db.exec("update invoice set Ret=1, BonRet=0 where invno % 20 = 0 and Nbr = 1");
-        });
-        ::sync();
-        const auto opened = DataFile::open(*workstation, path);
-        if (!opened.ok)
-            qFatal("%s", qPrintable(opened.error));
-    }
-    ~SaleShop() { DataFile::close(*workstation); }
-
-    Session& session() { return *workstation; }
-    QDate today() const { return clock.today(); }
+        : ReadBenchShop(folder, "dailysale", [](const RawConnection& db, const QDate&) {
+              checkshop::fill(db);
+              db.exec("update invoice set Ret=1, BonRet=0 where invno % 20 = 0 and Nbr = 1");
+          }) {}
     // A customer who bought today.
     long long todaysBuyer() const {
-        return Database(*workstation)
+        return db()
             .value("select Accno from invpar where dat=? and Accno>3 limit 1",
                    {today().toString(Qt::ISODate)})
             .toLongLong();
     }
-
-private:
-    SystemClock clock;
-    ScriptedPrompter prompter;
-    std::unique_ptr<Session> workstation;
 };
 
 void summary(benchmark::State& state, SaleShop& shop, const ReportPeriod& period) {

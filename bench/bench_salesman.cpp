@@ -3,10 +3,10 @@
 // invoices written by five salesmen in turn, its customers in five areas, its items in groups
 // "A" to "Z": one salesman's month (the last 30 days) alone and with one filter more, as the
 // report window reads it and as its printout lays it out.
-#include "BenchShop.h"
 #include "BenchStart.h"
 #include "CheckBenchShop.h"
 #include "RatioReporter.h"
+#include "ReadBenchShop.h"
 
 #include "reports/SalesmanReport.h"
 
@@ -17,42 +17,26 @@ namespace {
 constexpr int SalesmanAreas = 5;
 constexpr int SalesmanCount = 5;
 
-class SalesmanBenchShop {
+class SalesmanBenchShop : public ReadBenchShop {
 public:
     explicit SalesmanBenchShop(const QString& folder)
-        : workstation(
-              std::make_unique<Session>("BENCH", HomeFolders::resolve(folder), clock, prompter)) {
-        const QString path = folder + "/salesman.db";
-        BenchShop::makeFilled(*workstation, path, [](const RawConnection& db) {
-            checkshop::fill(db);
-            db.exec(QString("update invpar set Sid = 1 + invno % %1").arg(SalesmanCount));
-            db.exec(QString("update customer set Terr = 1 + accno % %1").arg(SalesmanAreas));
-            db.exec("update stock set Grop = char(65 + rowid % 26)");
-            for (int area = 1; area <= SalesmanAreas; ++area)
-                db.exec(QString("insert into Terr (sno, Area) values (%1, 'AREA %1')").arg(area));
-            db.exec("insert into Salesman (SID, Name, Address) values (1, 'ASLAM', 'GULBERG')");
-        });
-        ::sync();
-        const auto opened = DataFile::open(*workstation, path);
-        if (!opened.ok)
-            qFatal("%s", qPrintable(opened.error));
-        const QDate today = clock.today();
+        : ReadBenchShop(folder, "salesman", [](const RawConnection& db, const QDate&) {
+              checkshop::fill(db);
+              db.exec(QString("update invpar set Sid = 1 + invno % %1").arg(SalesmanCount));
+              db.exec(QString("update customer set Terr = 1 + accno % %1").arg(SalesmanAreas));
+              db.exec("update stock set Grop = char(65 + rowid % 26)");
+              for (int area = 1; area <= SalesmanAreas; ++area)
+                  db.exec(QString("insert into Terr (sno, Area) values (%1, 'AREA %1')").arg(area));
+              db.exec("insert into Salesman (SID, Name, Address) values (1, 'ASLAM', 'GULBERG')");
+          }) {
         month.salesman = 1;
         month.salesmanName = "ASLAM";
-        month.dates = ReportPeriod::range(today.addDays(-29), today);
+        month.dates = ReportPeriod::range(today().addDays(-29), today());
         last = db().value("select max(invno) from invpar").toLongLong();
     }
-    ~SalesmanBenchShop() { DataFile::close(*workstation); }
 
-    Database db() const { return Database(*workstation); }
-    const Clock& shopClock() const { return clock; }
     SalesmanFilters month;
     long long last = 0;
-
-private:
-    SystemClock clock;
-    ScriptedPrompter prompter;
-    std::unique_ptr<Session> workstation;
 };
 
 void showSalesman(benchmark::State& state, SalesmanBenchShop& shop,
