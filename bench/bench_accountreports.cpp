@@ -1,11 +1,11 @@
 // The account reports from parameters to rows, on a shop of a million invoice lines and a
 // million cash-book rows (about three years of a busy counter): each report read for a month
 // and for a year, as the report window reads it.
-#include "BenchShop.h"
 #include "BenchStart.h"
 #include "CheckBenchShop.h"
 #include "PostingFills.h"
 #include "RatioReporter.h"
+#include "ReadBenchShop.h"
 
 #include "accounts/CashTransactions.h"
 #include "accounts/Ledger.h"
@@ -18,36 +18,17 @@ namespace {
 constexpr long long CashRows = 1000000;
 constexpr int CashRowsPerDay = 1000;
 
-class AccountsShop {
+class AccountsShop : public ReadBenchShop {
 public:
     explicit AccountsShop(const QString& folder)
-        : workstation(
-              std::make_unique<Session>("BENCH", HomeFolders::resolve(folder), clock, prompter)) {
-        const QString path = folder + "/accounts.db";
-        const QDate today = clock.today();
-        BenchShop::makeFilled(*workstation, path, [today](const RawConnection& db) {
-            checkshop::fill(db);
-            // A wholesale customer: account 4 takes a tenth of the account sales, some 6700
-            // invoices (33 thousand lines) over the two years.
-            db.exec("update invpar set Accno=4 where invno % 30 = 0");
-            db.exec("update Cash set Accno=4 where invno % 30 = 0");
-            PostingFills::cashBook(CashRows, today, CashRowsPerDay)(db);
-        });
-        ::sync();
-        const auto opened = DataFile::open(*workstation, path);
-        if (!opened.ok)
-            qFatal("%s", qPrintable(opened.error));
-    }
-    ~AccountsShop() { DataFile::close(*workstation); }
-
-    Session& session() { return *workstation; }
-    Database db() const { return Database(*workstation); }
-    QDate today() const { return clock.today(); }
-
-private:
-    SystemClock clock;
-    ScriptedPrompter prompter;
-    std::unique_ptr<Session> workstation;
+        : ReadBenchShop(folder, "accounts", [](const RawConnection& db, const QDate& today) {
+              checkshop::fill(db);
+              // A wholesale customer: account 4 takes a tenth of the account sales,
+              // some 6700 invoices (33 thousand lines) over the two years.
+              db.exec("update invpar set Accno=4 where invno % 30 = 0");
+              db.exec("update Cash set Accno=4 where invno % 30 = 0");
+              PostingFills::cashBook(CashRows, today, CashRowsPerDay)(db);
+          }) {}
 };
 
 ReportPeriod monthOf(const QDate& today) {

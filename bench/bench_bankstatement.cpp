@@ -3,10 +3,10 @@
 // movement, a correction of a bank's first movement (every later balance of that bank moves),
 // the printed statement of four months and of a year, and the banks' total for the balance
 // sheet.
-#include "BenchShop.h"
 #include "BenchStart.h"
 #include "RatioReporter.h"
 #include "RawStep.h"
+#include "ReadBenchShop.h"
 
 #include "accounts/BankStatement.h"
 #include "accounts/BankStatementReport.h"
@@ -45,29 +45,11 @@ BenchShop::Fill bankBook(QDate today) {
     };
 }
 
-class BankShopForBench {
+class BankShopForBench : public ReadBenchShop {
 public:
     explicit BankShopForBench(const QString& folder)
-        : workstation(
-              std::make_unique<Session>("BENCH", HomeFolders::resolve(folder), clock, prompter)) {
-        const QString path = folder + "/bank.db";
-        BenchShop::makeFilled(*workstation, path, bankBook(clock.today()));
-        ::sync();
-        const auto opened = DataFile::open(*workstation, path);
-        if (!opened.ok)
-            qFatal("%s", qPrintable(opened.error));
-    }
-    ~BankShopForBench() { DataFile::close(*workstation); }
-
-    Session& session() { return *workstation; }
-    Database db() const { return Database(*workstation); }
-    QDate today() const { return clock.today(); }
-    ScriptedPrompter& messages() { return prompter; }
-
-private:
-    SystemClock clock;
-    ScriptedPrompter prompter;
-    std::unique_ptr<Session> workstation;
+        : ReadBenchShop(folder, "bank",
+                        [](const RawConnection& db, const QDate& today) { bankBook(today)(db); }) {}
 };
 
 void checkQuiet(benchmark::State& state, BankShopForBench& shop) {

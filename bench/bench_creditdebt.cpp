@@ -1,10 +1,10 @@
 // Credit and debt on a shop of 3000 customers, 200 parties and a million account entries:
 // opening the window's lists and each posting (each under 50 ms asked), and the balance
 // sheet's refresh (under half a second asked).
-#include "BenchShop.h"
 #include "BenchStart.h"
 #include "CheckBenchShop.h"
 #include "RatioReporter.h"
+#include "ReadBenchShop.h"
 
 #include "accounts/BalanceSheet.h"
 #include "accounts/CustomerAccounts.h"
@@ -66,30 +66,13 @@ void fillAccounts(const RawConnection& db, const QDate& today) {
         RawStep::exec(party.get(), owed[accno], accno);
 }
 
-class CreditDebtShop {
+class CreditDebtShop : public ReadBenchShop {
 public:
     explicit CreditDebtShop(const QString& folder)
-        : workstation(
-              std::make_unique<Session>("BENCH", HomeFolders::resolve(folder), clock, prompter)) {
-        const QString path = folder + "/creditdebt.db";
-        const QDate today = clock.today();
-        BenchShop::makeFilled(*workstation, path, [today](const RawConnection& db) {
-            checkshop::fill(db);
-            fillAccounts(db, today);
-        });
-        ::sync();
-        const auto opened = DataFile::open(*workstation, path);
-        if (!opened.ok)
-            qFatal("%s", qPrintable(opened.error));
-    }
-    ~CreditDebtShop() { DataFile::close(*workstation); }
-
-    Session& session() { return *workstation; }
-
-private:
-    SystemClock clock;
-    ScriptedPrompter prompter;
-    std::unique_ptr<Session> workstation;
+        : ReadBenchShop(folder, "creditdebt", [](const RawConnection& db, const QDate& today) {
+              checkshop::fill(db);
+              fillAccounts(db, today);
+          }) {}
 };
 
 void openCustomers(benchmark::State& state, CreditDebtShop& shop) {

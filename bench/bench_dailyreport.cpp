@@ -2,9 +2,9 @@
 // about two years of a busy counter, 300 invoices a day): the year chart's figures for this
 // year, the day's invoice lines (`rptLP`) and last month's items (`rptLP2`), each from its
 // parameters to its rows as the report window reads them, and the month's printout laid out.
-#include "BenchShop.h"
 #include "BenchStart.h"
 #include "CheckBenchShop.h"
+#include "ReadBenchShop.h"
 
 #include "base/SystemClock.h"
 #include "reports/DailyReports.h"
@@ -14,32 +14,15 @@
 
 namespace {
 
-class DailyReportShop {
+class DailyReportShop : public ReadBenchShop {
 public:
     explicit DailyReportShop(const QString& folder)
-        : workstation(
-              std::make_unique<Session>("BENCH", HomeFolders::resolve(folder), clock, prompter)) {
-        const QString path = folder + "/dailyreport.db";
-        BenchShop::makeFilled(*workstation, path, [](const RawConnection& db) {
-            checkshop::fill(db);
-            // The lines spread over 130 company numbers, ten of them missing from the list.
-            db.exec("update invoice set cmp = 1 + rowid % 130");
-        });
-        ::sync();
-        const auto opened = DataFile::open(*workstation, path);
-        if (!opened.ok)
-            qFatal("%s", qPrintable(opened.error));
-    }
-    ~DailyReportShop() { DataFile::close(*workstation); }
-
-    Session& session() { return *workstation; }
-    Database db() const { return Database(*workstation); }
-    QDate today() const { return clock.today(); }
-
-private:
-    SystemClock clock;
-    ScriptedPrompter prompter;
-    std::unique_ptr<Session> workstation;
+        : ReadBenchShop(folder, "dailyreport", [](const RawConnection& db, const QDate&) {
+              checkshop::fill(db);
+              // The lines spread over 130 company numbers, ten of them missing from
+              // the list.
+              db.exec("update invoice set cmp = 1 + rowid % 130");
+          }) {}
 };
 
 void readReport(benchmark::State& state, DailyReportShop& shop,

@@ -2,10 +2,10 @@
 // check's shop: 200 thousand invoices, 300 a day, 3000 customers in five areas): a month's
 // invoices (the last 9000 numbers) of the area that holds the counter sales, as "Show Report"
 // reads them and as "Print Report" reads and lays them out.
-#include "BenchShop.h"
 #include "BenchStart.h"
 #include "CheckBenchShop.h"
 #include "RatioReporter.h"
+#include "ReadBenchShop.h"
 
 #include "reports/InvoiceRangeHeading.h"
 #include "reports/InvoiceRangeReports.h"
@@ -21,36 +21,21 @@ namespace {
 constexpr int Areas = 5;
 constexpr long long MonthOfInvoices = 9000;
 
-class RangeShop {
+class RangeShop : public ReadBenchShop {
 public:
     explicit RangeShop(const QString& folder)
-        : workstation(
-              std::make_unique<Session>("BENCH", HomeFolders::resolve(folder), clock, prompter)) {
-        const QString path = folder + "/invoicerange.db";
-        BenchShop::makeFilled(*workstation, path, [](const RawConnection& db) {
-            checkshop::fill(db);
-            db.exec(QString("update customer set Terr = 1 + accno % %1").arg(Areas));
-            for (int area = 1; area <= Areas; ++area)
-                db.exec(QString("insert into Terr (sno, Area) values (%1, 'AREA %1')").arg(area));
-        });
-        ::sync();
-        const auto opened = DataFile::open(*workstation, path);
-        if (!opened.ok)
-            qFatal("%s", qPrintable(opened.error));
+        : ReadBenchShop(folder, "invoicerange", [](const RawConnection& db, const QDate&) {
+              checkshop::fill(db);
+              db.exec(QString("update customer set Terr = 1 + accno % %1").arg(Areas));
+              for (int area = 1; area <= Areas; ++area)
+                  db.exec(QString("insert into Terr (sno, Area) values (%1, 'AREA %1')").arg(area));
+          }) {
         const long long last = db().value("select max(invno) from invpar").toLongLong();
         // The counter sales' account 1 is in area 2: two thirds of the month's invoices.
         month = {last - MonthOfInvoices + 1, last, 2};
     }
-    ~RangeShop() { DataFile::close(*workstation); }
 
-    Database db() const { return Database(*workstation); }
-    QDate today() const { return clock.today(); }
     InvoiceRange month;
-
-private:
-    SystemClock clock;
-    ScriptedPrompter prompter;
-    std::unique_ptr<Session> workstation;
 };
 
 void show(benchmark::State& state, RangeShop& shop, const ReportDescription& report) {

@@ -3,11 +3,10 @@
 // report for last month alone and with each other filter (its first page and its two totals),
 // the first page of the whole list and of the last year, the totals of the whole list, "Report
 // 1" for the month, and the invoice report's first page for the month.
-#include "BenchShop.h"
 #include "BenchStart.h"
 #include "CheckBenchShop.h"
+#include "ReadBenchShop.h"
 
-#include "base/SystemClock.h"
 #include "reports/InvoiceReportCommands.h"
 #include "reports/SaleReportCommands.h"
 
@@ -15,33 +14,12 @@
 
 namespace {
 
-class SaleReportShop {
-public:
-    explicit SaleReportShop(const QString& folder)
-        : workstation(
-              std::make_unique<Session>("BENCH", HomeFolders::resolve(folder), clock, prompter)) {
-        const QString path = folder + "/salereport.db";
-        BenchShop::makeFilled(*workstation, path, [](const RawConnection& db) {
-            checkshop::fill(db);
-            // The lines spread over 130 companies, the invoices over five areas.
-            db.exec("update invoice set cmp = 1 + rowid % 130");
-            db.exec("update invpar set Terr = 1 + invno % 5");
-        });
-        ::sync();
-        const auto opened = DataFile::open(*workstation, path);
-        if (!opened.ok)
-            qFatal("%s", qPrintable(opened.error));
-    }
-    ~SaleReportShop() { DataFile::close(*workstation); }
-
-    Session& session() { return *workstation; }
-    QDate today() const { return clock.today(); }
-
-private:
-    SystemClock clock;
-    ScriptedPrompter prompter;
-    std::unique_ptr<Session> workstation;
-};
+// The lines spread over 130 companies, the invoices over five areas.
+void fillSaleShop(const RawConnection& db, const QDate&) {
+    checkshop::fill(db);
+    db.exec("update invoice set cmp = 1 + rowid % 130");
+    db.exec("update invpar set Terr = 1 + invno % 5");
+}
 
 void add(const char* name, std::function<void(benchmark::State&)> measure) {
     benchmark::RegisterBenchmark(name, std::move(measure))
@@ -72,7 +50,7 @@ void firstPage(benchmark::State& state, Session& session, const SaleReportFilter
         benchmark::DoNotOptimize(commands.page(request, 0));
 }
 
-void registerAll(SaleReportShop& shop) {
+void registerAll(ReadBenchShop& shop) {
     Session& session = shop.session();
     const QDate lastMonth = shop.today().addMonths(-1);
     SaleReportFilter month;
@@ -145,7 +123,7 @@ int main(int argc, char** argv) {
     BenchStart start(argc, argv);
     if (!start.flagsUnderstood())
         return 1;
-    SaleReportShop shop(start.folder());
+    ReadBenchShop shop(start.folder(), "salereport", fillSaleShop);
     registerAll(shop);
     RatioReporter reporter(isatty(fileno(stdout)) != 0);
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -70,7 +70,7 @@ QList<MenuTree::Menu> buildMenus() {
          {
              opens("Administrator", "", W::Administrator),
              invoiceSheet(),
-             opens("Daily Sale Report (Short)", "", W::DailyReport)
+             opens("Daily Sale Report (Short)", "", W::DailySaleSummary)
                  .locked(Always, "DSale", "Daily Sale"),
              opens("Salesman Comp", "", W::SalesmanComparison),
              opens("Cash Transactions", "", W::CashTransactions)

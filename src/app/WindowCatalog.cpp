@@ -17,8 +17,11 @@
 #include "master/TelephoneDirectoryWindow.h"
 #include "reports/CustomerReportWindow.h"
 #include "reports/DailyReportWindow.h"
+#include "reports/DailySaleSummaryWindow.h"
+#include "reports/InvoiceRecordWindow.h"
 #include "reports/InvoiceReportWindow.h"
 #include "reports/SaleReportWindow.h"
+#include "reports/SalesmanWindow.h"
 #include "reports/YearReports.h"
 #include "security/AdministratorWindow.h"
 #include "stock/StockEntryWindow.h"
@@ -68,6 +71,11 @@ WindowRegistry WindowCatalog::all() {
     bankStatement.make = [](Session& session, int) { return new BankStatementWindow(session); };
     bankStatement.maximized = true;
     registry.add(WindowId::BankStatement, bankStatement);
+
+    WindowRegistry::Entry salesman;
+    salesman.make = [](Session& session, int) { return new SalesmanWindow(session); };
+    salesman.maximized = true;
+    registry.add(WindowId::SalesmanComparison, salesman);
 
     WindowRegistry::Entry printerSettings;
     printerSettings.make = [](Session& session, int) {
@@ -154,6 +162,18 @@ WindowRegistry WindowCatalog::all() {
     };
     yearReport.maximized = true;
     registry.add(WindowId::YearReport, yearReport);
+
+    WindowRegistry::Entry dailySaleSummary;
+    dailySaleSummary.make = [](Session& session, int) {
+        return new DailySaleSummaryWindow(session);
+    };
+    dailySaleSummary.maximized = true;
+    registry.add(WindowId::DailySaleSummary, dailySaleSummary);
+
+    WindowRegistry::Entry invoiceRecord;
+    invoiceRecord.make = [](Session& session, int) { return new InvoiceRecordWindow(session); };
+    invoiceRecord.maximized = true;
+    registry.add(WindowId::InvoiceRecord, invoiceRecord);
 
     WindowRegistry::Entry saleReports;
     saleReports.make = [](Session& session, int) { return new SaleReportWindow(session); };

@@ -45,4 +45,5 @@ enum class WindowId {
     DailySaleStatement,
     NumberIssue,
     TelephoneDirectory,
+    DailySaleSummary,
 };

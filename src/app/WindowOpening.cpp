@@ -21,13 +21,13 @@ struct CheckedTarget {
 // What a passed check opens, by its code in capitals.
 const QHash<QString, CheckedTarget>& checkedTargets() {
     static const QHash<QString, CheckedTarget> targets{
-        {"STOCK", {WindowId::StockEntry}},      {"STCARD", {WindowId::StockCard}},
-        {"BANK", {WindowId::BankStatement}},    {"ADD", {WindowId::AdditionCard}},
-        {"YEARREP", {WindowId::YearReport}},    {"SALE", {WindowId::SaleReports}},
-        {"STOCKCHNG", {WindowId::StockChange}}, {"DLREP", {WindowId::DailyReport, 0, true}},
-        {"CRD", {WindowId::CreditDebt}},        {"LGR", {WindowId::Ledger}},
-        {"DSALE", {WindowId::DailyReport}},     {"DSALE2", {WindowId::DailySaleStatement}},
-        {"INVVW", {WindowId::InvoiceView}},     {"CASHTRAN", {WindowId::CashTransactions}},
+        {"STOCK", {WindowId::StockEntry}},       {"STCARD", {WindowId::StockCard}},
+        {"BANK", {WindowId::BankStatement}},     {"ADD", {WindowId::AdditionCard}},
+        {"YEARREP", {WindowId::YearReport}},     {"SALE", {WindowId::SaleReports}},
+        {"STOCKCHNG", {WindowId::StockChange}},  {"DLREP", {WindowId::DailyReport, 0, true}},
+        {"CRD", {WindowId::CreditDebt}},         {"LGR", {WindowId::Ledger}},
+        {"DSALE", {WindowId::DailySaleSummary}}, {"DSALE2", {WindowId::DailySaleStatement}},
+        {"INVVW", {WindowId::InvoiceView}},      {"CASHTRAN", {WindowId::CashTransactions}},
     };
     return targets;
 }

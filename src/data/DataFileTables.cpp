@@ -149,6 +149,9 @@ const QList<DataFileTables::Index>& DataFileTables::indexes() {
         {"invpar", {"dat"}},
         // A customer's invoices over a period, in the ledger.
         {"invpar", {"Accno", "dat"}},
+        // A salesman's invoices, over a period or all of them, in the salesman report; and
+        // whether any invoice keeps a salesman from being deleted.
+        {"invpar", {"Sid", "dat"}},
         {"invoice", {"invno", "Nbr"}},
         // Covering the stock recount's sums of an item's sales and returns, which
         // then read no invoice row.

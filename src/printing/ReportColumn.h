@@ -21,6 +21,9 @@ struct ReportColumn {
     Kind kind = Kind::Text;
     QString format; // a FormatPattern picture; empty: the kind's own
     bool total = false;
+    // The name of its total in the printout's report footer, for a layout whose window names
+    // it; empty: `Total<n>`, n the column's number.
+    QString totalName;
 
     static ReportColumn text(QString heading, QString field, int widthTwips);
     static ReportColumn number(QString heading, QString field, int widthTwips, bool total = false);

@@ -57,10 +57,11 @@ void ReportDetail::generate(ReportLayout& layout, const QList<ReportColumn>& col
     for (int i = 0; i < columns.size(); ++i) {
         if (!columns[i].total)
             continue;
-        ReportControl& total =
-            footer.total(QString("Total%1").arg(i + 1), ReportControl::Function::Sum,
-                         columns[i].field, ReportControl::Scope::Report, totalBoxes[i],
-                         columns[i].picture(), columns[i].align(), ReportFont::of(9, true));
+        const QString name =
+            columns[i].totalName.isEmpty() ? QString("Total%1").arg(i + 1) : columns[i].totalName;
+        ReportControl& total = footer.total(
+            name, ReportControl::Function::Sum, columns[i].field, ReportControl::Scope::Report,
+            totalBoxes[i], columns[i].picture(), columns[i].align(), ReportFont::of(9, true));
         total.columnIndex = i;
     }
     footer.height = std::max(footer.height, TotalsHeight);

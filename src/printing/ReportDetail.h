@@ -10,11 +10,11 @@ class ReportLayout;
 // The part of a layout that the report's columns give: a row of column headings at the foot
 // of the page heading ("Section2", labels `Head1`...), one field per column in the detail
 // ("Section1", `Field1`...), and under each totalled column its total at the top of the
-// report footer ("Section5", `Total1`...; the number is the column's), on its first
-// `TotalsHeight` twips: a layout puts its own footer captions below that, or on the totals'
-// row left of the first total. The columns share the page's width in proportion to their
-// widths, so a layout only places its own captions. The fields and totals take the data in
-// the columns' order: the layout's data is `ReportResult::shownData`.
+// report footer ("Section5", `Total1`...; the number is the column's, or the column's
+// `totalName`), on its first `TotalsHeight` twips: a layout puts its own footer captions below
+// that, or on the totals' row left of the first total. The columns share the page's width in
+// proportion to their widths, so a layout only places its own captions. The fields and totals
+// take the data in the columns' order: the layout's data is `ReportResult::shownData`.
 class ReportDetail {
 public:
     static constexpr int RowHeight = 280;

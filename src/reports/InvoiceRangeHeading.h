@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/InvoiceRange.h"
+#include "reports/PagedPrintout.h"
 
 #include <QString>
 
@@ -18,4 +19,10 @@ struct InvoiceRangeHeading {
     static QString territoryOf(const Database& db, long long area);
 
     static QString territoryLine(const QString& name) { return "Territory Name : " + name; }
+
+    // The pages of an invoice-range printout: the first opens with the shop's name, the
+    // title, the range and the territory beside "Page No : 1"; every page then carries its
+    // number at `pageNoColumn` and the printout's column heads.
+    PagedPrintout pages(const QString& title, int pageNoColumn, void (*columnHeads)(TextPage&),
+                        int pageHeightTwips) const;
 };

@@ -22,13 +22,6 @@ namespace {
 // customer's name and address.
 const QList<int> InvoiceColumnTwips{0, 1000, 1600, 900, 3200, 3000, 1300};
 
-QList<int> invoiceColumnPixels() {
-    QList<int> pixels;
-    for (int twips : InvoiceColumnTwips)
-        pixels << GridFiller::pixels(twips);
-    return pixels;
-}
-
 } // namespace
 
 InvoiceReportWindow::InvoiceReportWindow(Session& session, QWidget* parent)
@@ -51,7 +44,8 @@ InvoiceReportWindow::InvoiceReportWindow(Session& session, QWidget* parent)
     table->setObjectName("invoiceGrid");
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pages = new PagedGrid(table, InvoiceReportCommands::PageRows, invoiceColumnPixels());
+    pages = new PagedGrid(table, InvoiceReportCommands::PageRows,
+                          GridFiller::pixels(InvoiceColumnTwips));
     column->addWidget(table, 1);
 
     const InvoiceReportCommands::Opening opening = invoiceCommands.opening();

@@ -63,22 +63,7 @@ void PostingSummaryPrintout::columnHeads(TextPage& page) {
 
 PageText PostingSummaryPrintout::write(const InvoiceRangeHeading& heading, const QList<Row>& rows,
                                        int pageHeightTwips) {
-    TextPage head;
-    head.line().at(20, heading.company);
-    head.line().at(5, Title);
-    head.blank();
-    head.line().at(5, "Starting Inv.# :" + QString::number(heading.range.start) +
-                          "   Ending Inv. # : " + QString::number(heading.range.end));
-    TextPage::Line& territory = head.line();
-    PrintoutCells::upTo(territory, 5, InvoiceRangeHeading::territoryLine(heading.territory),
-                        PostingPageNoColumn);
-    territory.at(PostingPageNoColumn, "Page No : 1");
-    columnHeads(head);
-
-    PagedPrintout out(pageHeightTwips, head, [](TextPage& later, int page) {
-        later.line().at(PostingPageNoColumn, "Page No : " + QString::number(page));
-        columnHeads(later);
-    });
+    PagedPrintout out = heading.pages(Title, PostingPageNoColumn, columnHeads, pageHeightTwips);
     double gross = 0;
     double discount = 0;
     double amount = 0;

@@ -57,22 +57,7 @@ void PrsPrintout::columnHeads(TextPage& page) {
 
 PageText PrsPrintout::write(const InvoiceRangeHeading& heading, const QList<Row>& rows,
                             int pageHeightTwips) {
-    TextPage head;
-    head.line().at(20, heading.company);
-    head.line().at(5, " P - R - S");
-    head.blank();
-    head.line().at(5, "Starting Inv.# :" + QString::number(heading.range.start) +
-                          "   Ending Inv. # : " + QString::number(heading.range.end));
-    TextPage::Line& territory = head.line();
-    PrintoutCells::upTo(territory, 5, InvoiceRangeHeading::territoryLine(heading.territory),
-                        PrsPageNoColumn);
-    territory.at(PrsPageNoColumn, "Page No : 1");
-    columnHeads(head);
-
-    PagedPrintout out(pageHeightTwips, head, [](TextPage& later, int page) {
-        later.line().at(PrsPageNoColumn, "Page No : " + QString::number(page));
-        columnHeads(later);
-    });
+    PagedPrintout out = heading.pages(" P - R - S", PrsPageNoColumn, columnHeads, pageHeightTwips);
     double gross = 0;
     double discount = 0;
     double net = 0;

@@ -26,13 +26,6 @@ namespace {
 // six figures, a long item name and amounts of lakhs.
 const QList<int> SaleColumnTwips{0, 1200, 900, 1100, 3600, 800, 800, 900, 1200, 1300};
 
-QList<int> saleColumnPixels() {
-    QList<int> pixels;
-    for (int twips : SaleColumnTwips)
-        pixels << GridFiller::pixels(twips);
-    return pixels;
-}
-
 std::optional<SaleReportEntry> chosenSaleEntry(const QComboBox* list) {
     if (list->currentIndex() < 0)
         return std::nullopt;
@@ -59,7 +52,7 @@ SaleReportWindow::SaleReportWindow(Session& session, QWidget* parent)
     table->setObjectName("saleGrid");
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    pages = new PagedGrid(table, SaleReportCommands::PageRows, saleColumnPixels());
+    pages = new PagedGrid(table, SaleReportCommands::PageRows, GridFiller::pixels(SaleColumnTwips));
     column->addWidget(table, 1);
 
     auto* totalsRow = new QHBoxLayout;

@@ -70,22 +70,8 @@ void StockInvoiceSummaryPrintout::columnHeads(TextPage& page) {
 
 PageText StockInvoiceSummaryPrintout::write(const InvoiceRangeHeading& heading,
                                             const QList<Row>& rows, int pageHeightTwips) {
-    TextPage head;
-    head.line().at(20, heading.company);
-    head.line().at(5, "STOCK INVOICE SUMMARY");
-    head.blank();
-    head.line().at(5, "Starting Inv.# :" + QString::number(heading.range.start) +
-                          "   Ending Inv. # : " + QString::number(heading.range.end));
-    TextPage::Line& territory = head.line();
-    PrintoutCells::upTo(territory, 5, InvoiceRangeHeading::territoryLine(heading.territory),
-                        SummaryPageNoColumn);
-    territory.at(SummaryPageNoColumn, "Page No : 1");
-    columnHeads(head);
-
-    PagedPrintout out(pageHeightTwips, head, [](TextPage& later, int page) {
-        later.line().at(SummaryPageNoColumn, "Page No : " + QString::number(page));
-        columnHeads(later);
-    });
+    PagedPrintout out =
+        heading.pages("STOCK INVOICE SUMMARY", SummaryPageNoColumn, columnHeads, pageHeightTwips);
     double grandGross = 0;
     double grandNet = 0;
     for (qsizetype first = 0; first < rows.size();) {

@@ -39,6 +39,14 @@ void GridFiller::show(QTableWidget* table, const GridContent& content, const QLi
     append(table, content.rows);
 }
 
+QList<int> GridFiller::pixels(const QList<int>& twips) {
+    QList<int> widths;
+    widths.reserve(twips.size());
+    for (const int width : twips)
+        widths << pixels(width);
+    return widths;
+}
+
 void GridFiller::append(QTableWidget* table, const QList<QStringList>& rows) {
     const int first = table->rowCount();
     table->setRowCount(first + static_cast<int>(rows.size()));

@@ -27,4 +27,6 @@ public:
 
     // Twips, the unit the shop's screen layouts are measured in, to pixels at 96 dpi.
     static constexpr int pixels(int twips) { return (twips + 7) / 15; }
+    // A grid's column widths, twips to pixels; 0 stays 0 (a hidden column).
+    static QList<int> pixels(const QList<int>& twips);
 };

@@ -91,6 +91,11 @@ QWidget* PeriodChooser::firstBox() const {
     return fromBox;
 }
 
+void PeriodChooser::setDatesCaption(const QString& caption) {
+    if (choices)
+        choices->button(DatesChoice)->setText(caption);
+}
+
 void PeriodChooser::showDates() {
     const bool dates = !choices || choices->checkedId() == DatesChoice;
     for (QWidget* widget : {static_cast<QWidget*>(fromLabel), static_cast<QWidget*>(fromBox),

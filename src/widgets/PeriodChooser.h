@@ -28,6 +28,8 @@ public:
     ReportPeriod dates() const;
     // Where the keyboard starts: the chosen button, or From.
     QWidget* firstBox() const;
+    // A window whose access keys take "w" names the date choice otherwise ("&Date wise").
+    void setDatesCaption(const QString& caption);
 
 Q_SIGNALS:
     void changed();

@@ -12,9 +12,10 @@ namespace {
 // Stands in for the main window and records what opening asked of it.
 class RecordingHost final : public WindowHost {
 public:
-    QSet<WindowId> built{WindowId::StockEntry,       WindowId::AdditionCard, WindowId::DailyReport,
-                         WindowId::CashTransactions, WindowId::InvoiceSheet, WindowId::StockChange,
-                         WindowId::StockCard,        WindowId::InvoiceView};
+    QSet<WindowId> built{
+        WindowId::StockEntry,       WindowId::AdditionCard, WindowId::DailyReport,
+        WindowId::CashTransactions, WindowId::InvoiceSheet, WindowId::StockChange,
+        WindowId::StockCard,        WindowId::InvoiceView,  WindowId::DailySaleSummary};
     QStringList calls;
 
     bool canOpen(WindowId window) const override { return built.contains(window); }
@@ -153,7 +154,8 @@ private Q_SLOTS:
         QTest::newRow("stock in any case") << "Stock" << QStringList{opened(WindowId::StockEntry)};
         QTest::newRow("daily report closes the active window first")
             << "dlrep" << QStringList{"close active", opened(WindowId::DailyReport)};
-        QTest::newRow("short daily sale") << "DSale" << QStringList{opened(WindowId::DailyReport)};
+        QTest::newRow("short daily sale")
+            << "DSale" << QStringList{opened(WindowId::DailySaleSummary)};
         QTest::newRow("profit") << "PROFIT1" << QStringList{"show profit"};
         QTest::newRow("unknown code") << "NOPE" << QStringList{};
     }

@@ -488,6 +488,7 @@ void TestDataSchema::lookupIndexes_data() {
                               "Lastinv2", "Lastinv3", "NWLog"})
         add(table, {"compN"});
     add("salemansale", {"sid", "dat"});
+    add("invpar", {"Sid", "dat"});
     add("YearRep", {"Yr", "mont"});
     add("SaleTrack", {"itemcode", "accno"});
     for (const char* table : {"invpar", "CashinHand", "exp", "Return", "Cash", "StCard"})

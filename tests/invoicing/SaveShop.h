@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ForwardingPort.h"
 #include "InvoiceShop.h"
 
 #include "base/IsoDateText.h"
@@ -107,17 +108,6 @@ inline void chooseAccount(InvoiceSheet& sheet, long long accno) {
     type(sheet, SheetBox::Account, QString::number(accno));
     sheet.enterAccount();
 }
-
-// Hands printouts to a recording port that the test keeps.
-class ForwardingPort final : public PrinterPort {
-public:
-    explicit ForwardingPort(PrinterPort& target) : target(target) {}
-    bool print(const QByteArray& bytes) override { return target.print(bytes); }
-    QString error() const override { return target.error(); }
-
-private:
-    PrinterPort& target;
-};
 
 // A save run with a fault injected at its `statement`th statement: whether it saved, and
 // whether the fault was reached (when not, the save ran to its end untouched).

@@ -1,5 +1,6 @@
 // Saving, paying, amending and printing stock cards, the autosave copy, and a save that
 // breaks.
+#include "ForwardingPort.h"
 #include "RecordingPrinterPort.h"
 #include "StockShop.h"
 
@@ -15,17 +16,6 @@
 #include <cmath>
 
 namespace {
-
-// Hands the printouts to the shop's recording port.
-class ForwardingPort final : public PrinterPort {
-public:
-    explicit ForwardingPort(PrinterPort& target) : target(target) {}
-    bool print(const QByteArray& bytes) override { return target.print(bytes); }
-    QString error() const override { return target.error(); }
-
-private:
-    PrinterPort& target;
-};
 
 struct Shop {
     TestWorkstation ws;

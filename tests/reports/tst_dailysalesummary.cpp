@@ -1,0 +1,168 @@
+// The daily sale summary: the figures line by line, and each duration's grids and figures
+// read from a few days of invoices and returns.
+#include "SaleDayShop.h"
+
+#include "base/Session.h"
+#include "reports/DailySaleSummary.h"
+#include "reports/SaleLine.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(SaleLine)
+Q_DECLARE_METATYPE(ReportPeriod)
+
+using namespace SaleDayShop;
+
+namespace {
+
+using Rows = QList<QStringList>;
+
+QStringList figureTexts(const SaleFigures& figures) {
+    return {DailySaleSummary::grossSaleText(figures), DailySaleSummary::grossProfitText(figures),
+            DailySaleSummary::returnSaleText(figures), DailySaleSummary::returnProfitText(figures)};
+}
+
+QStringList figureTexts(double sale, double profit, double returnSale, double returnProfit) {
+    SaleFigures figures;
+    figures.sale = sale;
+    figures.grossProfit = profit;
+    figures.returnSale = returnSale;
+    figures.returnProfit = returnProfit;
+    return figureTexts(figures);
+}
+
+} // namespace
+
+class DailySaleSummaryTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void countsEachLine_data() {
+        QTest::addColumn<SaleLine>("line");
+        QTest::addColumn<QList<double>>("figures"); // sale, gross profit, return, its profit
+
+        auto line = [](long long invoice, double qty, double ret, double tradePrice, double disc,
+                       double tax, double cost, double net, double profit, double bonus = 0,
+                       double bonusReturned = 0) {
+            SaleLine made;
+            made.invoice = invoice;
+            made.quantity = qty;
+            made.returned = ret;
+            made.tradePrice = tradePrice;
+            made.discountPercent = disc;
+            made.tax = tax;
+            made.cost = cost;
+            made.net = net;
+            made.profit = profit;
+            made.bonus = bonus;
+            made.bonusReturned = bonusReturned;
+            return made;
+        };
+        QTest::newRow("sold 10, 2 back")
+            << line(5, 10, 2, 50, 10, 1, 40, 368, 40) << QList<double>{460, 50, 92, 10};
+        QTest::newRow("return invoice: its own net and profit")
+            << line(-3, 0, 3, 50, 0, 0, 0, 150, 20) << QList<double>{0, 0, 150, 20};
+        QTest::newRow("more back than sold adds no return")
+            << line(5, 1, 3, 10, 0, 0, 5, 10, 5) << QList<double>{10, 5, 0, 0};
+        QTest::newRow("bonus units cost their price")
+            << line(5, 2, 0, 100, 0, 0, 80, 200, -40, 1) << QList<double>{200, -40, 0, 0};
+        QTest::newRow("bonus units back")
+            << line(5, 4, 2, 100, 0, 0, 80, 400, 80, 2, 1) << QList<double>{400, -80, 200, -40};
+        // In single precision the sale would print 1234567.88.
+        QTest::newRow("large amounts keep their cents")
+            << line(5, 1, 0, 1234567.89, 0, 0, 1234000, 0, 0)
+            << QList<double>{1234567.89, 567.89, 0, 0};
+    }
+    void countsEachLine() {
+        QFETCH(SaleLine, line);
+        QFETCH(QList<double>, figures);
+        SaleFigures summed;
+        summed.add(line);
+        QCOMPARE(figureTexts(summed), figureTexts(figures[0], figures[1], figures[2], figures[3]));
+    }
+
+    void readsEachDuration_data() {
+        QTest::addColumn<ReportPeriod>("period");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("saleHeadings");
+        QTest::addColumn<Rows>("sales");
+        QTest::addColumn<QStringList>("returnHeadings");
+        QTest::addColumn<Rows>("returns");
+        QTest::addColumn<QStringList>("figures");
+        QTest::addColumn<Rows>("summary");
+
+        const QStringList periodSales{"Date:", "Name", "Inv No", "Gross Prof", "Profit", "Total"};
+        const QStringList periodReturns{"Date:", "Name", "Inv No", "Return Prof", "Total"};
+        QTest::newRow("today") << ReportPeriod::today(Today) << "Today Sale Report"
+                               << QStringList{"Name", "Invoice No", "Gross Prof", "Net Profit",
+                                              "Invoice Total"}
+                               << Rows{{"AKRAM TRADERS", "1", "10.00", "0.00", "568.00"},
+                                       {"SALEEM", "2", "5.00", "5.00", "10.00"}}
+                               << QStringList{"Name", "Invoice No", "Return Profit", "Total Return"}
+                               << Rows{{"AKRAM TRADERS", "-1", "150.00", "150.00"},
+                                       {"AKRAM TRADERS", "1", "10.00", "92.00"},
+                                       {"SALEEM", "2", "15.00", "30.00"}}
+                               << figureTexts(670, 15, 242, 30)
+                               << Rows{{"Gross", "670.00", "15.00"},
+                                       {"Return", "242.00", "30.00"},
+                                       {"Net", "428.00", "-15.00"}};
+        QTest::newRow("this month, all of it")
+            << ReportPeriod::thisMonth(Today) << "This Sale Report" << periodSales
+            << Rows{{"15-March-2026", "AKRAM TRADERS", "1", "10.00", "0.00", "568.00"},
+                    {"15-March-2026", "SALEEM", "2", "5.00", "5.00", "10.00"},
+                    {"10-March-2026", "AKRAM TRADERS", "20", "114.00", "60.00", "448.00"},
+                    {"10-March-2026", "AKRAM TRADERS", "21", "6.50", "6.50", "26.50"},
+                    {"10-March-2026", "BILAL", "22", "5.00", "5.00", "10.00"}}
+            << periodReturns
+            << Rows{{"11-March-2026", "BILAL", "-3", "10.00", "10.00"},
+                    {"10-March-2026", "AKRAM TRADERS", "-2", "200.00", "200.00"},
+                    {"15-March-2026", "AKRAM TRADERS", "-1", "150.00", "150.00"},
+                    {"15-March-2026", "AKRAM TRADERS", "1", "10.00", "92.00"},
+                    {"15-March-2026", "SALEEM", "2", "15.00", "30.00"},
+                    {"10-March-2026", "AKRAM TRADERS", "20", "50.00", "261.00"}}
+            << figureTexts(1415.5, 140.5, 713, 125)
+            << Rows{{"Gross", "1415.50", "140.50"},
+                    {"Return", "713.00", "125.00"},
+                    {"Net", "702.50", "15.50"}};
+        QTest::newRow("dates across a month's end")
+            << ReportPeriod::range(QDate(2026, 2, 27), QDate(2026, 3, 2)) << "Date wise Sale Report"
+            << periodSales
+            << Rows{{"27-February-2026", "BILAL", "4", "100.00", "100.00", "1000.00"}}
+            << periodReturns << Rows{} << figureTexts(1000, 100, 0, 0)
+            << Rows{{"Gross", "1000.00", "100.00"},
+                    {"Return", "0.00", "0.00"},
+                    {"Net", "1000.00", "100.00"}};
+    }
+    void readsEachDuration() {
+        QFETCH(ReportPeriod, period);
+        QFETCH(QString, title);
+        QFETCH(QStringList, saleHeadings);
+        QFETCH(Rows, sales);
+        QFETCH(QStringList, returnHeadings);
+        QFETCH(Rows, returns);
+        QFETCH(QStringList, figures);
+        QFETCH(Rows, summary);
+        TestWorkstation ws;
+        openShop(ws);
+        ws.session().tickIdle();
+
+        const DailySaleView view = DailySaleSummary(ws.session()).read(period);
+        QCOMPARE(ws.session().idleCount(), 0);
+        QCOMPARE(view.title, title);
+        QCOMPARE(view.sales.headings, saleHeadings);
+        QCOMPARE(view.sales.rows, sales);
+        QCOMPARE(view.returns.headings, returnHeadings);
+        QCOMPARE(view.returns.rows, returns);
+        QCOMPARE(view.saleWidths.size(), saleHeadings.size());
+        QCOMPARE(view.returnWidths.size(), returnHeadings.size());
+        QCOMPARE(figureTexts(view.figures), figures);
+        QCOMPARE(DailySaleSummary::summaryRows(view.figures), summary);
+    }
+
+    void dateLineSpellsTheMonth() {
+        QCOMPARE(DailySaleSummary::dateLine(Today), QString("March 15, 2026"));
+    }
+};
+
+QTEST_MAIN(DailySaleSummaryTest)
+#include "tst_dailysalesummary.moc"
