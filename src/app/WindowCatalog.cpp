@@ -15,9 +15,12 @@
 #include "master/CompanyInformationWindow.h"
 #include "master/FormulaListWindow.h"
 #include "master/TelephoneDirectoryWindow.h"
+#include "reports/CustomerReportWindow.h"
 #include "reports/DailyReportWindow.h"
 #include "reports/DailySaleSummaryWindow.h"
 #include "reports/InvoiceRecordWindow.h"
+#include "reports/InvoiceReportWindow.h"
+#include "reports/SaleReportWindow.h"
 #include "reports/SalesmanWindow.h"
 #include "reports/YearReports.h"
 #include "security/AdministratorWindow.h"
@@ -171,6 +174,21 @@ WindowRegistry WindowCatalog::all() {
     invoiceRecord.make = [](Session& session, int) { return new InvoiceRecordWindow(session); };
     invoiceRecord.maximized = true;
     registry.add(WindowId::InvoiceRecord, invoiceRecord);
+
+    WindowRegistry::Entry saleReports;
+    saleReports.make = [](Session& session, int) { return new SaleReportWindow(session); };
+    saleReports.maximized = true;
+    registry.add(WindowId::SaleReports, saleReports);
+
+    WindowRegistry::Entry invoiceReport;
+    invoiceReport.make = [](Session& session, int) { return new InvoiceReportWindow(session); };
+    invoiceReport.maximized = true;
+    registry.add(WindowId::InvoiceReport, invoiceReport);
+
+    WindowRegistry::Entry customerDetails;
+    customerDetails.make = [](Session& session, int) { return new CustomerReportWindow(session); };
+    customerDetails.modal = true;
+    registry.add(WindowId::CustomerDetails, customerDetails);
 
     return registry;
 }
