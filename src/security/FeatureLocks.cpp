@@ -6,7 +6,7 @@
 #include "data/Database.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
-#include "security/LoginPassword.h"
+#include "data/LoginPassword.h"
 
 FeatureLocks::FeatureLocks(Session& session) : session(session) {}
 

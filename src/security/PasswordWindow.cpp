@@ -2,7 +2,7 @@
 
 #include "base/Session.h"
 #include "security/LoginFlow.h"
-#include "security/LoginPassword.h"
+#include "data/LoginPassword.h"
 #include "security/PasswordWindowLook.h"
 
 #include <QCloseEvent>

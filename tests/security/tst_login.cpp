@@ -3,7 +3,7 @@
 #include "data/DataConnection.h"
 #include "security/EveningCopy.h"
 #include "security/LoginFlow.h"
-#include "security/LoginPassword.h"
+#include "data/LoginPassword.h"
 #include "security/PasswordWindowLook.h"
 #include "security/PictureMenu.h"
 #include "security/ProgramExit.h"

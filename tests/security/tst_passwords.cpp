@@ -4,7 +4,7 @@
 #include "data/AdministratorPassword.h"
 #include "security/FeatureCheck.h"
 #include "security/FeatureLocks.h"
-#include "security/LoginPassword.h"
+#include "data/LoginPassword.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 #include "security/AdministratorWindow.h"
 #include "security/EveningCopy.h"
 #include "security/FeatureCheckWindow.h"
-#include "security/LoginPassword.h"
+#include "data/LoginPassword.h"
 #include "security/PasswordWindow.h"
 #include "security/RunCounter.h"
 
