@@ -70,7 +70,7 @@ private Q_SLOTS:
         QLineEdit* submission = box(window, "submission");
         QCOMPARE(submission->text(), QString("0.00"));
         QVERIFY(!submission->isEnabled());
-        QCOMPARE(focused(), password);
+        QTRY_COMPARE(focused(), password);
 
         // A wrong password: said, kept selected, the amount stays shut and nothing is taken.
         typeEnter("shop8");
@@ -124,8 +124,10 @@ private Q_SLOTS:
         int posted = 0;
         connect(&window, &BillPaymentWindow::paymentPosted, this, [&posted] { ++posted; });
         QTimer::singleShot(0, &window, [&window] {
-            if (!QTest::qWaitFor([&window] { return window.isActiveWindow(); }))
+            if (!QTest::qWaitFor([&window] { return window.isActiveWindow(); })) {
+                window.reject();
                 return;
+            }
             typeEnter("shop9");
             typeEnter("");
             press(Qt::Key_Return);
