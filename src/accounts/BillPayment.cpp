@@ -142,10 +142,9 @@ void BillPayment::post(long long invoiceRow, double amount, double received) con
         return;
     const QString invno = QString::number(pending.invoiceNumber);
     const CustomerPosting posting(db, accno, pending.name, session.clock().today());
-    posting.receive({amount, pending.invoiceNumber,
-                     "Submission in peding bill from  " + pending.name,
-                     "Amount received in Pending Bill No: " + invno + " ( By " +
-                         QString::number(session.salesmanNumber()) + " : " +
-                         session.workstationTag() + " )"});
+    posting.receive(
+        {amount, pending.invoiceNumber, "Submission in peding bill from  " + pending.name,
+         "Amount received in Pending Bill No: " + invno + " ( By " +
+             QString::number(session.salesmanNumber()) + " : " + session.workstationTag() + " )"});
     posting.settle({0, 0, 0, amount}, true);
 }

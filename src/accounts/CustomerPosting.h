@@ -16,9 +16,9 @@ public:
     // Cash received: a `cash` row of its own, kind 4 into cash in hand.
     struct Receipt {
         double amount = 0;
-        long long invno = 0;  // the bill paid, 0 for money on account
-        QString cashDetail;   // cash in hand's line
-        QString entryDetail;  // the account entry's line
+        long long invno = 0; // the bill paid, 0 for money on account
+        QString cashDetail;  // cash in hand's line
+        QString entryDetail; // the account entry's line
     };
 
     CustomerPosting(const Database& db, long long accno, const QString& name, const QDate& today)

@@ -5,10 +5,10 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/LoginPassword.h"
 #include "data/SalesmanTotals.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
-#include "data/LoginPassword.h"
 
 LoginFlow::LoginFlow(Session& session) : session(session) {}
 
@@ -27,11 +27,9 @@ LoginFlow::Result LoginFlow::logIn(const QString& typed) const {
         // Check and add under one write lock, so two counters logging in at once add one row.
         WriteTransaction transaction(db);
         const QString day = IsoDateText::of(today);
-        if (db.value("select count(*) from salemansale where dat=? and sid=?",
-                     {day, salesman})
+        if (db.value("select count(*) from salemansale where dat=? and sid=?", {day, salesman})
                 .toInt() == 0)
-            db.run("insert into salemansale (Sid, dat, Sal) values (?, ?, 0)",
-                   {salesman, day});
+            db.run("insert into salemansale (Sid, dat, Sal) values (?, ?, 0)", {salesman, day});
         transaction.commit();
     } catch (const SqlError& error) {
         session.prompter().inform(error.description(), "Error", Prompter::Icon::Critical);

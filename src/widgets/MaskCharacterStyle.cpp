@@ -11,8 +11,8 @@ void MaskCharacterStyle::install(QLineEdit* edit, QChar mask) {
     edit->setEchoMode(QLineEdit::Password);
 }
 
-int MaskCharacterStyle::styleHint(StyleHint hint, const QStyleOption* option,
-                                  const QWidget* widget, QStyleHintReturn* returnData) const {
+int MaskCharacterStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                                  QStyleHintReturn* returnData) const {
     if (hint == SH_LineEdit_PasswordCharacter)
         return mask.unicode();
     return QProxyStyle::styleHint(hint, option, widget, returnData);

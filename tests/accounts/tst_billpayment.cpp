@@ -84,9 +84,11 @@ private Q_SLOTS:
         const int nothing = int(BillPayment::Outcome::Nothing);
         const QString exceed = "Exceed";
         QTest::newRow("the whole open amount")
-            << 1000.0 << 400.0 << "600.00" << true << posted << "" << "";
+            << 1000.0 << 400.0 << "600.00" << true << posted << ""
+            << "";
         QTest::newRow("beyond it") << 1000.0 << 400.0 << "700" << false << refused
-                                   << "Balance is only Rs: 600. Can not Submit" << "Invalid";
+                                   << "Balance is only Rs: 600. Can not Submit"
+                                   << "Invalid";
         QTest::newRow("a rupee beyond it") << 1000.0 << 400.0 << "601" << false << refused
                                            << "Balance is only Rs: 600. Can not Submit"
                                            << "Invalid";
@@ -96,8 +98,10 @@ private Q_SLOTS:
         QTest::newRow("an overpaid bill") << 1000.0 << 1001.0 << "1" << false << refused
                                           << "Balance is only Rs: -1. Can not Submit"
                                           << "Invalid";
-        QTest::newRow("nothing") << 1000.0 << 400.0 << "0" << true << nothing << "" << "";
-        QTest::newRow("an empty box") << 1000.0 << 400.0 << "" << true << nothing << "" << "";
+        QTest::newRow("nothing") << 1000.0 << 400.0 << "0" << true << nothing << ""
+                                 << "";
+        QTest::newRow("an empty box") << 1000.0 << 400.0 << "" << true << nothing << ""
+                                      << "";
         QTest::newRow("paise") << 1000.0 << 400.0 << "250.50" << false << refused
                                << "The Current Submission must be a whole amount: a bill keeps "
                                   "whole rupees. \"250.50\" is not."
@@ -108,9 +112,9 @@ private Q_SLOTS:
                                    << "Check the Number";
         // An older data file may hold a part of a rupee: it is measured to the cent, where a
         // comparison in whole numbers would let 600 pass against 599.60 open.
-        QTest::newRow("paise held by an older file")
-            << 1000.0 << 400.4 << "600" << false << refused
-            << "Balance is only Rs: 599.6. Can not Submit" << "Invalid";
+        QTest::newRow("paise held by an older file") << 1000.0 << 400.4 << "600" << false << refused
+                                                     << "Balance is only Rs: 599.6. Can not Submit"
+                                                     << "Invalid";
         QTest::newRow("its whole rupees") << 1000.0 << 400.4 << "599" << true << posted << ""
                                           << "";
     }
@@ -160,8 +164,7 @@ private Q_SLOTS:
     void theLoginPasswordOpensTheAmount() {
         TestWorkstation ws;
         openBillShop(ws);
-        QCOMPARE(LoginPassword(ws.session()).change("", "shop9", "shop9"),
-                 PasswordChange::Changed);
+        QCOMPARE(LoginPassword(ws.session()).change("", "shop9", "shop9"), PasswordChange::Changed);
         const QString stored = ws.session().kept().localPasswordLine;
         QVERIFY(!stored.isEmpty() && stored != "SHOP9");
         const QStringList before = everythingPaid(ws);
@@ -219,7 +222,8 @@ private Q_SLOTS:
         // the entries carry paise.
         ws.db().run("update customer set Balance=990 where accno=7");
         ws.db().run("update AccDet set Credit=1000.6, Bal=1000.6 where accno=7");
-        ws.db().run("insert into assets (Code, Detail, Amount) values ('7', 'AHMED (To Rec)', 985)");
+        ws.db().run(
+            "insert into assets (Code, Detail, Amount) values ('7', 'AHMED (To Rec)', 985)");
         ws.db().run("insert into custNet (Accno, Dat, Op, Sale, Return, Loan, Cash, Net) "
                     "values (7, '2026-03-01', 600, 900, 0, 100, 0, 1000.6)");
         BillPayment payment = opened(ws, AhmedBill);
