@@ -1,18 +1,15 @@
 #include "accounts/CustomerAccounts.h"
 
 #include "accounts/AccountPostingRows.h"
+#include "accounts/CustomerPosting.h"
 #include "base/Clock.h"
 #include "base/NumberRule.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "base/TypedNumber.h"
-#include "data/AccountBalances.h"
-#include "data/CashBook.h"
-#include "data/CustomerDaySummary.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/LikePattern.h"
-#include "data/SerialNumbers.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 
@@ -96,34 +93,14 @@ AccountSaved CustomerAccounts::save(const Entry& entry) const {
 
 double CustomerAccounts::post(long long accno, const QString& name, const QString& detail,
                               double received, double credit) const {
-    const Database db(session);
-    const QDate today = session.clock().today();
-    const QString day = today.toString(Qt::ISODate);
+    const CustomerPosting posting(Database(session), accno, name, session.clock().today());
     const QString number = QString::number(accno);
-    const QString entry = "insert into AccDet (Dat, nbr, accno, invno, Curramt, Detail, Credit, "
-                          "Debit) values (?, ?, ?, 0, 0, ?, ?, ?)";
-    const SerialNumbers serials(db);
-    const CashBook cash(db);
     // The loan first: its entry comes before the receipt's.
-    if (credit > 0) {
-        db.run("insert into Loan (dat, Accno, Name, Amount) values (?, ?, ?, ?)",
-               {day, accno, name, credit});
-        cash.postCash(3, 0, "Cach Paid to AccNo :" + number + "  " + name, 0, credit, today);
-        db.run(entry, {day, serials.nextAccDetNbr(accno), accno,
-                       AccountPostingRows::entryDetail(detail, "Amount Paid"), credit, 0});
-    }
-    if (received > 0) {
-        db.run("insert into Cash (dat, Accno, Name, Amount, invno) values (?, ?, ?, ?, 0)",
-               {day, accno, name, received});
-        cash.postCash(4, 0, "Cash Received from AccNo :" + number + "  " + name, received, 0,
-                      today);
-        db.run(entry, {day, serials.nextAccDetNbr(accno), accno,
-                       AccountPostingRows::entryDetail(detail, "Amount Received"), 0, received});
-    }
-    // The balance, the day summary and the balance sheet all take the account's own figure.
-    const double balance = AccountBalances(db).recalcCustomerAccount(accno);
-    CustomerDaySummary(db).post(accno, today, balance, {0, 0, credit, received});
-    if (received > 0 || credit > 0)
-        AccountPostingRows::keepBalanceSheetRow(db, "assets", accno, name + " (To Rec)", balance);
-    return balance;
+    if (credit > 0)
+        posting.lend(credit, "Cach Paid to AccNo :" + number + "  " + name,
+                     AccountPostingRows::entryDetail(detail, "Amount Paid"));
+    if (received > 0)
+        posting.receive({received, 0, "Cash Received from AccNo :" + number + "  " + name,
+                         AccountPostingRows::entryDetail(detail, "Amount Received")});
+    return posting.settle({0, 0, credit, received}, received > 0 || credit > 0);
 }

@@ -56,6 +56,9 @@ public:
     void setWindowOpen(int index, bool open);
     void clearWindowFlags() { windowFlags.fill(false); }
 
+    // The salesman this counter sells and takes payments as. No window sets another than 0.
+    long long salesmanNumber() const { return salesman; }
+
     bool oldDataMode() const { return oldData; }
     void setOldDataMode(bool on) { oldData = on; }
 
@@ -112,6 +115,7 @@ private:
     QString reportConnection;
     std::array<bool, WindowFlagCount> windowFlags{};
     bool oldData = false;
+    long long salesman = 0;
     int idle = 0;
     bool counted = false;
     int hashCost = PasswordHash::Iterations;

@@ -4,9 +4,9 @@
 #include "base/Session.h"
 #include "data/AdministratorPassword.h"
 #include "data/Database.h"
+#include "data/LoginPassword.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
-#include "security/LoginPassword.h"
 
 FeatureLocks::FeatureLocks(Session& session) : session(session) {}
 

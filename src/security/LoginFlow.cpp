@@ -5,10 +5,10 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/LoginPassword.h"
 #include "data/SalesmanTotals.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
-#include "security/LoginPassword.h"
 
 LoginFlow::LoginFlow(Session& session) : session(session) {}
 
@@ -22,15 +22,14 @@ LoginFlow::Result LoginFlow::logIn(const QString& typed) const {
     try {
         const Database db(session);
         const QDate today = session.clock().today();
-        SalesmanTotals(db).recalcSalesmanTotals(SalesmanNumber, today);
+        const long long salesman = session.salesmanNumber();
+        SalesmanTotals(db).recalcSalesmanTotals(salesman, today);
         // Check and add under one write lock, so two counters logging in at once add one row.
         WriteTransaction transaction(db);
         const QString day = IsoDateText::of(today);
-        if (db.value("select count(*) from salemansale where dat=? and sid=?",
-                     {day, SalesmanNumber})
+        if (db.value("select count(*) from salemansale where dat=? and sid=?", {day, salesman})
                 .toInt() == 0)
-            db.run("insert into salemansale (Sid, dat, Sal) values (?, ?, 0)",
-                   {SalesmanNumber, day});
+            db.run("insert into salemansale (Sid, dat, Sal) values (?, ?, 0)", {salesman, day});
         transaction.commit();
     } catch (const SqlError& error) {
         session.prompter().inform(error.description(), "Error", Prompter::Icon::Critical);

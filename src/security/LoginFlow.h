@@ -8,9 +8,6 @@ class Session;
 // recomputed and today's row of his sale made sure of. A wrong password changes nothing.
 class LoginFlow {
 public:
-    // No window sets another salesman.
-    static constexpr long long SalesmanNumber = 0;
-
     enum class Result {
         WrongPassword, // "PassWord is invalid. Can not Login"; keep the focus in the box
         DataFailed,    // right password, the data steps failed and said so ("Error")

@@ -1,8 +1,8 @@
 #include "security/PasswordWindow.h"
 
 #include "base/Session.h"
+#include "data/LoginPassword.h"
 #include "security/LoginFlow.h"
-#include "security/LoginPassword.h"
 #include "security/PasswordWindowLook.h"
 
 #include <QCloseEvent>

@@ -1,9 +1,10 @@
 // Two counters posting to one customer's account at once, each in a process of its own: every
 // entry of both is kept, numbered once, and the balance, the day row and cash in hand come out
-// exact.
-#include "CreditDebtShop.h"
+// exact; paying one bill at once, together they never pay more than it leaves open.
+#include "BillShop.h"
 #include "LocationArguments.h"
 
+#include "accounts/BillPayment.h"
 #include "accounts/CustomerAccounts.h"
 #include "base/HomeFolders.h"
 #include "data/DataFile.h"
@@ -39,6 +40,37 @@ int runCounter(const DataLocation& shop, const QString& name) {
     }
     DataFile::close(session);
     return saved == PostingsPerCounter ? 0 : 1;
+}
+
+constexpr int PaymentsPerCounter = 40;
+
+// One counter: payments of 10 against bill 15, its window showing the 600 open that it read
+// at the start all along. Gives the number of payments taken.
+int runBillCounter(const DataLocation& shop, const QString& name) {
+    QTemporaryDir home;
+    FakeClock clock;
+    clock.set(QDateTime(Today, {11, 0}));
+    ScriptedPrompter prompter;
+    Session session(name, HomeFolders::resolve(home.path()), clock, prompter);
+    if (!DataFile::open(session, shop).ok)
+        return 100;
+    int taken = 0;
+    for (int i = 0; i < PaymentsPerCounter; ++i) {
+        // A fresh window's view each time: only the file's figure stops an over-payment.
+        BillPayment stale(session, BillShop::AhmedBill);
+        stale.checkPassword("");
+        switch (stale.submit("10")) {
+        case BillPayment::Outcome::Posted:
+            ++taken;
+            break;
+        case BillPayment::Outcome::Refused:
+            break;
+        default:
+            return 101;
+        }
+    }
+    DataFile::close(session);
+    return taken;
 }
 
 } // namespace
@@ -83,6 +115,38 @@ private Q_SLOTS:
                  received - lent);
         QCOMPARE(numberOf(owner, "select Amount from assets where Code='7'"), balance);
     }
+
+    void twoCountersPayOneBill() {
+        TestWorkstation owner;
+        BillShop::openBillShop(owner);
+        QList<QProcess*> counters;
+        for (const QString name : {"COUNTER-A", "COUNTER-B"}) {
+            auto* process = new QProcess(this);
+            process->start(QCoreApplication::applicationFilePath(),
+                           QStringList{"--bill-counter", name} +
+                               locationArguments(TestWorkstation::locationOf(owner.dataFile())));
+            counters << process;
+        }
+        int taken = 0;
+        for (QProcess* process : counters) {
+            QVERIFY(process->waitForFinished(240000));
+            QVERIFY2(process->exitCode() <= PaymentsPerCounter,
+                     qPrintable(QString::number(process->exitCode())));
+            taken += process->exitCode();
+        }
+
+        // 600 was open: sixty payments of 10, the rest refused, whoever came first.
+        QCOMPARE(taken, 60);
+        QCOMPARE(numberOf(owner, "select Rec from invpar where invno=15"), 1000.0);
+        QCOMPARE(numberOf(owner, "select count(*) from Cash where invno=15"), 60.0);
+        QCOMPARE(numberOf(owner, "select count(distinct nbr) from AccDet where accno=7"), 61.0);
+        QCOMPARE(numberOf(owner, "select Balance from customer where accno=7"), 400.0);
+        QCOMPARE(rowsOf(owner, "select Op, Cash, Net from custNet where Accno=7"),
+                 QStringList{"1000.00|600.00|400.00"});
+        QCOMPARE(numberOf(owner, "select count(distinct SNO) from CashinHand"), 60.0);
+        QCOMPARE(numberOf(owner, "select Bal from CashinHand order by SNO desc limit 1"), 600.0);
+        QCOMPARE(numberOf(owner, "select Amount from assets where Code='7'"), 400.0);
+    }
 };
 
 int main(int argc, char** argv) {
@@ -90,6 +154,10 @@ int main(int argc, char** argv) {
     if (argc > 1 && QByteArray(argv[1]) == "--counter") {
         const QStringList arguments = app.arguments();
         return runCounter(locationOf(arguments.mid(3)), arguments.value(2));
+    }
+    if (argc > 1 && QByteArray(argv[1]) == "--bill-counter") {
+        const QStringList arguments = app.arguments();
+        return runBillCounter(locationOf(arguments.mid(3)), arguments.value(2));
     }
     ConcurrentPostingsTest test;
     return QTest::qExec(&test, argc, argv);

@@ -1,9 +1,9 @@
 #include "SecurityShop.h"
 
 #include "data/DataConnection.h"
+#include "data/LoginPassword.h"
 #include "security/EveningCopy.h"
 #include "security/LoginFlow.h"
-#include "security/LoginPassword.h"
 #include "security/PasswordWindowLook.h"
 #include "security/PictureMenu.h"
 #include "security/ProgramExit.h"

@@ -2,9 +2,9 @@
 
 #include "base/PasswordHash.h"
 #include "data/AdministratorPassword.h"
+#include "data/LoginPassword.h"
 #include "security/FeatureCheck.h"
 #include "security/FeatureLocks.h"
-#include "security/LoginPassword.h"
 
 #include <QTest>
 

@@ -2,10 +2,10 @@
 #include "WidgetLookup.h"
 
 #include "data/AdministratorPassword.h"
+#include "data/LoginPassword.h"
 #include "security/AdministratorWindow.h"
 #include "security/EveningCopy.h"
 #include "security/FeatureCheckWindow.h"
-#include "security/LoginPassword.h"
 #include "security/PasswordWindow.h"
 #include "security/RunCounter.h"
 

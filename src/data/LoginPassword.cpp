@@ -1,4 +1,4 @@
-#include "security/LoginPassword.h"
+#include "data/LoginPassword.h"
 
 #include "base/MachineFolder.h"
 #include "base/PasswordHash.h"

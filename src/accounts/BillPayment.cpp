@@ -1,0 +1,150 @@
+#include "accounts/BillPayment.h"
+
+#include "accounts/CustomerAccounts.h"
+#include "accounts/CustomerPosting.h"
+#include "base/Clock.h"
+#include "base/NumberRule.h"
+#include "base/Prompter.h"
+#include "base/Rounding.h"
+#include "base/Session.h"
+#include "base/TypedNumber.h"
+#include "data/Database.h"
+#include "data/FailureCause.h"
+#include "data/LoginPassword.h"
+#include "data/SqlError.h"
+#include "data/WriteTransaction.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr auto SubmissionBox = "Current Submission";
+
+// An open amount as the refusal says it: "600", "600.5", "600.25".
+QString openAmountText(long long cents) {
+    QString text = QString::number(double(cents) / 100, 'f', 2);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+BillPayment::BillPayment(Session& session, const PendingBill& bill)
+    : session(session), pending(bill) {}
+
+long long BillPayment::centsOf(double amount) {
+    return std::llround(Rounding::formattedValue(amount, 2) * 100);
+}
+
+bool BillPayment::checkPassword(const QString& typed) {
+    accepted = LoginPassword(session).matches(typed);
+    if (!accepted)
+        session.prompter().inform("Invalid PassWord", "Invalid", Prompter::Icon::Critical);
+    return accepted;
+}
+
+QString BillPayment::outstandingText() const {
+    return Rounding::formatted(double(centsOf(pending.billTotal) - centsOf(pending.received)) / 100,
+                               2);
+}
+
+bool BillPayment::amountTyped(const QString& typed) const {
+    Prompter& prompter = session.prompter();
+    if (!NumberRule(NumberRule::Kind::Money, SubmissionBox).check(typed, prompter))
+        return false;
+    // The bill's received amount is a whole-number column: paise would be lost there, or
+    // refused by a server, while the account and cash in hand kept them.
+    if (centsOf(TypedNumber::valueOf(typed)) % 100 != 0) {
+        prompter.inform(QString("The %1 must be a whole amount: a bill keeps whole rupees. "
+                                "\"%2\" is not.")
+                            .arg(SubmissionBox, typed.trimmed()),
+                        NumberRule::title(), Prompter::Icon::Warning);
+        return false;
+    }
+    return true;
+}
+
+bool BillPayment::checkAmount(const QString& typed) const {
+    if (!amountTyped(typed))
+        return false;
+    Prompter& prompter = session.prompter();
+    const long long open = centsOf(pending.billTotal) - centsOf(pending.received);
+    if (centsOf(TypedNumber::valueOf(typed)) > open) {
+        prompter.inform("Received amount exceeding the balance", "Exceed",
+                        Prompter::Icon::Critical);
+        return false;
+    }
+    return true;
+}
+
+BillPayment::Outcome BillPayment::submit(const QString& typed) {
+    if (!accepted)
+        return Outcome::Nothing;
+    if (!amountTyped(typed))
+        return Outcome::Refused;
+    Prompter& prompter = session.prompter();
+    const long long cents = centsOf(TypedNumber::valueOf(typed));
+    if (cents <= 0)
+        return Outcome::Nothing;
+
+    const Database db(session);
+    std::optional<long long> openCents; // set when the bill was read
+    bool posted = false;
+    try {
+        // The bill is read again under the write lock: another counter may have taken a
+        // payment on it since this window opened, and this one counts after that one.
+        WriteTransaction transaction(db);
+        const std::optional<QVariantList> row = db.firstRow(
+            "select rowid, coalesce(BillTot,0), coalesce(Rec,0) from invpar where invno=? "
+            "order by rowid limit 1",
+            {pending.invoiceNumber});
+        if (row) {
+            const double billTotal = row->at(1).toDouble();
+            const double received = row->at(2).toDouble();
+            openCents = centsOf(billTotal) - centsOf(received);
+            if (cents <= *openCents) {
+                const double newReceived = double(centsOf(received) + cents) / 100;
+                post(row->at(0).toLongLong(), double(cents) / 100, newReceived);
+                transaction.commit();
+                posted = true;
+                pending.billTotal = billTotal;
+                pending.received = newReceived;
+            } else {
+                pending.billTotal = billTotal;
+                pending.received = received;
+            }
+        }
+    } catch (const SqlError& error) {
+        prompter.message(FailureCause::notSaved("The payment", db, error), Title,
+                         Prompter::Icon::Critical, Prompter::Buttons::Ok);
+        return Outcome::Failed;
+    }
+    if (posted)
+        return Outcome::Posted;
+    if (!openCents)
+        return Outcome::Nothing;
+    // Said once the write lock is given back, so no other counter waits on the message.
+    prompter.inform("Balance is only Rs: " + openAmountText(*openCents) + ". Can not Submit",
+                    "Invalid", Prompter::Icon::Critical);
+    return Outcome::Refused;
+}
+
+void BillPayment::post(long long invoiceRow, double amount, double received) const {
+    const Database db(session);
+    db.run("update invpar set Rec=? where rowid=?", {received, invoiceRow});
+    // The counter sales keep no account: the bill alone records the payment.
+    const long long accno = pending.accountNumber;
+    if (accno <= CustomerAccounts::LastCounterAccount)
+        return;
+    const QString invno = QString::number(pending.invoiceNumber);
+    const CustomerPosting posting(db, accno, pending.name, session.clock().today());
+    posting.receive(
+        {amount, pending.invoiceNumber, "Submission in peding bill from  " + pending.name,
+         "Amount received in Pending Bill No: " + invno + " ( By " +
+             QString::number(session.salesmanNumber()) + " : " + session.workstationTag() + " )"});
+    posting.settle({0, 0, 0, amount}, true);
+}

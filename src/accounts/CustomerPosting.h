@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/CustomerDaySummary.h"
+#include "data/Database.h"
+
+#include <QDate>
+#include <QString>
+
+// The writes that every posting of cash to or from a customer's account shares (a receipt or a
+// loan in credit and debt, a payment against a pending bill): the movement row, cash in hand
+// and the account entry, then the account recomputed with today's day summary and the
+// customer's balance sheet row taken from the recomputed balance. Run inside the caller's
+// WriteTransaction; errors pass to it as SqlError.
+class CustomerPosting {
+public:
+    // Cash received: a `cash` row of its own, kind 4 into cash in hand.
+    struct Receipt {
+        double amount = 0;
+        long long invno = 0; // the bill paid, 0 for money on account
+        QString cashDetail;  // cash in hand's line
+        QString entryDetail; // the account entry's line
+    };
+
+    CustomerPosting(const Database& db, long long accno, const QString& name, const QDate& today)
+        : database(db), accno(accno), name(name), today(today) {}
+
+    // Cash lent: a `Loan` row, kind 3 out of cash in hand, a credit entry.
+    void lend(double amount, const QString& cashDetail, const QString& entryDetail) const;
+    void receive(const Receipt& receipt) const;
+    // The account's balance recomputed from its entries; today's day row moved by `movement`
+    // with that balance as its Net; the `assets` row set to it when `keepSheetRow`.
+    double settle(const CustomerDaySummary::Movement& movement, bool keepSheetRow) const;
+
+private:
+    void addEntry(const QString& detail, double credit, double debit) const;
+
+    Database database;
+    long long accno;
+    QString name;
+    QDate today;
+};
