@@ -19,6 +19,7 @@
 #include "reports/DailySaleSummaryWindow.h"
 #include "reports/InvoiceRecordWindow.h"
 #include "reports/SalesmanWindow.h"
+#include "reports/StatementsWindow.h"
 #include "reports/YearReports.h"
 #include "security/AdministratorWindow.h"
 #include "stock/StockEntryWindow.h"
@@ -99,6 +100,11 @@ WindowRegistry WindowCatalog::all() {
         if (auto* host = qobject_cast<InvoiceSheetHost*>(window))
             host->sheetWindow().applyColours();
     };
+    invoiceSheet.opensOthers = [](QWidget* window, Session&, WindowHost& host) {
+        if (auto* sheet = qobject_cast<InvoiceSheetHost*>(window))
+            QObject::connect(sheet, &InvoiceSheetHost::reportsRequested, sheet,
+                             [&host] { host.openWindow(WindowId::DailySaleStatement, 0); });
+    };
     registry.add(WindowId::InvoiceSheet, invoiceSheet);
 
     WindowRegistry::Entry stockEntry;
@@ -150,6 +156,9 @@ WindowRegistry WindowCatalog::all() {
             if (const MenuCommand* yearReport = MenuTree::find("&Year Report"))
                 WindowOpening(session, host).open(*yearReport);
         });
+        // The sale tab's first visit opens the statements window beside it.
+        QObject::connect(made, &DailyReportWindow::statementsWindowWanted, made,
+                         [&host] { host.openWindow(WindowId::DailySaleStatement, 0); });
     };
     registry.add(WindowId::DailyReport, dailyReport);
 
@@ -171,6 +180,11 @@ WindowRegistry WindowCatalog::all() {
     invoiceRecord.make = [](Session& session, int) { return new InvoiceRecordWindow(session); };
     invoiceRecord.maximized = true;
     registry.add(WindowId::InvoiceRecord, invoiceRecord);
+
+    WindowRegistry::Entry statements;
+    statements.make = [](Session& session, int) { return new StatementsWindow(session); };
+    statements.maximized = true;
+    registry.add(WindowId::DailySaleStatement, statements);
 
     return registry;
 }
