@@ -5,6 +5,7 @@
 #include "accounts/CreditDebtWindow.h"
 #include "accounts/LedgerWindow.h"
 #include "app/MenuTree.h"
+#include "app/WindowHost.h"
 #include "app/WindowOpening.h"
 #include "app/WindowRegistry.h"
 #include "base/Session.h"
