@@ -97,7 +97,8 @@ void registerAll(StatementsBenchShop& shop) {
         long long rows = 0;
         for (auto _ : state) {
             rows = entries.read(db, entries.defaults).rowCount();
-            benchmark::DoNotOptimize(AccountSummary::openingBalance(db, HeavyCustomer, history.from));
+            benchmark::DoNotOptimize(
+                AccountSummary::openingBalance(db, HeavyCustomer, history.from));
         }
         state.counters["rows"] = double(rows);
     });
@@ -108,8 +109,8 @@ void registerAll(StatementsBenchShop& shop) {
         int pages = 0;
         for (auto _ : state) {
             const ReportResult rows = statement.read(db, statement.defaults);
-            pages = statement.document(db, statement.defaults, rows, shop.session().clock())
-                        .pageCount;
+            pages =
+                statement.document(db, statement.defaults, rows, shop.session().clock()).pageCount;
         }
         state.counters["pages"] = double(pages);
     });

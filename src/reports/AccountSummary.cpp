@@ -27,8 +27,7 @@ std::optional<AccountSummaryHolder> AccountSummary::find(const Database& db,
     if (found.size() != 1)
         return std::nullopt;
     return AccountSummaryHolder{accountNumber, found[0].value(0).toString(),
-                                found[0].value(1).toString() + " " +
-                                    found[0].value(2).toString()};
+                                found[0].value(1).toString() + " " + found[0].value(2).toString()};
 }
 
 std::optional<double> AccountSummary::openingBalance(const Database& db, long long accountNumber,
@@ -106,8 +105,8 @@ ReportDescription AccountSummary::statement(const AccountSummaryHolder& holder,
         layout.setCaption(
             Id::ReportFooter, "LbClosing",
             "Closing Balance  :  " +
-                FormatPattern::apply(
-                    AccountDetailLayout::closingBalance(rows, opening.value_or(0)), "0.00"));
+                FormatPattern::apply(AccountDetailLayout::closingBalance(rows, opening.value_or(0)),
+                                     "0.00"));
         return layout;
     };
     return made;

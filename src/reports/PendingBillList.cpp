@@ -6,8 +6,7 @@
 #include "printing/ReportColumn.h"
 
 QStringList PendingBillList::headings() {
-    return {"Invoice No", "AccNo", "Name",       "Address",
-            "Dated",      "Bill Total", "Received", "Balance"};
+    return {"Invoice No", "AccNo", "Name", "Address", "Dated", "Bill Total", "Received", "Balance"};
 }
 
 QList<int> PendingBillList::widths() {

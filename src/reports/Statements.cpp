@@ -83,15 +83,13 @@ QString reportTitleOf(Statements::Report report) {
 
 // The date line and "Group :" of the dated printouts.
 void dateCaptions(ReportLayout& layout, const ReportPeriod& period) {
-    layout.setCaption(Id::ReportHeader, StatementsLayouts::DateLabel,
-                      Statements::dateLine(period));
+    layout.setCaption(Id::ReportHeader, StatementsLayouts::DateLabel, Statements::dateLine(period));
 }
 
 } // namespace
 
 QStringList Statements::reportCaptions() {
-    return {"Profit Wise Sale", "Sale Report", "Purchase Report", "Sale Return",
-            "Perchase Return"};
+    return {"Profit Wise Sale", "Sale Report", "Purchase Report", "Sale Return", "Perchase Return"};
 }
 
 ReportPeriod Statements::covered(const ReportPeriod& chosen, const QDate& today) {
@@ -123,8 +121,9 @@ SaleFigures Statements::figures(const Database& db, const ReportPeriod& period) 
         figures.sale = sale->value(0).toDouble();
         figures.grossProfit = sale->value(1).toDouble();
     }
-    const auto returned = db.firstRow(
-        "select total(Amount), total(Prof) from Return where dat>=? and dat<?", statementDays(period));
+    const auto returned =
+        db.firstRow("select total(Amount), total(Prof) from Return where dat>=? and dat<?",
+                    statementDays(period));
     if (returned) {
         figures.returnSale = returned->value(0).toDouble();
         figures.returnProfit = returned->value(1).toDouble();
@@ -187,9 +186,9 @@ ReportDescription Statements::report(Report report, const ReportPeriod& period) 
         made.name = returns ? "rptPerRet" : "PurchRep";
         made.columns = StatementsLayouts::purchaseColumns();
         made.statement = [returns](const ReportParameters& p) {
-            return ReportStatement{returns ? purchaseRows("StockReturn",
-                                                          "dat, Nbr, Itemcode, itemname")
-                                           : purchaseRows("StCard", "dat, Nbr, sno"),
+            return ReportStatement{returns
+                                       ? purchaseRows("StockReturn", "dat, Nbr, Itemcode, itemname")
+                                       : purchaseRows("StCard", "dat, Nbr, sno"),
                                    statementDays(p.period)};
         };
         made.layout = [returns](const Database& db, const ReportParameters& p,

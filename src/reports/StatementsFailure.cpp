@@ -7,9 +7,8 @@
 #include "reports/Statements.h"
 
 void StatementsFailure::say(Session& session, const QString& what, const SqlError& error) {
-    session.prompter().message(QString("%1 could not be read from %2: %3")
-                                   .arg(what, session.dataLocation().describe(),
-                                        FailureCause::of(error)),
-                               Statements::MessageTitle, Prompter::Icon::Warning,
-                               Prompter::Buttons::Ok);
+    session.prompter().message(
+        QString("%1 could not be read from %2: %3")
+            .arg(what, session.dataLocation().describe(), FailureCause::of(error)),
+        Statements::MessageTitle, Prompter::Icon::Warning, Prompter::Buttons::Ok);
 }

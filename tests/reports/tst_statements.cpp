@@ -78,9 +78,8 @@ private Q_SLOTS:
         QTest::newRow("a day without sales")
             << ReportPeriod::range({2026, 3, 14}, {2026, 3, 14})
             << "Sale of Date ( 14-03-2026  To 14-03-2026 )"
-            << QList<QStringList>{{"Gross", "0.00", "0.00"},
-                                  {"Return", "0.00", "0.00"},
-                                  {"Net", "0.00", "0.00"}};
+            << QList<QStringList>{
+                   {"Gross", "0.00", "0.00"}, {"Return", "0.00", "0.00"}, {"Net", "0.00", "0.00"}};
     }
 
     void summaryOfADuration() {
@@ -113,27 +112,27 @@ private Q_SLOTS:
         // A return invoice counts against the sale.
         QTest::newRow("profit wise sale")
             << R::ProfitWiseSale << TodayOnly << "SaleRep"
-            << QList<QStringList>{
-                   {"-1", "15-03-2026", "AKRAM TRADERS", "-200.00", "0.00", "-200.00", "-30.00"},
-                   {"1", "15-03-2026", "AKRAM TRADERS", "1000.00", "10.00", "1000.00", "150.00"}}
+            << QList<QStringList>{{"-1", "15-03-2026", "AKRAM TRADERS", "-200.00", "0.00",
+                                   "-200.00", "-30.00"},
+                                  {"1", "15-03-2026", "AKRAM TRADERS", "1000.00", "10.00",
+                                   "1000.00", "150.00"}}
             << QStringList{"", "", "", "800.00", "10.00", "800.00", "120.00"};
         // A line back whole counts no profit; a return invoice's line counts against.
         QTest::newRow("sale report")
             << R::SaleReport << ThisMonth << "TotSale"
-            << QList<QStringList>{
-                   {"10-03-2026", "2", "O1", "ORS", "5", "0.00", "0.00"},
-                   {"10-03-2026", "2", "V1", "VITAMIN C", "5", "500.00", "50.00"},
-                   {"10-03-2026", "3", "O1", "ORS", "1", "100.00", "10.00"},
-                   {"15-03-2026", "-1", "P1", "PANADOL", "0", "-200.00", "-30.00"},
-                   {"15-03-2026", "1", "P1", "PANADOL", "6", "610.00", "95.00"},
-                   {"15-03-2026", "1", "B1", "BRUFEN", "4", "400.00", "65.00"}}
+            << QList<QStringList>{{"10-03-2026", "2", "O1", "ORS", "5", "0.00", "0.00"},
+                                  {"10-03-2026", "2", "V1", "VITAMIN C", "5", "500.00", "50.00"},
+                                  {"10-03-2026", "3", "O1", "ORS", "1", "100.00", "10.00"},
+                                  {"15-03-2026", "-1", "P1", "PANADOL", "0", "-200.00", "-30.00"},
+                                  {"15-03-2026", "1", "P1", "PANADOL", "6", "610.00", "95.00"},
+                                  {"15-03-2026", "1", "B1", "BRUFEN", "4", "400.00", "65.00"}}
             << QStringList{"", "", "", "", "", "1410.00", "190.00"};
         QTest::newRow("purchase report")
             << R::PurchaseReport << ThisMonth << "PurchRep"
-            << QList<QStringList>{
-                   {"10-03-2026", "2", "CBRU", "BRUFEN", "5", "0", "10.00", "1.00", "2.00", "450.50"},
-                   {"15-03-2026", "1", "CPAN", "PANADOL", "10", "2", "10.00", "1.00", "2.00",
-                    "1000.00"}}
+            << QList<QStringList>{{"10-03-2026", "2", "CBRU", "BRUFEN", "5", "0", "10.00", "1.00",
+                                   "2.00", "450.50"},
+                                  {"15-03-2026", "1", "CPAN", "PANADOL", "10", "2", "10.00", "1.00",
+                                   "2.00", "1000.00"}}
             << QStringList{"", "", "", "", "15", "2", "", "", "", "1450.50"};
         QTest::newRow("sale return")
             << R::SaleReturn << ThisMonth << "rptStockRet"
@@ -287,14 +286,13 @@ private Q_SLOTS:
         // The end date bounds the entries.
         QTest::newRow("first to tenth")
             << FirstToTenth << "OPENING BALANCE : 1000.00"
-            << QList<QStringList>{{"05 - March - 2026", "entry 2", "0.00", "0.00", "300.00",
-                                   "700"}}
+            << QList<QStringList>{{"05 - March - 2026", "entry 2", "0.00", "0.00", "300.00", "700"}}
             << "Closing Balance  :  700.00";
-        QTest::newRow("no entry before") << ReportPeriod::range({2026, 2, 1}, {2026, 2, 28})
-                                         << "OPENING BALANCE :  0.00"
-                                         << QList<QStringList>{{"20 - February - 2026", "entry 1",
-                                                                "1000.00", "0.00", "0.00", "1000"}}
-                                         << "Closing Balance  :  1000.00";
+        QTest::newRow("no entry before")
+            << ReportPeriod::range({2026, 2, 1}, {2026, 2, 28}) << "OPENING BALANCE :  0.00"
+            << QList<QStringList>{{"20 - February - 2026", "entry 1", "1000.00", "0.00", "0.00",
+                                   "1000"}}
+            << "Closing Balance  :  1000.00";
         // Without entries the balance carries through.
         QTest::newRow("a quiet period")
             << ReportPeriod::range({2026, 3, 6}, {2026, 3, 11}) << "OPENING BALANCE : 700.00"
@@ -308,9 +306,9 @@ private Q_SLOTS:
         QFETCH(QString, closing);
         TestWorkstation ws;
         openShop(ws);
-        QCOMPARE(AccountSummary::openingCaption(
-                     AccountSummary::openingBalance(ws.db(), 7, period.from)),
-                 opening);
+        QCOMPARE(
+            AccountSummary::openingCaption(AccountSummary::openingBalance(ws.db(), 7, period.from)),
+            opening);
         const ReportDescription entries = AccountSummary::entries(7, period);
         QCOMPARE(shownRows(entries.read(ws.db(), entries.defaults)), rows);
 
@@ -332,10 +330,10 @@ private Q_SLOTS:
         QTest::addColumn<ReportPeriod>("period");
         QTest::addColumn<QString>("line");
         QTest::newRow("today") << TodayOnly << "Date : 15 - Mar - 2026";
-        QTest::newRow("this month") << ThisMonth
-                                    << "From Date : 01 - Mar - 2026       To  : 15 - Mar - 2026";
-        QTest::newRow("date wise") << FirstToTenth
-                                   << "From Date : 01 - Mar - 2026       To  : 10 - Mar - 2026";
+        QTest::newRow("this month")
+            << ThisMonth << "From Date : 01 - Mar - 2026       To  : 15 - Mar - 2026";
+        QTest::newRow("date wise")
+            << FirstToTenth << "From Date : 01 - Mar - 2026       To  : 10 - Mar - 2026";
     }
 
     void statementPeriodLine() {

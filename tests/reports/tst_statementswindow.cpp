@@ -58,8 +58,7 @@ void verifyReadable(QTableWidget* grid) {
                  qPrintable(heading));
         for (int row = 0; row < grid->rowCount(); ++row) {
             const QString text = grid->item(row, column)->text();
-            QVERIFY2(grid->columnWidth(column) > metrics.horizontalAdvance(text),
-                     qPrintable(text));
+            QVERIFY2(grid->columnWidth(column) > metrics.horizontalAdvance(text), qPrintable(text));
         }
     }
 }
@@ -124,8 +123,7 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // Date wise: the dates show, and each change reads again.
-        main->workspace()->setActiveSubWindow(
-            qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+        main->workspace()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
         QTRY_VERIFY(window->isActiveWindow());
         for (QRadioButton* choice : window->findChildren<QRadioButton*>())
             if (choice->text() == "Date &wise")
@@ -143,8 +141,7 @@ private Q_SLOTS:
         QCOMPARE(report->rows().rowCount(), 1LL);
 
         // "Clo&se" unloads it.
-        main->workspace()->setActiveSubWindow(
-            qobject_cast<QMdiSubWindow*>(window->parentWidget()));
+        main->workspace()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(window->parentWidget()));
         button(window, "Clo&se")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!main->findChild<StatementsWindow*>());
@@ -164,9 +161,9 @@ private Q_SLOTS:
         PendingBillPage* page = window->pendingBills();
         QTableWidget* grid = page->grid();
         QCOMPARE(grid->rowCount(), 2);
-        QCOMPARE(rowTexts(grid, 0), (QStringList{"1", "7", "AKRAM TRADERS", "MAIN ROAD",
-                                                 "15 - Mar - 2026", "1000.00", "400.00",
-                                                 "600.00"}));
+        QCOMPARE(rowTexts(grid, 0),
+                 (QStringList{"1", "7", "AKRAM TRADERS", "MAIN ROAD", "15 - Mar - 2026", "1000.00",
+                              "400.00", "600.00"}));
         QCOMPARE(rowTexts(grid, 1)[0], QString("3"));
         verifyReadable(grid);
         QVERIFY(grid->item(0, 7)->textAlignment() & Qt::AlignRight);
@@ -255,6 +252,31 @@ private Q_SLOTS:
         QCOMPARE(report->description().name, QString("AccDetail"));
         QCOMPARE(report->rows().rowCount(), 3LL);
         QCOMPARE(report->parameters().codeName, QString("AKRAM TRADERS"));
+    }
+
+    // A read that fails is said once, with the data file and its cause; the window stays.
+    void aFailedReadIsSaid() {
+        TestWorkstation ws;
+        openShop(ws);
+        const auto main = openShopScreen(ws);
+        StatementsWindow* window = openByToolbar(*main);
+        QVERIFY(window);
+        ws.db().run("drop table Return");
+        const qsizetype before = ws.prompter().calls().size();
+        pressAlt(Qt::Key_M);
+        QTRY_COMPARE(window->period().kind, ReportPeriod::Kind::ThisMonth);
+        QCOMPARE(ws.prompter().calls().size(), before + 1);
+        QCOMPARE(ws.prompter().last().title, QString("Statements"));
+        QVERIFY2(ws.prompter().last().text.startsWith("The sale figures could not be read from "),
+                 qPrintable(ws.prompter().last().text));
+        QCOMPARE(rowTexts(window->summaryBox(), 2), (QStringList{"0.00", "0.00"}));
+
+        ws.db().run("drop table AccDet");
+        pressAlt(Qt::Key_3);
+        QTRY_COMPARE(window->tabs()->currentIndex(), int(StatementsWindow::AccountSummaryTab));
+        QVERIFY(ws.prompter().last().text.startsWith("The account entries could not be read"));
+        QCOMPARE(window->accountSummary()->grid()->rowCount(), 0);
+        QVERIFY(main->findChild<StatementsWindow*>());
     }
 
     void theDailySaleLockAsksFirst() {
