@@ -81,9 +81,17 @@ QString reportTitleOf(Statements::Report report) {
     return "PURCHASE RETURN";
 }
 
-// The date line and "Group :" of the dated printouts.
-void dateCaptions(ReportLayout& layout, const ReportPeriod& period) {
-    layout.setCaption(Id::ReportHeader, StatementsLayouts::DateLabel, Statements::dateLine(period));
+using DatedLayout = ReportLayout (*)(const QList<ReportColumn>&);
+
+// The dated printouts: the shop's heading lines by position and the duration's date line.
+void datedLayout(ReportDescription& made, DatedLayout make) {
+    made.layout = [make](const Database& db, const ReportParameters& p, const ReportResult& rows) {
+        ReportLayout layout = make(rows.columns);
+        ReportBinding::setReportHeadingsByPosition(layout, db);
+        layout.setCaption(Id::ReportHeader, StatementsLayouts::DateLabel,
+                          Statements::dateLine(p.period));
+        return layout;
+    };
 }
 
 } // namespace
@@ -162,23 +170,13 @@ ReportDescription Statements::report(Report report, const ReportPeriod& period) 
         made.name = "SaleRep";
         made.columns = StatementsLayouts::saleRepColumns();
         made.statement = [](const ReportParameters& p) { return profitWiseSale(p.period); };
-        made.layout = [](const Database& db, const ReportParameters& p, const ReportResult& rows) {
-            ReportLayout layout = StatementsLayouts::saleRep(rows.columns);
-            ReportBinding::setReportHeadingsByPosition(layout, db);
-            dateCaptions(layout, p.period);
-            return layout;
-        };
+        datedLayout(made, &StatementsLayouts::saleRep);
         break;
     case Report::SaleReport:
         made.name = "TotSale";
         made.columns = StatementsLayouts::totSaleColumns();
         made.statement = [](const ReportParameters& p) { return saleLines(p.period); };
-        made.layout = [](const Database& db, const ReportParameters& p, const ReportResult& rows) {
-            ReportLayout layout = StatementsLayouts::totSale(rows.columns);
-            ReportBinding::setReportHeadingsByPosition(layout, db);
-            dateCaptions(layout, p.period);
-            return layout;
-        };
+        datedLayout(made, &StatementsLayouts::totSale);
         break;
     case Report::PurchaseReport:
     case Report::PurchaseReturn: {
@@ -191,14 +189,7 @@ ReportDescription Statements::report(Report report, const ReportPeriod& period) 
                                        : purchaseRows("StCard", "dat, Nbr, sno"),
                                    statementDays(p.period)};
         };
-        made.layout = [returns](const Database& db, const ReportParameters& p,
-                                const ReportResult& rows) {
-            ReportLayout layout = returns ? StatementsLayouts::perRet(rows.columns)
-                                          : StatementsLayouts::purchRep(rows.columns);
-            ReportBinding::setReportHeadingsByPosition(layout, db);
-            dateCaptions(layout, p.period);
-            return layout;
-        };
+        datedLayout(made, returns ? &StatementsLayouts::perRet : &StatementsLayouts::purchRep);
         break;
     }
     case Report::SaleReturn:
