@@ -8,7 +8,7 @@ namespace {
 using Align = ReportControl::Align;
 using Id = ReportSectionId;
 
-ReportLayout datedStatement(const QString& name, const QString& title) {
+ReportLayout statementsDated(const QString& name, const QString& title) {
     ReportLayout layout = StatementFrame::make(name, title, 2);
     StatementFrame::caption(layout, 0, StatementsLayouts::DateLabel, QString());
     StatementFrame::caption(layout, 1, StatementsLayouts::GroupLabel, "Group :");
@@ -16,7 +16,8 @@ ReportLayout datedStatement(const QString& name, const QString& title) {
 }
 
 // The caption on the totals' row, left of the first total.
-void totalCaption(ReportLayout& layout, const QList<ReportColumn>& columns, const QString& text) {
+void statementsTotalCaption(ReportLayout& layout, const QList<ReportColumn>& columns,
+                            const QString& text) {
     const int width = StatementFrame::Width;
     layout.section(Id::ReportFooter)
         .label("LbTotal", text,
@@ -27,14 +28,14 @@ void totalCaption(ReportLayout& layout, const QList<ReportColumn>& columns, cons
 } // namespace
 
 ReportLayout StatementsLayouts::saleRep(const QList<ReportColumn>& columns) {
-    ReportLayout layout = datedStatement("SaleRep", "PROFIT SALE REPORT");
-    totalCaption(layout, columns, "TOTAL  :");
+    ReportLayout layout = statementsDated("SaleRep", "PROFIT SALE REPORT");
+    statementsTotalCaption(layout, columns, "TOTAL  :");
     return layout;
 }
 
 ReportLayout StatementsLayouts::totSale(const QList<ReportColumn>& columns) {
-    ReportLayout layout = datedStatement("TotSale", "SALE REPORT");
-    totalCaption(layout, columns, "TOTAL :");
+    ReportLayout layout = statementsDated("TotSale", "SALE REPORT");
+    statementsTotalCaption(layout, columns, "TOTAL :");
     StatementFrame::footer(layout, NoteLabel,
                            "Please Not: Over all invoice discount is not deducted from this "
                            "report.");
@@ -42,8 +43,8 @@ ReportLayout StatementsLayouts::totSale(const QList<ReportColumn>& columns) {
 }
 
 ReportLayout StatementsLayouts::purchRep(const QList<ReportColumn>& columns) {
-    ReportLayout layout = datedStatement("PurchRep", "PURCHASE REPORT");
-    totalCaption(layout, columns, "TOTAL :");
+    ReportLayout layout = statementsDated("PurchRep", "PURCHASE REPORT");
+    statementsTotalCaption(layout, columns, "TOTAL :");
     return layout;
 }
 
@@ -54,8 +55,8 @@ ReportLayout StatementsLayouts::stockRet() {
 }
 
 ReportLayout StatementsLayouts::perRet(const QList<ReportColumn>& columns) {
-    ReportLayout layout = datedStatement("rptPerRet", "PURCHASE RETURN");
-    totalCaption(layout, columns, "TOTAL :");
+    ReportLayout layout = statementsDated("rptPerRet", "PURCHASE RETURN");
+    statementsTotalCaption(layout, columns, "TOTAL :");
     return layout;
 }
 

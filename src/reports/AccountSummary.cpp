@@ -8,13 +8,13 @@
 namespace {
 
 // The entries of the period, the day after its last bounding them, in posting order.
-ReportStatement summaryEntries(const QString& columns, const ReportParameters& p) {
+ReportStatement accountSummaryEntries(const QString& columns, const ReportParameters& p) {
     return {"select " + columns +
                 " from AccDet where AccNo=? and dat>=? and dat<? order by nbr, rowid",
             {p.code, p.period.fromText(), p.period.endText()}};
 }
 
-QString summaryDay(const QDate& date) {
+QString accountSummaryDay(const QDate& date) {
     return FormatPattern::apply(date, "dd - mmm - yyyy");
 }
 
@@ -64,15 +64,16 @@ ReportDescription AccountSummary::entries(long long accountNumber, const ReportP
         balance,
     };
     made.statement = [](const ReportParameters& p) {
-        return summaryEntries("Dat, Detail, CurrAmt, Credit, Debit, Bal", p);
+        return accountSummaryEntries("Dat, Detail, CurrAmt, Credit, Debit, Bal", p);
     };
     return made;
 }
 
 QString AccountSummary::periodLine(const ReportPeriod& period) {
     if (period.kind == ReportPeriod::Kind::Today)
-        return "Date : " + summaryDay(period.from);
-    return "From Date : " + summaryDay(period.from) + "       To  : " + summaryDay(period.to);
+        return "Date : " + accountSummaryDay(period.from);
+    return "From Date : " + accountSummaryDay(period.from) +
+           "       To  : " + accountSummaryDay(period.to);
 }
 
 ReportDescription AccountSummary::statement(const AccountSummaryHolder& holder,
@@ -88,7 +89,7 @@ ReportDescription AccountSummary::statement(const AccountSummaryHolder& holder,
     made.defaults.period = period;
     made.columns = AccountDetailLayout::accDetailColumns();
     made.statement = [](const ReportParameters& p) {
-        return summaryEntries("Dat, Detail, CurrAmt, Credit, Bal as Balance, Debit", p);
+        return accountSummaryEntries("Dat, Detail, CurrAmt, Credit, Bal as Balance, Debit", p);
     };
     const QString addressLine = holder.addressLine;
     made.layout = [addressLine](const Database& db, const ReportParameters& p,

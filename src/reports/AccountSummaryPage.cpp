@@ -22,9 +22,9 @@
 namespace {
 
 // Enter in the account box looks the customer up.
-class AccountEnterKey : public QObject {
+class AccountSummaryEnterKey : public QObject {
 public:
-    AccountEnterKey(QLineEdit* box, std::function<void()> entered)
+    AccountSummaryEnterKey(QLineEdit* box, std::function<void()> entered)
         : QObject(box), entered(std::move(entered)) {
         box->installEventFilter(this);
     }
@@ -87,7 +87,7 @@ AccountSummaryPage::AccountSummaryPage(Session& session, std::function<ReportPer
     table->verticalHeader()->hide();
     column->addWidget(table, 1);
 
-    new AccountEnterKey(account, [this] { lookUp(); });
+    new AccountSummaryEnterKey(account, [this] { lookUp(); });
     connect(showButton, &QPushButton::clicked, this, [this] { showEntries(); });
     connect(reportCommand, &QPushButton::clicked, this, [this] { showReport(); });
 }

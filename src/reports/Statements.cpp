@@ -11,19 +11,19 @@ using Id = ReportSectionId;
 
 // Each duration is a range of days; the day after the last bounds it, so a date stored with a
 // time still falls on its day.
-QVariantList statementDays(const ReportPeriod& period) {
+QVariantList statDays(const ReportPeriod& period) {
     return {period.fromText(), period.endText()};
 }
 
-QString statementDate(const QDate& date, const char* pattern) {
+QString statDate(const QDate& date, const char* pattern) {
     return FormatPattern::apply(date, pattern);
 }
 
 // A return invoice (numbered below 0) counts its amounts against the sale.
-constexpr const char* InvoiceSign = "(case when invpar.invno<0 then -1 else 1 end)";
+constexpr const char* StatInvoiceSign = "(case when invpar.invno<0 then -1 else 1 end)";
 
-ReportStatement profitWiseSale(const ReportPeriod& period) {
-    const QString sign = InvoiceSign;
+ReportStatement statProfitWiseSale(const ReportPeriod& period) {
+    const QString sign = StatInvoiceSign;
     return {"select invpar.InvNo as InvNo, invpar.Dat as Dat, invpar.Name as Name, " + sign +
                 "*invpar.BillTot as Gross, " + sign + "*ifnull(invpar.Dsc,0) as Ds, " + sign +
                 "*(sum(invoice.Net)-ifnull(invpar.Dsc,0)) as Nett, " + sign +
@@ -32,40 +32,40 @@ ReportStatement profitWiseSale(const ReportPeriod& period) {
                 " where invpar.dat>=? and invpar.dat<?"
                 " group by invpar.invno, invpar.Name, invpar.Dat, invpar.BillTot, invpar.Dsc"
                 " order by invpar.invno",
-            statementDays(period)};
+            statDays(period)};
 }
 
 // A line's profit counts with the sign of what it sold net of what came back; a line that
 // took back all it sold counts none.
-ReportStatement saleLines(const ReportPeriod& period) {
+ReportStatement statSaleLines(const ReportPeriod& period) {
     return {QString("select invpar.Dat as Dat, invpar.InvNo as InvNo, invoice.ItemCode as "
                     "ItemCode, invoice.ItemName as ItemName, invoice.Qty as Qty, ") +
-                InvoiceSign +
+                StatInvoiceSign +
                 "*invoice.Net as Nett,"
                 " case when invoice.Qty>invoice.Ret then invoice.Profit"
                 " when invoice.Qty<invoice.Ret then -invoice.Profit else 0 end as NetProf"
                 " from invpar join invoice on invpar.invno=invoice.invno"
                 " where invpar.dat>=? and invpar.dat<?"
                 " order by invpar.Dat, invpar.InvNo, invoice.Nbr",
-            statementDays(period)};
+            statDays(period)};
 }
 
-QString purchaseRows(const QString& table, const QString& order) {
+QString statPurchaseRows(const QString& table, const QString& order) {
     return "select dat as Dat, Nbr, Itemcode, itemname as ItemName, Stock, Bonus, per as Per, "
            "stax as Stax, Disc, Total from " +
            table + " where dat>=? and dat<? order by " + order;
 }
 
-ReportStatement returnedLines(const ReportPeriod& period) {
+ReportStatement statReturnedLines(const ReportPeriod& period) {
     return {"select invpar.Dat as Dat, invpar.InvNo as InvNo, invpar.AccNo as AccNo, invpar.Name "
             "as Name, invoice.ItemCode as ItemCode, invoice.ItemName as ItemName, invoice.Ret as "
             "Ret from invpar join invoice on invpar.invno=invoice.invno"
             " where invoice.Ret>0 and invpar.dat>=? and invpar.dat<?"
             " order by invpar.Dat, invpar.InvNo, invoice.Nbr",
-            statementDays(period)};
+            statDays(period)};
 }
 
-QString reportTitleOf(Statements::Report report) {
+QString statReportTitle(Statements::Report report) {
     switch (report) {
     case Statements::Report::ProfitWiseSale:
         return "PROFIT SALE REPORT";
@@ -81,10 +81,10 @@ QString reportTitleOf(Statements::Report report) {
     return "PURCHASE RETURN";
 }
 
-using DatedLayout = ReportLayout (*)(const QList<ReportColumn>&);
+using StatDatedLayout = ReportLayout (*)(const QList<ReportColumn>&);
 
 // The dated printouts: the shop's heading lines by position and the duration's date line.
-void datedLayout(ReportDescription& made, DatedLayout make) {
+void statDatedLayout(ReportDescription& made, StatDatedLayout make) {
     made.layout = [make](const Database& db, const ReportParameters& p, const ReportResult& rows) {
         ReportLayout layout = make(rows.columns);
         ReportBinding::setReportHeadingsByPosition(layout, db);
@@ -109,14 +109,14 @@ ReportPeriod Statements::covered(const ReportPeriod& chosen, const QDate& today)
 QString Statements::summaryTitle(const ReportPeriod& period) {
     switch (period.kind) {
     case ReportPeriod::Kind::Today:
-        return "Today Sale ( " + statementDate(period.from, "dd - mm - yyyy") + " )";
+        return "Today Sale ( " + statDate(period.from, "dd - mm - yyyy") + " )";
     case ReportPeriod::Kind::ThisMonth:
-        return "This month Sale ( " + statementDate(period.from, "mmmm, yyyy") + " )";
+        return "This month Sale ( " + statDate(period.from, "mmmm, yyyy") + " )";
     case ReportPeriod::Kind::Range:
         break;
     }
-    return "Sale of Date ( " + statementDate(period.from, "dd-mm-yyyy") + "  To " +
-           statementDate(period.to, "dd-mm-yyyy") + " )";
+    return "Sale of Date ( " + statDate(period.from, "dd-mm-yyyy") + "  To " +
+           statDate(period.to, "dd-mm-yyyy") + " )";
 }
 
 SaleFigures Statements::figures(const Database& db, const ReportPeriod& period) {
@@ -124,14 +124,13 @@ SaleFigures Statements::figures(const Database& db, const ReportPeriod& period) 
     const auto sale = db.firstRow("select total(invoice.totsal), total(invoice.totprof)"
                                   " from invpar join invoice on invpar.invno=invoice.invno"
                                   " where invpar.invno>0 and invpar.dat>=? and invpar.dat<?",
-                                  statementDays(period));
+                                  statDays(period));
     if (sale) {
         figures.sale = sale->value(0).toDouble();
         figures.grossProfit = sale->value(1).toDouble();
     }
-    const auto returned =
-        db.firstRow("select total(Amount), total(Prof) from Return where dat>=? and dat<?",
-                    statementDays(period));
+    const auto returned = db.firstRow(
+        "select total(Amount), total(Prof) from Return where dat>=? and dat<?", statDays(period));
     if (returned) {
         figures.returnSale = returned->value(0).toDouble();
         figures.returnProfit = returned->value(1).toDouble();
@@ -141,27 +140,27 @@ SaleFigures Statements::figures(const Database& db, const ReportPeriod& period) 
 
 QString Statements::dateLine(const ReportPeriod& period) {
     if (period.kind == ReportPeriod::Kind::Today)
-        return "Dated : " + statementDate(period.from, "dd - mm - yyyy");
-    return "Starting Dated : " + statementDate(period.from, "dd - mm - yyyy") +
-           "      Ending Date : " + statementDate(period.to, "dd - mm - yyyy");
+        return "Dated : " + statDate(period.from, "dd - mm - yyyy");
+    return "Starting Dated : " + statDate(period.from, "dd - mm - yyyy") +
+           "      Ending Date : " + statDate(period.to, "dd - mm - yyyy");
 }
 
 QString Statements::returnPeriodLine(const ReportPeriod& period) {
     if (period.kind == ReportPeriod::Kind::Today)
-        return "On Date : " + statementDate(period.from, "dd-mmm-yyyy");
-    return "From :" + statementDate(period.from, "dd-mmm-yyyy") +
-           "   To : " + statementDate(period.to, "dd-mmm-yyyy");
+        return "On Date : " + statDate(period.from, "dd-mmm-yyyy");
+    return "From :" + statDate(period.from, "dd-mmm-yyyy") +
+           "   To : " + statDate(period.to, "dd-mmm-yyyy");
 }
 
 ReportDescription Statements::report(Report report, const ReportPeriod& period) {
     ReportDescription made;
-    const QString title = reportTitleOf(report);
+    const QString title = statReportTitle(report);
     made.title = [title](const ReportParameters& p) {
         return title + "  " +
                (p.period.kind == ReportPeriod::Kind::Today
-                    ? statementDate(p.period.from, "dd-mmm-yyyy")
-                    : statementDate(p.period.from, "dd-mmm-yyyy") + " To " +
-                          statementDate(p.period.to, "dd-mmm-yyyy"));
+                    ? statDate(p.period.from, "dd-mmm-yyyy")
+                    : statDate(p.period.from, "dd-mmm-yyyy") + " To " +
+                          statDate(p.period.to, "dd-mmm-yyyy"));
     };
     made.asks = {ReportAsk::period()};
     made.defaults.period = period;
@@ -169,14 +168,14 @@ ReportDescription Statements::report(Report report, const ReportPeriod& period) 
     case Report::ProfitWiseSale:
         made.name = "SaleRep";
         made.columns = StatementsLayouts::saleRepColumns();
-        made.statement = [](const ReportParameters& p) { return profitWiseSale(p.period); };
-        datedLayout(made, &StatementsLayouts::saleRep);
+        made.statement = [](const ReportParameters& p) { return statProfitWiseSale(p.period); };
+        statDatedLayout(made, &StatementsLayouts::saleRep);
         break;
     case Report::SaleReport:
         made.name = "TotSale";
         made.columns = StatementsLayouts::totSaleColumns();
-        made.statement = [](const ReportParameters& p) { return saleLines(p.period); };
-        datedLayout(made, &StatementsLayouts::totSale);
+        made.statement = [](const ReportParameters& p) { return statSaleLines(p.period); };
+        statDatedLayout(made, &StatementsLayouts::totSale);
         break;
     case Report::PurchaseReport:
     case Report::PurchaseReturn: {
@@ -184,18 +183,18 @@ ReportDescription Statements::report(Report report, const ReportPeriod& period) 
         made.name = returns ? "rptPerRet" : "PurchRep";
         made.columns = StatementsLayouts::purchaseColumns();
         made.statement = [returns](const ReportParameters& p) {
-            return ReportStatement{returns
-                                       ? purchaseRows("StockReturn", "dat, Nbr, Itemcode, itemname")
-                                       : purchaseRows("StCard", "dat, Nbr, sno"),
-                                   statementDays(p.period)};
+            return ReportStatement{
+                returns ? statPurchaseRows("StockReturn", "dat, Nbr, Itemcode, itemname")
+                        : statPurchaseRows("StCard", "dat, Nbr, sno"),
+                statDays(p.period)};
         };
-        datedLayout(made, returns ? &StatementsLayouts::perRet : &StatementsLayouts::purchRep);
+        statDatedLayout(made, returns ? &StatementsLayouts::perRet : &StatementsLayouts::purchRep);
         break;
     }
     case Report::SaleReturn:
         made.name = "rptStockRet";
         made.columns = StatementsLayouts::stockRetColumns();
-        made.statement = [](const ReportParameters& p) { return returnedLines(p.period); };
+        made.statement = [](const ReportParameters& p) { return statReturnedLines(p.period); };
         made.layout = [](const Database& db, const ReportParameters& p, const ReportResult&) {
             ReportLayout layout = StatementsLayouts::stockRet();
             ReportBinding::setReportHeadingsByName(layout, db);
