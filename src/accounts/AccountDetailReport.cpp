@@ -57,7 +57,5 @@ ReportDescription AccountDetailReport::party(long long accno, const QString& nam
 }
 
 double AccountDetailReport::closingBalance(const ReportResult& rows) {
-    if (rows.rowCount() == 0)
-        return 0;
-    return rows.value(rows.rowCount() - 1, AccountDetailLayout::BalanceColumn).toDouble();
+    return AccountDetailLayout::closingBalance(rows);
 }

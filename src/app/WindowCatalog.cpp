@@ -1,10 +1,12 @@
 #include "app/WindowCatalog.h"
 
 #include "accounts/BankStatementWindow.h"
+#include "accounts/BillPaymentWindow.h"
 #include "accounts/CashTransactionsWindow.h"
 #include "accounts/CreditDebtWindow.h"
 #include "accounts/LedgerWindow.h"
 #include "app/MenuTree.h"
+#include "app/WindowHost.h"
 #include "app/WindowOpening.h"
 #include "app/WindowRegistry.h"
 #include "base/Session.h"
@@ -22,6 +24,7 @@
 #include "reports/InvoiceReportWindow.h"
 #include "reports/SaleReportWindow.h"
 #include "reports/SalesmanWindow.h"
+#include "reports/StatementsWindow.h"
 #include "reports/YearReports.h"
 #include "security/AdministratorWindow.h"
 #include "stock/StockEntryWindow.h"
@@ -102,6 +105,11 @@ WindowRegistry WindowCatalog::all() {
         if (auto* host = qobject_cast<InvoiceSheetHost*>(window))
             host->sheetWindow().applyColours();
     };
+    invoiceSheet.opensOthers = [](QWidget* window, Session&, WindowHost& host) {
+        if (auto* sheet = qobject_cast<InvoiceSheetHost*>(window))
+            QObject::connect(sheet, &InvoiceSheetHost::reportsRequested, sheet,
+                             [&host] { host.openWindow(WindowId::DailySaleStatement, 0); });
+    };
     registry.add(WindowId::InvoiceSheet, invoiceSheet);
 
     WindowRegistry::Entry stockEntry;
@@ -153,6 +161,9 @@ WindowRegistry WindowCatalog::all() {
             if (const MenuCommand* yearReport = MenuTree::find("&Year Report"))
                 WindowOpening(session, host).open(*yearReport);
         });
+        // The sale tab's first visit opens the statements window beside it.
+        QObject::connect(made, &DailyReportWindow::statementsWindowWanted, made,
+                         [&host] { host.openWindow(WindowId::DailySaleStatement, 0); });
     };
     registry.add(WindowId::DailyReport, dailyReport);
 
@@ -189,6 +200,25 @@ WindowRegistry WindowCatalog::all() {
     customerDetails.make = [](Session& session, int) { return new CustomerReportWindow(session); };
     customerDetails.modal = true;
     registry.add(WindowId::CustomerDetails, customerDetails);
+
+    WindowRegistry::Entry statements;
+    statements.make = [](Session& session, int) { return new StatementsWindow(session); };
+    statements.maximized = true;
+    // "&Load Record" takes the chosen bill to the payment window; each payment refreshes the
+    // bills list behind it.
+    statements.opensOthers = [](QWidget* window, Session& session, WindowHost&) {
+        auto* made = qobject_cast<StatementsWindow*>(window);
+        if (!made)
+            return;
+        QObject::connect(made, &StatementsWindow::loadRecordChosen, made,
+                         [made, &session](const PendingBill& bill) {
+                             BillPaymentWindow payment(session, bill, made);
+                             QObject::connect(&payment, &BillPaymentWindow::paymentPosted, made,
+                                              &StatementsWindow::showList);
+                             payment.exec();
+                         });
+    };
+    registry.add(WindowId::DailySaleStatement, statements);
 
     return registry;
 }

@@ -53,6 +53,10 @@ InvoiceSheetHost::InvoiceSheetHost(Session& session, std::shared_ptr<OpenSheets>
     newSheetButton->setObjectName("newSheetButton");
     newSheetButton->setFocusPolicy(Qt::NoFocus);
     connect(newSheetButton, &QPushButton::clicked, this, &InvoiceSheetHost::anotherSheetRequested);
+    reportsButton = new QPushButton("Repor&ts", this);
+    reportsButton->setObjectName("reportsButton");
+    reportsButton->setFocusPolicy(Qt::NoFocus);
+    connect(reportsButton, &QPushButton::clicked, this, &InvoiceSheetHost::reportsRequested);
     unsavedButton = new QPushButton("&Unsaved Invoice", this);
     unsavedButton->setObjectName("unsavedButton");
     unsavedButton->setEnabled(snapshotWaiting);
@@ -64,6 +68,7 @@ InvoiceSheetHost::InvoiceSheetHost(Session& session, std::shared_ptr<OpenSheets>
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(newSheetButton);
     buttons->addStretch(1);
+    buttons->addWidget(reportsButton);
     buttons->addWidget(unsavedButton);
     buttons->addWidget(exitButton);
     auto* root = new QVBoxLayout(this);

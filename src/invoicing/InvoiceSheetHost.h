@@ -57,6 +57,8 @@ Q_SIGNALS:
     void anotherSheetRequested();
     // Page Down minimised the sheet.
     void minimised();
+    // "Repor&ts": the shop keeper wants the statements window.
+    void reportsRequested();
     // The sheet is closing, however it was closed.
     void closing();
 
@@ -78,6 +80,7 @@ private:
     DataCheck dataCheck;
     InvoiceSheetWindow* window = nullptr;
     QPushButton* newSheetButton = nullptr;
+    QPushButton* reportsButton = nullptr;
     QPushButton* unsavedButton = nullptr;
     QPushButton* exitButton = nullptr;
     QTimer* clockTimer = nullptr;

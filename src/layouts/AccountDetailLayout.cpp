@@ -41,3 +41,9 @@ QList<ReportColumn> AccountDetailLayout::accDetailColumns() {
 QList<ReportColumn> AccountDetailLayout::partyDetailColumns() {
     return columns("Card Total");
 }
+
+double AccountDetailLayout::closingBalance(const ReportResult& rows, double opening) {
+    if (rows.rowCount() == 0)
+        return opening;
+    return rows.value(rows.rowCount() - 1, BalanceColumn).toDouble();
+}

@@ -2,6 +2,7 @@
 
 #include "printing/ReportColumn.h"
 #include "printing/ReportLayout.h"
+#include "printing/ReportResult.h"
 
 #include <QList>
 
@@ -25,4 +26,6 @@ public:
 
     // The balance column's position in both.
     static constexpr int BalanceColumn = 4;
+    // The footer's figure: the last row's balance, or `opening` when there are no rows.
+    static double closingBalance(const ReportResult& rows, double opening = 0);
 };
