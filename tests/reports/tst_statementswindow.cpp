@@ -77,7 +77,13 @@ void payInTheDialog(QWidget* context, int& paid, int& strays) {
             qobject_cast<QDialog*>(QApplication::activeModalWidget())->reject();
             return;
         }
-        QTest::qWaitFor([payment] { return payment->isActiveWindow(); });
+        // The offscreen platform does not hand the focus over by itself.
+        payment->activateWindow();
+        if (!QTest::qWaitFor([payment] { return payment->isActiveWindow(); })) {
+            ++strays;
+            payment->reject();
+            return;
+        }
         QTest::keyClick(focused(), Qt::Key_Return); // the password
         QTest::keyClick(focused(), Qt::Key_Return); // the amount proposed
         QTest::keyClick(focused(), Qt::Key_Return); // "&OK"
@@ -211,6 +217,10 @@ private Q_SLOTS:
         QCOMPARE(ws.db().value("select Rec from invpar where invno=3").toDouble(), 100.0);
         QCOMPARE(grid->rowCount(), 1);
         QCOMPARE(rowTexts(grid, 0)[0], QString("1"));
+        // Back from the modal window (the offscreen platform does not activate it again).
+        main->activateWindow();
+        grid->setFocus();
+        QTRY_COMPARE(focused(), grid);
 
         // All bills: a bill paid in full shows, and hands nothing over.
         pressAlt(Qt::Key_B);
