@@ -1,10 +1,9 @@
 #include "reports/SaleReportWindow.h"
 
-#include "base/KeyFilters.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
+#include "reports/SaleRangeBoxes.h"
 #include "widgets/GridFiller.h"
-#include "widgets/KeyFilterEdit.h"
 #include "widgets/PagedGrid.h"
 #include "widgets/ReportRead.h"
 
@@ -91,39 +90,14 @@ QWidget* SaleReportWindow::buildFilters() {
     panel->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(panel);
 
-    auto* dates = new QFrame(panel);
-    auto* datesRow = new QHBoxLayout(dates);
-    datesRow->setContentsMargins(0, 0, 0, 0);
-    dateFrom = new QDateEdit(dates);
-    dateTo = new QDateEdit(dates);
-    for (QDateEdit* date : {dateFrom, dateTo}) {
-        date->setCalendarPopup(true);
-        date->setDisplayFormat("dd-MM-yyyy");
-    }
-    dateFrom->setObjectName("dateFrom");
-    dateTo->setObjectName("dateTo");
-    datesRow->addWidget(new QLabel("From:", dates));
-    datesRow->addWidget(dateFrom);
-    datesRow->addWidget(new QLabel("To:", dates));
-    datesRow->addWidget(dateTo);
-    datesRow->addStretch(1);
-
-    auto* invoices = new QFrame(panel);
-    auto* invoicesRow = new QHBoxLayout(invoices);
-    invoicesRow->setContentsMargins(0, 0, 0, 0);
-    invoiceFrom = new QLineEdit("1", invoices);
-    invoiceTo = new QLineEdit(invoices);
-    invoiceFrom->setObjectName("invoiceFrom");
-    invoiceTo->setObjectName("invoiceTo");
-    for (QLineEdit* number : {invoiceFrom, invoiceTo}) {
-        number->setMaximumWidth(110);
-        KeyFilterEdit::install(number, &KeyFilters::signedDecimal);
-    }
-    invoicesRow->addWidget(new QLabel("From:", invoices));
-    invoicesRow->addWidget(invoiceFrom);
-    invoicesRow->addWidget(new QLabel("To:", invoices));
-    invoicesRow->addWidget(invoiceTo);
-    invoicesRow->addStretch(1);
+    const SaleRangeBoxes range = SaleRangeBoxes::make(panel);
+    QFrame* dates = range.dates;
+    QFrame* invoices = range.invoices;
+    dateFrom = range.dateFrom;
+    dateTo = range.dateTo;
+    invoiceFrom = range.invoiceFrom;
+    invoiceTo = range.invoiceTo;
+    invoiceFrom->setText("1");
 
     areas = new QComboBox(panel);
     companies = new QComboBox(panel);
