@@ -119,17 +119,7 @@ QWidget* DailySaleSummaryWindow::buildReturnPage() {
 QWidget* DailySaleSummaryWindow::buildSummaryPage() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
-    summary = readOnlySummaryGrid(page, "summary");
-    summary->setColumnCount(2);
-    summary->setRowCount(3);
-    summary->setHorizontalHeaderLabels({"Sale", "Profit"});
-    summary->setVerticalHeaderLabels({"Gross", "Return", "Net"});
-    for (int i = 0; i < 2; ++i)
-        summary->setColumnWidth(i, GridFiller::pixels(2000));
-    summary->setFixedSize(summary->verticalHeader()->sizeHint().width() +
-                              2 * GridFiller::pixels(2000) + 4,
-                          summary->horizontalHeader()->sizeHint().height() +
-                              3 * summary->verticalHeader()->defaultSectionSize() + 4);
+    summary = new SaleSummaryBox(page);
     column->addWidget(summary);
     column->addStretch(1);
     return page;
@@ -159,13 +149,7 @@ void DailySaleSummaryWindow::showView(const DailySaleView& view) {
     labels.value("grossProfit")->setText(DailySaleSummary::grossProfitText(view.figures));
     labels.value("returnSale")->setText(DailySaleSummary::returnSaleText(view.figures));
     labels.value("returnProfit")->setText(DailySaleSummary::returnProfitText(view.figures));
-    const QList<QStringList> rows = DailySaleSummary::summaryRows(view.figures);
-    for (int row = 0; row < rows.size(); ++row)
-        for (int column = 0; column < 2; ++column) {
-            auto* item = new QTableWidgetItem(rows[row][column + 1]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            summary->setItem(row, column, item);
-        }
+    summary->showFigures(view.figures);
 }
 
 void DailySaleSummaryWindow::clearView() {

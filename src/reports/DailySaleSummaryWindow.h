@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/DailySaleSummary.h"
+#include "reports/SaleSummaryBox.h"
 
 #include <QHash>
 #include <QWidget>
@@ -46,6 +47,6 @@ private:
     QTabWidget* pages = nullptr;
     QTableWidget* sales = nullptr;
     QTableWidget* returns = nullptr;
-    QTableWidget* summary = nullptr;
+    SaleSummaryBox* summary = nullptr;
     QHash<QString, QLabel*> labels;
 };

@@ -76,17 +76,7 @@ QWidget* StatementsWindow::buildReportsPage() {
     title->setFont(bold);
     column->addWidget(title);
 
-    summary = new QTableWidget(3, 2, page);
-    summary->setObjectName("summary");
-    summary->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    summary->setHorizontalHeaderLabels({"Sale", "Profit"});
-    summary->setVerticalHeaderLabels({"Gross", "Return", "Net"});
-    for (int i = 0; i < 2; ++i)
-        summary->setColumnWidth(i, GridFiller::pixels(2000));
-    summary->setFixedSize(summary->verticalHeader()->sizeHint().width() +
-                              2 * GridFiller::pixels(2000) + 4,
-                          summary->horizontalHeader()->sizeHint().height() +
-                              3 * summary->verticalHeader()->defaultSectionSize() + 4);
+    summary = new SaleSummaryBox(page);
     column->addWidget(summary);
 
     auto* criteriaFrame = new QGroupBox("Criteria", page);
@@ -128,13 +118,7 @@ void StatementsWindow::showSummary() {
     } catch (const SqlError& error) {
         StatementsFailure::say(session, "The sale figures", error);
     }
-    const QList<QStringList> rows = DailySaleSummary::summaryRows(figures);
-    for (int row = 0; row < rows.size(); ++row)
-        for (int at = 0; at < 2; ++at) {
-            auto* item = new QTableWidgetItem(rows[row][at + 1]);
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            summary->setItem(row, at, item);
-        }
+    summary->showFigures(figures);
 }
 
 void StatementsWindow::chooseReport(Statements::Report report) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/PendingBill.h"
+#include "reports/SaleSummaryBox.h"
 #include "reports/Statements.h"
 
 #include <QPointer>
@@ -60,7 +61,7 @@ private:
     PeriodChooser* duration = nullptr;
     QTabWidget* pages = nullptr;
     QLabel* title = nullptr;
-    QTableWidget* summary = nullptr;
+    SaleSummaryBox* summary = nullptr;
     QButtonGroup* criteria = nullptr;
     PendingBillPage* bills = nullptr;
     AccountSummaryPage* account = nullptr;
