@@ -1,10 +1,9 @@
 #pragma once
 
+#include "ShopRows.h"
 #include "TestWorkstation.h"
 
 #include "data/Database.h"
-#include "data/SettingsRow.h"
-#include "data/SettingsStore.h"
 
 #include <QStringList>
 
@@ -17,50 +16,43 @@
 // two stock rows (two batches) in company 25000, group "A"; B2 is company 250000's, group "C".
 namespace SalesmanShop {
 
-inline void insertRows(const Database& db, const QString& sql, const QList<QVariantList>& rows) {
-    for (const QVariantList& row : rows)
-        db.run(sql, row);
-}
-
 inline void fill(TestWorkstation& ws) {
     const Database db = ws.db();
-    SettingsStore settings(db);
-    settings.write(SettingsRow::CompanyName, "CITY PHARMACY");
-    settings.write(SettingsRow::ShopAddress, "12 MALL ROAD");
-    settings.write(SettingsRow::ShopTelephone, "042-111");
+    ShopRows::writeHeadings(db);
 
-    insertRows(db, "insert into Salesman (SID, Name, Address) values (?, ?, ?)",
-               {{1, "ASLAM", "GULBERG"}, {2, "BILAL", "MODEL TOWN"}});
-    insertRows(db, "insert into Terr (sno, Area) values (?, ?)",
-               {{1, "NORTH"}, {100001, "FAR EAST"}});
-    insertRows(db, "insert into customer (accno, Name, Terr) values (?, ?, ?)",
-               {{11, "AKRAM TRADERS", 1}, {12, "EAST MEDICOS", 100001}});
-    insertRows(db, "insert into Company (SNO, Name) values (?, ?)",
-               {{25000, "GSK"}, {250000, "ABBOTT"}});
-    insertRows(db,
-               "insert into stock (Itemcode, itemname, TradePrice, cmp, Grop, Batch) "
-               "values (?, ?, ?, ?, ?, ?)",
-               {{"P1", "PANADOL", 10.0, 25000, "A", "B1"},
-                {"P1", "PANADOL", 10.0, 25000, "A", "B2"},
-                {"B2", "BRUFEN SYRUP", 50.0, 250000, "C", "B1"}});
-    insertRows(db,
-               "insert into invpar (invno, dat, Accno, Name, DSC, Sid) values (?, ?, ?, ?, ?, ?)",
-               {{201, "2024-05-02", 11, "AKRAM TRADERS", 50.0, 1},
-                {202, "2024-05-20", 12, "EAST MEDICOS", 0.0, 1},
-                {203, "2024-04-30", 1, "COUNTER SALE", 0.0, 1},
-                {204, "2023-05-10", 11, "AKRAM TRADERS", 0.0, 1},
-                {205, "2024-05-09", 11, "AKRAM TRADERS", 0.0, 2}});
-    insertRows(db,
-               "insert into invoice (invno, Nbr, Itemcode, itemname, Qty, TradePrice, Bonus, Net) "
-               "values (?, ?, ?, ?, ?, ?, ?, ?)",
-               {{201, 1, "P1", "PANADOL", 2, 10.0, 1, 20.0},
-                {201, 2, "P1", "PANADOL", 2, 10.0, 1, 20.0},
-                {201, 3, "B2", "BRUFEN SYRUP", 1, 50.0, 0, 50.0},
-                {202, 1, "P1", "PANADOL", 5, 10.0, 0, 50.0},
-                {202, 2, "X9", "SYRINGE 5CC", 3, 20.0, QVariant(), 60.0},
-                {203, 1, "B2", "BRUFEN SYRUP", 2, 50.0, 0, 100.0},
-                {204, 1, "P1", "PANADOL", 7, 10.0, 0, 70.0},
-                {205, 1, "P1", "PANADOL", 100, 10.0, 0, 1000.0}});
+    ShopRows::insert(db, "insert into Salesman (SID, Name, Address) values (?, ?, ?)",
+                     {{1, "ASLAM", "GULBERG"}, {2, "BILAL", "MODEL TOWN"}});
+    ShopRows::insert(db, "insert into Terr (sno, Area) values (?, ?)",
+                     {{1, "NORTH"}, {100001, "FAR EAST"}});
+    ShopRows::insert(db, "insert into customer (accno, Name, Terr) values (?, ?, ?)",
+                     {{11, "AKRAM TRADERS", 1}, {12, "EAST MEDICOS", 100001}});
+    ShopRows::insert(db, "insert into Company (SNO, Name) values (?, ?)",
+                     {{25000, "GSK"}, {250000, "ABBOTT"}});
+    ShopRows::insert(db,
+                     "insert into stock (Itemcode, itemname, TradePrice, cmp, Grop, Batch) "
+                     "values (?, ?, ?, ?, ?, ?)",
+                     {{"P1", "PANADOL", 10.0, 25000, "A", "B1"},
+                      {"P1", "PANADOL", 10.0, 25000, "A", "B2"},
+                      {"B2", "BRUFEN SYRUP", 50.0, 250000, "C", "B1"}});
+    ShopRows::insert(
+        db, "insert into invpar (invno, dat, Accno, Name, DSC, Sid) values (?, ?, ?, ?, ?, ?)",
+        {{201, "2024-05-02", 11, "AKRAM TRADERS", 50.0, 1},
+         {202, "2024-05-20", 12, "EAST MEDICOS", 0.0, 1},
+         {203, "2024-04-30", 1, "COUNTER SALE", 0.0, 1},
+         {204, "2023-05-10", 11, "AKRAM TRADERS", 0.0, 1},
+         {205, "2024-05-09", 11, "AKRAM TRADERS", 0.0, 2}});
+    ShopRows::insert(
+        db,
+        "insert into invoice (invno, Nbr, Itemcode, itemname, Qty, TradePrice, Bonus, Net) "
+        "values (?, ?, ?, ?, ?, ?, ?, ?)",
+        {{201, 1, "P1", "PANADOL", 2, 10.0, 1, 20.0},
+         {201, 2, "P1", "PANADOL", 2, 10.0, 1, 20.0},
+         {201, 3, "B2", "BRUFEN SYRUP", 1, 50.0, 0, 50.0},
+         {202, 1, "P1", "PANADOL", 5, 10.0, 0, 50.0},
+         {202, 2, "X9", "SYRINGE 5CC", 3, 20.0, QVariant(), 60.0},
+         {203, 1, "B2", "BRUFEN SYRUP", 2, 50.0, 0, 100.0},
+         {204, 1, "P1", "PANADOL", 7, 10.0, 0, 70.0},
+         {205, 1, "P1", "PANADOL", 100, 10.0, 0, 1000.0}});
 }
 
 inline QStringList rowsOf(TestWorkstation& ws, const QString& sql,
