@@ -239,10 +239,16 @@ private Q_SLOTS:
 
         QCOMPARE(ws.prompter().count(), 0);
         QCOMPARE(expiryTable(ws), before);
-        button(window, "Close")->click();
+
+        // Esc closes the window in front only: the report, then the month's window.
+        QTest::keyClick(report->grid(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!shownReport(*main));
+        QVERIFY(main->findChild<ExpiryReportWindow*>());
+        frame->mdiArea()->setActiveSubWindow(frame);
+        QTest::keyClick(picker, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!main->findChild<ExpiryReportWindow*>());
-        QVERIFY(shownReport(*main));
     }
 };
 
