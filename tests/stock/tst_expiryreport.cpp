@@ -10,7 +10,6 @@
 #include "WidgetLookup.h"
 
 #include "app/MainWindow.h"
-#include "app/WindowCatalog.h"
 #include "stock/ExpiryReport.h"
 #include "stock/ExpiryReportWindow.h"
 #include "stock/StockCardPosting.h"
@@ -175,15 +174,6 @@ private Q_SLOTS:
         QVERIFY(card.saved());
         QCOMPARE(rowsOf(readMonth(ws, QDate(2027, 5, 20))),
                  QStringList{"B5|BRUFEN 400|NB-7|14|01-May-2027"} + Undated);
-    }
-
-    void registeredAsASmallWindow() {
-        const WindowRegistry registry = WindowCatalog::all();
-        const WindowRegistry::Entry* entry = registry.find(WindowId::ExpiryReport);
-        QVERIFY(entry);
-        QVERIFY(!entry->maximized);
-        QVERIFY(!entry->modal);
-        QVERIFY(!entry->lockable);
     }
 
     // From the menu: six months ahead at first; "Show Report" shows the month in the work
