@@ -27,6 +27,7 @@
 #include "reports/StatementsWindow.h"
 #include "reports/YearReports.h"
 #include "security/AdministratorWindow.h"
+#include "stock/ExpiryReportWindow.h"
 #include "stock/StockEntryWindow.h"
 
 #include <QPrinterInfo>
@@ -126,6 +127,10 @@ WindowRegistry WindowCatalog::all() {
             form->applyColours();
     };
     registry.add(WindowId::StockEntry, stockEntry);
+
+    WindowRegistry::Entry expiryReport;
+    expiryReport.make = [](Session& session, int) { return new ExpiryReportWindow(session); };
+    registry.add(WindowId::ExpiryReport, expiryReport);
 
     // "Credit &Debt" opens the first tab, "&Expences" the second.
     WindowRegistry::Entry creditDebt;

@@ -138,6 +138,8 @@ const QList<DataFileTables::Index>& DataFileTables::indexes() {
         // A party's purchases over a period, in the ledger.
         {"StCard", {"Party", "dat"}},
         {"Expiry", {"Itemcode", "Batch"}},
+        // The batches expiring in a month, in the expiry report.
+        {"Expiry", {"Exp_Date"}},
         {"ChngStock", {"compN", "sn"}},
         {"chngstock2", {"compN", "sn"}},
         {"Chngstock3", {"compN", "sn"}},
