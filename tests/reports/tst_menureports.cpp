@@ -17,6 +17,7 @@
 #include "widgets/ReportGrid.h"
 #include "widgets/ReportWindow.h"
 
+#include <QComboBox>
 #include <QMdiSubWindow>
 #include <QStandardPaths>
 
@@ -460,6 +461,25 @@ private Q_SLOTS:
             QVERIFY2(view->columnWidth(column + 1) >=
                          metrics.horizontalAdvance(report->description().columns[column].heading),
                      qPrintable(report->description().columns[column].heading));
+    }
+
+    // The company is picked on the report's bar; the next one down reads its own items.
+    void companyWiseReportReadsTheCompanyPicked() {
+        TestWorkstation ws;
+        fillMenuShop(ws);
+        const auto main = openShopScreen(ws);
+        main->commandAction("Company &Wise Report")->trigger();
+        ReportWindow* report = main->findChild<ReportWindow*>();
+        QVERIFY(report);
+        QTRY_VERIFY(!report->reading());
+        auto* companies = report->findChild<QComboBox*>();
+        QVERIFY(companies);
+        QCOMPARE(companies->currentText(), QString("1  ABBOTT"));
+        companies->setFocus();
+        QTest::keyClick(companies, Qt::Key_Down);
+        QTRY_COMPARE(report->parameters().code.toLongLong(), 2LL);
+        QTRY_VERIFY(!report->reading() && report->rows().rowCount() == 1);
+        QCOMPARE(report->rows().text(0, 0), QString("G1"));
     }
 };
 
