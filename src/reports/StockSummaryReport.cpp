@@ -38,8 +38,7 @@ ReportDescription StockSummaryReport::description(bool presentOnly) {
     made.title = [](const ReportParameters&) { return QString(Title); };
     for (int part = 1; part <= 3; ++part) {
         made.columns << ReportColumn::text("Item Name", QString("Part%1").arg(part), 2600);
-        ReportColumn stock = ReportColumn::text("Stock", QString("N%1").arg(part), 800);
-        made.columns << stock;
+        made.columns << ReportColumn::text("Stock", QString("N%1").arg(part), 800);
     }
     made.statement = [presentOnly](const ReportParameters&) { return statement(presentOnly); };
     made.arrange = [](ReportData items) { return arrange(items); };
