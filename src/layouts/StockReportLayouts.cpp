@@ -62,7 +62,7 @@ ReportLayout StockReportLayouts::stockThermal(const QList<ReportColumn>& columns
 ReportLayout StockReportLayouts::totalStock(const QList<ReportColumn>& columns) {
     ReportLayout layout = stockListFrame("TotStk", "TOTAL STOCK DETAILS", "Page %p of %P");
     stockTotalsCaption(layout, columns, "LbTotal", "Total :");
-    stockCountLine(layout, "LbItems", "Total Items:", ItemCount, columns.value(0).field);
+    stockCountLine(layout, ItemCountLabel, "Total Items:", ItemCount, columns.value(0).field);
     return layout;
 }
 
@@ -73,7 +73,7 @@ ReportLayout StockReportLayouts::companyStock(const QList<ReportColumn>& columns
                       Align::Left, ReportFont::of(10, true));
     pageHeading.height = std::max(pageHeading.height, 360);
     stockTotalsCaption(layout, columns, "LbTotal", "Total :");
-    stockCountLine(layout, "LbItems", "Total Items:", ItemCount, columns.value(0).field);
+    stockCountLine(layout, ItemCountLabel, "Total Items:", ItemCount, columns.value(0).field);
     return layout;
 }
 
