@@ -17,6 +17,7 @@
 #include "master/CompanyInformationWindow.h"
 #include "master/FormulaListWindow.h"
 #include "master/TelephoneDirectoryWindow.h"
+#include "reports/AccountListReports.h"
 #include "reports/CustomerReportWindow.h"
 #include "reports/DailyReportWindow.h"
 #include "reports/DailySaleSummaryWindow.h"
@@ -24,14 +25,62 @@
 #include "reports/InvoiceReportWindow.h"
 #include "reports/SaleReportWindow.h"
 #include "reports/SalesmanWindow.h"
+#include "reports/ShortListReport.h"
 #include "reports/StatementsWindow.h"
+#include "reports/StockReports.h"
+#include "reports/StockSummaryReport.h"
 #include "reports/YearReports.h"
 #include "security/AdministratorWindow.h"
 #include "stock/ExpiryReportWindow.h"
 #include "stock/StockEntryWindow.h"
 
+#include "widgets/ReportWindow.h"
+
 #include <QPrinterInfo>
 #include <memory>
+
+namespace {
+
+// A command of the "&Report" menu: its report in the report window, read at once.
+WindowRegistry::Entry menuReport(std::function<ReportDescription(Session&)> describe) {
+    WindowRegistry::Entry entry;
+    entry.make = [describe = std::move(describe)](Session& session, int) -> QWidget* {
+        const ReportDescription report = describe(session);
+        auto* made = new ReportWindow(session, report, report.defaults);
+        made->refresh();
+        return made;
+    };
+    entry.maximized = true;
+    return entry;
+}
+
+void addMenuReports(WindowRegistry& registry) {
+    registry.add(WindowId::CompanyWiseReport,
+                 menuReport([](Session&) { return StockReports::companyStock(); }));
+    registry.add(WindowId::AreaWiseCustomers,
+                 menuReport([](Session&) { return AccountListReports::areaCustomers(); }));
+    registry.add(WindowId::CompanyList,
+                 menuReport([](Session&) { return StockReports::companyList(); }));
+    registry.add(WindowId::ShortListed,
+                 menuReport([](Session&) { return ShortListReport::description(); }));
+    registry.add(WindowId::StockAmountDetails, menuReport([](Session& session) {
+                     return StockReports::stockAmount(StockReports::thermalStockAmount(session));
+                 }));
+    registry.add(WindowId::TotalStock,
+                 menuReport([](Session&) { return StockReports::totalStock(); }));
+    registry.add(WindowId::StockSummaryAll,
+                 menuReport([](Session&) { return StockSummaryReport::description(false); }));
+    registry.add(WindowId::StockSummaryPresent,
+                 menuReport([](Session&) { return StockSummaryReport::description(true); }));
+    registry.add(WindowId::StockBeforeToday,
+                 menuReport([](Session&) { return StockReports::stockBeforeToday(); }));
+    registry.add(WindowId::ClosingReport,
+                 menuReport([](Session&) { return AccountListReports::closings(); }));
+    registry.add(WindowId::PartyAccountsDetails,
+                 menuReport([](Session&) { return AccountListReports::partyAccounts(); }));
+}
+
+} // namespace
 
 WindowRegistry WindowCatalog::all() {
     WindowRegistry registry;
@@ -178,6 +227,7 @@ WindowRegistry WindowCatalog::all() {
     };
     yearReport.maximized = true;
     registry.add(WindowId::YearReport, yearReport);
+    addMenuReports(registry);
 
     WindowRegistry::Entry dailySaleSummary;
     dailySaleSummary.make = [](Session& session, int) {

@@ -25,6 +25,14 @@ QString whenText(const QDateTime& made) {
     return QLocale(QLocale::English).toString(made, "d MMMM yyyy, h:mm ap");
 }
 
+// The stock as the day starts, before its first sale: what "Stock &Before Today" lists.
+void keepStockBeforeToday(const Database& db) {
+    db.run("delete from YesterDay");
+    db.run("insert into YesterDay (itemcode, itemname, stock, retail, stp, perpr, stax, disc,"
+           " tradeprice, cmp) select Itemcode, itemname, Stock, Retail, stp, perpr, stax, Disc,"
+           " TradePrice, cmp from stock");
+}
+
 } // namespace
 
 DayStartWork::DayStartWork(const Session& session)
@@ -98,6 +106,7 @@ void DayStartWork::checkAndPost(Outcome& outcome, Progress& progress,
             WriteTransaction transaction(db);
             StockValueTotal::recount(db);
             StockValue::post(db);
+            keepStockBeforeToday(db);
             transaction.commit();
         } catch (const SqlError& error) {
             if (!stop.load())

@@ -20,6 +20,8 @@ ReportResult ReportDescription::read(const Database& db, const ReportParameters&
     ReportData data;
     data.rows = db.rows(made.sql, made.values, data.columns);
     stopped();
+    if (arrange)
+        data = arrange(std::move(data));
     return ReportResult::of(columns, std::move(data));
 }
 

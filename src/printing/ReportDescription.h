@@ -31,6 +31,9 @@ struct ReportDescription {
     ReportParameters defaults;
     QList<ReportColumn> columns;
     std::function<ReportStatement(const ReportParameters&)> statement;
+    // The rows read, set out afresh before the columns take them (a list printed in several
+    // columns side by side); none: as read.
+    std::function<ReportData(ReportData)> arrange;
     // A fresh layout with its headings and captions placed for these parameters and rows
     // (reading what else it needs, the shop's heading lines say); its column headings,
     // detail and totals are added from `columns`. Without one, a plain layout of the title.

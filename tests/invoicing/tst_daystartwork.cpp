@@ -3,6 +3,7 @@
 // stock value, the daily copy verified before it replaces the day before's.
 #include "DamagedFile.h"
 #include "InvoiceShop.h"
+#include "RefusedWrites.h"
 
 #include "base/NoProgress.h"
 #include "data/DataFile.h"
@@ -127,6 +128,37 @@ private Q_SLOTS:
         QVERIFY(progress.starts[2] > 0);
         QCOMPARE(progress.advanced, progress.starts[2]);
         QCOMPARE(progress.finishes, 3);
+    }
+
+    // The stock as the day starts takes the place of the day before's, whole, in the same
+    // transaction as the stock value: a refused copy leaves both as they were.
+    void keepsTheStockAsTheDayStarts() {
+        TestWorkstation ws;
+        openShop(ws);
+        addItem(ws.db(), {.code = "A1", .name = "ASPIRIN", .unt = 10, .stock = 50});
+        addItem(ws.db(), {.code = "B2", .name = "BRUFEN", .stock = 4});
+        ws.db().run("update stock set cmp=3, TradePrice=7.5 where Itemcode='B2'");
+        ws.db().run("insert into YesterDay (itemcode, itemname, stock) values ('OLD', 'GONE', 9)");
+        const DayStartWork::Outcome outcome = runWork(workOf(ws));
+        QVERIFY2(outcome.notices.isEmpty(), qPrintable(noticesOf(outcome)));
+        QStringList kept;
+        for (const QVariantList& row :
+             ws.db().rows("select itemcode, itemname, stock, coalesce(cmp, -1),"
+                          " coalesce(tradeprice, -1), perpr from YesterDay order by itemcode")) {
+            QStringList values;
+            for (const QVariant& value : row)
+                values << value.toString();
+            kept << values.join(" ");
+        }
+        QCOMPARE(kept, (QStringList{"A1 ASPIRIN 50 0 1 5", "B2 BRUFEN 4 3 7.5 5"}));
+
+        ws.db().run("update stock set Stock=1");
+        ws.db().run("delete from assets");
+        refuseWrites(ws.db(), "refuse", "insert", "YesterDay", "YesterDay is closed");
+        const DayStartWork::Outcome refused = runWork(workOf(ws));
+        QVERIFY(noticesOf(refused).contains("YesterDay is closed"));
+        QCOMPARE(ws.db().value("select sum(stock) from YesterDay").toLongLong(), 54LL);
+        QCOMPARE(ws.db().value("select count(*) from assets").toLongLong(), 0LL);
     }
 
     // A copy that fails its check never takes a good copy's place, and a copy changed after
