@@ -27,6 +27,8 @@
 #include "reports/StatementsWindow.h"
 #include "reports/YearReports.h"
 #include "security/AdministratorWindow.h"
+#include "stock/NumberIssueWindow.h"
+#include "stock/OrderListWindow.h"
 #include "stock/StockEntryWindow.h"
 
 #include <QPrinterInfo>
@@ -126,6 +128,21 @@ WindowRegistry WindowCatalog::all() {
             form->applyColours();
     };
     registry.add(WindowId::StockEntry, stockEntry);
+
+    // "&Cancel" and "&Close" bring the invoice sheet back to the front.
+    WindowRegistry::Entry listMaking;
+    listMaking.make = [](Session& session, int) { return new OrderListWindow(session); };
+    listMaking.flag = OrderListWindow::WindowFlag;
+    listMaking.maximized = true;
+    listMaking.onExit = [](QWidget* window, std::function<void()> sheetToFront) {
+        if (auto* made = qobject_cast<OrderListWindow*>(window))
+            QObject::connect(made, &OrderListWindow::exitChosen, made, std::move(sheetToFront));
+    };
+    registry.add(WindowId::ListMaking, listMaking);
+
+    WindowRegistry::Entry numberIssue;
+    numberIssue.make = [](Session& session, int) { return new NumberIssueWindow(session); };
+    registry.add(WindowId::NumberIssue, numberIssue);
 
     // "Credit &Debt" opens the first tab, "&Expences" the second.
     WindowRegistry::Entry creditDebt;
