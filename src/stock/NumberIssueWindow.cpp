@@ -398,6 +398,7 @@ void NumberIssueWindow::save() {
     if (saved.unlockNumber)
         number->setReadOnly(false);
     if (saved.done) {
+        numberShown = false;
         details->clear();
         amount->clear();
         status->setCurrentIndex(0);
