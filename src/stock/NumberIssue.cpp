@@ -31,8 +31,13 @@ QDate numberIssueDate(const QVariant& stored) {
     return IsoDateText::parse(stored.toString()).date;
 }
 
-const NumberRule NumberBoxRule(NumberRule::Kind::Quantity, "Number");
-const NumberRule AmountBoxRule(NumberRule::Kind::Money, "Amount");
+NumberRule numberBoxRule() {
+    return {NumberRule::Kind::Quantity, "Number"};
+}
+
+NumberRule amountBoxRule() {
+    return {NumberRule::Kind::Money, "Amount"};
+}
 
 } // namespace
 
@@ -73,7 +78,7 @@ std::optional<long long> NumberIssue::nextFree(long long doctor, const QDate& da
 
 std::optional<NumberIssueRow> NumberIssue::lookUp(long long doctor, const QDate& date,
                                                   const QString& number) const {
-    if (number.trimmed().isEmpty() || !NumberBoxRule.accepts(number))
+    if (number.trimmed().isEmpty() || !numberBoxRule().accepts(number))
         return std::nullopt;
     const auto typed = static_cast<long long>(TypedNumber::valueOf(number));
     QVariantList values = dayRange(doctor, date, date);
@@ -110,9 +115,9 @@ NumberIssue::Saved NumberIssue::save(const NumberIssueEntry& entry) {
         return {false, Box::Details, false, std::nullopt};
     }
     const QString amountText = entry.amount.trimmed().isEmpty() ? "0" : entry.amount;
-    if (!NumberBoxRule.check(entry.number, prompter))
+    if (!numberBoxRule().check(entry.number, prompter))
         return {false, Box::Number, false, std::nullopt};
-    if (!AmountBoxRule.check(amountText, prompter))
+    if (!amountBoxRule().check(amountText, prompter))
         return {false, Box::Amount, false, std::nullopt};
     if (!entry.doctor) {
         prompter.inform("Doctor does not exist. Enter the Doctor's Name, please", "Doctor ?");
