@@ -32,6 +32,8 @@
 #include "reports/YearReports.h"
 #include "security/AdministratorWindow.h"
 #include "stock/ExpiryReportWindow.h"
+#include "stock/NumberIssueWindow.h"
+#include "stock/OrderListWindow.h"
 #include "stock/StockEntryWindow.h"
 
 #include "widgets/ReportWindow.h"
@@ -180,6 +182,20 @@ WindowRegistry WindowCatalog::all() {
     WindowRegistry::Entry expiryReport;
     expiryReport.make = [](Session& session, int) { return new ExpiryReportWindow(session); };
     registry.add(WindowId::ExpiryReport, expiryReport);
+    // "&Cancel" and "&Close" bring the invoice sheet back to the front.
+    WindowRegistry::Entry listMaking;
+    listMaking.make = [](Session& session, int) { return new OrderListWindow(session); };
+    listMaking.flag = OrderListWindow::WindowFlag;
+    listMaking.maximized = true;
+    listMaking.onExit = [](QWidget* window, std::function<void()> sheetToFront) {
+        if (auto* made = qobject_cast<OrderListWindow*>(window))
+            QObject::connect(made, &OrderListWindow::exitChosen, made, std::move(sheetToFront));
+    };
+    registry.add(WindowId::ListMaking, listMaking);
+
+    WindowRegistry::Entry numberIssue;
+    numberIssue.make = [](Session& session, int) { return new NumberIssueWindow(session); };
+    registry.add(WindowId::NumberIssue, numberIssue);
 
     // "Credit &Debt" opens the first tab, "&Expences" the second.
     WindowRegistry::Entry creditDebt;

@@ -175,6 +175,9 @@ const QList<DataFileTables::Index>& DataFileTables::indexes() {
         {"Cash", {"Accno"}},
         {"Cash", {"invno"}},
         {"PerOrder", {"Itemcode"}},
+        // A doctor's numbers of a day or a period, in number order, and the next free one.
+        {"DNumber", {"DSNo", "dat", "Nbr"}},
+        {"Doctor", {"DSNo"}},
         {"Cash", {"dat"}},
         {"Loan", {"Accno"}},
         {"PartyDet", {"accno", "sno"}},
