@@ -1,6 +1,7 @@
 // The credit and debt window inside the main window, worked with keys as the shop keeper works
 // it: the two panels, the pick list, a new party, an entry corrected, the tabs.
 #include "CreditDebtShop.h"
+#include "GridFit.h"
 #include "ShopScreen.h"
 #include "WidgetLookup.h"
 
@@ -42,22 +43,6 @@ void retypeEnter(const QString& text) {
     press(Qt::Key_A, Qt::ControlModifier);
     press(Qt::Key_Backspace);
     typeEnter(text);
-}
-
-// Every cell of the grid fits its column.
-void verifyReadable(QTableWidget* grid) {
-    const QFontMetrics metrics = grid->fontMetrics();
-    for (int row = 0; row < grid->rowCount(); ++row)
-        for (int column = 0; column < grid->columnCount(); ++column) {
-            const QString text = grid->item(row, column) ? grid->item(row, column)->text() : "";
-            QVERIFY2(grid->columnWidth(column) > metrics.horizontalAdvance(text),
-                     qPrintable(QString("%1 row %2 column %3: \"%4\" in %5 px")
-                                    .arg(grid->objectName())
-                                    .arg(row)
-                                    .arg(column)
-                                    .arg(text)
-                                    .arg(grid->columnWidth(column))));
-        }
 }
 
 } // namespace
@@ -265,7 +250,7 @@ private Q_SLOTS:
         const int rowHeight = pick->rowHeight(0);
         QVERIFY(pick->viewport()->height() >= 8 * rowHeight);
         QVERIFY(pick->viewport()->height() < 9 * rowHeight);
-        verifyReadable(pick);
+        GridFit::verifyCells(pick);
 
         for (int i = 0; i < 9; ++i)
             press(Qt::Key_Down);
@@ -387,7 +372,7 @@ private Q_SLOTS:
         QCOMPARE(grid->item(1, 0)->text(), "2");
         QCOMPARE(grid->item(1, 2)->text(), "01-Feb-2026");
         QCOMPARE(grid->item(1, 7)->text(), "700");
-        verifyReadable(grid);
+        GridFit::verifyCells(grid);
 
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           grid->visualItemRect(grid->item(0, 3)).center());

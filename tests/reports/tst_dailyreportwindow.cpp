@@ -2,6 +2,7 @@
 // keeper opens it: the year chart drawn on activation, the sale printouts, the companies by
 // keys, and the year report by the rules of its menu item.
 #include "DailySaleRows.h"
+#include "GridFit.h"
 #include "ShopScreen.h"
 #include "WidgetLookup.h"
 
@@ -61,20 +62,6 @@ QList<double> seriesValues(QChart* chart, int set) {
     for (int month = 0; month < 12; ++month)
         values << series->barSets()[set]->at(month);
     return values;
-}
-
-void verifyReadable(QTableWidget* grid) {
-    const QFontMetrics metrics = grid->fontMetrics();
-    for (int row = 0; row < grid->rowCount(); ++row)
-        for (int column = 0; column < grid->columnCount(); ++column) {
-            const QString text = grid->item(row, column) ? grid->item(row, column)->text() : "";
-            QVERIFY2(grid->columnWidth(column) > metrics.horizontalAdvance(text),
-                     qPrintable(QString("%1 row %2 column %3: \"%4\"")
-                                    .arg(grid->objectName())
-                                    .arg(row)
-                                    .arg(column)
-                                    .arg(text)));
-        }
 }
 
 QRadioButton* radio(QWidget* parent, const QString& caption) {
@@ -151,7 +138,7 @@ private Q_SLOTS:
         QCOMPARE(rows->horizontalHeaderItem(0)->text(), QString("Jan"));
         QCOMPARE(rows->item(0, 0)->text(), QString("500"));
         QCOMPARE(rows->item(2, 1)->text(), QString("-120"));
-        verifyReadable(rows);
+        GridFit::verifyCells(rows);
 
         // The chart as the screen shows it: bars and text over the background.
         window->tabs()->setCurrentIndex(DailyReportWindow::ProfitTab);
@@ -339,8 +326,8 @@ private Q_SLOTS:
         QCOMPARE(page->itemGrid()->rowCount(), 2);
         QCOMPARE(page->itemGrid()->item(0, 1)->text(), QString("ARINAC FORTE TABLETS"));
         QCOMPARE(page->numberBox()->text(), QString("0"));
-        verifyReadable(page->companyGrid());
-        verifyReadable(page->itemGrid());
+        GridFit::verifyCells(page->companyGrid());
+        GridFit::verifyCells(page->itemGrid());
 
         QTest::keyClicks(page->filterBox(), "get");
         QCOMPARE(page->companyGrid()->rowCount(), 1);

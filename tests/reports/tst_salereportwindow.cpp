@@ -1,6 +1,7 @@
 // The sale report window inside the main window at 1366x768, opened from the "&Report" menu as
 // a shop keeper opens it: the filters' frames, the lists' codes, the list a page at a time with
 // its totals, and the printed reports through the report window.
+#include "GridFit.h"
 #include "SaleReportShop.h"
 #include "ShopScreen.h"
 #include "WidgetLookup.h"
@@ -30,19 +31,6 @@ QCheckBox* tick(QWidget& window, const QString& caption) {
         if (each->text() == caption)
             return each;
     qFatal("No check box %s", qPrintable(caption));
-}
-
-void verifyReadable(QTableWidget* grid) {
-    const QFontMetrics metrics = grid->fontMetrics();
-    for (int row = 0; row < grid->rowCount(); ++row)
-        for (int column = 0; column < grid->columnCount(); ++column) {
-            if (grid->isColumnHidden(column))
-                continue;
-            const QString text = grid->item(row, column) ? grid->item(row, column)->text() : "";
-            QVERIFY2(
-                grid->columnWidth(column) > metrics.horizontalAdvance(text),
-                qPrintable(QString("row %1 column %2: \"%3\"").arg(row).arg(column).arg(text)));
-        }
 }
 
 QStringList column(QTableWidget* grid, int index) {
@@ -117,7 +105,7 @@ private Q_SLOTS:
         QCOMPARE(column(grid, 2), (QStringList{"-1", "90", "101", "101", "102", "103"}));
         QTRY_COMPARE(shown(*window, "netAmountTotal"), QString("-80.00"));
         QCOMPARE(shown(*window, "netProfit"), QString("-20.00"));
-        verifyReadable(grid);
+        GridFit::verifyCells(grid);
         QVERIFY(ws.prompter().calls().isEmpty());
     }
 

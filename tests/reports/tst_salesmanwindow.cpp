@@ -1,5 +1,6 @@
 // The "Sale Man" window inside the main window at 1366x768, opened from "Salesman Comp" and
 // worked with keys and clicks as the shop keeper works it.
+#include "GridFit.h"
 #include "RecordingReportOutput.h"
 #include "SalesmanShop.h"
 #include "ShopScreen.h"
@@ -49,27 +50,6 @@ void press(int key) {
     QTest::keyClick(focused(), Qt::Key(key));
 }
 
-// Every cell and heading of the grid's shown columns fits its column.
-void verifyReadable(QTableWidget* grid) {
-    const QFontMetrics metrics = grid->fontMetrics();
-    for (int column = 0; column < grid->columnCount(); ++column) {
-        if (grid->isColumnHidden(column))
-            continue;
-        const QString heading = grid->horizontalHeaderItem(column)->text();
-        QVERIFY2(grid->columnWidth(column) > metrics.horizontalAdvance(heading),
-                 qPrintable(heading));
-        for (int row = 0; row < grid->rowCount(); ++row) {
-            const QString text = grid->item(row, column)->text();
-            QVERIFY2(grid->columnWidth(column) > metrics.horizontalAdvance(text),
-                     qPrintable(QString("row %1 column %2: \"%3\" in %4 px")
-                                    .arg(row)
-                                    .arg(column)
-                                    .arg(text)
-                                    .arg(grid->columnWidth(column))));
-        }
-    }
-}
-
 } // namespace
 
 class SalesmanWindowTest : public QObject {
@@ -111,7 +91,7 @@ private Q_SLOTS:
         QCOMPARE(grid->rowCount(), 3);
         QVERIFY(grid->isColumnHidden(0));
         QCOMPARE(grid->item(2, 2)->text(), QString("MUHAMMAD ASLAM QURESHI"));
-        verifyReadable(grid);
+        GridFit::verifyReadable(grid);
         QVERIFY(grid->isVisible());
         QCOMPARE(screen.ws.prompter().count(), 0);
 

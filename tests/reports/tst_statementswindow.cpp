@@ -2,6 +2,7 @@
 // it: the toolbar's "D. Sale" (through the Daily Sale password while its lock is on), the
 // daily report's sale tab and the invoice sheet's "Repor&ts"; then its tabs worked with their
 // keys.
+#include "GridFit.h"
 #include "ShopScreen.h"
 #include "StatementsShop.h"
 #include "WidgetLookup.h"
@@ -48,20 +49,6 @@ QStringList rowTexts(QTableWidget* grid, int row) {
     for (int column = 0; column < grid->columnCount(); ++column)
         texts << (grid->item(row, column) ? grid->item(row, column)->text() : QString());
     return texts;
-}
-
-// Every heading and cell fits its column.
-void verifyReadable(QTableWidget* grid) {
-    const QFontMetrics metrics = grid->fontMetrics();
-    for (int column = 0; column < grid->columnCount(); ++column) {
-        const QString heading = grid->horizontalHeaderItem(column)->text();
-        QVERIFY2(grid->columnWidth(column) > metrics.horizontalAdvance(heading),
-                 qPrintable(heading));
-        for (int row = 0; row < grid->rowCount(); ++row) {
-            const QString text = grid->item(row, column)->text();
-            QVERIFY2(grid->columnWidth(column) > metrics.horizontalAdvance(text), qPrintable(text));
-        }
-    }
 }
 
 // Pays a bill in the payment window that "&Load Record" opens over the main window: the
@@ -194,7 +181,7 @@ private Q_SLOTS:
                  (QStringList{"1", "7", "AKRAM TRADERS", "MAIN ROAD", "15 - Mar - 2026", "1000.00",
                               "400.00", "600.00"}));
         QCOMPARE(rowTexts(grid, 1)[0], QString("3"));
-        verifyReadable(grid);
+        GridFit::verifyReadable(grid);
         QVERIFY(grid->item(0, 7)->textAlignment() & Qt::AlignRight);
         QVERIFY(page->loadButton()->isEnabled());
 
@@ -276,7 +263,7 @@ private Q_SLOTS:
         QCOMPARE(page->text("opening"), QString("OPENING BALANCE : 1200.00"));
         QCOMPARE(rowTexts(page->grid(), 0),
                  (QStringList{"15 - March - 2026", "entry 4", "0.00", "0.00", "400.00", "800"}));
-        verifyReadable(page->grid());
+        GridFit::verifyReadable(page->grid());
 
         pressAlt(Qt::Key_M);
         QTRY_COMPARE(window->period().kind, ReportPeriod::Kind::ThisMonth);

@@ -1,5 +1,6 @@
 // The number issue window inside the main window at 1366x768, opened from the toolbar's
 // "Doctor" and worked with keys as the shop keeper works it.
+#include "GridFit.h"
 #include "NumberIssueShop.h"
 #include "RecordingPagePrinter.h"
 #include "ShopScreen.h"
@@ -44,21 +45,6 @@ QStringList listed(QTableWidget* grid, int column) {
     return texts;
 }
 
-void verifyReadable(QTableWidget* grid) {
-    const QFontMetrics metrics = grid->fontMetrics();
-    for (int column = 0; column < grid->columnCount(); ++column) {
-        const QString heading = grid->horizontalHeaderItem(column)->text();
-        QVERIFY2(grid->columnWidth(column) > metrics.horizontalAdvance(heading),
-                 qPrintable(heading));
-        for (int row = 0; row < grid->rowCount(); ++row) {
-            const QString text = grid->item(row, column)->text();
-            QVERIFY2(
-                grid->columnWidth(column) > metrics.horizontalAdvance(text),
-                qPrintable(QString("row %1 column %2: \"%3\"").arg(row).arg(column).arg(text)));
-        }
-    }
-}
-
 void press(Qt::Key key) {
     QTest::keyClick(focused(), key);
 }
@@ -94,7 +80,7 @@ private Q_SLOTS:
         QCOMPARE(window->sumLabel()->text(), QString("500.50"));
         // Three doctors and the empty row that adds one.
         QCOMPARE(window->doctorGrid()->rowCount(), 4);
-        verifyReadable(window->numberGrid());
+        GridFit::verifyReadable(window->numberGrid());
         QTRY_COMPARE(focused(), static_cast<QWidget*>(window->detailsBox()));
         QCOMPARE(screen.ws.prompter().count(), 0);
     }

@@ -1,5 +1,6 @@
 // The order list inside the main window at 1366x768, opened from "&List Making" and worked
 // with clicks and keys as the shop keeper works it.
+#include "GridFit.h"
 #include "OrderListShop.h"
 #include "ShopScreen.h"
 #include "WidgetLookup.h"
@@ -44,24 +45,6 @@ struct OrderListScreen {
         return QString::fromLatin1(latest.readAll());
     }
 };
-
-// Every shown cell and heading of the grid fits its column.
-void verifyReadable(QTableWidget* grid) {
-    const QFontMetrics metrics = grid->fontMetrics();
-    for (int column = 0; column < grid->columnCount(); ++column) {
-        if (grid->isColumnHidden(column))
-            continue;
-        const QString heading = grid->horizontalHeaderItem(column)->text();
-        QVERIFY2(grid->columnWidth(column) > metrics.horizontalAdvance(heading),
-                 qPrintable(heading));
-        for (int row = 0; row < grid->rowCount(); ++row) {
-            const QString text = grid->item(row, column)->text();
-            QVERIFY2(
-                grid->columnWidth(column) > metrics.horizontalAdvance(text),
-                qPrintable(QString("row %1 column %2: \"%3\"").arg(row).arg(column).arg(text)));
-        }
-    }
-}
 
 QStringList columnTexts(QTableWidget* grid, int column) {
     QStringList texts;
@@ -111,7 +94,7 @@ private Q_SLOTS:
         QTableWidget* items = window->itemGrid();
         QVERIFY(items->isColumnHidden(0));
         QCOMPARE(columnTexts(items, 1), QStringList({"A1", "A2"}));
-        verifyReadable(items);
+        GridFit::verifyReadable(items);
         QCOMPARE(window->orderGrid()->rowCount(), 0);
         QCOMPARE(window->countLabel()->text(), QString("Total : 0"));
         QCOMPARE(window->valueLabel()->text(), QString("Amount : 0.00"));
@@ -141,7 +124,7 @@ private Q_SLOTS:
         QCOMPARE(order->rowCount(), 1);
         doubleClickRow(items, 0);
         QCOMPARE(columnTexts(order, OrderListWindow::CodeColumn), QStringList({"C1", "P100"}));
-        verifyReadable(order);
+        GridFit::verifyReadable(order);
     }
 
     // A quantity typed into its cell is kept and values the list again; the other cells
