@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <unistd.h>
+#include <utility>
 
 // What every benchmark program does before its runs: the library's own flags, a Qt core
 // application, and one temporary folder for the data files, removed when the run ends.
@@ -37,6 +38,22 @@ private:
     std::unique_ptr<QCoreApplication> app;
     QTemporaryDir files{QDir::tempPath() + "/shopdesk-bench-XXXXXX"};
 };
+
+// The whole of a benchmark program that reads one shop: the `Shop` made in the run's folder
+// (with `shopArguments` after the folder), its benchmarks registered, run and reported.
+template <typename Shop, typename Register, typename... ShopArguments>
+int runReadBenchmarks(int& argc, char** argv, Register registerAll,
+                      ShopArguments&&... shopArguments) {
+    BenchStart start(argc, argv);
+    if (!start.flagsUnderstood())
+        return 1;
+    Shop shop(start.folder(), std::forward<ShopArguments>(shopArguments)...);
+    registerAll(shop);
+    RatioReporter reporter(isatty(fileno(stdout)) != 0);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
 
 // The whole of a benchmark program whose files are a `Files` made in the run's folder:
 // registers the benchmarks, runs them and prints each routine's ratio to its floor.

@@ -135,13 +135,5 @@ void registerAll(AccountsShop& shop) {
 } // namespace
 
 int main(int argc, char** argv) {
-    BenchStart start(argc, argv);
-    if (!start.flagsUnderstood())
-        return 1;
-    AccountsShop shop(start.folder());
-    registerAll(shop);
-    RatioReporter reporter(isatty(fileno(stdout)) != 0);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runReadBenchmarks<AccountsShop>(argc, argv, registerAll);
 }

@@ -155,13 +155,5 @@ void registerAll(CreditDebtShop& shop) {
 } // namespace
 
 int main(int argc, char** argv) {
-    BenchStart start(argc, argv);
-    if (!start.flagsUnderstood())
-        return 1;
-    CreditDebtShop shop(start.folder());
-    registerAll(shop);
-    RatioReporter reporter(isatty(fileno(stdout)) != 0);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runReadBenchmarks<CreditDebtShop>(argc, argv, registerAll);
 }

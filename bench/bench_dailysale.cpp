@@ -87,13 +87,5 @@ void registerAll(SaleShop& shop) {
 } // namespace
 
 int main(int argc, char** argv) {
-    BenchStart start(argc, argv);
-    if (!start.flagsUnderstood())
-        return 1;
-    SaleShop shop(start.folder());
-    registerAll(shop);
-    RatioReporter reporter(isatty(fileno(stdout)) != 0);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runReadBenchmarks<SaleShop>(argc, argv, registerAll);
 }

@@ -76,13 +76,6 @@ void registerAll(ReadBenchShop& shop) {
 } // namespace
 
 int main(int argc, char** argv) {
-    BenchStart start(argc, argv);
-    if (!start.flagsUnderstood())
-        return 1;
-    ReadBenchShop shop(start.folder(), "expiryreport", fillExpiryShop);
-    registerAll(shop);
-    RatioReporter reporter(isatty(fileno(stdout)) != 0);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runReadBenchmarks<ReadBenchShop>(argc, argv, registerAll, "expiryreport",
+                                            fillExpiryShop);
 }

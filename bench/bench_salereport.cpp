@@ -120,13 +120,5 @@ void registerAll(ReadBenchShop& shop) {
 } // namespace
 
 int main(int argc, char** argv) {
-    BenchStart start(argc, argv);
-    if (!start.flagsUnderstood())
-        return 1;
-    ReadBenchShop shop(start.folder(), "salereport", fillSaleShop);
-    registerAll(shop);
-    RatioReporter reporter(isatty(fileno(stdout)) != 0);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runReadBenchmarks<ReadBenchShop>(argc, argv, registerAll, "salereport", fillSaleShop);
 }

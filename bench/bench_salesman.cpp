@@ -103,13 +103,5 @@ void registerSalesman(SalesmanBenchShop& shop) {
 } // namespace
 
 int main(int argc, char** argv) {
-    BenchStart start(argc, argv);
-    if (!start.flagsUnderstood())
-        return 1;
-    SalesmanBenchShop shop(start.folder());
-    registerSalesman(shop);
-    RatioReporter reporter(isatty(fileno(stdout)) != 0);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runReadBenchmarks<SalesmanBenchShop>(argc, argv, registerSalesman);
 }

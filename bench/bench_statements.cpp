@@ -119,13 +119,5 @@ void registerAll(StatementsBenchShop& shop) {
 } // namespace
 
 int main(int argc, char** argv) {
-    BenchStart start(argc, argv);
-    if (!start.flagsUnderstood())
-        return 1;
-    StatementsBenchShop shop(start.folder());
-    registerAll(shop);
-    RatioReporter reporter(isatty(fileno(stdout)) != 0);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return runReadBenchmarks<StatementsBenchShop>(argc, argv, registerAll);
 }
