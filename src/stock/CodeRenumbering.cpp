@@ -43,6 +43,55 @@ CodeRenumbering::Found CodeRenumbering::company(long long code) const {
     return found(Database(session), "select Name from Company where SNO=?", code);
 }
 
+CodeRenumbering::Refusal CodeRenumbering::previousItem(const QString& code, QString& name) const {
+    const Found old = item(code);
+    name = old.name;
+    if (old.count == 0)
+        return {"Item with code " + code + " does not exist", "Item Not Found"};
+    if (old.count > 1)
+        return {QString::number(old.count) + " Items with the code : " + code +
+                    " exist. Can not change",
+                "More than one items"};
+    return {};
+}
+
+CodeRenumbering::Refusal CodeRenumbering::newItem(const QString& code) const {
+    const Found taken = item(code);
+    if (taken.count == 1)
+        return {"The Code is already in use for item with Name : " + taken.name,
+                "Item Code in Use"};
+    if (taken.count > 1)
+        return {QString::number(taken.count) + " Items with the code : " + code +
+                    " exist. Can not change",
+                "More than one items"};
+    return {};
+}
+
+CodeRenumbering::Refusal CodeRenumbering::previousCompany(long long code, QString& name) const {
+    const Found old = company(code);
+    name = old.name;
+    const QString text = QString::number(code);
+    if (old.count == 0)
+        return {"Company with code " + text + " does not exist", "Comapny Not Found"};
+    if (old.count > 1)
+        return {QString::number(old.count) + " Company with the code : " + text +
+                    " exist. Can not change",
+                "More than one company"};
+    return {};
+}
+
+CodeRenumbering::Refusal CodeRenumbering::newCompany(long long code) const {
+    const Found taken = company(code);
+    if (taken.count == 1)
+        return {"The Code is already in use for company with Name : " + taken.name,
+                "Company Code in Use"};
+    if (taken.count > 1)
+        return {QString::number(taken.count) + " Company with the code : " + QString::number(code) +
+                    " exist. Can not change",
+                "More than one company"};
+    return {};
+}
+
 CodeRenumbering::Refusal CodeRenumbering::renameItem(const QString& previous, const QString& next,
                                                      const QString& name) {
     const Database db(session);

@@ -30,6 +30,13 @@ public:
         QString title;
         bool refused() const { return !text.isEmpty(); }
     };
+    // The checks of Enter in the boxes: the previous code must name one row (its name goes
+    // to `name`), the new one none.
+    Refusal previousItem(const QString& code, QString& name) const;
+    Refusal newItem(const QString& code) const;
+    Refusal previousCompany(long long code, QString& name) const;
+    Refusal newCompany(long long code) const;
+
     Refusal renameItem(const QString& previous, const QString& next, const QString& name);
     Refusal renameCompany(long long previous, long long next, const QString& name);
 
