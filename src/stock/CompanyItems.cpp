@@ -1,10 +1,18 @@
 #include "stock/CompanyItems.h"
 
+#include "base/Clock.h"
+#include "base/Prompter.h"
+#include "base/Session.h"
 #include "base/TypedNumber.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/LikePattern.h"
+#include "data/SettingsRow.h"
+#include "data/SettingsStore.h"
 #include "data/SqlError.h"
+#include "printing/PagePrinter.h"
+#include "printing/SystemPagePrinter.h"
+#include "stock/CompanyItemsPrintout.h"
 
 const QList<CompanyItems::Column>& CompanyItems::columns() {
     static const QList<Column> all{
@@ -73,4 +81,34 @@ QString CompanyItems::store(const QString& code, int column, const QString& text
         return FailureCause::notSaved("The item", db, error);
     }
     return {};
+}
+
+bool CompanyItems::print(long long company, const QString& search) {
+    const Database db(session);
+    PageText page;
+    try {
+        const SettingsStore settings(db);
+        const int lineTwips = settings.integer(SettingsRow::LineHeightTwips);
+        const QString font = settings.text(SettingsRow::PrinterFontName).trimmed();
+        QList<CompanyItemsPrintout::Row> printed;
+        // The rows as the list shows them: code, name, retail, cost, trade price, sale price,
+        // bonus price, packs, loose units, company, tax...
+        for (const QVariantList& row : rows(company, search))
+            printed.append({row[7].toLongLong(), row[1].toString(), row[4].toDouble(),
+                            row[3].toDouble(), row[10].toDouble()});
+        page = CompanyItemsPrintout::page(companyName(company), session.clock().today(), printed,
+                                          lineTwips > 0 ? lineTwips : 240,
+                                          font.isEmpty() ? QString("Courier New") : font);
+    } catch (const SqlError& error) {
+        session.prompter().inform("The items were not printed: " + FailureCause::of(error), "Print",
+                                  Prompter::Icon::Warning);
+        return false;
+    }
+    SystemPagePrinter current(session.kept().currentPrinter);
+    PagePrinter& printer = pages ? *pages : current;
+    if (printer.print(page))
+        return true;
+    session.prompter().inform("The items were not printed: " + printer.error(), "Print",
+                              Prompter::Icon::Warning);
+    return false;
 }

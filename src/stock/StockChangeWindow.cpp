@@ -10,6 +10,7 @@
 #include "widgets/KeyFilterEdit.h"
 #include "widgets/WindowFrame.h"
 
+#include <QColor>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPalette>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -186,12 +188,21 @@ QWidget* StockChangeWindow::buildCompanyTab() {
         headings << each.heading;
     grid->setColumnCount(int(headings.size()));
     grid->setHorizontalHeaderLabels(headings);
-    grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->installEventFilter(this);
     for (int each = 0; each < grid->columnCount(); ++each)
         grid->setColumnWidth(each, GridFiller::pixels(each == 1 ? 3000 : 1000));
     layout->addWidget(grid, 1);
     connect(grid, &QTableWidget::cellChanged, this, &StockChangeWindow::itemEdited);
+    connect(grid, &QTableWidget::cellDoubleClicked, this, [this] { toggleListEditing(); });
+    printItems = changeButton(page, "&Print");
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(printItems);
+    bottom->addStretch(1);
+    layout->addLayout(bottom);
+    connect(printItems, &QPushButton::clicked, this, [this] {
+        companyItems.print(qlonglong(TypedNumber::valueOf(listCompany->text())), search->text());
+    });
     return page;
 }
 
@@ -267,6 +278,14 @@ bool StockChangeWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
+    if (watched == grid) {
+        // Enter moves on to the next column.
+        if (isEnter(key) && grid->currentColumn() + 1 < grid->columnCount()) {
+            grid->setCurrentCell(grid->currentRow(), grid->currentColumn() + 1);
+            return true;
+        }
+        return false;
+    }
     if (watched == pickList) {
         if (isEnter(key)) {
             take(pickList->currentRow());
@@ -464,6 +483,18 @@ void StockChangeWindow::showCompany() {
             companyItems.companyName(qlonglong(TypedNumber::valueOf(listCompany->text()))));
         showItems();
     });
+}
+
+void StockChangeWindow::toggleListEditing() {
+    gridEditing = !gridEditing;
+    grid->setEditTriggers(gridEditing ? QAbstractItemView::AnyKeyPressed |
+                                            QAbstractItemView::EditKeyPressed |
+                                            QAbstractItemView::SelectedClicked
+                                      : QAbstractItemView::NoEditTriggers);
+    QPalette colours = grid->palette();
+    // Light orange while the list takes changes.
+    colours.setColor(QPalette::Base, gridEditing ? QColor(0xFF, 0xE0, 0xC0) : QColor(Qt::white));
+    grid->setPalette(colours);
 }
 
 void StockChangeWindow::showItems() {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+class PagePrinter;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -56,6 +57,10 @@ public:
     QLineEdit* listCompanyBox() const { return listCompany; }
     QLineEdit* searchBox() const { return search; }
     QTableWidget* itemGrid() const { return grid; }
+    QPushButton* printButton() const { return printItems; }
+    bool listEditing() const { return gridEditing; }
+    // Where the company's items are printed (tests); the session's printer otherwise.
+    void setPagePrinter(PagePrinter* printer) { companyItems.setPagePrinter(printer); }
     QLineEdit* previousItemBox() const { return previousItem; }
     QLineEdit* newItemBox() const { return newItem; }
     QLineEdit* itemNameBox() const { return itemName; }
@@ -73,6 +78,8 @@ public:
     void clearItem();
     // The company tab.
     void showCompany();
+    // A double-click on the list switches its editing on or off.
+    void toggleListEditing();
     // The codes tab.
     void checkPreviousItem();
     void checkNewItem();
@@ -119,6 +126,8 @@ private:
     QLabel* listCompanyName = nullptr;
     QLineEdit* search = nullptr;
     QTableWidget* grid = nullptr;
+    QPushButton* printItems = nullptr;
+    bool gridEditing = false;
 
     QLineEdit* previousItem = nullptr;
     QLineEdit* newItem = nullptr;

@@ -1,10 +1,12 @@
 // The item master edited directly: one item's save, a company's items, and the renumbering of
 // item and company codes, each checked against the recount that the day start runs.
+#include "RecordingPagePrinter.h"
 #include "StockShop.h"
 
 #include "invoicing/StockRecount.h"
 #include "stock/CodeRenumbering.h"
 #include "stock/CompanyItems.h"
+#include "stock/CompanyItemsPrintout.h"
 #include "stock/StockChange.h"
 
 #include <QTest>
@@ -142,6 +144,38 @@ private Q_SLOTS:
         QVERIFY(!items.store("16", 0, "17").isEmpty());
         QCOMPARE(items.store("16", 16, "12"), QString());
         QCOMPARE(ws.db().value("select MinQty from stock where Itemcode='16'").toInt(), 12);
+    }
+
+    // The listed items on one page: packs, name, prices, the tax on the packs and their value.
+    void aCompanysItemsArePrinted() {
+        TestWorkstation ws;
+        openStockShop(ws);
+        addHistory(ws.db());
+        ws.db().run("update stock set Stock=3, TradePrice=40, perpr=35.5, stax=2 where "
+                    "Itemcode='16'");
+        RecordingPagePrinter printer;
+        CompanyItems items(ws.session());
+        items.setPagePrinter(&printer);
+        QVERIFY(items.print(2));
+        QCOMPARE(printer.pages.size(), 1);
+        const PageText& page = printer.pages.first();
+        QStringList lines;
+        for (const PageText::Line& line : page.lines)
+            lines << line.text;
+        QCOMPARE(lines.size(), 8);
+        QVERIFY(lines[0].startsWith("Stock Details"));
+        QCOMPARE(lines[0].mid(62), QString("May 09, 2024"));
+        QCOMPARE(lines[1], QString("Company Name : ABBOTT"));
+        QCOMPARE(lines[2], QString(85, '-'));
+        QCOMPARE(lines[5], QString("3        BRUFEN") + QString(30, ' ') + "40.00     35.50" +
+                               "     6.00" + QString(8, ' ') + "112.50");
+        QCOMPARE(lines[6], QString(85, '='));
+        QCOMPARE(lines[7], QString("TOTAL :") + " Items : 1" + QString(60, ' ') + "112.50");
+        QCOMPARE(page.heightTwips, page.lineTwips + CompanyItemsPrintout::ExtraTwips);
+        QCOMPARE(page.lines[0].pointSize, 11);
+        printer.failure = "no paper";
+        QVERIFY(!items.print(2));
+        QCOMPARE(ws.prompter().last().text, QString("The items were not printed: no paper"));
     }
 
     // Item 15 becomes 150 everywhere it is named, and recounts as before.

@@ -110,6 +110,33 @@ private Q_SLOTS:
                  (QList<QVariantList>{{44.0, 2, 1}}));
     }
 
+    // A double-click lets the list take changes; a typed cell goes to its item.
+    void theCompanyListIsEditedInPlace() {
+        ChangeScreen screen;
+        screen.open();
+        StockChangeWindow* window = screen.window;
+        QVERIFY(window);
+        window->tabs()->setCurrentIndex(1);
+        screen.type(window->listCompanyBox(), "2");
+        QTableWidget* grid = window->itemGrid();
+        QCOMPARE(grid->rowCount(), 1);
+        QVERIFY(!window->listEditing());
+        const QPoint at = grid->visualItemRect(grid->item(0, 10)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(window->listEditing());
+        grid->setFocus();
+        grid->setCurrentCell(0, 10);
+        QTest::keyClicks(grid, "3");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(screen.ws.db().rows("select stax, Track from stock where Itemcode='16'"),
+                 (QList<QVariantList>{{3.0, 1}}));
+        // Enter moves on along the row.
+        QCOMPARE(grid->currentColumn(), 11);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->currentColumn(), 12);
+    }
+
     void anItemCodeIsRenumberedByKeys() {
         ChangeScreen screen;
         screen.open();
