@@ -94,6 +94,8 @@ CodeRenumbering::Refusal CodeRenumbering::newCompany(long long code) const {
 
 CodeRenumbering::Refusal CodeRenumbering::renameItem(const QString& previous, const QString& next,
                                                      const QString& name) {
+    if (next.trimmed().isEmpty())
+        return {"Type the new code, please.", "New Code"};
     const Database db(session);
     try {
         WriteTransaction transaction(db);
@@ -113,7 +115,10 @@ CodeRenumbering::Refusal CodeRenumbering::renameItem(const QString& previous, co
             return {QString::number(taken.count) + " Items with the code : " + next +
                         " exist. Can not change",
                     "More than one items"};
-        db.run("update stock set Itemcode=?, itemname=? where Itemcode=?", {next, name, previous});
+        // An emptied name box keeps the item's name.
+        db.run("update stock set Itemcode=?, itemname=case when ?='' then itemname else ? end "
+               "where Itemcode=?",
+               {next, name.trimmed(), name, previous});
         for (const auto& [table, column] : ItemCodeColumns)
             db.run(QString("update %1 set %2=? where %2=?").arg(table, column), {next, previous});
         transaction.commit();
