@@ -34,6 +34,7 @@
 #include "stock/ExpiryReportWindow.h"
 #include "stock/NumberIssueWindow.h"
 #include "stock/OrderListWindow.h"
+#include "stock/StockChangeWindow.h"
 #include "stock/StockEntryWindow.h"
 
 #include "widgets/ReportWindow.h"
@@ -192,6 +193,13 @@ WindowRegistry WindowCatalog::all() {
             QObject::connect(made, &OrderListWindow::exitChosen, made, std::move(sheetToFront));
     };
     registry.add(WindowId::ListMaking, listMaking);
+
+    WindowRegistry::Entry stockChange;
+    stockChange.make = [](Session& session, int) { return new StockChangeWindow(session); };
+    stockChange.flag = StockChangeWindow::WindowFlag;
+    stockChange.maximized = true;
+    stockChange.lockable = true;
+    registry.add(WindowId::StockChange, stockChange);
 
     WindowRegistry::Entry numberIssue;
     numberIssue.make = [](Session& session, int) { return new NumberIssueWindow(session); };

@@ -213,6 +213,8 @@ private:
     void enterDiscount();
     void enterUnits();
     void commitLine();
+    // The lines sent back to the party instead of saved: the questions, then PurchaseReturn.
+    void returnStock();
     // The rule of leaving a cell; false when the cursor has to stay.
     bool leaveCell(CardCell cell);
     // Says why the number typed into a cell is refused and keeps the cursor there with the

@@ -6,6 +6,7 @@
 #include "base/MonthText.h"
 #include "base/NumberRule.h"
 #include "base/Rounding.h"
+#include "base/Session.h"
 #include "base/TypedNumber.h"
 #include "data/Database.h"
 #include "data/RecordAccess.h"

@@ -2,6 +2,7 @@
 
 #include "stock/CardPrintout.h"
 #include "stock/CardSaving.h"
+#include "stock/PurchaseReturn.h"
 
 #include <QDate>
 #include <QString>
@@ -25,6 +26,9 @@ public:
 
     CardPosted save(const CardDraft& card) override;
     CardPosted pay(const CardDraft& card, double paid) override;
+    CardPosted returnStock(const CardDraft& card, ReturnSettlement settlement) override {
+        return PurchaseReturn(session).post(card, settlement);
+    }
     void print(long long number) override;
     // How a card's page reaches its port (see CardPrintout::setWriting).
     void setWriting(PortPrintout::Writing how) { printout.setWriting(std::move(how)); }

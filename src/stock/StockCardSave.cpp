@@ -40,9 +40,7 @@ void StockCard::save() {
     if (!poster || store.count() == 0)
         return;
     if (returning && !isSaved) {
-        // The purchase return comes with its own window; until then nothing is written.
-        message("A purchase return can not be saved here yet. Nothing was saved.",
-                "Return Perchase");
+        returnStock();
         return;
     }
     if (isSaved) {
@@ -74,6 +72,29 @@ void StockCard::save() {
     } else {
         setFocus(CardBox::Cell, CardCell::Code);
     }
+}
+
+// Both questions come before anything is written, so the return is one command.
+void StockCard::returnStock() {
+    if (!ask("Do you want to return the stock entered?", "Return Perchase", Prompter::Answer::No))
+        return;
+    if (!TypedNumber::isNumber(partyCode))
+        setPartyCode("0", "Unknown");
+    const CardDraft card = draft();
+    ReturnSettlement settlement = ReturnSettlement::Credit;
+    if (card.party != 0 &&
+        ask("Is the amount Received directly OR Adjusted in the Credit?\nYes For Direct "
+            "Receive\nNo  For Using credit",
+            "Return", Prompter::Answer::No))
+        settlement = ReturnSettlement::Cash;
+    const CardPosted result = poster->returnStock(card, settlement);
+    if (!result.done()) {
+        refused(result);
+        return;
+    }
+    isSaved = true;
+    if (card.party != 0 && settlement == ReturnSettlement::Credit)
+        showPartyFigures(result.payable, balanceCaptionText);
 }
 
 void StockCard::enterPaid() {

@@ -1,0 +1,114 @@
+#include "stock/CompanyItems.h"
+
+#include "base/Clock.h"
+#include "base/Prompter.h"
+#include "base/Session.h"
+#include "base/TypedNumber.h"
+#include "data/Database.h"
+#include "data/FailureCause.h"
+#include "data/LikePattern.h"
+#include "data/SettingsRow.h"
+#include "data/SettingsStore.h"
+#include "data/SqlError.h"
+#include "printing/PagePrinter.h"
+#include "printing/SystemPagePrinter.h"
+#include "stock/CompanyItemsPrintout.h"
+
+const QList<CompanyItems::Column>& CompanyItems::columns() {
+    static const QList<Column> all{
+        {"Code", "Itemcode", false},
+        {"Name", "itemname", false},
+        {"Retail", "Retail"},
+        {"Perpr", "perpr"},
+        {"TradePrice", "TradePrice"},
+        {"STP", "stp"},
+        {"BonP", "bonp"},
+        {"Stock", "Stock"},
+        {"Loose", "strp"},
+        {"Cmp", "cmp"},
+        {"STax", "stax"},
+        {"Cdisc", "cdisc"},
+        {"Pack", "Pack"},
+        {"Batch", "Batch", false},
+        {"UNT", "UNT"},
+        {"FDISC", "Fdisc"},
+        {"MinQty", "MinQty"},
+    };
+    return all;
+}
+
+QString CompanyItems::companyName(long long company) const {
+    const auto row =
+        Database(session).firstRow("select Name from Company where SNO=? limit 1", {company});
+    return row ? row->at(0).toString() : QString("Unknown");
+}
+
+QList<QVariantList> CompanyItems::rows(long long company, const QString& search) const {
+    QStringList names;
+    for (const Column& each : columns())
+        names << each.column;
+    QString sql = "select " + names.join(", ") + " from stock where 1=1";
+    QVariantList params;
+    if (company != AllCompanies) {
+        sql += " and cmp=?";
+        params << company;
+    }
+    if (!search.isEmpty()) {
+        sql += " and itemname like ?" + QString(LikePattern::Escape);
+        params << LikePattern::startingWith(search);
+    }
+    return Database(session).rows(sql + " order by itemname", params);
+}
+
+QString CompanyItems::store(const QString& code, int column, const QString& text) {
+    if (column <= 0 || column >= columns().size())
+        return "The code is changed on the code changes tab.";
+    const Column& target = columns().at(column);
+    if (target.number && !text.trimmed().isEmpty() && !TypedNumber::isNumber(text.trimmed()))
+        return text.trimmed() + " is not a number: " + target.heading + " takes a number.";
+    const QVariant value = target.number ? QVariant(TypedNumber::valueOf(text)) : QVariant(text);
+    const Database db(session);
+    try {
+        // A typed stock moves the opening stock with it, so the recount keeps it.
+        if (target.column == "Stock")
+            db.run("update stock set opstock=coalesce(opstock,0)+?-coalesce(Stock,0), Stock=?, "
+                   "Track=1 where Itemcode=?",
+                   {qlonglong(value.toDouble()), qlonglong(value.toDouble()), code});
+        else
+            db.run("update stock set " + target.column + "=?, Track=1 where Itemcode=?",
+                   {value, code});
+    } catch (const SqlError& error) {
+        return FailureCause::notSaved("The item", db, error);
+    }
+    return {};
+}
+
+bool CompanyItems::print(long long company, const QString& search) {
+    const Database db(session);
+    PageText page;
+    try {
+        const SettingsStore settings(db);
+        const int lineTwips = settings.integer(SettingsRow::LineHeightTwips);
+        const QString font = settings.text(SettingsRow::PrinterFontName).trimmed();
+        QList<CompanyItemsPrintout::Row> printed;
+        // The rows as the list shows them: code, name, retail, cost, trade price, sale price,
+        // bonus price, packs, loose units, company, tax...
+        for (const QVariantList& row : rows(company, search))
+            printed.append({row[7].toLongLong(), row[1].toString(), row[4].toDouble(),
+                            row[3].toDouble(), row[10].toDouble()});
+        page = CompanyItemsPrintout::page(companyName(company), session.clock().today(), printed,
+                                          lineTwips > 0 ? lineTwips : 240,
+                                          font.isEmpty() ? QString("Courier New") : font);
+    } catch (const SqlError& error) {
+        session.prompter().inform("The items were not printed: " + FailureCause::of(error), "Print",
+                                  Prompter::Icon::Warning);
+        return false;
+    }
+    SystemPagePrinter current(session.kept().currentPrinter);
+    PagePrinter& printer = pages ? *pages : current;
+    if (printer.print(page))
+        return true;
+    session.prompter().inform("The items were not printed: " + printer.error(), "Print",
+                              Prompter::Icon::Warning);
+    return false;
+}

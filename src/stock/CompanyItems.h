@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+class PagePrinter;
+class Session;
+
+// A company's items in the stock change window's editable list: the rows of one company (all
+// items for code 1000), narrowed by the first letters of a name, and a typed cell stored into
+// its item, which is then marked for its recount; the page printout of the items listed. The code
+// is not edited here: renumbering it goes through CodeRenumbering.
+class CompanyItems {
+public:
+    static constexpr long long AllCompanies = 1000;
+
+    struct Column {
+        QString heading;
+        QString column; // in `stock`
+        bool number = true;
+    };
+    static const QList<Column>& columns();
+
+    explicit CompanyItems(Session& session) : session(session) {}
+
+    // The company's name, "Unknown" when there is none.
+    QString companyName(long long company) const;
+    QList<QVariantList> rows(long long company, const QString& search = {}) const;
+    // Stores `text` into column `column` of item `code`; the refusal or failure said, or
+    // empty when stored.
+    QString store(const QString& code, int column, const QString& text);
+
+    // Where the printout goes; the session's current printer when none is set.
+    void setPagePrinter(PagePrinter* printer) { pages = printer; }
+    // The items listed, printed (CompanyItemsPrintout); false, and said why, when not.
+    bool print(long long company, const QString& search = {});
+
+private:
+    Session& session;
+    PagePrinter* pages = nullptr;
+};

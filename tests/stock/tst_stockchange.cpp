@@ -1,0 +1,270 @@
+// The item master edited directly: one item's save, a company's items, and the renumbering of
+// item and company codes, each checked against the recount that the day start runs.
+#include "RecordingPagePrinter.h"
+#include "StockShop.h"
+
+#include "invoicing/StockRecount.h"
+#include "stock/CodeRenumbering.h"
+#include "stock/CompanyItems.h"
+#include "stock/CompanyItemsPrintout.h"
+#include "stock/StockChange.h"
+
+#include <QTest>
+
+namespace {
+
+// Item 15: 3 packs bought on card 1 (10 to a pack), 12 units sold, 1 pack returned to the
+// party; so 2 packs and 8 units after 2 packs of opening stock... recounted below.
+void addHistory(const Database& db) {
+    addStockItem(db, {"15", "PANADOL", 0, 0, 10, 90});
+    addStockItem(db, {"16", "BRUFEN", 4, 0, 10, 30, 40, 50, 2});
+    db.run("update stock set opstock=2 where Itemcode='15'");
+    db.run("update stock set opstock=4 where Itemcode='16'");
+    db.run("insert into StCard (Nbr, sno, Itemcode, Stock, Bonus, strp, UNT, cmp) "
+           "values (1, 1, '15', 3, 0, 0, 10, 1)");
+    db.run("insert into StockReturn (Nbr, sno, Itemcode, Stock, Bonus, strp, UNT, cmp) "
+           "values (1, 1, '15', 1, 0, 0, 10, 1)");
+    db.run("insert into invoice (invno, Nbr, Itemcode, Qty, Ret, cmp) values (1, 1, '15', 12, "
+           "0, 1)");
+    db.run("insert into Expiry (Itemcode, Batch, Qty) values ('15', 'B1', 3)");
+    db.run("insert into PerOrder (Itemcode, ItemName, Qty) values ('15', 'PANADOL', 10)");
+    db.run("insert into ChngStock (sn, code, cmp, compN) values (1, '15', 1, 'X')");
+    db.run("insert into LastInv (sn, code) values (1, '15')");
+    db.run("insert into Return (invno, Itemcode, Qty) values (-1, '15', 1)");
+}
+
+QVariantList levelOf(TestWorkstation& ws, const QString& code) {
+    return ws.db()
+        .firstRow("select Stock, strp from stock where Itemcode=?", {code})
+        .value_or(QVariantList{});
+}
+
+// Every row that names an item or company code, to prove a refused change writes nothing.
+QStringList codes(TestWorkstation& ws) {
+    QStringList all;
+    for (const char* sql :
+         {"select Itemcode, itemname, cmp, Stock, opstock from stock order by rowid",
+          "select Itemcode, cmp from StCard", "select Itemcode, cmp from StockReturn",
+          "select Itemcode, cmp from invoice", "select Itemcode from Expiry",
+          "select Itemcode from PerOrder", "select code, cmp from ChngStock",
+          "select code from LastInv", "select Itemcode from Return",
+          "select SNO, Name from Company order by rowid"})
+        for (const QVariantList& row : ws.db().rows(sql)) {
+            QStringList texts;
+            for (const QVariant& value : row)
+                texts << value.toString();
+            all << texts.join('|');
+        }
+    return all;
+}
+
+} // namespace
+
+class StockChangeTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theRecountAgreesWithTheHistory() {
+        TestWorkstation ws;
+        openStockShop(ws);
+        addHistory(ws.db());
+        QVERIFY(StockRecount(ws.session()).recount("15"));
+        // 20 + 30 - 10 - 12 units.
+        QCOMPARE(levelOf(ws, "15"), (QVariantList{2, 8}));
+    }
+
+    void aLookedUpItemSavesWithoutChangingItsStock() {
+        TestWorkstation ws;
+        openStockShop(ws);
+        addHistory(ws.db());
+        ws.db().run("update stock set strp=5, Grop=null where Itemcode='16'");
+        StockChange change(ws.session());
+        change.open();
+        const QList<StockChangeItem> found = change.find("16");
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found[0].stock, QString("4 + 5"));
+        QCOMPARE(found[0].group, QString("A"));
+        QCOMPARE(found[0].trade, QString("40.00"));
+        StockChangeItem typed = found[0];
+        typed.trade = "45";
+        QVERIFY(change.save(typed).done());
+        QCOMPARE(ws.db().rows("select Stock, strp, opstock, TradePrice, Track from stock where "
+                              "Itemcode='16'"),
+                 (QList<QVariantList>{{4, 5, 4, 45.0, 1}}));
+        addStockItem(ws.db(), {"P", "ASPIRIN"});
+        // By the first letters of a name, or the whole code.
+        QCOMPARE(change.find("p").size(), 2);
+        QCOMPARE(change.find("nothing").size(), 0);
+        typed.code = "99";
+        const StockChange::Saved missing = change.save(typed);
+        QCOMPARE(missing.text, QString("Item with the code : 99 does not exist."));
+        QCOMPARE(missing.title, QString("Sorry !"));
+    }
+
+    // A counted stock typed in survives the recount of the day start, from either place.
+    void aTypedStockSurvivesTheRecount_data() {
+        QTest::addColumn<bool>("inTheList");
+        QTest::newRow("one item") << false;
+        QTest::newRow("company list") << true;
+    }
+
+    void aTypedStockSurvivesTheRecount() {
+        QFETCH(bool, inTheList);
+        TestWorkstation ws;
+        openStockShop(ws);
+        addHistory(ws.db());
+        QVERIFY(StockRecount(ws.session()).recount("15"));
+        if (inTheList) {
+            QCOMPARE(CompanyItems(ws.session()).store("15", 7, "7"), QString());
+        } else {
+            StockChange change(ws.session());
+            StockChangeItem typed = change.find("15").first();
+            typed.stock = "7";
+            QVERIFY(change.save(typed).done());
+        }
+        QCOMPARE(levelOf(ws, "15"), (QVariantList{7, 8}));
+        QCOMPARE(ws.db().value("select Track from stock where Itemcode='15'").toInt(), 1);
+        QVERIFY(StockRecount(ws.session()).recount("15"));
+        QCOMPARE(levelOf(ws, "15"), (QVariantList{7, 8}));
+    }
+
+    void aCompanyListsItsItemsAndCode1000ListsAll() {
+        TestWorkstation ws;
+        openStockShop(ws);
+        addHistory(ws.db());
+        ws.db().run("insert into Company (SNO, Name) values (1000, 'THOUSAND')");
+        addStockItem(ws.db(), {"T1", "TONIC", 1, 0, 10, 5, 6, 7, 1000});
+        CompanyItems items(ws.session());
+        QCOMPARE(items.rows(1).size(), 1);
+        QCOMPARE(items.rows(CompanyItems::AllCompanies).size(), 3);
+        QCOMPARE(items.rows(CompanyItems::AllCompanies, "b").value(0).value(0), QVariant("16"));
+        QCOMPARE(items.companyName(2), QString("ABBOTT"));
+        QCOMPARE(items.companyName(77), QString("Unknown"));
+        QVERIFY(!items.store("16", 2, "abc").isEmpty());
+        QVERIFY(!items.store("16", 0, "17").isEmpty());
+        QCOMPARE(items.store("16", 16, "12"), QString());
+        QCOMPARE(ws.db().value("select MinQty from stock where Itemcode='16'").toInt(), 12);
+    }
+
+    // The listed items on one page: packs, name, prices, the tax on the packs and their value.
+    void aCompanysItemsArePrinted() {
+        TestWorkstation ws;
+        openStockShop(ws);
+        addHistory(ws.db());
+        ws.db().run("update stock set Stock=3, TradePrice=40, perpr=35.5, stax=2 where "
+                    "Itemcode='16'");
+        RecordingPagePrinter printer;
+        CompanyItems items(ws.session());
+        items.setPagePrinter(&printer);
+        QVERIFY(items.print(2));
+        QCOMPARE(printer.pages.size(), 1);
+        const PageText& page = printer.pages.first();
+        QStringList lines;
+        for (const PageText::Line& line : page.lines)
+            lines << line.text;
+        QCOMPARE(lines.size(), 8);
+        QVERIFY(lines[0].startsWith("Stock Details"));
+        QCOMPARE(lines[0].mid(62), QString("May 09, 2024"));
+        QCOMPARE(lines[1], QString("Company Name : ABBOTT"));
+        QCOMPARE(lines[2], QString(85, '-'));
+        QCOMPARE(lines[5], QString("3        BRUFEN") + QString(30, ' ') + "40.00     35.50" +
+                               "     6.00" + QString(8, ' ') + "112.50");
+        QCOMPARE(lines[6], QString(85, '='));
+        QCOMPARE(lines[7], QString("TOTAL :") + " Items : 1" + QString(60, ' ') + "112.50");
+        QCOMPARE(page.heightTwips, page.lineTwips + CompanyItemsPrintout::ExtraTwips);
+        QCOMPARE(page.lines[0].pointSize, 11);
+        printer.failure = "no paper";
+        QVERIFY(!items.print(2));
+        QCOMPARE(ws.prompter().last().text, QString("The items were not printed: no paper"));
+    }
+
+    // Item 15 becomes 150 everywhere it is named, and recounts as before.
+    void aRenumberedItemKeepsItsHistory() {
+        TestWorkstation ws;
+        openStockShop(ws);
+        addHistory(ws.db());
+        QVERIFY(StockRecount(ws.session()).recount("15"));
+        CodeRenumbering codes(ws.session());
+        QCOMPARE(codes.item("15").name, QString("PANADOL"));
+        QCOMPARE(codes.item("150").count, 0LL);
+        QVERIFY(!codes.renameItem("15", "150", "PANADOL 500").refused());
+        for (const char* table :
+             {"stock", "StCard", "StockReturn", "invoice", "Expiry", "PerOrder", "Return"}) {
+            QCOMPARE(ws.db()
+                         .value(QString("select count(*) from %1 where Itemcode='15'").arg(table))
+                         .toInt(),
+                     0);
+            QVERIFY(ws.db()
+                        .value(QString("select count(*) from %1 where Itemcode='150'").arg(table))
+                        .toInt() > 0);
+        }
+        QCOMPARE(ws.db().value("select code from ChngStock").toString(), QString("150"));
+        QCOMPARE(ws.db().value("select code from LastInv").toString(), QString("150"));
+        QCOMPARE(ws.db().value("select itemname from stock where Itemcode='150'").toString(),
+                 QString("PANADOL 500"));
+        QVERIFY(StockRecount(ws.session()).recount("150"));
+        QCOMPARE(levelOf(ws, "150"), (QVariantList{2, 8}));
+    }
+
+    void aRefusedRenumberingWritesNothing_data() {
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("code in use") << "15"
+                                     << "16"
+                                     << "Item with code : 16 already exist. Can not change"
+                                     << "Item not found";
+        QTest::newRow("no such item") << "14"
+                                      << "140"
+                                      << "Item with code : 14 does not exist"
+                                      << "Item not found";
+        QTest::newRow("two items") << "D"
+                                   << "140"
+                                   << "2 Items with the code : D exist. Can not change"
+                                   << "More than one items";
+    }
+
+    void aRefusedRenumberingWritesNothing() {
+        QFETCH(QString, previous);
+        QFETCH(QString, next);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        TestWorkstation ws;
+        openStockShop(ws);
+        addHistory(ws.db());
+        addStockItem(ws.db(), {"D", "ONE"});
+        addStockItem(ws.db(), {"D", "TWO"});
+        const QStringList before = codes(ws);
+        const CodeRenumbering::Refusal refusal =
+            CodeRenumbering(ws.session()).renameItem(previous, next, "X");
+        QCOMPARE(refusal.text, text);
+        QCOMPARE(refusal.title, title);
+        QCOMPARE(codes(ws), before);
+    }
+
+    void aRenumberedCompanyTakesItsItemsAlong() {
+        TestWorkstation ws;
+        openStockShop(ws);
+        addHistory(ws.db());
+        CodeRenumbering codes(ws.session());
+        const QStringList before = ::codes(ws);
+        const CodeRenumbering::Refusal taken = codes.renameCompany(1, 2, "GSK");
+        QCOMPARE(taken.text, QString("Company with code : 2 already exist. Can not change"));
+        QCOMPARE(taken.title, QString("Company code exist"));
+        QCOMPARE(::codes(ws), before);
+        QVERIFY(!codes.renameCompany(1, 7, "GLAXO").refused());
+        QCOMPARE(codes.company(7).name, QString("GLAXO"));
+        QCOMPARE(codes.company(1).count, 0LL);
+        for (const char* table : {"stock", "StCard", "StockReturn", "invoice", "ChngStock"})
+            QCOMPARE(
+                ws.db().value(QString("select count(*) from %1 where cmp=1").arg(table)).toInt(),
+                0);
+        QCOMPARE(ws.db().value("select cmp from stock where Itemcode='15'").toInt(), 7);
+        QCOMPARE(ws.db().value("select cmp from invoice").toInt(), 7);
+        QCOMPARE(ws.db().value("select cmp from stock where Itemcode='16'").toInt(), 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(StockChangeTest)
+#include "tst_stockchange.moc"

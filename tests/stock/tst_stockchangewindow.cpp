@@ -1,0 +1,161 @@
+// The stock change window inside the main window at 1366x768, opened from "Cha&nge Stock"
+// and worked with keys as the shop keeper works it.
+#include "ShopScreen.h"
+#include "StockShop.h"
+#include "WidgetLookup.h"
+
+#include "app/MainWindow.h"
+#include "app/WindowCatalog.h"
+#include "stock/StockChangeWindow.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+
+namespace {
+
+struct ChangeScreen {
+    TestWorkstation ws;
+    std::unique_ptr<MainWindow> main;
+    StockChangeWindow* window = nullptr;
+
+    ChangeScreen() {
+        openStockShop(ws);
+        addStockItem(ws.db(), {"15", "PANADOL 500", 4, 3, 10, 90});
+        addStockItem(ws.db(), {"16", "PANADOL SYRUP", 2, 0, 10, 30, 40, 50, 2});
+        ws.db().run("insert into invoice (invno, Nbr, Itemcode, Qty, Ret, cmp) "
+                    "values (1, 1, '15', 1, 0, 1)");
+        main = openShopScreen(ws);
+    }
+
+    void open() {
+        main->commandAction("Cha&nge Stock")->trigger();
+        window = main->findChild<StockChangeWindow*>();
+        if (window)
+            QTest::qWait(50);
+    }
+
+    void type(QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+};
+
+} // namespace
+
+class StockChangeWindowTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void opensFromItsMenuWithTheCodeBoxReady() {
+        ChangeScreen screen;
+        QVERIFY(screen.main->commandAction("Cha&nge Stock")->isEnabled());
+        screen.open();
+        StockChangeWindow* window = screen.window;
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QString("Stock Change Form"));
+        QVERIFY(window->parentWidget()->isMaximized());
+        QVERIFY(screen.ws.session().windowOpen(StockChangeWindow::WindowFlag));
+        QCOMPARE(QApplication::focusWidget(), window->box(StockChangeWindow::Code));
+        QCOMPARE(screen.ws.prompter().count(), 0);
+        // Every item in the company list, each column wide enough for its heading.
+        window->tabs()->setCurrentIndex(1);
+        QCOMPARE(QApplication::focusWidget(), window->listCompanyBox());
+        QTableWidget* grid = window->itemGrid();
+        QCOMPARE(grid->rowCount(), 2);
+        const QFontMetrics metrics = grid->fontMetrics();
+        for (int column = 0; column < grid->columnCount(); ++column)
+            QVERIFY2(grid->columnWidth(column) >
+                         metrics.horizontalAdvance(grid->horizontalHeaderItem(column)->text()),
+                     qPrintable(grid->horizontalHeaderItem(column)->text()));
+        window->tabs()->setCurrentIndex(2);
+        QCOMPARE(QApplication::focusWidget(), window->previousItemBox());
+        QCOMPARE(window->findChild<QLabel*>("counter0")->text(),
+                 QString("Total Stock Items :   2"));
+    }
+
+    // Several items by name go to the picker; Enter takes one; after "Edit Stock" a retyped
+    // price is saved.
+    void anItemIsPickedEditedAndSaved() {
+        ChangeScreen screen;
+        screen.open();
+        StockChangeWindow* window = screen.window;
+        QVERIFY(window);
+        screen.type(window->box(StockChangeWindow::Code), "pan");
+        QVERIFY(window->picker()->isVisible());
+        QCOMPARE(window->picker()->count(), 3);
+        QTest::keyClick(window->picker(), Qt::Key_Down);
+        QTest::keyClick(window->picker(), Qt::Key_Return);
+        QCOMPARE(window->box(StockChangeWindow::Code)->text(), QString("16"));
+        QCOMPARE(window->box(StockChangeWindow::Stock)->text(), QString("2 + 0"));
+        QCOMPARE(window->companyLabel()->text(), QString("ABBOTT"));
+        QVERIFY(window->box(StockChangeWindow::Trade)->isReadOnly());
+        QVERIFY(!window->saveButton()->isEnabled());
+        QTest::mouseClick(window->editButton(), Qt::LeftButton);
+        QCOMPARE(window->editButton()->text(), QString("Lock Edit"));
+        screen.type(window->box(StockChangeWindow::Trade), "44");
+        QCOMPARE(QApplication::focusWidget(), window->box(StockChangeWindow::Discount));
+        QTest::mouseClick(window->saveButton(), Qt::LeftButton);
+        QCOMPARE(screen.ws.prompter().last().title, QString("Saved.."));
+        QCOMPARE(screen.ws.db().rows("select TradePrice, Stock, Track from stock where "
+                                     "Itemcode='16'"),
+                 (QList<QVariantList>{{44.0, 2, 1}}));
+    }
+
+    // A double-click lets the list take changes; a typed cell goes to its item.
+    void theCompanyListIsEditedInPlace() {
+        ChangeScreen screen;
+        screen.open();
+        StockChangeWindow* window = screen.window;
+        QVERIFY(window);
+        window->tabs()->setCurrentIndex(1);
+        screen.type(window->listCompanyBox(), "2");
+        QTableWidget* grid = window->itemGrid();
+        QCOMPARE(grid->rowCount(), 1);
+        QVERIFY(!window->listEditing());
+        const QPoint at = grid->visualItemRect(grid->item(0, 10)).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QVERIFY(window->listEditing());
+        grid->setFocus();
+        grid->setCurrentCell(0, 10);
+        QTest::keyClicks(grid, "3");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(screen.ws.db().rows("select stax, Track from stock where Itemcode='16'"),
+                 (QList<QVariantList>{{3.0, 1}}));
+        // Enter moves on along the row.
+        QCOMPARE(grid->currentColumn(), 11);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(grid->currentColumn(), 12);
+    }
+
+    void anItemCodeIsRenumberedByKeys() {
+        ChangeScreen screen;
+        screen.open();
+        StockChangeWindow* window = screen.window;
+        QVERIFY(window);
+        window->tabs()->setCurrentIndex(2);
+        screen.type(window->previousItemBox(), "15");
+        QCOMPARE(window->itemNameBox()->text(), QString("PANADOL 500"));
+        screen.type(window->newItemBox(), "16");
+        QCOMPARE(screen.ws.prompter().last().title, QString("Item Code in Use"));
+        QVERIFY(!window->saveItemCodeButton()->isEnabled());
+        screen.type(window->newItemBox(), "150");
+        QVERIFY(window->saveItemCodeButton()->isEnabled());
+        QTest::mouseClick(window->saveItemCodeButton(), Qt::LeftButton);
+        QVERIFY(!window->saveItemCodeButton()->isEnabled());
+        QCOMPARE(screen.ws.db().value("select Itemcode from invoice").toString(), QString("150"));
+        QCOMPARE(QApplication::focusWidget(), window->previousItemBox());
+    }
+};
+
+QTEST_MAIN(StockChangeWindowTest)
+#include "tst_stockchangewindow.moc"
