@@ -7,6 +7,8 @@
 #include "printing/PortPrintoutWriter.h"
 #include "stock/StockKeys.h"
 #include "widgets/KeyFilterEdit.h"
+#include "widgets/ReportPreviewWindow.h"
+#include "widgets/ScreenReportOutput.h"
 #include "widgets/SheetColours.h"
 #include "widgets/SingleDecimalPoint.h"
 #include "widgets/WidgetLook.h"
@@ -80,14 +82,16 @@ int columnOf(CardCell cell) {
 } // namespace
 
 StockEntryWindow::StockEntryWindow(Session& session, QWidget* parent)
-    : QWidget(parent), session(session), logic(session), posting(session), copy(session),
-      autosaveTick(session, "The unsaved list was not kept") {
+    : QWidget(parent), session(session), logic(session),
+      reports(std::make_unique<ScreenReportOutput>(this, session.kept().currentPrinter)),
+      posting(session), copy(session), autosaveTick(session, "The unsaved list was not kept") {
     setObjectName("StockEntryWindow");
     setWindowTitle("Stock Entry  Form");
     setAutoFillBackground(true);
     logic.setPosting(&posting);
     // A printer that blocks holds up the port's own thread, not the form.
     posting.setWriting(PortPrintoutWriter::onThreads(this));
+    posting.setReports(reports.get());
 
     auto* root = new QVBoxLayout(this);
     auto* heading = new QLabel("STOCK ADDITION FORM", this);
@@ -312,6 +316,8 @@ void StockEntryWindow::applyColours() {
 
 // ---- Commands
 
+StockEntryWindow::~StockEntryWindow() = default;
+
 void StockEntryWindow::newCard() {
     logic.newCard();
     sync();
@@ -332,6 +338,7 @@ void StockEntryWindow::closeForm() {
                                      Prompter::Icon::Question, Prompter::Answer::Yes))
         return;
     frame()->close();
+    Q_EMIT exitChosen();
 }
 
 QWidget* StockEntryWindow::frame() {

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -18,6 +19,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class ScreenReportOutput;
 class Session;
 
 // The stock entry form: the header boxes, twelve rows of card cells, the pickers that open
@@ -32,6 +34,7 @@ public:
     static constexpr int Columns = 15;
 
     explicit StockEntryWindow(Session& session, QWidget* parent = nullptr);
+    ~StockEntryWindow() override;
 
     StockCard& card() { return logic; }
     // The toolbar's "New": as F12.
@@ -42,6 +45,10 @@ public:
     void autosave();
     // "&Close": asks first about an unsaved card.
     void closeForm();
+
+Q_SIGNALS:
+    // "&Close" has closed the form: the invoice sheet comes back to the front.
+    void exitChosen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +74,7 @@ private:
 
     Session& session;
     StockCard logic;
+    std::unique_ptr<ScreenReportOutput> reports;
     StockCardPosting posting;
     CardAutosave copy;
     TimerTick autosaveTick;
