@@ -4,6 +4,8 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/FailureCause.h"
+#include "data/SqlError.h"
 #include "printing/PortPrintoutWriter.h"
 #include "stock/StockKeys.h"
 #include "widgets/KeyFilterEdit.h"
@@ -84,7 +86,8 @@ int columnOf(CardCell cell) {
 StockEntryWindow::StockEntryWindow(Session& session, QWidget* parent)
     : QWidget(parent), session(session), logic(session),
       reports(std::make_unique<ScreenReportOutput>(this, session.kept().currentPrinter)),
-      posting(session), copy(session), autosaveTick(session, "The unsaved list was not kept") {
+      posting(session), copy(session), dataCheck(session),
+      autosaveTick(session, "The unsaved list was not kept") {
     setObjectName("StockEntryWindow");
     setWindowTitle("Stock Entry  Form");
     setAutoFillBackground(true);
@@ -292,9 +295,8 @@ QWidget* StockEntryWindow::makeCommands() {
     connect(back, &QPushButton::clicked, this, &StockEntryWindow::restore);
     printButton = button("&Print", "printButton");
     connect(printButton, &QPushButton::clicked, this, [this] { logic.print(); });
-    // The data check comes with its own work; until then the button does nothing.
-    auto* check = button("Data Chec&k", "dataCheckButton");
-    check->setEnabled(false);
+    checkButton = button("Data Chec&k", "dataCheckButton");
+    connect(checkButton, &QPushButton::clicked, this, &StockEntryWindow::checkData);
     auto* close = button("&Close", "closeButton");
     connect(close, &QPushButton::clicked, this, &StockEntryWindow::closeForm);
     layout->addStretch(1);
@@ -329,6 +331,24 @@ void StockEntryWindow::autosave() {
 
 void StockEntryWindow::restore() {
     copy.restore(logic);
+    sync();
+}
+
+void StockEntryWindow::checkData() {
+    checkButton->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString failure;
+    try {
+        dataCheck.run();
+    } catch (const SqlError& error) {
+        failure = QString("The data check stopped: %1 (%2).")
+                      .arg(FailureCause::of(error), Database(session).where());
+    }
+    QApplication::restoreOverrideCursor();
+    if (!failure.isEmpty())
+        session.prompter().inform(failure, "Data Check", Prompter::Icon::Warning);
+    dataCheck.announceComplete();
+    checkButton->setEnabled(true);
     sync();
 }
 

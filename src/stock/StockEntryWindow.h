@@ -4,6 +4,7 @@
 #include "stock/CardAutosave.h"
 #include "stock/StockCard.h"
 #include "stock/StockCardPosting.h"
+#include "stock/StockDataCheck.h"
 
 #include <QHash>
 #include <QWidget>
@@ -45,6 +46,9 @@ public:
     void autosave();
     // "&Close": asks first about an unsaved card.
     void closeForm();
+    // "Data Chec&k": the button is disabled while the check runs; the message and the button
+    // come back however it ended.
+    void checkData();
 
 Q_SIGNALS:
     // "&Close" has closed the form: the invoice sheet comes back to the front.
@@ -77,6 +81,7 @@ private:
     std::unique_ptr<ScreenReportOutput> reports;
     StockCardPosting posting;
     CardAutosave copy;
+    StockDataCheck dataCheck;
     TimerTick autosaveTick;
     QHash<QObject*, Ref> refs;
 
@@ -104,6 +109,7 @@ private:
     QPushButton* saveButton = nullptr;
     QPushButton* unsavedButton = nullptr;
     QPushButton* printButton = nullptr;
+    QPushButton* checkButton = nullptr;
     QTimer* autosaveTimer = nullptr;
     QTimer* buttonTimer = nullptr;
     bool syncing = false;
