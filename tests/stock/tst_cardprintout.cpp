@@ -240,6 +240,13 @@ void CardPrintoutTest::pageStylesGoToThePagePrinter_data() {
                             << "1    |";
     QTest::newRow("view 1") << 1 << true << "Courier"
                             << "10.....2....PANADOL 500........................120.00";
+    QTest::newRow("view 3") << 3 << true << "Arial"
+                            << "1    |  10    |  +2  | PANADOL 500";
+    QTest::newRow("view 4") << 4 << true << "Arial"
+                            << "10    +2    PANADOL 500....";
+    QTest::newRow("view 5")
+        << 5 << true << "Arial"
+        << "1      |  10  |  +2  |  PANADOL 500            |  100.00  |  5.00  |    968.00";
 }
 
 void CardPrintoutTest::pageStylesGoToThePagePrinter() {
@@ -250,6 +257,8 @@ void CardPrintoutTest::pageStylesGoToThePagePrinter() {
     PrintBench bench;
     bench.ws.session().kept().printStyle = style;
     bench.ws.session().kept().lineHeightTwips = 240;
+    bench.ws.session().kept().printerFontName = "Arial";
+    bench.ws.session().kept().printerFontSize = 12;
     bench.printout.print(4, view ? CardPrintData::Origin::View : CardPrintData::Origin::EntryForm);
     QVERIFY(bench.port.printouts().isEmpty());
     QCOMPARE(bench.pages.pages.size(), 1);
@@ -264,6 +273,8 @@ void CardPrintoutTest::pageStylesGoToThePagePrinter() {
     QVERIFY(page.lines.at(0).text.contains("S T O C K   R E C E I V E D"));
     QCOMPARE(page.lines.at(1).text.trimmed(),
              QString(view ? "<Add Stock View>" : "<Stock Addition>"));
+    QCOMPARE(page.lines.at(3).text.startsWith("Stock Perchase Details"), view);
+    QCOMPARE(page.lines.at(4).text.contains("DATE :March 10, 2026"), view);
 }
 
 void CardPrintoutTest::style6KeepsItsLineHeightToItself() {

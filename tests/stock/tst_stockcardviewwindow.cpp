@@ -7,6 +7,7 @@
 #include "invoicing/DayStartBackground.h"
 #include "invoicing/InvoiceSheetHost.h"
 #include "stock/StockCardViewWindow.h"
+#include "widgets/ReportPreviewWindow.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -129,6 +130,18 @@ private Q_SLOTS:
         QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(4, text->height() / 2));
         QCOMPARE(window->cardLabel()->text(), QString("Card No : "));
         QCOMPARE(window->numberBox()->text(), QString());
+    }
+
+    // Without "Direct Printing" the shown card opens as the "Purchase Card" report.
+    void printShowsThePurchaseCard() {
+        CardViewScreen screen;
+        screen.open();
+        QVERIFY(screen.window);
+        button(screen.window, "&Print")->click();
+        auto* preview = screen.window->findChild<ReportPreviewWindow*>();
+        QVERIFY(preview);
+        preview->close();
+        QCOMPARE(screen.ws.prompter().calls().size(), 0);
     }
 
     // "&Close" hands the front back to the invoice sheet, maximized.
