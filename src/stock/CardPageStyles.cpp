@@ -11,14 +11,14 @@ using PurchaseArithmetic::money;
 
 namespace {
 
-constexpr int PageWidthTwips = 12000;
+constexpr int CardPageWidthTwips = 12000;
 
-struct PageFont {
+struct CardPageFont {
     QString name;
     int size = 10;
 };
 
-QString pageDate(const CardPrintData& data) {
+QString cardPageDate(const CardPrintData& data) {
     return data.date.toString("MMMM dd, yyyy");
 }
 
@@ -38,8 +38,8 @@ void centredHeadings(TextPage& text, const CardPrintData& data, int centre) {
 }
 
 // "S T O C K   R E C E I V E D" with the origin under it, then the card and the party.
-void pageTitle(TextPage& text, const CardPrintData& data, int titleColumn, int rightColumn,
-               bool perchase) {
+void cardPageTitle(TextPage& text, const CardPrintData& data, int titleColumn, int rightColumn,
+                   bool perchase) {
     text.line().at(titleColumn, "S T O C K   R E C E I V E D");
     text.line().at(titleColumn, data.fromView() ? "<Add Stock View>" : "<Stock Addition>");
     text.blank();
@@ -49,10 +49,10 @@ void pageTitle(TextPage& text, const CardPrintData& data, int titleColumn, int r
         .at(rightColumn, data.cardLabel());
     text.line()
         .at(1, "Party Name : " + data.partyText)
-        .at(rightColumn, (view ? "DATE :" : "") + pageDate(data));
+        .at(rightColumn, (view ? "DATE :" : "") + cardPageDate(data));
 }
 
-QString wholeNumber(const CardPrintData& data) {
+QString cardWholeNumber(const CardPrintData& data) {
     return data.wholeTotal().chopped(3);
 }
 
@@ -169,7 +169,7 @@ void wideTable(TextPage& text, const CardPrintData& data, int quantityColumn, in
         .rightAt(144, money(data.taxTotal))
         .rightAt(156, data.totalText());
     text.line().at(100, QString(47, '='));
-    text.line().at(100 - int(wholeNumber(data).size()),
+    text.line().at(100 - int(cardWholeNumber(data).size()),
                    "FINAL AMOUNT :   RS. " + data.wholeTotal());
 }
 
@@ -213,10 +213,10 @@ void dotLeaders(TextPage& text, const CardPrintData& data, bool bonusApart) {
     text.line().at(53, "FINAL AMOUNT :   RS. " + data.wholeTotal());
 }
 
-PageText pageOf(const TextPage& text, const CardPrintData& data, const PageFont& font,
-                int lineTwips, int extraLines) {
+PageText cardPageOf(const TextPage& text, const CardPrintData& data, const CardPageFont& font,
+                    int lineTwips, int extraLines) {
     PageText page;
-    page.widthTwips = PageWidthTwips;
+    page.widthTwips = CardPageWidthTwips;
     page.lineTwips = lineTwips;
     page.heightTwips = lineTwips * (int(data.rows.size()) + data.endingLines + extraLines);
     for (int i = 0; i < text.lineCount(); ++i)
@@ -226,7 +226,7 @@ PageText pageOf(const TextPage& text, const CardPrintData& data, const PageFont&
     return page;
 }
 
-PageFont storedFont(const CardPrintData& data) {
+CardPageFont storedFont(const CardPrintData& data) {
     return {data.fontName, data.fontSize};
 }
 
@@ -236,16 +236,16 @@ PageText CardPageStyles::entry(int style, const CardPrintData& data) {
     TextPage text;
     centredHeadings(text, data, 42);
     if (style == 6) {
-        pageTitle(text, data, 29, 58, true);
+        cardPageTitle(text, data, 29, 58, true);
         numberedCells(text, data);
         // The line height of 200 twips holds for this printout only.
-        return pageOf(text, data, {DraftFont, data.fontSize}, Style6LineTwips,
-                      data.headings ? 17 : 13);
+        return cardPageOf(text, data, {DraftFont, data.fontSize}, Style6LineTwips,
+                          data.headings ? 17 : 13);
     }
-    pageTitle(text, data, 29, 58, false);
+    cardPageTitle(text, data, 29, 58, false);
     dashLeaders(text, data);
-    return pageOf(text, data, {DraftFont, DraftSize}, storedLineTwips(data),
-                  data.headings ? 22 : 18);
+    return cardPageOf(text, data, {DraftFont, DraftSize}, storedLineTwips(data),
+                      data.headings ? 22 : 18);
 }
 
 PageText CardPageStyles::view(int style, const CardPrintData& data) {
@@ -255,35 +255,36 @@ PageText CardPageStyles::view(int style, const CardPrintData& data) {
     case 0:
     case 3: {
         centredHeadings(text, data, 72);
-        pageTitle(text, data, 69, 132, true);
+        cardPageTitle(text, data, 69, 132, true);
         if (style == 0)
             wideTable(text, data, 8, 16, 23);
         else
             wideTable(text, data, 9, 15, 22);
-        const PageFont font = style == 0 ? PageFont{"Times New Roman", 9} : storedFont(data);
-        return pageOf(text, data, font, lineTwips, data.headings ? 17 : 13);
+        const CardPageFont font =
+            style == 0 ? CardPageFont{"Times New Roman", 9} : storedFont(data);
+        return cardPageOf(text, data, font, lineTwips, data.headings ? 17 : 13);
     }
     case 1:
     case 4: {
         centredHeadings(text, data, 42);
-        pageTitle(text, data, 29, style == 1 ? 132 : 69, true);
+        cardPageTitle(text, data, 29, style == 1 ? 132 : 69, true);
         dotLeaders(text, data, style == 4);
-        const PageFont font = style == 1 ? PageFont{"Courier", 11} : storedFont(data);
-        return pageOf(text, data, font, lineTwips, data.headings ? 17 : 13);
+        const CardPageFont font = style == 1 ? CardPageFont{"Courier", 11} : storedFont(data);
+        return cardPageOf(text, data, font, lineTwips, data.headings ? 17 : 13);
     }
     case 2: {
         centredHeadings(text, data, 42);
-        pageTitle(text, data, 29, 58, true);
+        cardPageTitle(text, data, 29, 58, true);
         dashLeaders(text, data);
-        PageText page = pageOf(text, data, {DraftFont, DraftSize}, lineTwips, 13);
+        PageText page = cardPageOf(text, data, {DraftFont, DraftSize}, lineTwips, 13);
         if (data.headings)
             page.heightTwips = lineTwips * (int(data.rows.size()) + 44);
         return page;
     }
     default:
         centredHeadings(text, data, 42);
-        pageTitle(text, data, 29, 58, true);
+        cardPageTitle(text, data, 29, 58, true);
         numberedCells(text, data);
-        return pageOf(text, data, storedFont(data), lineTwips, data.headings ? 17 : 13);
+        return cardPageOf(text, data, storedFont(data), lineTwips, data.headings ? 17 : 13);
     }
 }

@@ -9,8 +9,8 @@ using PurchaseArithmetic::money;
 
 namespace {
 
-constexpr int CutName = 30;
-constexpr int ShortName = 20;
+constexpr int CardCutName = 30;
+constexpr int CardShortName = 20;
 
 QString textSpaces(qsizetype count) {
     return QString(qMax<qsizetype>(0, count), ' ');
@@ -44,7 +44,7 @@ void wideHeadings(TextPage& page, const CardPrintData& data, int column) {
     page.blank();
 }
 
-void smallFont(TextPage& page, const CardPrintData& data) {
+void cardSmallFont(TextPage& page, const CardPrintData& data) {
     using namespace PrinterControl;
     constexpr int Width = 135;
     receivedTitle(page, CondensedOff, 20, false);
@@ -75,7 +75,7 @@ void smallFont(TextPage& page, const CardPrintData& data) {
             .at(8, row.code)
             .rightAt(20, QString::number(row.quantity))
             .at(26, row.bonus)
-            .at(31, row.name, CutName)
+            .at(31, row.name, CardCutName)
             .at(65, row.batch)
             .rightAt(81, row.price)
             .rightAt(92, row.gross)
@@ -95,7 +95,7 @@ void smallFont(TextPage& page, const CardPrintData& data) {
     page.blank(2);
 }
 
-void halfPaper(TextPage& page, const CardPrintData& data) {
+void cardHalfPaper(TextPage& page, const CardPrintData& data) {
     using namespace PrinterControl;
     constexpr int Width = 66;
     page.line().control(CondensedOn);
@@ -129,7 +129,7 @@ void halfPaper(TextPage& page, const CardPrintData& data) {
         const long long bonus = row.bonus.toLongLong();
         page.line()
             .at(1, QString::number(++number))
-            .at(5, row.name, CutName)
+            .at(5, row.name, CardCutName)
             .at(37 - int(quantity.size()) - int(row.bonus.size()),
                 QString::number(row.quantity + bonus))
             .rightAt(47, row.price)
@@ -146,7 +146,7 @@ void halfPaper(TextPage& page, const CardPrintData& data) {
     page.blank(2);
 }
 
-void boxed(TextPage& page, const CardPrintData& data) {
+void cardBoxed(TextPage& page, const CardPrintData& data) {
     using namespace PrinterControl;
     constexpr int Width = 115;
     receivedTitle(page, CondensedOff, 20, true);
@@ -189,7 +189,7 @@ void boxed(TextPage& page, const CardPrintData& data) {
             .rightAt(14, QString::number(row.quantity))
             .at(19, row.bonus)
             .at(23, "|")
-            .at(25, row.name, CutName)
+            .at(25, row.name, CardCutName)
             .at(57, row.batch)
             .at(64, "|")
             .rightAt(74, row.price)
@@ -220,7 +220,7 @@ void boxed(TextPage& page, const CardPrintData& data) {
 }
 
 // Styles 4 and 5: cells between bars, the discount as a percent or an amount.
-struct CellWidths {
+struct CardCellWidths {
     int rule;
     const char* header;
     int bonusWidth;
@@ -231,7 +231,8 @@ struct CellWidths {
     int totalSpacing;
 };
 
-void cells(TextPage& page, const CardPrintData& data, const CellWidths& widths, bool cardTotal) {
+void cardCells(TextPage& page, const CardPrintData& data, const CardCellWidths& widths,
+               bool cardTotal) {
     using namespace PrinterControl;
     receivedTitle(page, CondensedOff, 20, false);
     wideHeadings(page, data, 1);
@@ -248,7 +249,7 @@ void cells(TextPage& page, const CardPrintData& data, const CellWidths& widths, 
         else
             line.appendLeft(widths.plainQuantity, quantity);
         line.append("| ")
-            .appendLeft(ShortName, row.name.left(ShortName))
+            .appendLeft(CardShortName, row.name.left(CardShortName))
             .at(34, row.batch, 6) // a longer batch would push the cells out of their columns
             .at(40, "|")
             .appendRight(8, row.price)
@@ -294,26 +295,27 @@ QByteArray CardTextStyles::write(int style, const CardPrintData& data) {
     TextPage page;
     switch (style) {
     case 0:
-        smallFont(page, data);
+        cardSmallFont(page, data);
         break;
     case 1:
-        halfPaper(page, data);
+        cardHalfPaper(page, data);
         break;
     case 3:
-        boxed(page, data);
+        cardBoxed(page, data);
         break;
     case 4:
-        cells(page, data,
-              {78, "QTY  BON   ITEM NAME            BATCH   T.PRICE    STAX      DISC      AMOUNT",
-               4, 9, 6, 31, 10, 14},
-              true);
+        cardCells(page, data,
+                  {78,
+                   "QTY  BON   ITEM NAME            BATCH   T.PRICE    STAX      DISC      AMOUNT",
+                   4, 9, 6, 31, 10, 14},
+                  true);
         break;
     case 5:
-        cells(page, data,
-              {80,
-               "QTY  BON    ITEM NAME            BATCH   T.PRICE      STAX      DISC      AMOUNT",
-               5, 10, 8, 35, 10, 12},
-              false);
+        cardCells(
+            page, data,
+            {80, "QTY  BON    ITEM NAME            BATCH   T.PRICE      STAX      DISC      AMOUNT",
+             5, 10, 8, 35, 10, 12},
+            false);
         break;
     default:
         return {};
