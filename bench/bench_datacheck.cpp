@@ -4,8 +4,8 @@
 #include "BenchStart.h"
 #include "CheckBenchShop.h"
 #include "RatioReporter.h"
+#include "data/StockRecount.h"
 #include "invoicing/DataCheck.h"
-#include "invoicing/StockRecount.h"
 
 #include <QSqlQuery>
 #include <algorithm>

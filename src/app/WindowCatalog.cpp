@@ -34,6 +34,7 @@
 #include "stock/ExpiryReportWindow.h"
 #include "stock/NumberIssueWindow.h"
 #include "stock/OrderListWindow.h"
+#include "stock/StockCardViewWindow.h"
 #include "stock/StockChangeWindow.h"
 #include "stock/StockEntryWindow.h"
 
@@ -178,7 +179,24 @@ WindowRegistry WindowCatalog::all() {
         if (auto* form = qobject_cast<StockEntryWindow*>(window))
             form->applyColours();
     };
+    // "&Close" brings the invoice sheet back to the front.
+    stockEntry.onExit = [](QWidget* window, std::function<void()> sheetToFront) {
+        if (auto* form = qobject_cast<StockEntryWindow*>(window))
+            QObject::connect(form, &StockEntryWindow::exitChosen, form, std::move(sheetToFront));
+    };
     registry.add(WindowId::StockEntry, stockEntry);
+
+    // "&Close" brings the invoice sheet back to the front.
+    WindowRegistry::Entry stockCard;
+    stockCard.make = [](Session& session, int) { return new StockCardViewWindow(session); };
+    stockCard.flag = StockCardViewWindow::WindowFlag;
+    stockCard.maximized = true;
+    stockCard.lockable = true;
+    stockCard.onExit = [](QWidget* window, std::function<void()> sheetToFront) {
+        if (auto* made = qobject_cast<StockCardViewWindow*>(window))
+            QObject::connect(made, &StockCardViewWindow::exitChosen, made, std::move(sheetToFront));
+    };
+    registry.add(WindowId::StockCard, stockCard);
 
     WindowRegistry::Entry expiryReport;
     expiryReport.make = [](Session& session, int) { return new ExpiryReportWindow(session); };

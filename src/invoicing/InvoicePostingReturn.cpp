@@ -10,8 +10,8 @@
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
+#include "data/StockRecount.h"
 #include "data/WriteTransaction.h"
-#include "invoicing/StockRecount.h"
 
 #include <QSet>
 

@@ -32,6 +32,10 @@ public:
     void print(long long number) override;
     // How a card's page reaches its port (see CardPrintout::setWriting).
     void setWriting(PortPrintout::Writing how) { printout.setWriting(std::move(how)); }
+    // Where the "Purchase Card" report is shown (see CardPrintout::setReports).
+    void setReports(ReportOutput* output) { printout.setReports(output); }
+    // Where page printouts go (see CardPrintout::setPages).
+    void setPages(PagePrinter* printer) { printout.setPages(printer); }
 
 private:
     struct Figures;

@@ -5,6 +5,7 @@
 #include "base/NumberRule.h"
 #include "base/Session.h"
 #include "base/TypedNumber.h"
+#include "data/OptionSwitches.h"
 #include "stock/CardDraft.h"
 #include "stock/CardSaving.h"
 
@@ -152,10 +153,11 @@ void StockCard::refused(const CardPosted& result) {
 void StockCard::print() {
     if (!poster)
         return;
-    if (!isSaved && !isAmending) {
-        // The printout reads the stored card; an unsaved one has none yet.
-        if (store.count() > 0)
-            message("Save the stock card first: a card is printed as it was saved.", "Print");
+    // The printout reads the stored card; an unsaved one has none yet, so the report shows it
+    // empty and direct printing asks for the save first.
+    if (!isSaved && !isAmending && store.count() > 0 &&
+        OptionSwitches(session).checkedItem(OptionSwitches::InvoicePrinting) == 0) {
+        message("Save the stock card first: a card is printed as it was saved.", "Print");
         return;
     }
     poster->print(number);

@@ -4,9 +4,13 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/FailureCause.h"
+#include "data/SqlError.h"
 #include "printing/PortPrintoutWriter.h"
 #include "stock/StockKeys.h"
 #include "widgets/KeyFilterEdit.h"
+#include "widgets/ReportPreviewWindow.h"
+#include "widgets/ScreenReportOutput.h"
 #include "widgets/SheetColours.h"
 #include "widgets/SingleDecimalPoint.h"
 #include "widgets/WidgetLook.h"
@@ -80,7 +84,9 @@ int columnOf(CardCell cell) {
 } // namespace
 
 StockEntryWindow::StockEntryWindow(Session& session, QWidget* parent)
-    : QWidget(parent), session(session), logic(session), posting(session), copy(session),
+    : QWidget(parent), session(session), logic(session),
+      reports(std::make_unique<ScreenReportOutput>(this, session.kept().currentPrinter)),
+      posting(session), copy(session), dataCheck(session),
       autosaveTick(session, "The unsaved list was not kept") {
     setObjectName("StockEntryWindow");
     setWindowTitle("Stock Entry  Form");
@@ -88,6 +94,7 @@ StockEntryWindow::StockEntryWindow(Session& session, QWidget* parent)
     logic.setPosting(&posting);
     // A printer that blocks holds up the port's own thread, not the form.
     posting.setWriting(PortPrintoutWriter::onThreads(this));
+    posting.setReports(reports.get());
 
     auto* root = new QVBoxLayout(this);
     auto* heading = new QLabel("STOCK ADDITION FORM", this);
@@ -288,9 +295,8 @@ QWidget* StockEntryWindow::makeCommands() {
     connect(back, &QPushButton::clicked, this, &StockEntryWindow::restore);
     printButton = button("&Print", "printButton");
     connect(printButton, &QPushButton::clicked, this, [this] { logic.print(); });
-    // The data check comes with its own work; until then the button does nothing.
-    auto* check = button("Data Chec&k", "dataCheckButton");
-    check->setEnabled(false);
+    checkButton = button("Data Chec&k", "dataCheckButton");
+    connect(checkButton, &QPushButton::clicked, this, &StockEntryWindow::checkData);
     auto* close = button("&Close", "closeButton");
     connect(close, &QPushButton::clicked, this, &StockEntryWindow::closeForm);
     layout->addStretch(1);
@@ -312,6 +318,8 @@ void StockEntryWindow::applyColours() {
 
 // ---- Commands
 
+StockEntryWindow::~StockEntryWindow() = default;
+
 void StockEntryWindow::newCard() {
     logic.newCard();
     sync();
@@ -326,12 +334,31 @@ void StockEntryWindow::restore() {
     sync();
 }
 
+void StockEntryWindow::checkData() {
+    checkButton->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString failure;
+    try {
+        dataCheck.run();
+    } catch (const SqlError& error) {
+        failure = QString("The data check stopped: %1 (%2).")
+                      .arg(FailureCause::of(error), Database(session).where());
+    }
+    QApplication::restoreOverrideCursor();
+    if (!failure.isEmpty())
+        session.prompter().inform(failure, "Data Check", Prompter::Icon::Warning);
+    dataCheck.announceComplete();
+    checkButton->setEnabled(true);
+    sync();
+}
+
 void StockEntryWindow::closeForm() {
     if (logic.lineCount() > 0 && !logic.saved() &&
         !session.prompter().askYesNo("The list is not saved. Do you want to exit?", "NOT Saved",
                                      Prompter::Icon::Question, Prompter::Answer::Yes))
         return;
     frame()->close();
+    Q_EMIT exitChosen();
 }
 
 QWidget* StockEntryWindow::frame() {

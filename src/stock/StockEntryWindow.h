@@ -4,10 +4,12 @@
 #include "stock/CardAutosave.h"
 #include "stock/StockCard.h"
 #include "stock/StockCardPosting.h"
+#include "stock/StockDataCheck.h"
 
 #include <QHash>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -18,6 +20,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTimer;
+class ScreenReportOutput;
 class Session;
 
 // The stock entry form: the header boxes, twelve rows of card cells, the pickers that open
@@ -32,6 +35,7 @@ public:
     static constexpr int Columns = 15;
 
     explicit StockEntryWindow(Session& session, QWidget* parent = nullptr);
+    ~StockEntryWindow() override;
 
     StockCard& card() { return logic; }
     // The toolbar's "New": as F12.
@@ -42,6 +46,13 @@ public:
     void autosave();
     // "&Close": asks first about an unsaved card.
     void closeForm();
+    // "Data Chec&k": the button is disabled while the check runs; the message and the button
+    // come back however it ended.
+    void checkData();
+
+Q_SIGNALS:
+    // "&Close" has closed the form: the invoice sheet comes back to the front.
+    void exitChosen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,8 +78,10 @@ private:
 
     Session& session;
     StockCard logic;
+    std::unique_ptr<ScreenReportOutput> reports;
     StockCardPosting posting;
     CardAutosave copy;
+    StockDataCheck dataCheck;
     TimerTick autosaveTick;
     QHash<QObject*, Ref> refs;
 
@@ -96,6 +109,7 @@ private:
     QPushButton* saveButton = nullptr;
     QPushButton* unsavedButton = nullptr;
     QPushButton* printButton = nullptr;
+    QPushButton* checkButton = nullptr;
     QTimer* autosaveTimer = nullptr;
     QTimer* buttonTimer = nullptr;
     bool syncing = false;

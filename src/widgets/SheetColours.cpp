@@ -40,3 +40,12 @@ SheetColours::Rows SheetColours::stockEntryRows() {
             {StockEntrySheetText, 0xFFFFFF},
             {StockEntrySheetLines, 0xC0FFC0}};
 }
+
+SheetColours::Rows SheetColours::stockCardRows() {
+    using namespace SettingsRow;
+    const Rows entry = stockEntryRows();
+    return {{StockCardBackground, entry.window.whenEmpty},
+            {StockCardSheetBackground, entry.sheet.whenEmpty},
+            {StockCardSheetText, entry.text.whenEmpty},
+            {StockCardSheetLines, entry.lines.whenEmpty}};
+}

@@ -145,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(window->commandAction("Invoice-&1")->shortcut(), QKeySequence("Ctrl+I"));
         QCOMPARE(window->toolAction("Purch")->toolTip(), QString("Stock Purchase"));
         QVERIFY(window->toolAction("Purch")->isEnabled());
-        QVERIFY(!window->toolAction("Pur View")->isEnabled());
+        QVERIFY(window->toolAction("Pur View")->isEnabled());
         // "New" with neither the invoice sheet nor the stock entry open does nothing.
         window->toolAction("New")->trigger();
         QCOMPARE(window->workspace()->subWindowList().size(), 1);

@@ -3,8 +3,8 @@
 #include "InvoiceShop.h"
 
 #include "data/SqlError.h"
+#include "data/StockRecount.h"
 #include "data/WriteTransaction.h"
-#include "invoicing/StockRecount.h"
 
 #include <QSqlQuery>
 #include <QTest>

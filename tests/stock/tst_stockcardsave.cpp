@@ -9,6 +9,7 @@
 #include "base/NumberRule.h"
 #include "data/AccountBalances.h"
 #include "data/CashBook.h"
+#include "data/OptionSwitches.h"
 #include "stock/CardAutosave.h"
 #include "stock/StockCardPosting.h"
 
@@ -547,6 +548,7 @@ private Q_SLOTS:
     // handed over unwritten, so a printer that blocks holds up nothing.
     void aCardPageGoesToItsWriting() {
         Shop shop;
+        OptionSwitches(shop.ws.session()).choose(OptionSwitches::InvoicePrinting, 0);
         std::optional<PortPrintout> handed;
         shop.posting.setWriting([&](PortPrintout printout, auto) { handed = std::move(printout); });
         shop.party("5");
@@ -564,6 +566,8 @@ private Q_SLOTS:
 
     void aCardPrintsFromItsStoredRows() {
         Shop shop;
+        // "Direct Printing": the card goes to the printer port in the style of the settings.
+        OptionSwitches(shop.ws.session()).choose(OptionSwitches::InvoicePrinting, 0);
         TestWorkstation other("COUNTER-2");
         other.joinShopOf(shop.ws);
         other.db().run("insert into PrintInv (compN, sno, Itemcode) values (?, 0, 'X')",
@@ -604,15 +608,22 @@ private Q_SLOTS:
                           {other.session().workstationTag()}),
                  1.0);
 
+        // Style 0 of the printer settings, after the question.
+        QCOMPARE(shop.ws.prompter().last().title, QString("Print Ready"));
         const QList<QByteArray> page = shop.printer.last().split('\n');
-        QVERIFY(page[0].startsWith("S T O C K   A D D I T I O N"));
-        QVERIFY(page[0].contains("Card No : 1"));
-        QVERIFY(page[1].startsWith("Party Name : ALI TRADERS"));
-        QVERIFY(page[1].contains("DATE :09-05-2024"));
-        QCOMPARE(page[5].trimmed(), QByteArray("1    10    +2    PANADOL 500") +
-                                        QByteArray(22, ' ') + "100.00  10.00%        960.00");
-        QVERIFY(page[8].contains("Items : 2"));
-        QVERIFY(page[8].trimmed().endsWith("1010.00"));
+        const auto lineWith = [&page](const QByteArray& text) {
+            for (const QByteArray& line : page)
+                if (line.contains(text))
+                    return QByteArray(line).replace("\r", "");
+            return QByteArray();
+        };
+        QVERIFY(!lineWith("STOCK RECEIVED").isEmpty());
+        QVERIFY(lineWith("Stock Purchase Details").contains("Card No : 1"));
+        QVERIFY(lineWith("Party Name : ALI TRADERS").contains("May 09, 2024"));
+        QCOMPARE(lineWith("PANADOL"),
+                 QByteArray("1      P100       10     2    PANADOL 500                       B1  "
+                            "       100.00    1000.00    10.00%        5.00             960.00"));
+        QVERIFY(lineWith("PURCHASE TOTAL :").endsWith("1010.00"));
 
         // Loaded again on a fresh form, the card prints the same bytes.
         shop.load(1);

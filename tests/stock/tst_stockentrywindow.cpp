@@ -7,6 +7,8 @@
 #include "app/WindowCatalog.h"
 #include "base/NumberRule.h"
 #include "data/SettingsStore.h"
+#include "invoicing/DayStartBackground.h"
+#include "invoicing/InvoiceSheetHost.h"
 #include "stock/StockEntryWindow.h"
 
 #include <QAction>
@@ -177,6 +179,31 @@ private Q_SLOTS:
             QLineEdit* edit = box(*window, cell);
             QVERIFY2(edit->width() > edit->fontMetrics().horizontalAdvance(value), cell);
         }
+    }
+
+    // "&Close" hands the front back to the invoice sheet, maximized.
+    void closingBringsTheSheetBack() {
+        TestWorkstation ws;
+        openStockShop(ws);
+        const auto main = openShopScreen(ws);
+        main->commandAction("Invoice-&1")->trigger();
+        auto* sheet = main->findChild<InvoiceSheetHost*>();
+        QVERIFY(sheet);
+        if (auto* work = sheet->findChild<DayStartBackground*>())
+            QTRY_VERIFY_WITH_TIMEOUT(work->done(), 60000);
+        main->workspace()->activeSubWindow()->showNormal();
+        QTest::qWait(50);
+        main->commandAction("&Add Stock")->trigger();
+        auto* window = main->findChild<StockEntryWindow*>();
+        QVERIFY(window);
+        button(window, "&Close")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main->findChild<StockEntryWindow*>());
+        QVERIFY(!ws.session().windowOpen(StockEntryWindow::WindowFlag));
+        QMdiSubWindow* active = main->workspace()->activeSubWindow();
+        QVERIFY(active);
+        QCOMPARE(active->widget(), sheet);
+        QVERIFY(active->isMaximized());
     }
 
     // The autosave whose table is gone says so once and keeps the list on the next tick.

@@ -1,0 +1,292 @@
+#include "data/RowRepair.h"
+
+#include "base/Rounding.h"
+#include "data/Database.h"
+#include "data/SqlError.h"
+#include "data/StockRecount.h"
+#include "data/TableColumns.h"
+#include "data/WriteTransaction.h"
+
+#include <QSet>
+#include <QSqlQuery>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+// "Two-decimal value": the value as its text with two decimals, halves away from zero.
+// Whole numbers, texts and empty values come back as they are.
+void repairMoneyFunction(sqlite3_context* context, int, sqlite3_value** values) {
+    if (sqlite3_value_type(values[0]) == SQLITE_FLOAT)
+        sqlite3_result_double(context,
+                              Rounding::formattedValue(sqlite3_value_double(values[0]), 2));
+    else
+        sqlite3_result_value(context, values[0]);
+}
+
+// "Whole": rounded to a whole number, halves to even.
+void repairWholeFunction(sqlite3_context* context, int, sqlite3_value** values) {
+    if (sqlite3_value_type(values[0]) == SQLITE_FLOAT)
+        sqlite3_result_double(context, Rounding::rounded(sqlite3_value_double(values[0])));
+    else
+        sqlite3_result_value(context, values[0]);
+}
+
+bool repairPadded(const unsigned char* text, int bytes) {
+    return bytes > 0 && (text[0] == ' ' || text[bytes - 1] == ' ');
+}
+
+// Whether a value may be changed by a rule of the given kind (RowRepair::Suspect).
+bool repairSuspect(char kind, sqlite3_value* value) {
+    const int type = sqlite3_value_type(value);
+    if (type == SQLITE_NULL)
+        return kind != char(RowRepair::Suspect::Padded);
+    if (type == SQLITE_TEXT) {
+        const unsigned char* text = sqlite3_value_text(value);
+        const int bytes = sqlite3_value_bytes(value);
+        switch (RowRepair::Suspect(kind)) {
+        case RowRepair::Suspect::Padded:
+            return repairPadded(text, bytes);
+        case RowRepair::Suspect::Text:
+            // Bytes: a text of more than 40 characters has more than 40 bytes.
+            return bytes == 0 || bytes > 40 || repairPadded(text, bytes);
+        default:
+            return bytes == 0;
+        }
+    }
+    if (type == SQLITE_FLOAT) {
+        const double number = sqlite3_value_double(value);
+        switch (RowRepair::Suspect(kind)) {
+        case RowRepair::Suspect::Money:
+            return Rounding::formattedValue(number, 2) != number;
+        case RowRepair::Suspect::PositiveMoney:
+            return number <= 0 || Rounding::formattedValue(number, 2) != number;
+        case RowRepair::Suspect::Whole:
+            return Rounding::rounded(number) != number;
+        default:
+            return false;
+        }
+    }
+    if (type == SQLITE_INTEGER)
+        return kind == char(RowRepair::Suspect::PositiveMoney) && sqlite3_value_int64(value) <= 0;
+    return false;
+}
+
+// datacheck_repairSuspect(kinds, value, ...): whether any value may be changed by its rule, the
+// n-th character of `kinds` naming the kind of the n-th value's rule.
+void repairSuspectFunction(sqlite3_context* context, int count, sqlite3_value** values) {
+    const char* kinds = reinterpret_cast<const char*>(sqlite3_value_text(values[0]));
+    const int length = sqlite3_value_bytes(values[0]);
+    for (int i = 1; i < count; ++i) {
+        // A value without a kind of its own is always looked at.
+        if (i > length || repairSuspect(kinds[i - 1], values[i]))
+            return sqlite3_result_int(context, 1);
+    }
+    sqlite3_result_int(context, 0);
+}
+
+} // namespace
+
+// Once per connection: defining a function again expires the connection's prepared
+// statements, and fails while one of them is being stepped.
+void RowRepair::prepare(const Database& db) {
+    db.tryRun("CREATE TEMP TABLE IF NOT EXISTS datacheck_rows (id INTEGER PRIMARY KEY)");
+    // A server has them among the shop's functions (ServerFunctions).
+    sqlite3* handle = db.handle();
+    if (!handle)
+        return;
+    if (db.tryRun("select datacheck_suspect('E', 1)"))
+        return;
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+    sqlite3_create_function_v2(handle, "datacheck_money", 1, flags, nullptr, repairMoneyFunction,
+                               nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(handle, "datacheck_whole", 1, flags, nullptr, repairWholeFunction,
+                               nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(handle, "datacheck_suspect", -1, flags, nullptr,
+                               repairSuspectFunction, nullptr, nullptr, nullptr);
+}
+
+namespace {
+
+// Runs one of the pass's statements, its values ?1, ?2 ... bound by number (the value of ?1
+// may stand in several places); a statement that names none of them takes none.
+void repairRunBulk(const Database& db, const QString& sql, const QVariantList& params) {
+    db.run(sql, sql.contains("?1") ? params : QVariantList());
+}
+
+// `stock`.`TradePrice`: "0 or less -> 1; then empty -> 1, else two-decimal value".
+QString repairTradePrice() {
+    return QString("CASE WHEN %1 OR TradePrice <= 0 THEN 1 ELSE datacheck_money(TradePrice) END")
+        .arg(RowRepair::empty("TradePrice"));
+}
+
+} // namespace
+
+QString RowRepair::empty(const QString& c) {
+    // Compared as text, since a number column on a server holds no text to compare with.
+    return QString("(%1 IS NULL OR cast(%1 as text) = '')").arg(c);
+}
+
+QString RowRepair::orDefault(const QString& c, const QString& fallback) {
+    return QString("CASE WHEN %1 THEN %2 ELSE %3 END").arg(empty(c), fallback, c);
+}
+
+QString RowRepair::money(const QString& c, const QString& fallback) {
+    return QString("CASE WHEN %1 THEN %2 ELSE datacheck_money(%3) END").arg(empty(c), fallback, c);
+}
+
+QString RowRepair::whole(const QString& c) {
+    return QString("datacheck_whole(%1)").arg(c);
+}
+
+QString RowRepair::trimmed(const QString& c) {
+    return QString("trim(%1)").arg(c);
+}
+
+QString RowRepair::longerTrimmed(const QString& c, int n) {
+    // The plain length is read first, it costs no copy.
+    return QString("(length(%1) > %2 AND length(trim(%1)) > %2)").arg(c).arg(n);
+}
+
+QString RowRepair::itemName(const QString& c) {
+    return QString("CASE WHEN %1 THEN 'Unknown' WHEN %2 THEN substr(%3, 1, 49) ELSE trim(%3) END")
+        .arg(empty(c), longerTrimmed(c, 50), c);
+}
+
+QString RowRepair::shortened(const QString& c, const QString& fallback) {
+    return QString("CASE WHEN %1 THEN %2 WHEN %3 THEN substr(%4, 1, 49) ELSE %4 END")
+        .arg(empty(c), fallback, longerTrimmed(c, 50), c);
+}
+
+QList<RowRepair::Rule> RowRepair::stockRules() {
+    const QString tradePrice = repairTradePrice();
+    return {
+        {"itemname", itemName("itemname"), Suspect::Text},
+        {"Batch", shortened("Batch", "' '"), Suspect::Text},
+        {"UNT", orDefault("UNT", "1")},
+        {"UNTSale", orDefault("UNTSale", "0")},
+        {"TradePrice", tradePrice, Suspect::PositiveMoney},
+        {"perpr", money("perpr", "0"), Suspect::Money},
+        {"bonp", money("bonp", "0"), Suspect::Money},
+        {"stax", money("stax", "0"), Suspect::Money},
+        {"Disc", money("Disc", "0"), Suspect::Money},
+        {"opstock", orDefault("opstock", "0")},
+        // `Track`: the recount follows the table's rules (recountTracked).
+        {"Stock", orDefault("Stock", "0")},
+        {"cmp", orDefault("cmp", "0")},
+        // The row's `TradePrice` as its own rule above has just left it.
+        {"Retail", money("Retail", "(" + tradePrice + ")"), Suspect::Money},
+        {"stp", money("stp", "(" + tradePrice + ")"), Suspect::Money},
+        {"cdisc", money("cdisc", "10"), Suspect::Money},
+    };
+}
+
+QString RowRepair::changedRows(const QList<Rule>& rules) {
+    QString kinds;
+    QStringList suspects;
+    QStringList changes;
+    for (const Rule& rule : rules) {
+        kinds += QChar(char(rule.suspect));
+        suspects << rule.column;
+        // Byte for byte: a text column compares without regard to case, and a repair never
+        // changes case, but a changed value must never pass for an unchanged one.
+        changes << QString("(%1) IS NOT %2 COLLATE BINARY").arg(rule.value, rule.column);
+    }
+    return QString("datacheck_suspect('%1', %2) AND (%3)")
+        .arg(kinds, suspects.join(", "), changes.join(" OR "));
+}
+
+QString RowRepair::updateStatement(const QString& table, const QList<Rule>& rules) {
+    QStringList sets;
+    for (const Rule& rule : rules)
+        sets << rule.column + " = " + rule.value;
+    return QString("UPDATE %1 SET %2 WHERE rowid IN (SELECT id FROM temp.datacheck_rows) AND %3")
+        .arg(table, sets.join(", "), changedRows(rules));
+}
+
+bool RowRepair::apply(const Database& db, const TableRules& table) {
+    QList<Rule> present;
+    try {
+        QSet<QString> columns;
+        for (const QString& column : TableColumns::of(db, table.table))
+            columns.insert(column.toLower());
+        for (const Rule& rule : table.rules) {
+            if (columns.contains(rule.column.toLower()))
+                present << rule;
+        }
+    } catch (const SqlError&) {
+        return false;
+    }
+    if (present.isEmpty())
+        return false;
+    // Found under a read only, in the connection's own temporary table; written only when
+    // there is something to write.
+    const auto write = [&](const QList<Rule>& rules) {
+        repairRunBulk(db, "DELETE FROM temp.datacheck_rows", {});
+        repairRunBulk(db,
+                      QString("INSERT INTO temp.datacheck_rows SELECT rowid FROM %1 WHERE %2")
+                          .arg(table.table, changedRows(rules)),
+                      table.params);
+        if (db.value("select count(*) from temp.datacheck_rows").toLongLong() > 0)
+            repairRunBulk(db, updateStatement(table.table, rules), table.params);
+    };
+    try {
+        write(present);
+        return true;
+    } catch (const SqlError&) {
+    }
+    // Continue after error: each column on its own, in the rules' order, so one rule that
+    // cannot be written does not stop the others.
+    bool any = false;
+    for (const Rule& rule : present) {
+        try {
+            write({rule});
+            any = true;
+        } catch (const SqlError&) {
+        }
+    }
+    return any;
+}
+
+long long RowRepair::recountTracked(const Database& db) const {
+    struct Tracked {
+        long long rowid;
+        QString code;
+        QVariant unt;
+        QVariant opstock;
+    };
+    // One transaction for all the recounts: a commit per item would wait on the disk two
+    // thousand times. The rows are read inside it, so another workstation cannot change an
+    // item's pack between the reading and the writing. An item whose recount fails keeps its
+    // row as it was, its mark included.
+    long long recounted = 0;
+    try {
+        // A day without tracked items takes no write lock for them.
+        if (!db.value("select exists (select 1 from stock where Track <> 0 and cast(Track as text) "
+                      "<> '')")
+                 .toBool())
+            return 0;
+        WriteTransaction transaction(db);
+        std::vector<Tracked> tracked;
+        {
+            QSqlQuery query =
+                db.run("select rowid, Itemcode, UNT, opstock from stock "
+                       "where Track <> 0 and cast(Track as text) <> '' order by rowid");
+            while (query.next())
+                tracked.push_back({query.value(0).toLongLong(), query.value(1).toString(),
+                                   query.value(2), query.value(3)});
+        }
+        StockRecount recount(session);
+        for (const Tracked& item : tracked) {
+            try {
+                recount.recountRow(item.rowid, item.code, item.unt, item.opstock);
+                ++recounted;
+            } catch (const SqlError&) {
+            }
+        }
+        transaction.commit();
+    } catch (const SqlError&) {
+        return 0;
+    }
+    return recounted;
+}
