@@ -1,5 +1,6 @@
 #include "stock/StockCardViewWindow.h"
 
+#include "base/Clock.h"
 #include "base/Session.h"
 #include "base/TypedNumber.h"
 #include "data/Database.h"
