@@ -106,6 +106,40 @@ private Q_SLOTS:
         QVERIFY(!ws.session().windowOpen(InvoiceViewWindow::WindowFlag));
     }
 
+    // The toolbar's "Inv View" opens it as the menu does; F9 returns the whole invoice and
+    // "Print Balance" prints today's invoices to the printer port.
+    void toolbarOpensItAndF9ReturnsTheWholeInvoice() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        saveAndPrint(ws);
+        const auto main = openShopScreen(ws);
+        main->toolAction("Inv View")->trigger();
+        auto* window = main->findChild<InvoiceViewWindow*>();
+        QVERIFY(window);
+        QTRY_COMPARE(focused(), box(*window, "number"));
+        QCOMPARE(box(*window, "from")->text(), QString("1"));
+        QCOMPARE(box(*window, "to")->text(), QString("1"));
+        ws.prompter().clear();
+        ws.prompter().queueAnswer(Prompter::Answer::Yes);
+
+        press(Qt::Key_F9);
+
+        QCOMPARE(ws.prompter().last().text, QString("Invoice Returned"));
+        QCOMPARE(shown(*window, "lineCount"), QString("0"));
+        QCOMPARE(numberOf(ws, "select count(*) from Return where invno=1"), 2.0);
+        QCOMPARE(numberOf(ws, "select count(*) from invoice where Qty>Ret"), 0.0);
+
+        const QString latest = SpoolFilePort(ws.session().folders().spool()).latestPath();
+        QFile::remove(latest);
+        button(*window, "Print Balance")->click();
+        const auto written = [&latest] {
+            QFile file(latest);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QTRY_VERIFY(written().contains("BALANCE SUMMARY"));
+        QVERIFY(written().contains("COUNTER SALE"));
+    }
+
     // F4 prints the stored invoice as its save printed it.
     void reprintEqualsTheFirstPrintout() {
         TestWorkstation ws;
