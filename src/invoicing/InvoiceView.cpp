@@ -49,7 +49,8 @@ void InvoiceView::clear() {
 void InvoiceView::show(long long number) {
     clear();
     const Database db(session);
-    QList<Line> lines = StoredInvoice::readLines(db, number);
+    // A return invoice's lines came back already: nothing of them is left to take back.
+    QList<Line> lines = number > 0 ? StoredInvoice::readLines(db, number) : QList<Line>();
     // A sale with nothing left gives way to the nearest lower one that has lines.
     if (lines.isEmpty() && number > 0 && number < last) {
         number = numberOr(db.value("select max(invno) from invoice where invno<? and invno>0 "

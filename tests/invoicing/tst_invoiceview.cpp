@@ -307,6 +307,11 @@ private Q_SLOTS:
         QCOMPARE(view.number(), 1LL); // nothing left on 3 or 2: the nearest lower with lines
         QCOMPARE(view.customerName(), QString("counter sale"));
         QCOMPARE(view.address(), QString("XXXXXXXXXXXXX"));
+        // A return invoice has nothing left to take back.
+        ws.db().run("insert into invoice (invno, Nbr, Itemcode, Qty, Ret, Net) "
+                    "values (-1, 1, 'P100', 0, 2, 200)");
+        QVERIFY(view.showTyped("-1"));
+        QVERIFY(view.lines().isEmpty());
     }
 
     void oldDataRefusesReturns() {
