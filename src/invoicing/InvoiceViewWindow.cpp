@@ -16,6 +16,8 @@
 #include "widgets/KeyFilterEdit.h"
 #include "widgets/ReportPreviewWindow.h"
 #include "widgets/ScreenReportOutput.h"
+#include "widgets/SheetColours.h"
+#include "widgets/WidgetLook.h"
 #include "widgets/WindowFrame.h"
 
 #include <QCloseEvent>
@@ -54,6 +56,7 @@ InvoiceViewWindow::InvoiceViewWindow(Session& session, QWidget* parent)
     setWindowTitle("Invoice Details");
     session.setWindowOpen(WindowFlag, true);
     build();
+    applyColours();
     run([this] { logic.open(); });
     fromBox->setText(QString::number(logic.fromNumber()));
     toBox->setText(QString::number(logic.toNumber()));
@@ -127,6 +130,9 @@ void InvoiceViewWindow::build() {
     profitLabel->setObjectName("profit");
     itemLabel = new QLabel(this);
     itemLabel->setObjectName("itemProfit");
+    for (QWidget* clickable : {static_cast<QWidget*>(profitLabel), static_cast<QWidget*>(itemLabel),
+                               static_cast<QWidget*>(dateBox)})
+        clickable->installEventFilter(this);
     footer->addWidget(new QLabel("TOTAL :", this), 0, 0);
     footer->addWidget(lineCount, 0, 1);
     footer->addWidget(new QLabel("Gross Amount", this), 0, 2);
@@ -167,6 +173,20 @@ void InvoiceViewWindow::build() {
     connect(closeButton, &QPushButton::clicked, this, &InvoiceViewWindow::exit);
     footer->addWidget(closeButton, 3, 7);
     layout->addLayout(footer);
+}
+
+void InvoiceViewWindow::applyColours() {
+    try {
+        const SheetColours colours =
+            SheetColours::read(Database(session), SheetColours::invoiceViewRows());
+        WidgetLook::colour(this, QPalette::Window, colours.window);
+        WidgetLook::colour(rows, QPalette::Base, colours.sheet);
+        WidgetLook::colour(rows, QPalette::Text, colours.text);
+        rows->setStyleSheet(
+            QString("QTableWidget { gridline-color: %1; }").arg(colours.lines.name()));
+    } catch (const SqlError&) {
+        // The colours of a settings row that cannot be read stay the program's own.
+    }
 }
 
 void InvoiceViewWindow::run(const std::function<void()>& command) {
@@ -220,6 +240,16 @@ void InvoiceViewWindow::refresh() {
 }
 
 bool InvoiceViewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress) {
+        // The profit lines hide at a click on either and show again at a click on the date.
+        if (watched == profitLabel || watched == itemLabel) {
+            profitLabel->hide();
+            itemLabel->hide();
+        } else if (watched == dateBox) {
+            profitLabel->show();
+            itemLabel->show();
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (watched == numberBox && numberKey(key))

@@ -36,6 +36,7 @@ protected:
 
 private:
     void build();
+    void applyColours();
     // Runs a command of the view; a file that cannot be read is said, not thrown.
     void run(const std::function<void()>& command);
     void refresh();

@@ -40,3 +40,11 @@ SheetColours::Rows SheetColours::stockEntryRows() {
             {StockEntrySheetText, 0xFFFFFF},
             {StockEntrySheetLines, 0xC0FFC0}};
 }
+
+SheetColours::Rows SheetColours::invoiceViewRows() {
+    using namespace SettingsRow;
+    return {{InvoiceViewBackground, 0x808000},
+            {InvoiceViewSheetBackground, 0xFF8080},
+            {InvoiceViewSheetText, 0xFFFFFF},
+            {InvoiceViewSheetLines, 0xC0FFC0}};
+}

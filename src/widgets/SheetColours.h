@@ -29,6 +29,8 @@ struct SheetColours {
     // the lines white) and the stock entry form's (21 to 24, each with a colour of its own).
     static Rows invoiceSheetRows();
     static Rows stockEntryRows();
+    // The invoice view's (25 to 28).
+    static Rows invoiceViewRows();
 
     static SheetColours read(const Database& db, const Rows& rows);
     // The invoice sheet's colours.

@@ -11,6 +11,7 @@
 #include "printing/SpoolFilePort.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QStandardPaths>
 #include <QTableWidget>
 
@@ -90,6 +91,15 @@ private Q_SLOTS:
                 QVERIFY2(rows->columnWidth(column) >
                              metrics.horizontalAdvance(rows->item(row, column)->text()),
                          qPrintable(QString("column %1").arg(column)));
+
+        // A click on a profit line hides both; one on the date shows them again.
+        auto* profit = window->findChild<QLabel*>("profit");
+        auto* item = window->findChild<QLabel*>("itemProfit");
+        QVERIFY(profit->isVisible() && item->isVisible());
+        QTest::mouseClick(item, Qt::LeftButton);
+        QVERIFY(!profit->isVisible() && !item->isVisible());
+        QTest::mouseClick(box(*window, "date"), Qt::LeftButton);
+        QVERIFY(profit->isVisible() && item->isVisible());
 
         // Enter takes the cursor to the rows; R returns one of the two P100.
         press(Qt::Key_Return);
