@@ -60,7 +60,7 @@ InvoiceViewWindow::InvoiceViewWindow(Session& session, QWidget* parent)
     run([this] { logic.open(); });
     fromBox->setText(QString::number(logic.fromNumber()));
     toBox->setText(QString::number(logic.toNumber()));
-    numberBox->setFocus();
+    setFocusProxy(numberBox);
 }
 
 InvoiceViewWindow::~InvoiceViewWindow() = default;

@@ -7,11 +7,15 @@
 #include "RecordingPrinterPort.h"
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
+#include "invoicing/DayStartBackground.h"
+#include "invoicing/InvoiceSheetHost.h"
 #include "invoicing/InvoiceViewWindow.h"
 #include "printing/SpoolFilePort.h"
 
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QStandardPaths>
 #include <QTableWidget>
 
@@ -148,6 +152,35 @@ private Q_SLOTS:
         };
         QTRY_VERIFY(written().contains("BALANCE SUMMARY"));
         QVERIFY(written().contains("COUNTER SALE"));
+    }
+
+    // F1 closes the view and brings the open invoice sheet back, maximised.
+    void f1LeadsBackToTheSheet() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        const auto main = openShopScreen(ws);
+        main->commandAction("Invoice-&1")->trigger();
+        auto* sheet = main->findChild<InvoiceSheetHost*>();
+        QVERIFY(sheet);
+        if (auto* work = sheet->findChild<DayStartBackground*>())
+            QTRY_VERIFY_WITH_TIMEOUT(work->done(), 60000);
+        // The sheet left in a frame of its own size, behind the view.
+        QMdiSubWindow* sheetFrame = main->workspace()->activeSubWindow();
+        QCOMPARE(sheetFrame->widget(), sheet);
+        sheetFrame->showNormal();
+        QTest::qWait(50);
+        InvoiceViewWindow* window = openView(*main);
+        QVERIFY(window);
+        QCOMPARE(main->workspace()->activeSubWindow()->widget(), window);
+        QTRY_COMPARE(focused(), box(*window, "number"));
+
+        press(Qt::Key_F1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QVERIFY(!main->findChild<InvoiceViewWindow*>());
+        QMdiSubWindow* active = main->workspace()->activeSubWindow();
+        QVERIFY(active && qobject_cast<InvoiceSheetHost*>(active->widget()));
+        QVERIFY(active->isMaximized());
     }
 
     // F4 prints the stored invoice as its save printed it.
