@@ -12,6 +12,7 @@
 #include "base/Session.h"
 #include "invoicing/InvoiceSheetHost.h"
 #include "invoicing/InvoiceSheetWindow.h"
+#include "invoicing/InvoiceViewWindow.h"
 #include "maintenance/PrinterSettingsWindow.h"
 #include "master/AdditionCardWindow.h"
 #include "master/CompanyInformationWindow.h"
@@ -222,6 +223,18 @@ WindowRegistry WindowCatalog::all() {
     WindowRegistry::Entry numberIssue;
     numberIssue.make = [](Session& session, int) { return new NumberIssueWindow(session); };
     registry.add(WindowId::NumberIssue, numberIssue);
+
+    // "&Close" and F1 bring the invoice sheet back to the front.
+    WindowRegistry::Entry invoiceView;
+    invoiceView.make = [](Session& session, int) { return new InvoiceViewWindow(session); };
+    invoiceView.flag = InvoiceViewWindow::WindowFlag;
+    invoiceView.maximized = true;
+    invoiceView.lockable = true;
+    invoiceView.onExit = [](QWidget* window, std::function<void()> sheetToFront) {
+        if (auto* made = qobject_cast<InvoiceViewWindow*>(window))
+            QObject::connect(made, &InvoiceViewWindow::exitChosen, made, std::move(sheetToFront));
+    };
+    registry.add(WindowId::InvoiceView, invoiceView);
 
     // "Credit &Debt" opens the first tab, "&Expences" the second.
     WindowRegistry::Entry creditDebt;

@@ -3,6 +3,7 @@
 #include "invoicing/InvoiceDraft.h"
 #include "invoicing/InvoiceSaved.h"
 #include "invoicing/PaymentChoice.h"
+#include "invoicing/SoldReturn.h"
 
 #include <QDate>
 #include <QString>
@@ -39,7 +40,13 @@ public:
     InvoiceSaved postPayment(const InvoiceDraft& draft, const PaymentChoice& payment);
     // A return invoice under its own number below 0.
     InvoiceSaved saveReturn(const InvoiceDraft& draft);
+    // Goods back from a saved sale: the return rows, the sale's lines net of them, the stock,
+    // the day's profit (when the sale is of the working day), the salesman's sale and the
+    // money, in one transaction. A line not found, or asked for more than is left of it (or
+    // less than one unit), refuses the whole return before anything is written.
+    InvoiceSaved returnSold(const SoldReturn& goods);
 
+    static QString notLeftText() { return "Return can not be greater then Sale"; }
     static QString errorTitle() { return "ErrorInformation"; }
     static QString noLinesText() { return "NOT Saved"; }
     static QString noLinesTitle() { return "Failed To Save"; }
@@ -57,6 +64,21 @@ private:
     };
 
     long long nextReturnNumber(const Database& db) const;
+    // What a return takes off the salesman's sale of today, and the totals after it.
+    void takeOffSalesmanSale(const Database& db, double amount, const QDate& day) const;
+    // The day's profit lowered by `profit`; returns what it became.
+    double takeOffDayProfit(const Database& db, double profit) const;
+    // One line of a sold return: its row, the stock; returns the amount and profit it takes back.
+    struct ReturnedLine {
+        double amount = 0;
+        double profit = 0;
+    };
+    ReturnedLine returnSoldLine(const Database& db, const SoldReturn& goods,
+                                const SoldReturn::Units& units, long long accno,
+                                const QString& name) const;
+    // The money of a sold return, settled once: paid out, or debited to the account.
+    void settleSoldReturn(const Database& db, const SoldReturn& goods, long long accno,
+                          double amount) const;
     LoadedPosting loadedPosting(const Database& db, const InvoiceDraft& draft) const;
     void undoLoaded(const Database& db, const InvoiceDraft& draft, LoadedPosting& undone) const;
     void undoLoadedAccount(const Database& db, const InvoiceDraft& draft,

@@ -61,12 +61,8 @@ InvoiceSaved InvoicePosting::saveReturn(const InvoiceDraft& draft) {
         StockRecount recount(session);
         for (const QString& code : std::as_const(codes))
             recount.recount(code);
-        const double dayProfit = Rounding::formattedValue(
-            SettingsStore(db).number(SettingsRow::DayProfit) - figures.profit, 2);
-        SettingsStore(db).write(SettingsRow::DayProfit, Rounding::formatted(dayProfit, 2));
-        db.run("update salemansale set Sal=coalesce(Sal,0)-? where dat=? and sid=?",
-               {figures.netAmount, dayText, salesman});
-        SalesmanTotals(db).recalcSalesmanTotalsFrom(salesman, day, day);
+        const double dayProfit = takeOffDayProfit(db, figures.profit);
+        takeOffSalesmanSale(db, figures.netAmount, day);
         transaction.commit();
         result.number = invno;
         result.dayProfit = dayProfit;
@@ -78,4 +74,18 @@ InvoiceSaved InvoicePosting::saveReturn(const InvoiceDraft& draft) {
     result.saved = true;
     result.localSale = addToLocalSale(-figures.netAmount);
     return result;
+}
+
+double InvoicePosting::takeOffDayProfit(const Database& db, double profit) const {
+    const double dayProfit =
+        Rounding::formattedValue(SettingsStore(db).number(SettingsRow::DayProfit) - profit, 2);
+    SettingsStore(db).write(SettingsRow::DayProfit, Rounding::formatted(dayProfit, 2));
+    return dayProfit;
+}
+
+void InvoicePosting::takeOffSalesmanSale(const Database& db, double amount,
+                                         const QDate& day) const {
+    db.run("update salemansale set Sal=coalesce(Sal,0)-? where dat=? and sid=?",
+           {amount, IsoDateText::of(day), salesman});
+    SalesmanTotals(db).recalcSalesmanTotalsFrom(salesman, day, day);
 }

@@ -51,10 +51,22 @@ std::optional<StoredInvoice> StoredInvoice::read(const Database& db, long long n
     invoice.amountText = header->at(6).toString();
 
     const bool returned = number < 0;
+    invoice.lines = readLines(db, number);
+    for (const Line& line : std::as_const(invoice.lines))
+        invoice.gross += line.net;
+    readCustomer(db, invoice);
+    if (!returned)
+        readPayment(db, invoice);
+    return invoice;
+}
+
+QList<StoredInvoice::Line> StoredInvoice::readLines(const Database& db, long long number) {
+    const bool returned = number < 0;
+    QList<Line> lines;
     for (const QVariantList& row :
          db.rows("select Itemcode, itemname, Qty, Ret, TradePrice, Disc, stax, Net, Retail, "
                  "Nbr, Profit, per, totsal-(coalesce(Net,0)-coalesce(sepd,0)), "
-                 "totprof-(coalesce(Profit,0)-coalesce(sepd,0)) "
+                 "totprof-(coalesce(Profit,0)-coalesce(sepd,0)), sepd "
                  "from invoice where invno=? order by Nbr, rowid",
                  {number})) {
         Line line;
@@ -80,11 +92,8 @@ std::optional<StoredInvoice> StoredInvoice::read(const Database& db, long long n
             line.returnedSale = row.at(12).toDouble();
             line.returnedProfit = row.at(13).toDouble();
         }
-        invoice.gross += line.net;
-        invoice.lines.append(line);
+        line.share = row.at(14).toDouble();
+        lines.append(line);
     }
-    readCustomer(db, invoice);
-    if (!returned)
-        readPayment(db, invoice);
-    return invoice;
+    return lines;
 }

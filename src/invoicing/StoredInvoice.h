@@ -25,6 +25,7 @@ struct StoredInvoice {
         int returned = 0;
         int nbr = 0;
         double profit = 0;
+        double share = 0;    // `sepd`, the line's share of the over-all discount
         double unitCost = 0; // `per`
         // What the returned units still count in the row's `totsal` and `totprof`.
         double returnedSale = 0;
@@ -57,4 +58,7 @@ struct StoredInvoice {
     // Nothing when the invoice has no header. Throws SqlError when any of its rows cannot
     // be read: an invoice is printed whole or not at all.
     static std::optional<StoredInvoice> read(const Database& db, long long number);
+    // The lines alone, as `read` takes them, in their order; the invoice view reads a
+    // sale's lines even when its header is missing.
+    static QList<Line> readLines(const Database& db, long long number);
 };

@@ -49,3 +49,11 @@ SheetColours::Rows SheetColours::stockCardRows() {
             {StockCardSheetText, entry.text.whenEmpty},
             {StockCardSheetLines, entry.lines.whenEmpty}};
 }
+
+SheetColours::Rows SheetColours::invoiceViewRows() {
+    using namespace SettingsRow;
+    return {{InvoiceViewBackground, 0x808000},
+            {InvoiceViewSheetBackground, 0xFF8080},
+            {InvoiceViewSheetText, 0xFFFFFF},
+            {InvoiceViewSheetLines, 0xC0FFC0}};
+}

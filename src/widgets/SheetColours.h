@@ -31,6 +31,8 @@ struct SheetColours {
     static Rows stockEntryRows();
     // The stock card view's (29 to 32, with the stock entry form's colours when empty).
     static Rows stockCardRows();
+    // The invoice view's (25 to 28).
+    static Rows invoiceViewRows();
 
     static SheetColours read(const Database& db, const Rows& rows);
     // The invoice sheet's colours.
