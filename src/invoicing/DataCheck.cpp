@@ -84,10 +84,9 @@ QList<DataCheck::TableRules> DataCheck::checkRules() const {
         {"Cash",
          {{"Name", Repair::trimmed("Name"), Suspect::Padded}, {"Amount", zero("Amount")}},
          {}},
-        {"ToPay",
-         {{"Name", Repair::trimmed("Name"), Suspect::Padded},
-          {"Amt", Repair::whole("Amt"), Suspect::Whole}},
-         {}},
+        // A party's `Amt` is not made whole: it is the party's recomputed balance, kept equal
+        // to its entries, with their paise.
+        {"ToPay", {{"Name", Repair::trimmed("Name"), Suspect::Padded}}, {}},
         {"Liab",
          {{"Detail", Repair::orDefault("Detail", "'Not available)'")}, {"Amount", zero("Amount")}},
          {}},

@@ -210,10 +210,8 @@ public:
             r["name"] = trimmed(r["name"]);
             r["amount"] = orDefault(r["amount"], 0);
         });
-        walk("ToPay", [&](Row& r) {
-            r["name"] = trimmed(r["name"]);
-            r["amt"] = whole(r["amt"]);
-        });
+        // `Amt` is not made whole (see DataCheck).
+        walk("ToPay", [&](Row& r) { r["name"] = trimmed(r["name"]); });
         walk("Liab", [&](Row& r) {
             r["detail"] = orDefault(r["detail"], "Not available)");
             r["amount"] = orDefault(r["amount"], 0);

@@ -247,7 +247,7 @@ private Q_SLOTS:
                  QString("0:Total Stock:100.0/90:Not Found:0.0/7:BANK:5.5/90:X:1.0"));
         QCOMPARE(joined(ws, "select coalesce(Name || ':' || Amt, Name || ':-') from topay "
                             "order by rowid"),
-                 QString("PARTY:1250.0/P2:1252.0/P3:-/P4:10.0"));
+                 QString("PARTY:1250.5/P2:1251.5/P3:-/P4:10.0"));
         QCOMPARE(joined(ws, "select Detail || ':' || Amount from Liab order by rowid"),
                  QString("Not available):0.0/Not available):4.0/OK:1.0"));
         // Amounts received from parties and expenses keep their fractions.
