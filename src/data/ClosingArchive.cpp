@@ -5,6 +5,7 @@
 #include "base/Session.h"
 #include "data/DataConnection.h"
 #include "data/DataFileCopy.h"
+#include "data/DataFileTables.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/ShopCopy.h"
@@ -52,7 +53,7 @@ QString ClosingArchive::makeFolder(const QDate& day) const {
     }
 }
 
-QString ClosingArchive::differences(const QString& path) const {
+QString ClosingArchive::differences(const QString& path, Progress& progress) const {
     static std::atomic<int> checks = 0;
     const QString connection = QString("closing-archive-check-%1").arg(++checks);
     QString found;
@@ -62,8 +63,10 @@ QString ClosingArchive::differences(const QString& path) const {
             found = QString("the archive '%1' can not be read: %2").arg(path, opened.error);
         } else {
             try {
+                progress.start(static_cast<long long>(DataFileTables::tables().size()));
                 const QList<ShopCopy::Table> tables =
-                    ShopCopy::compare(Database(session), Database(connection));
+                    ShopCopy::compare(Database(session), Database(connection),
+                                      [&progress](const QString&) { progress.advance(1); });
                 if (const ShopCopy::Table* differing = ShopCopy::firstDiffering(tables))
                     found = QString("the archive '%1' differs from the data in table %2.")
                                 .arg(path, differing->name);
@@ -71,6 +74,7 @@ QString ClosingArchive::differences(const QString& path) const {
                 found = QString("the archive '%1' could not be checked: %2.")
                             .arg(path, FailureCause::of(error));
             }
+            progress.finish();
         }
     }
     DataConnection::close(connection);
@@ -99,7 +103,7 @@ ClosingArchive::Outcome ClosingArchive::take(Progress& progress) const {
             copy.makeOnline(session.dataLocation(), now, progress, noStop);
         if (!made.failure.isEmpty())
             return failed(made.failure);
-        if (const QString differing = differences(copy.path()); !differing.isEmpty())
+        if (const QString differing = differences(copy.path(), progress); !differing.isEmpty())
             return failed(differing);
         return {copy.path(), {}};
     } catch (const SqlError& error) {

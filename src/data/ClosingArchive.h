@@ -28,7 +28,8 @@ public:
 
     explicit ClosingArchive(const Session& session);
 
-    // `progress` counts the pages copied (a server shop's copy as one step).
+    // `progress` counts the pages copied (a server shop's copy as one step), then the tables
+    // compared.
     Outcome take(Progress& progress) const;
 
     // The folder the next archive of `day` goes into under `closingFolder`: the first of
@@ -39,7 +40,7 @@ private:
     // Makes the next free folder of `day`, or returns empty when none could be made.
     QString makeFolder(const QDate& day) const;
     // Why the archive at `path` does not equal the live shop; empty when it does.
-    QString differences(const QString& path) const;
+    QString differences(const QString& path, Progress& progress) const;
 
     const Session& session;
 };

@@ -117,10 +117,13 @@ bool ShopCopy::holdsShop(const Database& db) {
     return false;
 }
 
-QList<ShopCopy::Table> ShopCopy::compare(const Database& from, const Database& to) {
+QList<ShopCopy::Table> ShopCopy::compare(const Database& from, const Database& to,
+                                         const TableStarted& started) {
     QList<Table> tables;
     for (const DataFileTables::Table& table : DataFileTables::tables()) {
         const Layout layout = layoutOf(table);
+        if (started)
+            started(layout.name);
         Table checked{layout.name};
         checked.matches = matches(layout, from, to, &checked.rows);
         tables << checked;

@@ -65,6 +65,22 @@ private:
     std::function<void()> then;
 };
 
+// Each bar shown, as "done of maximum" when it finishes.
+class RecordingProgress : public Progress {
+public:
+    void start(long long maximum) override {
+        end = maximum;
+        done = 0;
+    }
+    void advance(long long steps) override { done += steps; }
+    void finish() override { bars << QString("%1 of %2").arg(done).arg(end); }
+    QStringList bars;
+
+private:
+    long long end = 0;
+    long long done = 0;
+};
+
 // A counter's wait for the write lock that gives up after a few looks.
 class GivingUpWait : public LockWait {
 public:
@@ -108,11 +124,17 @@ private Q_SLOTS:
         ws.clock().set(QDateTime(QDate(2024, 5, 31), QTime(18, 30)));
         fillSmallShop(ws, "AHMED");
 
-        NoProgress progress;
+        RecordingProgress progress;
         const ClosingArchive::Outcome outcome = ClosingArchive(ws.session()).take(progress);
 
         QVERIFY2(outcome.ok(), qPrintable(outcome.failure));
         QCOMPARE(outcome.path, ws.session().folders().closing() + "/2024-05-31-1/Voz.db");
+        // The copy's bar, then the comparison's, each run to its end.
+        QCOMPARE(progress.bars.size(), 2);
+        for (const QString& bar : progress.bars) {
+            const QStringList parts = bar.split(" of ");
+            QVERIFY2(parts[0] == parts[1] && parts[0].toInt() > 0, qPrintable(bar));
+        }
         QVERIFY(VerifiedCopy::madeAt(outcome.path).has_value());
         QCOMPARE(readArchive(outcome.path, "select Name from customer where accno=5").toString(),
                  QString("AHMED"));
