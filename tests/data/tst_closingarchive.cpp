@@ -8,6 +8,7 @@
 #include "data/ClosingArchive.h"
 #include "data/DataConnection.h"
 #include "data/FailureCause.h"
+#include "data/SideSession.h"
 #include "data/SqlError.h"
 #include "data/VerifiedCopy.h"
 
@@ -17,6 +18,7 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <thread>
 
 namespace {
 
@@ -147,6 +149,32 @@ private Q_SLOTS:
         QVERIFY(!ws.db().inTransaction());
         ws.db().run("delete from exp");
         QCOMPARE(readArchive(outcome.path, "select count(*) from exp").toInt(), 1);
+    }
+
+    // As a closing's window runs it: on a worker thread, on a connection of its own, while
+    // the workstation's own connection stays free for reading.
+    void takenOnAWorkerThread() {
+        TestWorkstation ws;
+        ws.createShop();
+        ws.clock().set(QDateTime(QDate(2024, 9, 2), QTime(8, 0)));
+        fillSmallShop(ws, "WORKER");
+        ClosingArchive::Outcome outcome;
+        std::thread worker([&] {
+            SideSession side(ws.session(), DataConnection::Mode::ReadWrite);
+            if (!side.ok()) {
+                outcome.failure = side.error();
+                return;
+            }
+            NoProgress progress;
+            outcome = ClosingArchive(side.session()).take(progress);
+        });
+        worker.join();
+
+        QVERIFY2(outcome.ok(), qPrintable(outcome.failure));
+        QCOMPARE(outcome.path, ws.session().folders().closing() + "/2024-09-02-1/Voz.db");
+        QCOMPARE(readArchive(outcome.path, "select Name from customer where accno=5").toString(),
+                 QString("WORKER"));
+        ws.db().run("update customer set Name='AFTER' where accno=5");
     }
 
     // A second closing on the same day keeps the first one's archive and takes its own.
