@@ -117,6 +117,27 @@ bool ShopCopy::holdsShop(const Database& db) {
     return false;
 }
 
+QList<ShopCopy::Table> ShopCopy::compare(const Database& from, const Database& to,
+                                         const TableStarted& started) {
+    QList<Table> tables;
+    for (const DataFileTables::Table& table : DataFileTables::tables()) {
+        const Layout layout = layoutOf(table);
+        if (started)
+            started(layout.name);
+        Table checked{layout.name};
+        checked.matches = matches(layout, from, to, &checked.rows);
+        tables << checked;
+    }
+    return tables;
+}
+
+const ShopCopy::Table* ShopCopy::firstDiffering(const QList<Table>& tables) {
+    for (const Table& table : tables)
+        if (!table.matches)
+            return &table;
+    return nullptr;
+}
+
 ShopCopy::Result ShopCopy::copy(const TableStarted& started) const {
     Result result;
     QList<Layout> layouts;
@@ -139,20 +160,15 @@ ShopCopy::Result ShopCopy::copy(const TableStarted& started) const {
             }
             StockValueTotal::recount(target);
             transaction.commit();
-            for (const Layout& table : layouts) {
-                Table checked{table.name};
-                checked.matches = matches(table, source, target, &checked.rows);
-                result.tables << checked;
-            }
+            result.tables = compare(source, target);
         }
     } catch (const SqlError& error) {
         result.message = QString("The shop was not copied from %1 to %2: %3")
                              .arg(source.where(), target.where(), error.description());
         return result;
     }
-    const auto differing = std::find_if(result.tables.begin(), result.tables.end(),
-                                        [](const Table& table) { return !table.matches; });
-    result.ok = differing == result.tables.end();
+    const Table* differing = firstDiffering(result.tables);
+    result.ok = differing == nullptr;
     result.message = result.ok ? QString("The shop was copied from %1 to %2 and checked: every "
                                          "table has the same rows and money totals.")
                                      .arg(source.where(), target.where())

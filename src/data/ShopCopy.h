@@ -30,6 +30,12 @@ public:
     ShopCopy(const Database& from, const Database& to);
 
     Result copy(const TableStarted& started = {}) const;
+    // Every table's row count on `from`, and whether it and every money total are the same
+    // on `to`: the check of a copy made by other means (the closing's archive).
+    static QList<Table> compare(const Database& from, const Database& to,
+                                const TableStarted& started = {});
+    // The first table of `tables` that differs, or nullptr when every one matches.
+    static const Table* firstDiffering(const QList<Table>& tables);
     // Whether `db` holds any rows beyond a fresh shop's settings.
     static bool holdsShop(const Database& db);
 

@@ -1,0 +1,113 @@
+#include "data/ClosingArchive.h"
+
+#include "base/Clock.h"
+#include "base/Progress.h"
+#include "base/Session.h"
+#include "data/DataConnection.h"
+#include "data/DataFileCopy.h"
+#include "data/DataFileTables.h"
+#include "data/Database.h"
+#include "data/FailureCause.h"
+#include "data/ShopCopy.h"
+#include "data/SqlError.h"
+#include "data/WriteTransaction.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <atomic>
+
+namespace {
+
+QString archiveFolderName(const QDate& day, int number) {
+    return QString("%1-%2").arg(day.toString("yyyy-MM-dd")).arg(number);
+}
+
+QString notArchived(const QString& why) {
+    return QString("The closing was stopped and nothing was changed: %1").arg(why);
+}
+
+} // namespace
+
+ClosingArchive::ClosingArchive(const Session& session) : session(session) {}
+
+QString ClosingArchive::nextFolder(const QString& closingFolder, const QDate& day) {
+    for (int number = 1;; ++number) {
+        const QString folder = closingFolder + "/" + archiveFolderName(day, number);
+        if (!QFileInfo::exists(folder))
+            return folder;
+    }
+}
+
+QString ClosingArchive::makeFolder(const QDate& day) const {
+    const QString root = session.folders().closing();
+    if (!QDir().mkpath(root))
+        return {};
+    // mkdir fails on a folder that exists: another closing that took this name meanwhile
+    // moves this one on to the next.
+    for (;;) {
+        const QString folder = nextFolder(root, day);
+        if (QDir().mkdir(folder))
+            return folder;
+        if (!QFileInfo::exists(folder))
+            return {};
+    }
+}
+
+QString ClosingArchive::differences(const QString& path, Progress& progress) const {
+    static std::atomic<int> checks = 0;
+    const QString connection = QString("closing-archive-check-%1").arg(++checks);
+    QString found;
+    {
+        const auto opened = DataConnection::open(connection, path, DataConnection::Mode::ReadOnly);
+        if (!opened.ok) {
+            found = QString("the archive '%1' can not be read: %2").arg(path, opened.error);
+        } else {
+            try {
+                progress.start(static_cast<long long>(DataFileTables::tables().size()));
+                const QList<ShopCopy::Table> tables =
+                    ShopCopy::compare(Database(session), Database(connection),
+                                      [&progress](const QString&) { progress.advance(1); });
+                if (const ShopCopy::Table* differing = ShopCopy::firstDiffering(tables))
+                    found = QString("the archive '%1' differs from the data in table %2.")
+                                .arg(path, differing->name);
+            } catch (const SqlError& error) {
+                found = QString("the archive '%1' could not be checked: %2.")
+                            .arg(path, FailureCause::of(error));
+            }
+            progress.finish();
+        }
+    }
+    DataConnection::close(connection);
+    return found;
+}
+
+ClosingArchive::Outcome ClosingArchive::take(Progress& progress) const {
+    const QDateTime now = session.clock().now();
+    const QString folder = makeFolder(now.date());
+    if (folder.isEmpty())
+        return {{},
+                notArchived(QString("the folder for its archive could not be made in '%1'.")
+                                .arg(session.folders().closing()))};
+    const auto failed = [&folder](const QString& why) {
+        QDir(folder).removeRecursively();
+        return Outcome{{}, notArchived(why)};
+    };
+    try {
+        const Database db(session);
+        // Held to the end of the check and never committed: no counter saves meanwhile, and
+        // the live shop is only read.
+        WriteTransaction lock(db);
+        const DataFileCopy copy(folder, FileName);
+        const std::atomic<bool> noStop = false;
+        const DataFileCopy::Online made =
+            copy.makeOnline(session.dataLocation(), now, progress, noStop);
+        if (!made.failure.isEmpty())
+            return failed(made.failure);
+        if (const QString differing = differences(copy.path(), progress); !differing.isEmpty())
+            return failed(differing);
+        return {copy.path(), {}};
+    } catch (const SqlError& error) {
+        return failed(QString("the data could not be locked for its archive: %1 (%2).")
+                          .arg(FailureCause::of(error), Database(session).where()));
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class Progress;
+class Session;
+
+// The copy of the whole shop that a closing takes before it changes anything: a data file in
+// a folder of its own under the home's Closing folder, "<yyyy-MM-dd>-<n>", so a later closing
+// (the same day too) never overwrites an earlier one's archive. It is taken under the write
+// lock, so no other counter saves meanwhile (a counter that tries waits as for any save),
+// through the engine's online backup on a file shop, or as a data file through ShopCopy on a
+// server shop, as every other copy of the shop. It is then checked: the engine's check of the
+// copy, and every table's row count and money totals equal to the live shop's. A failed or
+// unchecked archive's folder is removed; the live shop is only read. Runs on the thread of
+// the session it is given (a SideSession's on a worker thread); when the caller holds a
+// WriteTransaction on that session's connection, the archive is taken inside it.
+class ClosingArchive {
+public:
+    static constexpr const char* FileName = "Voz.db";
+
+    struct Outcome {
+        QString path;    // the checked archive, when taken
+        QString failure; // else why not, in a shop keeper's words
+        bool ok() const { return failure.isEmpty(); }
+    };
+
+    explicit ClosingArchive(const Session& session);
+
+    // `progress` counts the pages copied (a server shop's copy as one step), then the tables
+    // compared.
+    Outcome take(Progress& progress) const;
+
+    // The folder the next archive of `day` goes into under `closingFolder`: the first of
+    // "<day>-1", "<day>-2", ... that does not exist yet.
+    static QString nextFolder(const QString& closingFolder, const QDate& day);
+
+private:
+    // Makes the next free folder of `day`, or returns empty when none could be made.
+    QString makeFolder(const QDate& day) const;
+    // Why the archive at `path` does not equal the live shop; empty when it does.
+    QString differences(const QString& path, Progress& progress) const;
+
+    const Session& session;
+};
