@@ -3,19 +3,14 @@
 #include "BenchStart.h"
 #include "RatioReporter.h"
 #include "RawStep.h"
+#include "ReadBenchShop.h"
 #include "base/IsoDateText.h"
-#include "base/ScriptedPrompter.h"
-#include "base/Session.h"
-#include "base/SystemClock.h"
-#include "data/DataFile.h"
 #include "data/Database.h"
 #include "data/RawConnection.h"
 #include "stock/StockDataCheck.h"
 
 #include <QRandomGenerator>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <cstdio>
 #include <memory>
 #include <unistd.h>
 
@@ -87,48 +82,12 @@ void fillStockShop(const RawConnection& db) {
                       double(random.bounded(5000)));
 }
 
-class StockCheckShop {
+// The shop made once, opened as a workstation opens it.
+class StockCheckShop : public ReadBenchShop {
 public:
     explicit StockCheckShop(const QString& folder)
-        : workstation(
-              std::make_unique<Session>("BENCH", HomeFolders::resolve(folder), clock, prompter)),
-          path(folder + "/stockcheck.db") {
-        check(DataFile::create(*workstation, path));
-        DataFile::close(*workstation);
-        const auto started = std::chrono::steady_clock::now();
-        {
-            RawConnection filler;
-            if (!filler.open(path, SQLITE_OPEN_READWRITE))
-                qFatal("%s", qPrintable(filler.errorText()));
-            filler.exec("BEGIN");
-            fillStockShop(filler);
-            if (!filler.exec("COMMIT"))
-                qFatal("%s", qPrintable(filler.errorText()));
-        }
-        ::sync();
-        check(DataFile::open(*workstation, path));
-        std::printf(
-            "Made the shop in %.1f s\n",
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
-        std::fflush(stdout);
-    }
-    ~StockCheckShop() { DataFile::close(*workstation); }
-    StockCheckShop(const StockCheckShop&) = delete;
-    StockCheckShop& operator=(const StockCheckShop&) = delete;
-
-    Session& session() { return *workstation; }
-    Database db() const { return Database(*workstation); }
-
-private:
-    static void check(const DataConnection::Result& result) {
-        if (!result.ok)
-            qFatal("%s", qPrintable(result.error));
-    }
-
-    SystemClock clock;
-    ScriptedPrompter prompter;
-    std::unique_ptr<Session> workstation;
-    QString path;
+        : ReadBenchShop(folder, "stockcheck",
+                        [](const RawConnection& db, const QDate&) { fillStockShop(db); }) {}
 };
 
 void stockCounters(benchmark::State& state) {
@@ -169,11 +128,7 @@ using StockMeasure = void (*)(benchmark::State&, StockCheckShop&);
 
 } // namespace
 
-int main(int argc, char** argv) {
-    BenchStart start(argc, argv);
-    if (!start.flagsUnderstood())
-        return 1;
-    StockCheckShop shop(start.folder());
+void registerAll(StockCheckShop& shop) {
     // The file as a check leaves it: the rules find nothing else.
     StockDataCheck(shop.session()).run();
     auto add = [&](const char* name, StockMeasure measure, int iterations) {
@@ -184,8 +139,8 @@ int main(int argc, char** argv) {
     };
     add("StockCheckEveryItem", stockCheckEveryItem, 3);
     add("StockCheckUntidy", stockCheckUntidy, 3);
-    RatioReporter reporter(isatty(fileno(stdout)) != 0);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+}
+
+int main(int argc, char** argv) {
+    return runReadBenchmarks<StockCheckShop>(argc, argv, registerAll);
 }
