@@ -237,6 +237,9 @@ QVariant valueOf(DBFHandle dbf, int record, int field, const DbfColumn& column,
         return {};
     }
     case DbfKind::Date: {
+        // An empty date is written as zeros, some programs cutting them short.
+        if (text.count('0') == text.size())
+            return {};
         const QDate date = QDate::fromString(QString::fromLatin1(text), "yyyyMMdd");
         if (!date.isValid())
             throw refuse("a date");
@@ -245,7 +248,9 @@ QVariant valueOf(DBFHandle dbf, int record, int field, const DbfColumn& column,
     case DbfKind::Text:
         break;
     }
-    return codec.decode(raw);
+    const QString decoded = codec.decode(raw);
+    // An empty text goes in as one, not as NULL.
+    return decoded.isNull() ? QString("") : decoded;
 }
 
 // Reads one file into a table made afresh under `table`; returns the rows written.
@@ -300,7 +305,8 @@ DbfImport::Result DbfImport::importFolder(const QString& folder) const {
         return result;
     }
     // QDir's name filters ignore case: STOCK1.DBF and stock1.dbf alike.
-    const QFileInfoList files = dir.entryInfoList({"*.dbf"}, QDir::Files, QDir::Name);
+    const QFileInfoList files =
+        dir.entryInfoList({"*.dbf"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     if (files.isEmpty()) {
         result.message = QString("There are no .dbf files in %1.").arg(shown);
         return result;

@@ -4,6 +4,7 @@
 #include "TestWorkstation.h"
 
 #include "data/DataConnection.h"
+#include "data/SqlError.h"
 #include "maintenance/DbfImport.h"
 
 #include <QDir>
@@ -13,6 +14,13 @@
 #include <shapefil.h>
 
 namespace {
+
+// shapelib names a file it makes ".dbf": one spelled otherwise is renamed after.
+void placeAs(const QString& path) {
+    const QString made = path.left(path.size() - 4) + ".dbf";
+    if (made != path)
+        QVERIFY(QFile::rename(made, path));
+}
 
 // The older program's stock table, written in code page 1252 (language driver 0x57), with a
 // deleted record and empty values.
@@ -30,7 +38,7 @@ void writeStockTable(const QString& path) {
     DBFWriteStringAttribute(dbf, 0, 1, "Caf\xE9 cr\xE8me \x80 5");
     DBFWriteDoubleAttribute(dbf, 0, 2, 12.5);
     DBFWriteIntegerAttribute(dbf, 0, 3, 40);
-    DBFWriteStringAttribute(dbf, 0, 4, "20240131");
+    DBFWriteIntegerAttribute(dbf, 0, 4, 20240131);
     DBFWriteLogicalAttribute(dbf, 0, 5, 'T');
 
     DBFWriteStringAttribute(dbf, 1, 0, "102");
@@ -46,15 +54,16 @@ void writeStockTable(const QString& path) {
     DBFWriteIntegerAttribute(dbf, 2, 3, 1);
     DBFWriteNULLAttribute(dbf, 2, 4);
     DBFWriteNULLAttribute(dbf, 2, 5);
-    DBFMarkRecordDeleted(dbf, 2, TRUE);
+    DBFMarkRecordDeleted(dbf, 2, 1);
 
     DBFWriteStringAttribute(dbf, 3, 0, "104");
     DBFWriteStringAttribute(dbf, 3, 1, "Zinc");
     DBFWriteDoubleAttribute(dbf, 3, 2, 3);
     DBFWriteNULLAttribute(dbf, 3, 3);
-    DBFWriteStringAttribute(dbf, 3, 4, "20251201");
+    DBFWriteIntegerAttribute(dbf, 3, 4, 20251201);
     DBFWriteNULLAttribute(dbf, 3, 5);
     DBFClose(dbf);
+    placeAs(path);
 }
 
 // A small table of areas: code and name.
@@ -68,6 +77,7 @@ void writeCityTable(const QString& path, int rows) {
         DBFWriteStringAttribute(dbf, i, 1, QString("City %1").arg(i + 1).toLatin1().constData());
     }
     DBFClose(dbf);
+    placeAs(path);
 }
 
 // Cuts the last bytes off a file, as an interrupted copy leaves it.
@@ -144,7 +154,8 @@ private Q_SLOTS:
 
         // Whole numbers are kept as whole numbers: they sum and compare as such.
         QCOMPARE(ws.db().value("select sum(NET_STO) from Stock1").toLongLong(), 37);
-        QCOMPARE(ws.db().value("select count(*) from Stock1 where EXP_DATE >= ?", {"2025-01-01"})
+        QCOMPARE(ws.db()
+                     .value("select count(*) from Stock1 where EXP_DATE >= ?", {"2025-01-01"})
                      .toInt(),
                  1);
         QCOMPARE(ws.db().value("select CTNAME from city where CTCODE = ?", {2}).toString(),
