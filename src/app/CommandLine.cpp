@@ -63,7 +63,12 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                                      "               \"server\" (the server set with --server); "
                                      "TO must hold\n"
                                      "               no shop yet; rows and money totals are "
-                                     "checked after\n\n"
+                                     "checked after\n"
+                                     "  import-dbf FOLDER\n"
+                                     "               read an older program's dBase tables (the "
+                                     ".dbf files\n"
+                                     "               of FOLDER) into the data file under their "
+                                     "own names\n\n"
                                      "Counters on several computers share one shop on a "
                                      "PostgreSQL server.\n"
                                      "On the server, once: create a user with a password and an "
@@ -103,7 +108,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     parser.addOptions(sizeOptions);
     parser.addPositionalArgument(
         "command",
-        "init, sample-shop, restore [N], copy-data FROM TO, or nothing to start the program.",
+        "init, sample-shop, restore [N], copy-data FROM TO, import-dbf FOLDER, or nothing to "
+        "start the program.",
         "[command]");
 
     CommandLine result;
@@ -166,6 +172,9 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             result.error = "copy-data copies from one place to another, not onto itself.";
             return result;
         }
+    } else if (positional.constFirst() == "import-dbf" && positional.size() == 2) {
+        result.command = Command::ImportDbf;
+        result.importFolder = positional[1];
     } else {
         result.command = Command::Invalid;
         result.error = "Unknown command: " + positional.join(' ');

@@ -7,7 +7,17 @@
 
 // What the program was asked to do from the command line.
 struct CommandLine {
-    enum class Command { Window, Init, SampleShop, Restore, CopyData, Help, Version, Invalid };
+    enum class Command {
+        Window,
+        Init,
+        SampleShop,
+        Restore,
+        CopyData,
+        ImportDbf,
+        Help,
+        Version,
+        Invalid
+    };
 
     Command command = Command::Window;
     QString home;
@@ -21,6 +31,8 @@ struct CommandLine {
     // copy-data: each a data file's path or "server" (the workstation's server).
     QString copyFrom;
     QString copyTo;
+    // import-dbf: the folder whose .dbf files are read into the data file.
+    QString importFolder;
     SampleShopOptions sampleShop;
     // restore: the number of the copy to put in place; 0 lists the copies.
     int restoreChoice = 0;

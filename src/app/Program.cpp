@@ -22,6 +22,7 @@
 #include "data/FailureCause.h"
 #include "data/ShopCopy.h"
 #include "data/SqlError.h"
+#include "maintenance/DbfImport.h"
 #include "sample/SampleShop.h"
 
 #include <QApplication>
@@ -116,6 +117,8 @@ int Program::runCommand(const CommandLine& commandLine) {
         return restore(commandLine);
     case CommandLine::Command::CopyData:
         return copyData(commandLine);
+    case CommandLine::Command::ImportDbf:
+        return importDbf(commandLine);
     case CommandLine::Command::Window:
         break;
     }
@@ -259,6 +262,22 @@ int Program::copyData(const CommandLine& commandLine) {
         QFile::remove(to->file);
     (result.ok ? out : err) << result.message << Qt::endl;
     return result.ok ? 0 : 1;
+}
+
+int Program::importDbf(const CommandLine& commandLine) {
+    return onDataFile(commandLine, [&](Session& session, Prompter&, const OpenedFile& opened) {
+        const DbfImport::Result result = DbfImport(session).importFolder(commandLine.importFolder);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        if (!result.ok) {
+            err << result.message << Qt::endl;
+            return 1;
+        }
+        for (const DbfImport::Table& table : result.tables)
+            out << QString("  %1 %2 rows").arg(table.name, -12).arg(table.rows) << "\n";
+        out << result.message << " (" << opened.path << ")" << Qt::endl;
+        return 0;
+    });
 }
 
 int Program::runWindows(QApplication& app, const CommandLine& commandLine) {

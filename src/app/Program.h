@@ -14,4 +14,5 @@ private:
     static int sampleShop(const CommandLine& commandLine);
     static int restore(const CommandLine& commandLine);
     static int copyData(const CommandLine& commandLine);
+    static int importDbf(const CommandLine& commandLine);
 };

@@ -33,6 +33,10 @@ private Q_SLOTS:
             << QStringList{"shopdesk", "frobnicate"} << int(C::Invalid) << "";
         QTest::newRow("unknown option")
             << QStringList{"shopdesk", "--colour"} << int(C::Invalid) << "";
+        QTest::newRow("import-dbf") << QStringList{"shopdesk", "import-dbf", "old", "--home", "h"}
+                                    << int(C::ImportDbf) << "h";
+        QTest::newRow("import-dbf without a folder")
+            << QStringList{"shopdesk", "import-dbf"} << int(C::Invalid) << "";
     }
 
     void parses() {
