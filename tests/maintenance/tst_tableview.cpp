@@ -103,6 +103,16 @@ private Q_SLOTS:
         QCOMPARE(stockRows(ws), 2);
     }
 
+    void emptyTextShowsNoRows() {
+        TestWorkstation ws;
+        ws.createShop();
+        addItems(ws, 1);
+        const TableQuery::Result result = TableQuery(ws.session()).run("   ");
+        QVERIFY(result.grid.rows.isEmpty());
+        QVERIFY(result.ok || !result.failure.isEmpty());
+        QCOMPARE(stockRows(ws), 1);
+    }
+
     void longResultShowsItsFirstRows() {
         TestWorkstation ws;
         ws.createShop();
