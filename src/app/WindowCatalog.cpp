@@ -14,6 +14,7 @@
 #include "invoicing/InvoiceSheetWindow.h"
 #include "invoicing/InvoiceViewWindow.h"
 #include "maintenance/PrinterSettingsWindow.h"
+#include "maintenance/TableViewWindow.h"
 #include "master/AdditionCardWindow.h"
 #include "master/CompanyInformationWindow.h"
 #include "master/FormulaListWindow.h"
@@ -140,6 +141,10 @@ WindowRegistry WindowCatalog::all() {
         return new PrinterSettingsWindow(session, QPrinterInfo::availablePrinterNames());
     };
     registry.add(WindowId::PrinterSettings, printerSettings);
+
+    WindowRegistry::Entry tableView;
+    tableView.make = [](Session& session, int) { return new TableViewWindow(session); };
+    registry.add(WindowId::TableView, tableView);
 
     // The sheets opened through this registry share one count.
     auto sheets = std::make_shared<OpenSheets>();
