@@ -1,6 +1,7 @@
 // The stock entry form's data check (StockDataCheck::run) on a shop of 50 thousand items and
 // 200 thousand stock card lines, with two hundred thousand invoice lines to recount from.
 #include "BenchStart.h"
+#include "CheckBenchShop.h"
 #include "RatioReporter.h"
 #include "RawStep.h"
 #include "ReadBenchShop.h"
@@ -21,14 +22,6 @@ constexpr int CardLinesPerItem = 4; // 200 thousand card lines
 constexpr int InvoiceLines = 200000;
 constexpr int Parties = 200;
 
-QByteArray benchItemCode(long long item) {
-    return QString("IT%1").arg(item + 1, 5, 10, QChar('0')).toUtf8();
-}
-
-double cents(QRandomGenerator& random, int from, int span) {
-    return double(from * 100 + random.bounded(span * 100)) / 100.0;
-}
-
 void fillStockShop(const RawConnection& db) {
     QRandomGenerator random(20261213);
     const QDate today = QDate::currentDate();
@@ -44,8 +37,8 @@ void fillStockShop(const RawConnection& db) {
     long long line = 0;
     for (int i = 0; i < Items; ++i) {
         const int units = packSizes[random.bounded(int(std::size(packSizes)))];
-        const double trade = cents(random, 20, 2500);
-        const QByteArray code = benchItemCode(i);
+        const double trade = checkshop::price(random, 20, 2500);
+        const QByteArray code = checkshop::itemCode(i);
         const QByteArray name = QString("ITEM NUMBER %1 TABLETS").arg(i + 1).toUtf8();
         RawStep::exec(item.get(), code, name, trade, trade + 3.5, trade + 2.5, trade,
                       random.bounded(200), units, random.bounded(20));
@@ -62,7 +55,7 @@ void fillStockShop(const RawConnection& db) {
     const auto sold = db.prepare("insert into invoice (invno, Nbr, Itemcode, itemname, Qty, Ret, "
                                  "TradePrice, Net) values (?, ?, ?, 'ITEM', ?, 0, 1, 1)");
     for (int i = 0; i < InvoiceLines; ++i)
-        RawStep::exec(sold.get(), i / 5 + 1, i % 5 + 1, benchItemCode(random.bounded(Items)),
+        RawStep::exec(sold.get(), i / 5 + 1, i % 5 + 1, checkshop::itemCode(random.bounded(Items)),
                       1 + random.bounded(10));
     const auto party = db.prepare("insert into topay (accno, Name, Amt) values (?, ?, ?)");
     const auto liability =

@@ -21,23 +21,34 @@ QString sumStatement() {
     return "select coalesce(sum(" + share(QString()) + "), 0) from stock";
 }
 
-const char* const Triggers[] = {"StockValueOnInsert", "StockValueOnUpdate", "StockValueOnDelete"};
-
-QStringList schemaStatements() {
+// The file's three triggers, keyed by name.
+QList<std::pair<QString, QString>> fileTriggers() {
     const QString add = "UPDATE StockValueTotal SET Total=Total+" + share("new.");
     const QString take = "UPDATE StockValueTotal SET Total=Total-" + share("old.");
-    // Made afresh each time: files of earlier versions hold triggers that follow fewer columns.
-    QStringList statements = {"CREATE TABLE IF NOT EXISTS StockValueTotal (Total REAL)"};
-    for (const char* trigger : Triggers)
-        statements << QString("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(trigger));
-    return statements +
-           QStringList{
-               "CREATE TRIGGER StockValueOnInsert AFTER INSERT ON stock BEGIN " + add + "; END",
-               "CREATE TRIGGER StockValueOnUpdate AFTER UPDATE OF Stock, perpr, stax, strp, UNT "
-               "ON stock BEGIN " +
-                   add + "-" + share("old.") + "; END",
-               "CREATE TRIGGER StockValueOnDelete AFTER DELETE ON stock BEGIN " + take + "; END",
-           };
+    return {
+        {"StockValueOnInsert",
+         "CREATE TRIGGER StockValueOnInsert AFTER INSERT ON stock BEGIN " + add + "; END"},
+        {"StockValueOnUpdate", "CREATE TRIGGER StockValueOnUpdate AFTER UPDATE OF Stock, perpr, "
+                               "stax, strp, UNT ON stock BEGIN " +
+                                   add + "-" + share("old.") + "; END"},
+        {"StockValueOnDelete",
+         "CREATE TRIGGER StockValueOnDelete AFTER DELETE ON stock BEGIN " + take + "; END"},
+    };
+}
+
+// Files of earlier versions hold triggers that follow fewer columns: a trigger that differs
+// from ours is made again; one that is already ours is left alone, so a start changes no
+// schema that the other counters would have to read again.
+void makeFileSchema(const Database& db) {
+    db.run("CREATE TABLE IF NOT EXISTS StockValueTotal (Total REAL)");
+    for (const auto& [name, statement] : fileTriggers()) {
+        const QVariant held =
+            db.value("select sql from sqlite_master where type='trigger' and name=?", {name});
+        if (held.toString() == statement)
+            continue;
+        db.run("DROP TRIGGER IF EXISTS " + name);
+        db.run(statement);
+    }
 }
 
 // The same kept total on a server: one trigger function for the three changes.
@@ -67,8 +78,7 @@ void StockValueTotal::ensure(const Database& db) {
             for (const QString& statement : serverSchemaStatements())
                 db.runAsWritten(statement);
         } else {
-            for (const QString& statement : schemaStatements())
-                db.run(statement);
+            makeFileSchema(db);
         }
         recount(db);
         transaction.commit();

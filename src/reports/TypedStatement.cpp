@@ -1,5 +1,6 @@
 #include "reports/TypedStatement.h"
 
+#include "base/OldDataMessage.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/AdministratorPassword.h"
@@ -8,9 +9,6 @@
 #include "data/WriteTransaction.h"
 
 namespace {
-
-const QString TypedOldDataText =
-    QStringLiteral("You are working in an old Data. You can not make chandges to it");
 
 // The first word of a part, in small letters.
 QString partFirstWord(const QString& part) {
@@ -92,7 +90,7 @@ bool TypedStatement::passwordGiven() const {
 TypedStatement::Outcome TypedStatement::execute(const QString& typed) const {
     Prompter& prompter = session.prompter();
     if (session.oldDataMode()) {
-        prompter.inform(TypedOldDataText, "Old Data", Prompter::Icon::Warning);
+        prompter.inform(OldDataMessage::Text, OldDataMessage::Title, Prompter::Icon::Warning);
         return {};
     }
     const QStringList statements = parts(typed);

@@ -135,6 +135,27 @@ private Q_SLOTS:
         db.run("update stock set Stock=Stock+1");
         QVERIFY(sameAmount(StockValueTotal::total(db), itemsSum(db)));
     }
+
+    // An older file's update trigger followed fewer columns: preparing the file makes it
+    // again, and a file that already has ours keeps its schema as it is.
+    void olderTriggersAreMadeAgainOnlyWhenTheyDiffer() {
+        if (TestWorkstation::onServer())
+            QSKIP("the server's trigger is made with create or replace");
+        TestWorkstation ws;
+        ws.createShop();
+        const Database db = ws.db();
+        addItems(db);
+        db.run("drop trigger StockValueOnUpdate");
+        db.run("CREATE TRIGGER StockValueOnUpdate AFTER UPDATE OF Stock, perpr, stax ON stock "
+               "BEGIN UPDATE StockValueTotal SET Total=Total; END");
+        DataFile::prepare(db);
+        db.run("update stock set strp=9 where Itemcode='A'");
+        QVERIFY(sameAmount(keptTotal(db), itemsSum(db)));
+
+        const int schema = db.value("PRAGMA schema_version").toInt();
+        DataFile::prepare(db);
+        QCOMPARE(db.value("PRAGMA schema_version").toInt(), schema);
+    }
 };
 
 QTEST_GUILESS_MAIN(StockValueTotalTest)
