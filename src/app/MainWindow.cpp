@@ -203,6 +203,11 @@ void MainWindow::start() {
 
 void MainWindow::enableMainMenus() {
     const bool changesAllowed = !session.oldDataMode();
+    // A closed period's data has no today, nothing before today and no later closings.
+    for (const char* caption : {"&Year Report", "Cl&osing Report", "Stock &Before Today"}) {
+        if (QAction* action = commandActions.value(caption))
+            action->setVisible(changesAllowed);
+    }
     menus.value("&Open")->setEnabled(true);
     menus.value("&Report")->setEnabled(true);
     for (const char* title : {"&Add", "O&ptions", "&Color", "Security", "&Data"})
@@ -314,6 +319,8 @@ void MainWindow::openWindow(WindowId window, int tab) {
 }
 
 void MainWindow::adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry& entry) {
+    if (entry.opensOthers)
+        entry.opensOthers(widget, session, *this);
     if (entry.modal) {
         widget->setParent(this, Qt::Dialog);
         widget->setAttribute(Qt::WA_DeleteOnClose);
@@ -335,8 +342,6 @@ void MainWindow::adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry
                 &OptionsMenu::load);
     if (entry.onExit)
         entry.onExit(widget, [this] { sheetToFront(); });
-    if (entry.opensOthers)
-        entry.opensOthers(widget, session, *this);
     if (entry.maximized)
         sub->showMaximized();
     else
@@ -417,6 +422,27 @@ void MainWindow::syncWindowFlags() {
     for (int flag : owned)
         session.setWindowOpen(flag, open.contains(flag));
     session.setWindowOpen(PasswordWindowFlag, passwordSubWindow != nullptr);
+}
+
+void MainWindow::dataSwitched() {
+    // Every window that writes holds figures of the data it was opened on.
+    const auto subWindows = windows.keys();
+    for (QMdiSubWindow* sub : subWindows) {
+        switch (windows.value(sub)) {
+        case WindowId::CreditDebt:
+        case WindowId::InvoiceSheet:
+        case WindowId::StockEntry:
+        case WindowId::StockChange:
+        case WindowId::CompanyInformation:
+            sub->close();
+            break;
+        default:
+            break;
+        }
+    }
+    if (menus.value("&Open")->isEnabled())
+        enableMainMenus();
+    openPasswordWindow(true);
 }
 
 void MainWindow::closeLockableWindows() {

@@ -55,6 +55,7 @@ public:
     void closeActiveWindow() override;
     void showFeatureCheck(const QString& code, const QString& title) override;
     void showProfit() override;
+    void dataSwitched() override;
 
 Q_SIGNALS:
     // The invoice sheet listens: show or hide its profit figures.

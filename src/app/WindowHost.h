@@ -18,4 +18,7 @@ public:
     // Shows the feature-password check for `code`; `opened` runs when it passes.
     virtual void showFeatureCheck(const QString& code, const QString& title) = 0;
     virtual void showProfit() = 0;
+    // The session's connections moved onto a closed period's data or back: the windows that
+    // change data close, the changing menus follow old-data mode, and the main menu shows.
+    virtual void dataSwitched() = 0;
 };

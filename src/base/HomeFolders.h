@@ -14,6 +14,8 @@ public:
     const QString& machine() const { return machinePath; }
     QString data() const { return homePath + "/Data"; }
     QString closing() const { return homePath + "/Closing"; }
+    // The checked copies taken before a maintenance command rewrites whole tables.
+    QString changeCopies() const { return homePath + "/Before changes"; }
     QString backups() const { return homePath + "/Backups"; }
     QString spool() const { return homePath + "/Spool"; }
     QString defaultDataFile() const { return data() + "/Voz.db"; }

@@ -37,6 +37,20 @@ bool AdministratorPassword::ensureHashed() const {
     }
 }
 
+bool AdministratorPassword::ask(const Asking& asking) const {
+    Prompter& prompter = session.prompter();
+    for (int tried = 0; tried < asking.tries; ++tried) {
+        const std::optional<QString> typed =
+            prompter.input(asking.prompt, asking.title, QString(), true);
+        if (!typed)
+            return false;
+        if (matchesExact(*typed))
+            return true;
+        prompter.inform(asking.wrong, asking.wrongTitle, Prompter::Icon::Critical);
+    }
+    return false;
+}
+
 bool AdministratorPassword::matchesExact(const QString& typed) const {
     return PasswordHash::matchesExact(session.kept().adminPassword, typed);
 }

@@ -22,6 +22,18 @@ public:
 
     // The check window: case counts.
     bool matchesExact(const QString& typed) const;
+
+    // What asking for the password says: the input box, and the message after a wrong one.
+    struct Asking {
+        QString prompt;
+        QString title;
+        QString wrong;
+        QString wrongTitle;
+        int tries = 1; // wrong passwords allowed before the command stops
+    };
+    // Asks through the session's prompter (the typing hidden) until the password matches
+    // exactly, the box is cancelled or the tries are used up.
+    bool ask(const Asking& asking) const;
     // The Security menu's "Disable": both in capitals.
     bool matchesIgnoringCase(const QString& typed) const;
 

@@ -22,13 +22,13 @@ QString archiveFolderName(const QDate& day, int number) {
     return QString("%1-%2").arg(day.toString("yyyy-MM-dd")).arg(number);
 }
 
-QString notArchived(const QString& why) {
-    return QString("The closing was stopped and nothing was changed: %1").arg(why);
-}
-
 } // namespace
 
-ClosingArchive::ClosingArchive(const Session& session) : session(session) {}
+ClosingArchive::ClosingArchive(const Session& session)
+    : ClosingArchive(session, Purpose{session.folders().closing(), "closing"}) {}
+
+ClosingArchive::ClosingArchive(const Session& session, Purpose purpose)
+    : session(session), purpose(std::move(purpose)) {}
 
 QString ClosingArchive::nextFolder(const QString& closingFolder, const QDate& day) {
     for (int number = 1;; ++number) {
@@ -39,7 +39,7 @@ QString ClosingArchive::nextFolder(const QString& closingFolder, const QDate& da
 }
 
 QString ClosingArchive::makeFolder(const QDate& day) const {
-    const QString root = session.folders().closing();
+    const QString& root = purpose.root;
     if (!QDir().mkpath(root))
         return {};
     // mkdir fails on a folder that exists: another closing that took this name meanwhile
@@ -82,13 +82,16 @@ QString ClosingArchive::differences(const QString& path, Progress& progress) con
 }
 
 ClosingArchive::Outcome ClosingArchive::take(Progress& progress) const {
+    const auto notArchived = [this](const QString& why) {
+        return QString("The %1 was stopped and nothing was changed: %2").arg(purpose.command, why);
+    };
     const QDateTime now = session.clock().now();
     const QString folder = makeFolder(now.date());
     if (folder.isEmpty())
         return {{},
                 notArchived(QString("the folder for its archive could not be made in '%1'.")
-                                .arg(session.folders().closing()))};
-    const auto failed = [&folder](const QString& why) {
+                                .arg(purpose.root))};
+    const auto failed = [&folder, &notArchived](const QString& why) {
         QDir(folder).removeRecursively();
         return Outcome{{}, notArchived(why)};
     };

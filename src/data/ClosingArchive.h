@@ -26,7 +26,16 @@ public:
         bool ok() const { return failure.isEmpty(); }
     };
 
+    // What a copy is for: where its folders go, and the name of the command it stops.
+    struct Purpose {
+        QString root;    // the folder its dated folders go under
+        QString command; // "closing", "data setting", ...
+    };
+
+    // A closing's archive under the home's Closing folder.
     explicit ClosingArchive(const Session& session);
+    // The same checked copy for another command that rewrites whole tables.
+    ClosingArchive(const Session& session, Purpose purpose);
 
     // `progress` counts the pages copied (a server shop's copy as one step), then the tables
     // compared.
@@ -43,4 +52,5 @@ private:
     QString differences(const QString& path, Progress& progress) const;
 
     const Session& session;
+    Purpose purpose;
 };

@@ -14,6 +14,16 @@ sqlite3* fileHandleOf(const QSqlDatabase& db) {
         return nullptr;
     return *static_cast<sqlite3* const*>(h.data());
 }
+
+// A statement that would change the data.
+bool changesData(const QString& sql) {
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* verb :
+         {"insert ", "update ", "delete ", "replace ", "create ", "drop ", "alter "})
+        if (text.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
 } // namespace
 
 Database::Database(const Session& session) : name(session.connectionName()), owner(&session) {}
@@ -92,6 +102,9 @@ template <typename Work> auto Database::onEngine(const QString& sql, const Work&
 }
 
 QSqlQuery Database::run(const QString& sql, const QVariantList& params) const {
+    // An archive is open read-only anyway; this says why before the engine refuses.
+    if (owner && owner->oldDataMode() && changesData(sql))
+        throw SqlError("The data of an old closing can not be changed.", sql, SqlError::OldData);
     return onEngine(sql, [&](DataEngine& engine) { return engine.run(sql, params); });
 }
 
@@ -133,6 +146,9 @@ void Database::fillInBulk() const {
 }
 
 void Database::beginWrite() const {
+    if (owner && owner->oldDataMode())
+        throw SqlError("The data of an old closing can not be changed.", "BEGIN IMMEDIATE",
+                       SqlError::OldData);
     onEngine("BEGIN IMMEDIATE", [](DataEngine& engine) {
         engine.beginWrite();
         return true;

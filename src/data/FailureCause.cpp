@@ -25,6 +25,8 @@ QString FailureCause::of(const SqlError& error) {
         return "the disk could not be read or written";
     case SqlError::ServerUnreachable:
         return "the server can not be reached";
+    case SqlError::OldData:
+        return "you are working on an old closing's data, which can not be changed";
     default:
         return error.description();
     }

@@ -14,6 +14,8 @@ public:
     const QString& statement() const { return sql; }
     // The server could not be reached, or the connection to it broke.
     static constexpr int ServerUnreachable = 0x1000;
+    // A write began while the session works on an old closing's data.
+    static constexpr int OldData = 0x1001;
 
     // The engine's primary result code (11 damaged image, 26 not a data file), 0 when unknown.
     // A server's failures carry the data file's code of the same meaning.

@@ -1,7 +1,7 @@
 #include "reports/InvoiceRangePage.h"
 
 #include "base/KeyFilters.h"
-#include "reports/TypedStatement.h"
+#include "data/TypedStatement.h"
 #include "widgets/KeyFilterEdit.h"
 #include "widgets/ReportWindow.h"
 

@@ -28,6 +28,7 @@ public:
         calls << "check " + code + " / " + title;
     }
     void showProfit() override { calls << "show profit"; }
+    void dataSwitched() override { calls << "data switched"; }
 };
 
 QString opened(WindowId window, int tab = 0) {

@@ -1,4 +1,4 @@
-#include "reports/TypedStatement.h"
+#include "data/TypedStatement.h"
 
 #include "base/OldDataMessage.h"
 #include "base/Prompter.h"
@@ -32,7 +32,10 @@ bool partControlsTransaction(const QString& part) {
 
 } // namespace
 
-TypedStatement::TypedStatement(Session& session) : session(session) {}
+TypedStatement::TypedStatement(Session& session) : TypedStatement(session, Wording()) {}
+
+TypedStatement::TypedStatement(Session& session, Wording wording)
+    : session(session), wording(std::move(wording)) {}
 
 QStringList TypedStatement::parts(const QString& typed) {
     QStringList found;
@@ -76,15 +79,8 @@ QStringList TypedStatement::parts(const QString& typed) {
 }
 
 bool TypedStatement::passwordGiven() const {
-    Prompter& prompter = session.prompter();
-    const std::optional<QString> typed =
-        prompter.input("Enter Password please", "Administrator Password", QString(), true);
-    if (!typed)
-        return false;
-    if (AdministratorPassword(session).matchesExact(*typed))
-        return true;
-    prompter.inform("Password invalid. Can not execute", "Sorry!", Prompter::Icon::Critical);
-    return false;
+    return AdministratorPassword(session).ask({"Enter Password please", "Administrator Password",
+                                               "Password invalid. Can not execute", "Sorry!"});
 }
 
 TypedStatement::Outcome TypedStatement::execute(const QString& typed) const {
@@ -118,10 +114,11 @@ TypedStatement::Outcome TypedStatement::execute(const QString& typed) const {
         }
         transaction.commit();
     } catch (const SqlError& error) {
-        prompter.inform(error.description() + " : " + QString::number(error.engineCode()), Title,
-                        Prompter::Icon::Critical);
+        prompter.inform(error.description() + " : " + QString::number(error.engineCode()),
+                        wording.failedTitle, Prompter::Icon::Critical);
         return {};
     }
-    prompter.inform(QString("Task Completed\n%1 row(s) changed.").arg(changed), Title);
+    prompter.inform(QString("%1\n%2 row(s) changed.").arg(wording.done).arg(changed),
+                    wording.doneTitle);
     return {true, changed};
 }

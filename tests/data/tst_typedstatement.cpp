@@ -3,7 +3,7 @@
 #include "TestWorkstation.h"
 
 #include "data/AdministratorPassword.h"
-#include "reports/TypedStatement.h"
+#include "data/TypedStatement.h"
 
 #include <QTest>
 

@@ -19,7 +19,15 @@ public:
         int rowsChanged = 0; // by the parts that insert, update or delete
     };
 
+    // What the command says, where a window words it its own way.
+    struct Wording {
+        QString done = "Task Completed";
+        QString doneTitle = Title;
+        QString failedTitle = Title;
+    };
+
     explicit TypedStatement(Session& session);
+    TypedStatement(Session& session, Wording wording);
 
     Outcome execute(const QString& typed) const;
 
@@ -31,4 +39,5 @@ private:
     bool passwordGiven() const;
 
     Session& session;
+    Wording wording;
 };
