@@ -210,6 +210,8 @@ public:
     CheckBenchShop& operator=(const CheckBenchShop&) = delete;
 
     Session& session() { return *workstation; }
+    // Answers the commands' questions (the maintenance commands' password among them).
+    ScriptedPrompter& scriptedPrompter() { return prompter; }
     Database db() const { return Database(*workstation); }
     const QString& file() const { return path; }
 

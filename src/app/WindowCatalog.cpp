@@ -13,6 +13,7 @@
 #include "invoicing/InvoiceSheetHost.h"
 #include "invoicing/InvoiceSheetWindow.h"
 #include "invoicing/InvoiceViewWindow.h"
+#include "maintenance/DatabaseChangesWindow.h"
 #include "maintenance/PrinterSettingsWindow.h"
 #include "maintenance/TableViewWindow.h"
 #include "master/AdditionCardWindow.h"
@@ -141,6 +142,17 @@ WindowRegistry WindowCatalog::all() {
         return new PrinterSettingsWindow(session, QPrinterInfo::availablePrinterNames());
     };
     registry.add(WindowId::PrinterSettings, printerSettings);
+
+    // "&Exit" brings the invoice sheet back to the front.
+    WindowRegistry::Entry databaseChanges;
+    databaseChanges.make = [](Session& session, int) { return new DatabaseChangesWindow(session); };
+    databaseChanges.flag = DatabaseChangesWindow::WindowFlag;
+    databaseChanges.onExit = [](QWidget* window, std::function<void()> sheetToFront) {
+        if (auto* made = qobject_cast<DatabaseChangesWindow*>(window))
+            QObject::connect(made, &DatabaseChangesWindow::exitChosen, made,
+                             std::move(sheetToFront));
+    };
+    registry.add(WindowId::DatabaseChanges, databaseChanges);
 
     WindowRegistry::Entry tableView;
     tableView.make = [](Session& session, int) { return new TableViewWindow(session); };

@@ -204,34 +204,48 @@ QString RowRepair::updateStatement(const QString& table, const QList<Rule>& rule
         .arg(table, sets.join(", "), changedRows(rules));
 }
 
+namespace {
+
+// The rules whose columns the table has (an older file lacks some); throws when the table's
+// columns can not be read.
+QList<RowRepair::Rule> repairPresentRules(const Database& db, const RowRepair::TableRules& table) {
+    QSet<QString> columns;
+    for (const QString& column : TableColumns::of(db, table.table))
+        columns.insert(column.toLower());
+    QList<RowRepair::Rule> present;
+    for (const RowRepair::Rule& rule : table.rules) {
+        if (columns.contains(rule.column.toLower()))
+            present << rule;
+    }
+    return present;
+}
+
+// Found under a read only, in the connection's own temporary table; written only when there
+// is something to write.
+void repairWrite(const Database& db, const RowRepair::TableRules& table,
+                 const QList<RowRepair::Rule>& rules) {
+    repairRunBulk(db, "DELETE FROM temp.datacheck_rows", {});
+    repairRunBulk(db,
+                  QString("INSERT INTO temp.datacheck_rows SELECT rowid FROM %1 WHERE %2")
+                      .arg(table.table, RowRepair::changedRows(rules)),
+                  table.params);
+    if (db.value("select count(*) from temp.datacheck_rows").toLongLong() > 0)
+        repairRunBulk(db, RowRepair::updateStatement(table.table, rules), table.params);
+}
+
+} // namespace
+
 bool RowRepair::apply(const Database& db, const TableRules& table) {
     QList<Rule> present;
     try {
-        QSet<QString> columns;
-        for (const QString& column : TableColumns::of(db, table.table))
-            columns.insert(column.toLower());
-        for (const Rule& rule : table.rules) {
-            if (columns.contains(rule.column.toLower()))
-                present << rule;
-        }
+        present = repairPresentRules(db, table);
     } catch (const SqlError&) {
         return false;
     }
     if (present.isEmpty())
         return false;
-    // Found under a read only, in the connection's own temporary table; written only when
-    // there is something to write.
-    const auto write = [&](const QList<Rule>& rules) {
-        repairRunBulk(db, "DELETE FROM temp.datacheck_rows", {});
-        repairRunBulk(db,
-                      QString("INSERT INTO temp.datacheck_rows SELECT rowid FROM %1 WHERE %2")
-                          .arg(table.table, changedRows(rules)),
-                      table.params);
-        if (db.value("select count(*) from temp.datacheck_rows").toLongLong() > 0)
-            repairRunBulk(db, updateStatement(table.table, rules), table.params);
-    };
     try {
-        write(present);
+        repairWrite(db, table, present);
         return true;
     } catch (const SqlError&) {
     }
@@ -240,12 +254,18 @@ bool RowRepair::apply(const Database& db, const TableRules& table) {
     bool any = false;
     for (const Rule& rule : present) {
         try {
-            write({rule});
+            repairWrite(db, table, {rule});
             any = true;
         } catch (const SqlError&) {
         }
     }
     return any;
+}
+
+void RowRepair::applyAll(const Database& db, const TableRules& table) {
+    const QList<Rule> present = repairPresentRules(db, table);
+    if (!present.isEmpty())
+        repairWrite(db, table, present);
 }
 
 long long RowRepair::recountTracked(const Database& db) const {

@@ -48,6 +48,9 @@ public:
     // Applies one table's rules; a column that cannot be written is skipped and the others
     // go on. False when nothing could be written.
     static bool apply(const Database& db, const TableRules& rules);
+    // Applies one table's rules whole or throws SqlError: for a command that runs its tables
+    // in one transaction and rolls back when any of them fails.
+    static void applyAll(const Database& db, const TableRules& rules);
     // Recounts every tracked item in one transaction; an item whose recount fails keeps its
     // row, its mark included. The number of items recounted.
     long long recountTracked(const Database& db) const;

@@ -140,6 +140,7 @@ private Q_SLOTS:
         QVERIFY(window->commandAction("Led&ger")->isEnabled());
         QVERIFY(!window->commandAction("&DataBase Settings")->isEnabled());
         QVERIFY(window->commandAction("Table View")->isEnabled());
+        QVERIFY(window->commandAction("Edit Database")->isEnabled());
         QVERIFY(window->commandAction("Administrator")->isEnabled());
         QVERIFY(window->commandAction("&Main Menue")->isEnabled());
         QVERIFY(window->commandAction("&Exit")->isEnabled());

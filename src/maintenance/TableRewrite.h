@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class Database;
+class Session;
+class SqlError;
+
+// What every command of the database changes that rewrites whole tables does before it
+// writes: refused on an old closing's data, the administrator password with three tries, a
+// checked copy of the shop into the home's "Before changes" folder (a failed copy stops the
+// command with nothing changed) and the shop keeper's confirmation naming what changes.
+// The command then runs in one transaction and says its end only after the commit.
+class TableRewrite {
+public:
+    TableRewrite(Session& session, QString command);
+
+    // False (and said why, where there is something to say) when the command must stop.
+    // `confirmation` is asked after the copy, with No preselected; empty asks nothing.
+    bool begin(const QString& confirmation, const QString& confirmationTitle) const;
+    // The same without the copy, for the layout upgrades: the copy's check compares every
+    // column of the current layout, which the older files they are for do not have yet.
+    bool beginWithoutCopy() const;
+    // The checked copy that `begin` took, for the messages.
+    const QString& copyPath() const { return copy; }
+
+    // A failure of the command's transaction, rolled back: which step failed and why.
+    void sayFailure(const QString& step, const SqlError& error) const;
+
+    // Asks for the administrator password as the service code boxes did.
+    static bool passwordGiven(Session& session);
+
+private:
+    Session& session;
+    QString command;
+    mutable QString copy;
+};
