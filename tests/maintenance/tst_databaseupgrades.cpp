@@ -126,8 +126,13 @@ private Q_SLOTS:
         QCOMPARE(valueOf(ws, "select opval from GRP").toDouble(), 1.5);
 
         ws.db().run("drop table GRP");
-        ws.db().run("create table GRP (opbal number, RecS number, SaleU number, CBal number, "
-                    "Ret number, NetS number)");
+        const QString older = "opbal number, RecS number, SaleU number, CBal number, Ret number, "
+                              "NetS number";
+        if (TestWorkstation::onServer())
+            ws.db().runAsWritten("create table grp (rowid bigserial primary key, " +
+                                 QString(older).replace("number", "double precision") + ")");
+        else
+            ws.db().run("create table GRP (" + older + ")");
         QVERIFY2(runPass(ws, 1), qPrintable(ws.prompter().last().text));
         QCOMPARE(TableColumns::of(ws.db(), "GRP").join(",").toLower(),
                  QString("opbal,recs,saleu,cbal,ret,nets,opval,recval,nsalval,balval"));
