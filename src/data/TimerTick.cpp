@@ -51,6 +51,9 @@ bool TimerTick::attempt(const std::function<void()>& tick) {
     // the tick comes back later.
     if (session.waitingForLock())
         return false;
+    // An old closing's data is only looked at: its queue and drafts are not this day's work.
+    if (session.oldDataMode())
+        return false;
     try {
         const NoWaitForLock noWait(session);
         tick();
