@@ -15,8 +15,8 @@ QDate closingDateOf(const QVariant& stored) {
 } // namespace
 
 QDate ClosingFigures::firstInvoiceDate(const Session& session) {
-    return closingDateOf(Database(session).value(
-        "select dat from invpar where invno>0 order by invno limit 1"));
+    return closingDateOf(
+        Database(session).value("select dat from invpar where invno>0 order by invno limit 1"));
 }
 
 QString ClosingFigures::periodText(long long number, const QDate& ended) {

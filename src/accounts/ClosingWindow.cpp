@@ -76,8 +76,8 @@ ClosingWindow::ClosingWindow(Session& session, QWidget* parent)
     assetsLabel = new QLabel(report);
     liabilitiesLabel = new QLabel(report);
     invoicesLabel = new QLabel(report);
-    for (QLabel* line : {daysLabel, saleLabel, profitLabel, stockLabel, customersLabel,
-                         assetsLabel, liabilitiesLabel, invoicesLabel})
+    for (QLabel* line : {daysLabel, saleLabel, profitLabel, stockLabel, customersLabel, assetsLabel,
+                         liabilitiesLabel, invoicesLabel})
         reportColumn->addWidget(line);
     column->addWidget(report);
 
@@ -191,7 +191,8 @@ void ClosingWindow::makeClosing() {
             if (side.ok()) {
                 outcome = PeriodClosing(side.session()).close(request, *progress);
             } else {
-                outcome.message = "The closing was stopped and nothing was changed: " + side.error();
+                outcome.message =
+                    "The closing was stopped and nothing was changed: " + side.error();
                 outcome.title = PeriodClosing::FailedTitle;
             }
         }
@@ -214,9 +215,9 @@ void ClosingWindow::closingDone(const PeriodClosing::Outcome& outcome) {
         try {
             figures = ClosingFigures::read(session);
         } catch (const SqlError&) {
-            figures.closed.append({outcome.closingNumber, outcome.ended,
-                                   ClosingFigures::periodText(outcome.closingNumber,
-                                                              outcome.ended)});
+            figures.closed.append(
+                {outcome.closingNumber, outcome.ended,
+                 ClosingFigures::periodText(outcome.closingNumber, outcome.ended)});
         }
         showFigures();
         daysLabel->setText("Days Since last closing : " + QString::number(outcome.days));

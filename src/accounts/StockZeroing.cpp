@@ -13,7 +13,8 @@
 
 bool StockZeroing::passwordGiven() const {
     Prompter& prompter = session.prompter();
-    const std::optional<QString> typed = prompter.input(PasswordPrompt, PasswordTitle, "****", true);
+    const std::optional<QString> typed =
+        prompter.input(PasswordPrompt, PasswordTitle, "****", true);
     if (!typed || typed->isEmpty())
         return false;
     if (AdministratorPassword(session).matchesExact(*typed))
@@ -49,9 +50,9 @@ void StockZeroing::zeroAll() const {
     WriteTransaction transaction(db);
     QStringList moving;
     // Items that moved this period: their recount would add the movements back onto 0.
-    for (const QVariantList& row : db.rows(
-             "select distinct Itemcode from StCard union select Itemcode from StockReturn "
-             "union select Itemcode from invoice"))
+    for (const QVariantList& row :
+         db.rows("select distinct Itemcode from StCard union select Itemcode from StockReturn "
+                 "union select Itemcode from invoice"))
         moving << row.value(0).toString();
     db.run("update stock set Stock=0, strp=0, opstock=0, opstrp=0");
     StockRecount recount(session);

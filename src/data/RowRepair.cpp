@@ -273,8 +273,10 @@ long long RowRepair::recountTracked(const Database& db) const {
                 db.run("select rowid, Itemcode, UNT, opstock, opstrp from stock "
                        "where Track <> 0 and cast(Track as text) <> '' order by rowid");
             while (query.next())
-                tracked.push_back({query.value(0).toLongLong(), query.value(1).toString(),
-                                   query.value(2), {query.value(3), query.value(4)}});
+                tracked.push_back({query.value(0).toLongLong(),
+                                   query.value(1).toString(),
+                                   query.value(2),
+                                   {query.value(3), query.value(4)}});
         }
         StockRecount recount(session);
         for (const Tracked& item : tracked) {

@@ -84,8 +84,7 @@ StockRecount::Counted StockRecount::count(const Movements& moved, const QVariant
     counted.packReset = recountBlank(unt) || unt.toDouble() == 0;
     const double units = moved.purchased + moved.bonus +
                          double(counted.unitsPerPack) * opening.packs.toDouble() +
-                         opening.loose.toDouble() - moved.sold +
-                         moved.returned;
+                         opening.loose.toDouble() - moved.sold + moved.returned;
     counted.level = StockArithmetic::split(units, counted.unitsPerPack);
     counted.untSale = static_cast<long long>(Rounding::rounded(moved.sold - moved.returned));
     return counted;

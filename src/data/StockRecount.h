@@ -10,10 +10,10 @@ class Session;
 // The stock recount: an item's `stock` row rebuilt from every movement that
 // touches it. Units = purchases (`StCard` packs × their `UNT` + loose units) and their bonus
 // (packs × `UNT`), both net of the purchase returns (`StockReturn`, the same columns), + the
-// item's `UNT` × `opstock` + its opening loose units (`opstrp`) − units sold (`invoice`.`Qty`) + units returned (`invoice`.`Ret`);
-// then `Stock` and `strp` are those units in packs and loose units, `untSALE` = sold −
-// returned, and `Track` is cleared. An item's `UNT` of 0 or blank counts, and is stored, as 1;
-// a card line's counts as 1.
+// item's `UNT` × `opstock` + its opening loose units (`opstrp`) − units sold (`invoice`.`Qty`) +
+// units returned (`invoice`.`Ret`); then `Stock` and `strp` are those units in packs and loose
+// units, `untSALE` = sold − returned, and `Track` is cleared. An item's `UNT` of 0 or blank counts,
+// and is stored, as 1; a card line's counts as 1.
 //
 // The return invoice's save runs it for each returned item inside its own transaction; the
 // data check runs it for every tracked row. Its statements stay prepared among the session's.

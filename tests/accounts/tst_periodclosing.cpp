@@ -77,17 +77,17 @@ private Q_SLOTS:
                                         "Profit, Stock, Customer, Company, Exp, Assets, Liab, "
                                         "Invoices from closing order by sno");
         QCOMPARE(periods.size(), 2);
-        QCOMPARE(periods[0], (QVariantList{1, "2024-05-02", "2024-05-31",
-                                           "Closing/2024-05-31-1/Voz.db", 29, 1440.4, 180.6, 2, 4,
-                                           2, 580.0, 50000.0, 7000.0, 3}));
+        QCOMPARE(periods[0],
+                 (QVariantList{1, "2024-05-02", "2024-05-31", "Closing/2024-05-31-1/Voz.db", 29,
+                               1440.4, 180.6, 2, 4, 2, 580.0, 50000.0, 7000.0, 3}));
         QCOMPARE(periods[1].mid(0, 2), (QVariantList{2, "2024-05-31"}));
         QVERIFY(periods[1].value(2).isNull());
 
         // The month's live figures, brought up to date, moved aside.
         QCOMPARE(rowsOf(ws, "select Sale, Profit, csale, cprofit, Assets, Exp from YearRep "
                             "where Yr=2024 and mont=5"),
-                 (QList<QVariantList>{{0.0, 0.0, 500.0 + 1200 + 240 - 240, 60.0 + 150 + 30 - 30,
-                                       50000.0, 300.0}}));
+                 (QList<QVariantList>{
+                     {0.0, 0.0, 500.0 + 1200 + 240 - 240, 60.0 + 150 + 30 - 30, 50000.0, 300.0}}));
 
         // Accounts above 3 with a balance open with it; a party with nothing owed gets none.
         QCOMPARE(rowsOf(ws, "select accno, nbr, Dat, Detail, Curramt, Credit, Debit, Bal from "
@@ -95,11 +95,11 @@ private Q_SLOTS:
                  (QList<QVariantList>{
                      {5, 1, "2024-05-31", "Opening Balance", 0.0, 1200.0, 0.0, 1200.0},
                      {6, 1, "2024-05-31", "Opening Balance", 0.0, 0.0, 250.0, -250.0}}));
-        QCOMPARE(rowsOf(ws, "select accno, sno, Dat, Detail, Curramt, Debit, credit, Bal from "
-                            "PartyDet order by accno"),
-                 (QList<QVariantList>{
-                     {1, 1, "2024-05-31", "Opening Balance", 0.0, 500.0, 0.0, 500.0},
-                     {3, 1, "2024-05-31", "Opening Balance", 0.0, 0.0, 75.0, -75.0}}));
+        QCOMPARE(
+            rowsOf(ws, "select accno, sno, Dat, Detail, Curramt, Debit, credit, Bal from "
+                       "PartyDet order by accno"),
+            (QList<QVariantList>{{1, 1, "2024-05-31", "Opening Balance", 0.0, 500.0, 0.0, 500.0},
+                                 {3, 1, "2024-05-31", "Opening Balance", 0.0, 0.0, 75.0, -75.0}}));
         QCOMPARE(ws.db().value("select count(*) from topay").toInt(), 3);
         // Customer balances stay as they were through a rebalance.
         QCOMPARE(AccountBalances(ws.db()).recalcCustomerAccount(6), -250.0);
@@ -201,9 +201,8 @@ private Q_SLOTS:
                          outcome.message.contains("archive"),
                      qPrintable(outcome.message));
             const QStringList after = ClosingShop::everyRow(ws);
-            QVERIFY2(after == before, qPrintable(QString("statement %1: %2")
-                                                     .arg(statement)
-                                                     .arg(outcome.message)));
+            QVERIFY2(after == before,
+                     qPrintable(QString("statement %1: %2").arg(statement).arg(outcome.message)));
         }
         QVERIFY(statement > 10);
         QCOMPARE(ws.db().value("select count(*) from invoice").toInt(), 0);
@@ -322,7 +321,8 @@ private Q_SLOTS:
         const PeriodClosing::Outcome outcome = closeNow(ws);
         ws.session().setOldDataMode(false);
         QCOMPARE(outcome.kind, PeriodClosing::Outcome::Kind::Refused);
-        QCOMPARE(outcome.message, "You are working in an old Data. You can not make chandges to it");
+        QCOMPARE(outcome.message,
+                 "You are working in an old Data. You can not make chandges to it");
         QVERIFY(archiveFolders(ws).isEmpty());
     }
 };
