@@ -28,18 +28,20 @@
 
 namespace {
 
-// A worker's progress passed to the window's bar on the window's thread.
+// A worker's progress passed to the window's bar on the window's thread. The calls hold the
+// bar, not this object, which the worker deletes while they may still be queued; they are
+// dropped when the window goes.
 class ClosingBarProgress final : public Progress {
 public:
-    ClosingBarProgress(QObject* window, Progress& bar) : window(window), bar(bar) {}
+    ClosingBarProgress(QObject* window, Progress& bar) : window(window), bar(&bar) {}
     void start(long long maximum) override {
-        post([this, maximum] { bar.start(maximum); });
+        post([target = bar, maximum] { target->start(maximum); });
     }
     void advance(long long steps) override {
-        post([this, steps] { bar.advance(steps); });
+        post([target = bar, steps] { target->advance(steps); });
     }
     void finish() override {
-        post([this] { bar.finish(); });
+        post([target = bar] { target->finish(); });
     }
 
 private:
@@ -47,7 +49,7 @@ private:
         QMetaObject::invokeMethod(window, std::move(call), Qt::QueuedConnection);
     }
     QObject* window;
-    Progress& bar;
+    Progress* bar;
 };
 
 QString closingWhole(double value) {

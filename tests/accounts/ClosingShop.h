@@ -32,9 +32,9 @@ inline void fill(TestWorkstation& ws) {
            "(5, '2024-05-02', 0, 1200, 0, 0, 0, 1200)");
     db.run("insert into invpar (invno, dat, Accno) values (-1, '2024-05-01', 1), "
            "(1, '2024-05-02', 5), (2, '2024-05-20', 1)");
-    db.run("insert into invoice (invno, Nbr, Itemcode, Qty, Ret, Totsal, Totprof, Net) values "
-           "(1, 1, 'P1', 25, 0, 1200, 150, 1200), (2, 1, 'P1', 5, 0, 240, 30, 240), "
-           "(-1, 1, 'P1', 0, 5, 0, 0, -240)");
+    db.run("insert into invoice (invno, Nbr, Itemcode, Qty, Ret, TradePrice, Totsal, Totprof, "
+           "Net) values (1, 1, 'P1', 25, 0, 48, 1200, 150, 1200), "
+           "(2, 1, 'P1', 5, 0, 48, 240, 30, 240), (-1, 1, 'P1', 0, 5, 48, 0, 0, 240)");
     db.run("insert into Return (dat, Accno, Amount, Prof) values ('2024-05-01', 1, 240, 30)");
     db.run("insert into StCard (Nbr, sno, dat, Party, Itemcode, Stock, strp, UNT, Bonus) values "
            "(1, 1, '2024-05-04', 1, 'P1', 5, 9, 10, 0)");

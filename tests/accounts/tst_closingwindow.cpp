@@ -59,7 +59,7 @@ private Q_SLOTS:
         QCOMPARE(window->windowTitle(), "Closing");
         QVERIFY(window->isModal());
         const QStringList labels = closingLabels(*window);
-        for (const QString& line :
+        for (const char* line :
              {"May  31,  2024 ", "Days Since Last Closing  :  29", "Total Sale : 1200",
               "Total Profit : 150", "Total Stock : 2", "Total Customers : 4",
               "Total Assets : 50000", "Liabilities : 7000", "Total Invoices : 2"})

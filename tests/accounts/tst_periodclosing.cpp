@@ -154,6 +154,7 @@ private Q_SLOTS:
         QCOMPARE(figures.liabilities, 7000.0);
         QCOMPARE(figures.invoices, 2);
         QCOMPARE(figures.profit, 150.0 + 30 - 30);
+        QCOMPARE(figures.sale, 25 * 48.0 + 5 * 48 - 240);
         QVERIFY(figures.closed.isEmpty());
         QCOMPARE(ClosingFigures::firstInvoiceDate(ws.session()), QDate(2024, 5, 2));
     }
