@@ -5,6 +5,7 @@
 
 #include "accounts/ClosingWindow.h"
 #include "app/MainWindow.h"
+#include "data/ConnectionSettings.h"
 #include "data/SqlError.h"
 
 #include <QCheckBox>
@@ -15,6 +16,17 @@
 #include <QStandardPaths>
 
 namespace {
+
+// The workstation's connection settings name its own shop, as start-up reads them.
+void saveOwnSettings(TestWorkstation& ws) {
+    const DataLocation own = TestWorkstation::locationOf(ws.dataFile());
+    ConnectionSettings settings;
+    if (own.isServer())
+        settings.useServer(own.host, own.port, own.database, own.user, own.password);
+    else
+        settings.useFile(own.file);
+    QVERIFY(settings.save(ws.session().folders().machine()));
+}
 
 ClosingWindow* openClosing(MainWindow& main) {
     main.commandAction("Closing")->trigger();
@@ -53,6 +65,7 @@ private Q_SLOTS:
         ws.createShop();
         ClosingShop::fill(ws);
         const auto main = openShopScreen(ws);
+        saveOwnSettings(ws);
 
         ClosingWindow* window = openClosing(*main);
         QVERIFY(window);
