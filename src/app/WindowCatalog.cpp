@@ -3,6 +3,7 @@
 #include "accounts/BankStatementWindow.h"
 #include "accounts/BillPaymentWindow.h"
 #include "accounts/CashTransactionsWindow.h"
+#include "accounts/ClosingWindow.h"
 #include "accounts/CreditDebtWindow.h"
 #include "accounts/LedgerWindow.h"
 #include "app/MenuTree.h"
@@ -327,6 +328,20 @@ WindowRegistry WindowCatalog::all() {
     customerDetails.make = [](Session& session, int) { return new CustomerReportWindow(session); };
     customerDetails.modal = true;
     registry.add(WindowId::CustomerDetails, customerDetails);
+
+    WindowRegistry::Entry closing;
+    closing.make = [](Session& session, int) { return new ClosingWindow(session); };
+    closing.modal = true;
+    // Connecting to a closed period or back: the main window closes its writing windows and
+    // switches its menus to the data now connected.
+    closing.opensOthers = [](QWidget* window, Session&, WindowHost& host) {
+        auto* made = qobject_cast<ClosingWindow*>(window);
+        if (!made)
+            return;
+        QObject::connect(made, &ClosingWindow::dataSwitched, made,
+                         [&host] { host.dataSwitched(); });
+    };
+    registry.add(WindowId::Closing, closing);
 
     WindowRegistry::Entry statements;
     statements.make = [](Session& session, int) { return new StatementsWindow(session); };

@@ -15,8 +15,9 @@ using Table = DataFileTables::Table;
 using Index = DataFileTables::Index;
 
 // Tables that this program gave columns after files had been made without them: the print
-// queue marks the entry a workstation has taken (`TKN`, `TKT`).
-constexpr const char* TablesWithLaterColumns[] = {"RemPrint"};
+// queue marks the entry a workstation has taken (`TKN`, `TKT`); an item keeps its opening loose
+// units (`opstrp`).
+constexpr const char* TablesWithLaterColumns[] = {"RemPrint", "stock"};
 
 // A table's column definitions as a fresh file declares them.
 QStringList columnsOf(const Table& table) {

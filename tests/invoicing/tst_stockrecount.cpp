@@ -312,12 +312,12 @@ private Q_SLOTS:
         moved.purchased = 34;
         moved.sold = 25;
         moved.returned = 5;
-        const StockRecount::Counted counted = StockRecount::count(moved, 10, 2);
+        const StockRecount::Counted counted = StockRecount::count(moved, 10, {2, {}});
         QCOMPARE(counted.level, (StockArithmetic::Level{3, 4}));
         QCOMPARE(counted.untSale, 20);
         QCOMPARE(counted.unitsPerPack, 10);
         QVERIFY(!counted.packReset);
-        const StockRecount::Counted none = StockRecount::count({}, 0, 3);
+        const StockRecount::Counted none = StockRecount::count({}, 0, {3, {}});
         QCOMPARE(none.level, (StockArithmetic::Level{3, 0}));
         QVERIFY(none.packReset);
         QCOMPARE(none.unitsPerPack, 1);
