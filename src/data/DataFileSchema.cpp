@@ -80,20 +80,34 @@ void DataFileSchema::addMissingIndexes(const Database& db) {
 }
 
 void DataFileSchema::addMissingColumns(const Database& db) {
-    if (db.isServer())
-        return;
+    const bool server = db.isServer();
     for (const char* name : TablesWithLaterColumns) {
         const Table& table =
             *std::find_if(DataFileTables::tables().begin(), DataFileTables::tables().end(),
                           [name](const Table& t) { return qstrcmp(t.name, name) == 0; });
-        const QStringList columns = columnsOf(table);
-        db.run(QString("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(name, columns.join(", ")));
+        // The server's definitions come from the table's own list, without the file's collation.
+        const QStringList columns =
+            server ? QString::fromLatin1(table.columns).split(", ") : columnsOf(table);
+        if (!server)
+            db.run(QString("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(name, columns.join(", ")));
         QStringList present;
-        for (const QVariantList& row :
-             db.rows("select lower(name) from pragma_table_info(?)", {QString(name)}))
+        const QList<QVariantList> found =
+            server ? db.rows("select lower(column_name) from information_schema.columns "
+                             "where table_schema = current_schema() and table_name = ?",
+                             {QString(name).toLower()})
+                   : db.rows("select lower(name) from pragma_table_info(?)", {QString(name)});
+        for (const QVariantList& row : found)
             present << row.at(0).toString();
-        for (const QString& column : columns)
-            if (!present.contains(column.section(' ', 0, 0).toLower()))
+        // A server shop's tables are all made at once; a table missing there is not ours to add.
+        if (server && present.isEmpty())
+            continue;
+        for (const QString& column : columns) {
+            if (present.contains(column.section(' ', 0, 0).toLower()))
+                continue;
+            if (server)
+                db.runAsWritten(ServerSchema::addColumn(name, column));
+            else
                 db.run(QString("ALTER TABLE %1 ADD COLUMN %2").arg(name, column));
+        }
     }
 }

@@ -15,7 +15,8 @@ public:
     // Adds the lookup indexes a file made by an earlier version lacks; each exists once.
     static void addMissingIndexes(const Database& db);
     // Adds what a file made by an earlier version lacks of the tables that gained columns
-    // since (the print queue's): the table, or the columns; nothing when all is there.
+    // since (the print queue's, the stock's opening loose units): the table, or the columns;
+    // nothing when all is there. On a server only the columns.
     static void addMissingColumns(const Database& db);
     // Makes every table and index in one transaction; throws SqlError and leaves the
     // file as it was when a statement fails (a table that already exists, say).

@@ -27,6 +27,12 @@ QString serverTypeOf(const QString& declared) {
 
 } // namespace
 
+QString ServerSchema::addColumn(const QString& table, const QString& definition) {
+    return QString("alter table %1 add column %2 %3")
+        .arg(serverName(table), serverName(definition.section(' ', 0, 0)),
+             serverTypeOf(definition.section(' ', 1)));
+}
+
 QStringList ServerSchema::statements() {
     QStringList statements{"create extension if not exists citext"};
     for (const DataFileTables::Table& table : DataFileTables::tables()) {

@@ -14,4 +14,7 @@ public:
     // The extension, then the tables, then the lookup indexes; run in order in one
     // transaction by `init`.
     static QStringList statements();
+    // The statement that adds column `definition` ("opstrp INTEGER", as the file's table
+    // declares it) to `table`, for a shop made before the column was.
+    static QString addColumn(const QString& table, const QString& definition);
 };
