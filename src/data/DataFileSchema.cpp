@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "data/ServerFunctions.h"
 #include "data/ServerSchema.h"
+#include "data/TableColumns.h"
 #include "data/WriteTransaction.h"
 
 #include <QRegularExpression>
@@ -15,8 +16,9 @@ using Table = DataFileTables::Table;
 using Index = DataFileTables::Index;
 
 // Tables that this program gave columns after files had been made without them: the print
-// queue marks the entry a workstation has taken (`TKN`, `TKT`).
-constexpr const char* TablesWithLaterColumns[] = {"RemPrint"};
+// queue marks the entry a workstation has taken (`TKN`, `TKT`); the items keep the opening
+// stock's loose units (`opstrp`).
+constexpr const char* TablesWithLaterColumns[] = {"RemPrint", "stock"};
 
 // A table's column definitions as a fresh file declares them.
 QStringList columnsOf(const Table& table) {
@@ -79,13 +81,24 @@ void DataFileSchema::addMissingIndexes(const Database& db) {
 }
 
 void DataFileSchema::addMissingColumns(const Database& db) {
-    if (db.isServer())
-        return;
     for (const char* name : TablesWithLaterColumns) {
         const Table& table =
             *std::find_if(DataFileTables::tables().begin(), DataFileTables::tables().end(),
                           [name](const Table& t) { return qstrcmp(t.name, name) == 0; });
         const QStringList columns = columnsOf(table);
+        if (db.isServer()) {
+            // A server's shop has every table; one made by an earlier version gains the
+            // columns its tables lack.
+            QStringList present;
+            for (const QString& column : TableColumns::of(db, name))
+                present << column.toLower();
+            if (present.isEmpty())
+                continue;
+            for (const QString& column : QString::fromLatin1(table.columns).split(", "))
+                if (!present.contains(column.section(' ', 0, 0).toLower()))
+                    db.runAsWritten(ServerSchema::addColumnStatement(name, column));
+            continue;
+        }
         db.run(QString("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(name, columns.join(", ")));
         QStringList present;
         for (const QVariantList& row :

@@ -36,13 +36,14 @@ std::span<const DataFileTables::Table> DataFileTables::tables() {
         {"Formula", "NUM INTEGER, Formula TEXT"},
         {"TPD", "Name TEXT, Address TEXT, Office TEXT, Res TEXT, Mob TEXT"},
         {"Doctor", "DSNo INTEGER, Name TEXT"},
-        // Stock
+        // Stock. `opstrp`, beyond the layout, keeps the opening stock's loose units beside
+        // `opstock`'s packs, so a recount after the opening stock is carried forward keeps them.
         {"stock", "Itemcode TEXT, itemname TEXT, TradePrice REAL, Retail REAL, stp REAL, "
                   "perpr REAL, stax REAL, Stock INTEGER, strp INTEGER, UNT INTEGER, "
                   "UNTSale INTEGER, Pack NUMERIC, cmp INTEGER, Disc REAL, cdisc REAL, bonp REAL, "
                   "Fdisc REAL, Batch TEXT, EXP_Date DATE, Loc TEXT(25), MinQty INTEGER, "
-                  "form INTEGER, Grop TEXT, opstock INTEGER, bonus INTEGER, opbonus INTEGER, "
-                  "Track INTEGER"},
+                  "form INTEGER, Grop TEXT, opstock INTEGER, opstrp INTEGER, bonus INTEGER, "
+                  "opbonus INTEGER, Track INTEGER"},
         {"StCard", "Nbr INTEGER, sno INTEGER, dat DATE, Party INTEGER, Name TEXT, Itemcode TEXT, "
                    "itemname TEXT, Batch TEXT, EXP_Date DATE, TP REAL, Retail REAL, stax REAL, "
                    "Disc REAL, cdisc REAL, Stock INTEGER, strp INTEGER, UNT INTEGER, "

@@ -254,6 +254,7 @@ long long RowRepair::recountTracked(const Database& db) const {
         QString code;
         QVariant unt;
         QVariant opstock;
+        QVariant openingLoose;
     };
     // One transaction for all the recounts: a commit per item would wait on the disk two
     // thousand times. The rows are read inside it, so another workstation cannot change an
@@ -270,16 +271,17 @@ long long RowRepair::recountTracked(const Database& db) const {
         std::vector<Tracked> tracked;
         {
             QSqlQuery query =
-                db.run("select rowid, Itemcode, UNT, opstock from stock "
+                db.run("select rowid, Itemcode, UNT, opstock, opstrp from stock "
                        "where Track <> 0 and cast(Track as text) <> '' order by rowid");
             while (query.next())
                 tracked.push_back({query.value(0).toLongLong(), query.value(1).toString(),
-                                   query.value(2), query.value(3)});
+                                   query.value(2), query.value(3), query.value(4)});
         }
         StockRecount recount(session);
         for (const Tracked& item : tracked) {
             try {
-                recount.recountRow(item.rowid, item.code, item.unt, item.opstock);
+                recount.recountRow(item.rowid, item.code, item.unt, item.opstock,
+                                   item.openingLoose);
                 ++recounted;
             } catch (const SqlError&) {
             }

@@ -62,3 +62,9 @@ QStringList ServerSchema::statements() {
     }
     return statements;
 }
+
+QString ServerSchema::addColumnStatement(const QString& table, const QString& column) {
+    return QString("alter table %1 add column if not exists %2 %3")
+        .arg(serverName(table), serverName(column.section(' ', 0, 0)),
+             serverTypeOf(column.section(' ', 1)));
+}

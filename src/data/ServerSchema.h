@@ -14,4 +14,7 @@ public:
     // The extension, then the tables, then the lookup indexes; run in order in one
     // transaction by `init`.
     static QStringList statements();
+    // Adds `column` ("opstrp INTEGER", as the file's tables declare it) to `table` of a shop
+    // made without it.
+    static QString addColumnStatement(const QString& table, const QString& column);
 };

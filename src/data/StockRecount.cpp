@@ -11,7 +11,7 @@ namespace {
 // only its own part: added in SQL, one empty sum would empty the total and the recount would
 // lose every purchase of the item.
 const char* const RecountFindItem =
-    "select rowid, UNT, opstock from stock where Itemcode=? order by rowid limit 1";
+    "select rowid, UNT, opstock, opstrp from stock where Itemcode=? order by rowid limit 1";
 // The four sums in one statement, each over its own index (the invoice's covers
 // the sums). An aggregate over no rows still gives its one row, of empty sums. A card line
 // whose `UNT` is empty or 0 counts one unit to a pack, as the items do.
@@ -44,14 +44,14 @@ bool StockRecount::recount(const QString& code) {
     const std::optional<QVariantList> item = db.firstRow(RecountFindItem, {code});
     if (!item)
         return false;
-    recountRow(item->at(0).toLongLong(), code, item->at(1), item->at(2));
+    recountRow(item->at(0).toLongLong(), code, item->at(1), item->at(2), item->at(3));
     transaction.commit();
     return true;
 }
 
 void StockRecount::recountRow(long long rowid, const QString& code, const QVariant& unt,
-                              const QVariant& opstock) {
-    const Counted counted = count(movementsOf(code), unt, opstock);
+                              const QVariant& opstock, const QVariant& openingLoose) {
+    const Counted counted = count(movementsOf(code), unt, opstock, openingLoose);
     const Database db(session);
     if (counted.packReset)
         db.run(RecountWriteRowWithPack, {counted.level.stock, counted.level.strp, counted.untSale,
@@ -78,13 +78,13 @@ QString StockRecount::movementsStatement() {
 }
 
 StockRecount::Counted StockRecount::count(const Movements& moved, const QVariant& unt,
-                                          const QVariant& opstock) {
+                                          const QVariant& opstock, const QVariant& openingLoose) {
     Counted counted;
     counted.unitsPerPack = StockArithmetic::unitsPerPack(unt);
     counted.packReset = recountBlank(unt) || unt.toDouble() == 0;
     const double units = moved.purchased + moved.bonus +
-                         double(counted.unitsPerPack) * opstock.toDouble() - moved.sold +
-                         moved.returned;
+                         double(counted.unitsPerPack) * opstock.toDouble() +
+                         openingLoose.toDouble() - moved.sold + moved.returned;
     counted.level = StockArithmetic::split(units, counted.unitsPerPack);
     counted.untSale = static_cast<long long>(Rounding::rounded(moved.sold - moved.returned));
     return counted;

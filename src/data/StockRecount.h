@@ -10,10 +10,10 @@ class Session;
 // The stock recount: an item's `stock` row rebuilt from every movement that
 // touches it. Units = purchases (`StCard` packs × their `UNT` + loose units) and their bonus
 // (packs × `UNT`), both net of the purchase returns (`StockReturn`, the same columns), + the
-// item's `UNT` × `opstock` − units sold (`invoice`.`Qty`) + units returned (`invoice`.`Ret`);
-// then `Stock` and `strp` are those units in packs and loose units, `untSALE` = sold −
-// returned, and `Track` is cleared. An item's `UNT` of 0 or blank counts, and is stored, as 1;
-// a card line's counts as 1.
+// item's `UNT` × `opstock` + `opstrp` (the opening stock's loose units) − units sold
+// (`invoice`.`Qty`) + units returned (`invoice`.`Ret`); then `Stock` and `strp` are those units in
+// packs and loose units, `untSALE` = sold − returned, and `Track` is cleared. An item's `UNT` of 0
+// or blank counts, and is stored, as 1; a card line's counts as 1.
 //
 // The return invoice's save runs it for each returned item inside its own transaction; the
 // data check runs it for every tracked row. Its statements stay prepared among the session's.
@@ -48,7 +48,7 @@ public:
     // Recounts the row `rowid` that holds item `code` with the pack size and opening stock it
     // holds now: the data check's recount of a tracked row after that row's other repairs.
     void recountRow(long long rowid, const QString& code, const QVariant& unt,
-                    const QVariant& opstock);
+                    const QVariant& opstock, const QVariant& openingLoose = QVariant());
 
     // The four sums of the item's movements. A sum over no rows, or over empty values only,
     // counts as 0.
@@ -57,8 +57,9 @@ public:
     // The statement of the four sums, with the item code bound three times.
     static QString movementsStatement();
 
-    // The arithmetic alone. An empty opening stock counts as 0.
-    static Counted count(const Movements& moved, const QVariant& unt, const QVariant& opstock);
+    // The arithmetic alone. An empty opening stock, or opening loose units, counts as 0.
+    static Counted count(const Movements& moved, const QVariant& unt, const QVariant& opstock,
+                         const QVariant& openingLoose = QVariant());
 
 private:
     Session& session;

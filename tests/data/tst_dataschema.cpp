@@ -38,7 +38,7 @@ QList<LayoutTable> layout() {
         {"Doctor", "DSNo:W Name:T"},
         {"stock", "Itemcode:T itemname:T TradePrice:D Retail:D stp:D perpr:D stax:D Stock:W "
                   "strp:W UNT:W UNTSale:W Pack:N cmp:W Disc:D cdisc:D bonp:D Fdisc:D Batch:T "
-                  "EXP_Date:A Loc:T MinQty:W form:W Grop:T opstock:W bonus:W opbonus:W "
+                  "EXP_Date:A Loc:T MinQty:W form:W Grop:T opstock:W opstrp:W bonus:W opbonus:W "
                   "Track:F"},
         {"StCard", "Nbr:W sno:W dat:A Party:W Name:T Itemcode:T itemname:T Batch:T EXP_Date:A "
                    "TP:D Retail:D stax:D Disc:D cdisc:D Stock:W strp:W UNT:W Bonus:W Total:D "
