@@ -317,6 +317,8 @@ private Q_SLOTS:
         QCOMPARE(counted.untSale, 20);
         QCOMPARE(counted.unitsPerPack, 10);
         QVERIFY(!counted.packReset);
+        // The opening stock's loose units count beside its packs.
+        QCOMPARE(StockRecount::count(moved, 10, 2, 7).level, (StockArithmetic::Level{4, 1}));
         const StockRecount::Counted none = StockRecount::count({}, 0, 3);
         QCOMPARE(none.level, (StockArithmetic::Level{3, 0}));
         QVERIFY(none.packReset);

@@ -7,6 +7,7 @@
 #include "data/AccountBalances.h"
 #include "data/DataFileSchema.h"
 #include "data/StockRecount.h"
+#include "data/TableColumns.h"
 #include "maintenance/DataSetting.h"
 
 #include <QDir>
@@ -237,6 +238,25 @@ private Q_SLOTS:
                               items.value(2).toString());
         items.finish();
         QCOMPARE(found, QStringList({"A1 5+3", "B1 2+0", "C1 0+7"}));
+    }
+
+    // A shop made before the items kept their opening loose units gains the column, on either
+    // engine, keeping its items; a second start changes nothing.
+    void anOlderShopGainsTheOpeningLooseUnits() {
+        TestWorkstation ws;
+        openSettingShop(ws);
+        const Database db = ws.db();
+        if (TestWorkstation::onServer())
+            db.runAsWritten("alter table stock drop column opstrp");
+        else
+            db.run("alter table stock drop column opstrp");
+        QVERIFY(!TableColumns::of(db, "stock").contains("opstrp"));
+        DataFileSchema::addMissingColumns(db);
+        DataFileSchema::addMissingColumns(db);
+        QCOMPARE(TableColumns::of(db, "stock").count("opstrp"), 1);
+        QCOMPARE(countOf(ws, "select count(*) from stock where opstrp is null"), 3);
+        QVERIFY(runSetting(ws, Choices()));
+        QCOMPARE(countOf(ws, "select sum(opstrp) from stock"), 10);
     }
 
     void boxes_data() {
