@@ -11,6 +11,7 @@
 #include "data/ClosingArchive.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
+#include "data/OpeningStock.h"
 #include "data/SerialNumbers.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
@@ -188,7 +189,7 @@ PeriodClosing::Outcome PeriodClosing::close(const Request& request, Progress& pr
 
         // The recount starts from the opening packs and loose units: both carry the stock.
         step = ClosingStep::CarryForward;
-        db.run("update stock set opstock=Stock, opstrp=strp");
+        OpeningStock::carryForward(db);
         db.run("update PartyNet set Op=Amount");
         db.run("update custNet set Op=Net, Cash=0, Return=0, Loan=0, Sale=0");
         db.run("update stock set Track=0");
@@ -201,7 +202,7 @@ PeriodClosing::Outcome PeriodClosing::close(const Request& request, Progress& pr
 
         step = ClosingStep::ZeroStock;
         if (request.zeroStock)
-            db.run("update stock set Stock=0, opstock=0, strp=0, opstrp=0");
+            OpeningStock::makeZero(db);
         progress.advance(1);
 
         // The exact balance is carried, however small; only a balance with no cent is none.

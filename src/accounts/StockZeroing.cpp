@@ -7,6 +7,7 @@
 #include "data/AdministratorPassword.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
+#include "data/OpeningStock.h"
 #include "data/SqlError.h"
 #include "data/StockRecount.h"
 #include "data/WriteTransaction.h"
@@ -54,7 +55,7 @@ void StockZeroing::zeroAll() const {
          db.rows("select distinct Itemcode from StCard union select Itemcode from StockReturn "
                  "union select Itemcode from invoice"))
         moving << row.value(0).toString();
-    db.run("update stock set Stock=0, strp=0, opstock=0, opstrp=0");
+    OpeningStock::makeZero(db);
     StockRecount recount(session);
     for (const QString& code : moving) {
         const StockRecount::Movements moved = recount.movementsOf(code);

@@ -15,6 +15,7 @@
 #include "invoicing/InvoiceSheetWindow.h"
 #include "invoicing/InvoiceViewWindow.h"
 #include "maintenance/DatabaseChangesWindow.h"
+#include "maintenance/DataSettingWindow.h"
 #include "maintenance/PrinterSettingsWindow.h"
 #include "maintenance/TableViewWindow.h"
 #include "master/AdditionCardWindow.h"
@@ -158,6 +159,20 @@ WindowRegistry WindowCatalog::all() {
     WindowRegistry::Entry tableView;
     tableView.make = [](Session& session, int) { return new TableViewWindow(session); };
     registry.add(WindowId::TableView, tableView);
+
+    WindowRegistry::Entry dataSetting;
+    dataSetting.make = [](Session& session, int) { return new DataSettingWindow(session); };
+    // A committed reset shows every open invoice sheet's profit and invoice number afresh.
+    dataSetting.opensOthers = [](QWidget* window, Session&, WindowHost&) {
+        auto* made = qobject_cast<DataSettingWindow*>(window);
+        if (!made)
+            return;
+        QObject::connect(made, &DataSettingWindow::dataReset, made, [made] {
+            for (InvoiceSheetHost* sheet : made->window()->findChildren<InvoiceSheetHost*>())
+                sheet->booksRestarted();
+        });
+    };
+    registry.add(WindowId::DataSetting, dataSetting);
 
     // The sheets opened through this registry share one count.
     auto sheets = std::make_shared<OpenSheets>();

@@ -2,6 +2,10 @@
 
 #include "base/Prompter.h"
 #include "base/Session.h"
+#include "data/Database.h"
+#include "data/SettingsRow.h"
+#include "data/SettingsStore.h"
+#include "data/SqlError.h"
 #include "invoicing/DayStart.h"
 #include "invoicing/DayStartBackground.h"
 #include "invoicing/InvoiceNumbers.h"
@@ -115,6 +119,15 @@ void InvoiceSheetHost::activated() {
         return;
     sheet().reserveInvoiceNumber();
     window->refresh();
+}
+
+void InvoiceSheetHost::booksRestarted() {
+    try {
+        sheet().setDayProfit(SettingsStore(Database(session)).number(SettingsRow::DayProfit));
+    } catch (const SqlError&) {
+        // The label keeps its figure; the next save shows the day's profit.
+    }
+    activated();
 }
 
 void InvoiceSheetHost::checkNumber() {

@@ -41,6 +41,9 @@ public:
 
     // The sheet became the active window: it takes (or keeps) its reserved number.
     void activated();
+    // The shop's books were started afresh under the sheet: it reads the day's profit again
+    // and takes its invoice number anew.
+    void booksRestarted();
     // One run of the 2-second number check. Neither timer lets an error out: a failure is
     // said once and the next tick tries again.
     void checkNumber();
