@@ -2,6 +2,7 @@
 #include "app/Program.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QStringList arguments;
@@ -16,5 +17,11 @@ int main(int argc, char* argv[]) {
         return Program::runCommand(commandLine);
     }
     QApplication app(argc, argv);
+    // The installed desktop entry and icon name the program's windows to the desktop.
+    QGuiApplication::setDesktopFileName("shopdesk");
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icons/%1x%1/shopdesk.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     return Program::runWindows(app, commandLine);
 }
