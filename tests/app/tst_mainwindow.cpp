@@ -138,7 +138,7 @@ private Q_SLOTS:
         auto window = startMainWindow(ws);
         QVERIFY(window->commandAction("Invoice-&1")->isEnabled());
         QVERIFY(window->commandAction("Led&ger")->isEnabled());
-        QVERIFY(!window->commandAction("Closing")->isEnabled());
+        QVERIFY(window->commandAction("Closing")->isEnabled());
         QVERIFY(window->commandAction("&DataBase Settings")->isEnabled());
         QVERIFY(window->commandAction("Table View")->isEnabled());
         QVERIFY(window->commandAction("Edit Database")->isEnabled());

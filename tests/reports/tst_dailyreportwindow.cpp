@@ -173,8 +173,8 @@ private Q_SLOTS:
         TestWorkstation ws;
         openShop(ws);
         ws.db().run("delete from YearRep where Yr=2026");
-        ws.session().setOldDataMode(true);
         const auto main = openShopScreen(ws);
+        ws.session().setOldDataMode(true);
         DailyReportWindow* window = openWindow(*main);
         QVERIFY(window);
         // Old data is read only: no month row is added, so the list ends on 2025.
