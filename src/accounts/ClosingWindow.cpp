@@ -235,20 +235,16 @@ void ClosingWindow::connectToClosing() {
     QListWidgetItem* chosen = periods->currentItem();
     if (!chosen || worker)
         return;
-    const ArchiveConnection::Outcome outcome =
-        ArchiveConnection(session).connect(chosen->data(Qt::UserRole).toLongLong());
-    session.prompter().inform(outcome.message, outcome.title,
-                              outcome.ok ? Prompter::Icon::Information : Prompter::Icon::Critical);
-    if (!outcome.ok)
-        return;
-    close();
-    Q_EMIT dataSwitched();
+    switchedTo(ArchiveConnection(session).connect(chosen->data(Qt::UserRole).toLongLong()));
 }
 
 void ClosingWindow::connectCurrentData() {
     if (worker)
         return;
-    const ArchiveConnection::Outcome outcome = ArchiveConnection(session).connectCurrent();
+    switchedTo(ArchiveConnection(session).connectCurrent());
+}
+
+void ClosingWindow::switchedTo(const ArchiveConnection::Outcome& outcome) {
     session.prompter().inform(outcome.message, outcome.title,
                               outcome.ok ? Prompter::Icon::Information : Prompter::Icon::Critical);
     if (!outcome.ok)

@@ -2,6 +2,7 @@
 
 #include "accounts/ClosingFigures.h"
 #include "accounts/PeriodClosing.h"
+#include "data/ArchiveConnection.h"
 
 #include <QWidget>
 #include <memory>
@@ -48,6 +49,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Says how moving the data went; once moved the window closes and the main window follows.
+    void switchedTo(const ArchiveConnection::Outcome& outcome);
     void showFigures();
     void closingDone(const PeriodClosing::Outcome& outcome);
     void zeroBoxToggled(bool checked);

@@ -1,6 +1,7 @@
 // The closing window inside the main window, as the shop keeper opens it from "Closing": the
 // figures, a closing made through it, the closed period connected and the current data back.
 #include "ClosingShop.h"
+#include "OwnConnectionSettings.h"
 #include "ShopScreen.h"
 
 #include "accounts/ClosingWindow.h"
@@ -16,17 +17,6 @@
 #include <QStandardPaths>
 
 namespace {
-
-// The workstation's connection settings name its own shop, as start-up reads them.
-void saveOwnSettings(TestWorkstation& ws) {
-    const DataLocation own = TestWorkstation::locationOf(ws.dataFile());
-    ConnectionSettings settings;
-    if (own.isServer())
-        settings.useServer(own.host, own.port, own.database, own.user, own.password);
-    else
-        settings.useFile(own.file);
-    QVERIFY(settings.save(ws.session().folders().machine()));
-}
 
 ClosingWindow* openClosing(MainWindow& main) {
     main.commandAction("Closing")->trigger();
@@ -65,7 +55,7 @@ private Q_SLOTS:
         ws.createShop();
         ClosingShop::fill(ws);
         const auto main = openShopScreen(ws);
-        saveOwnSettings(ws);
+        saveOwnConnectionSettings(ws);
 
         ClosingWindow* window = openClosing(*main);
         QVERIFY(window);

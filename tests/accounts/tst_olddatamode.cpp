@@ -1,7 +1,9 @@
 // The whole program on a closed period's data: the menus that change data are off, every
 // command still reachable opens without an error, nothing is written into the archive (its
 // bytes stay as they were), and going back to the current data turns everything on again.
+#include "OwnConnectionSettings.h"
 #include "ShopScreen.h"
+#include "SmallSampleShop.h"
 #include "TestWorkstation.h"
 
 #include "base/NoProgress.h"
@@ -26,33 +28,12 @@
 
 namespace {
 
-SampleShopOptions smallShop() {
-    SampleShopOptions options;
-    options.items = 40;
-    options.customers = 12;
-    options.parties = 4;
-    options.days = 20;
-    return options;
-}
-
-// The workstation's connection settings name its own shop, as start-up reads them.
-void saveOwnSettings(TestWorkstation& ws) {
-    const DataLocation own = TestWorkstation::locationOf(ws.dataFile());
-    ConnectionSettings settings;
-    if (own.isServer())
-        settings.useServer(own.host, own.port, own.database, own.user, own.password);
-    else
-        settings.useFile(own.file);
-    if (!settings.save(ws.session().folders().machine()))
-        qFatal("The connection settings were not saved");
-}
-
 // A small shop archived as closing 1; its path.
 QString archivedShop(TestWorkstation& ws) {
     ws.createShop();
     ws.clock().set(QDateTime(QDate(2024, 5, 31), QTime(18, 30)));
-    saveOwnSettings(ws);
-    SampleShop(ws.session(), smallShop()).generate();
+    saveOwnConnectionSettings(ws);
+    SampleShop(ws.session(), smallSampleShop()).generate();
     const Database db = ws.db();
     NoProgress progress;
     const ClosingArchive::Outcome archive = ClosingArchive(ws.session()).take(progress);

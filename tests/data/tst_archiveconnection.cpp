@@ -1,5 +1,6 @@
 // A session moved onto a closed period's archive, which it may only read, and back onto its
 // own data; a move that fails leaves it on its own data, connected and writable.
+#include "OwnConnectionSettings.h"
 #include "TestWorkstation.h"
 
 #include "base/NoProgress.h"
@@ -14,22 +15,11 @@
 
 namespace {
 
-// The workstation's connection settings name its own shop, as start-up would read them.
-void saveOwnSettings(TestWorkstation& ws) {
-    const DataLocation own = TestWorkstation::locationOf(ws.dataFile());
-    ConnectionSettings settings;
-    if (own.isServer())
-        settings.useServer(own.host, own.port, own.database, own.user, own.password);
-    else
-        settings.useFile(own.file);
-    QVERIFY(settings.save(ws.session().folders().machine()));
-}
-
 // A shop with customer AHMED, archived as closing 1; the live shop then renames him.
 QString archivedShop(TestWorkstation& ws) {
     ws.createShop();
     ws.clock().set(QDateTime(QDate(2024, 5, 31), QTime(18, 30)));
-    saveOwnSettings(ws);
+    saveOwnConnectionSettings(ws);
     const Database db = ws.db();
     db.run("insert into customer (accno, Name, Balance) values (?, ?, ?)", {5, "AHMED", -250.5});
     NoProgress progress;

@@ -1,6 +1,7 @@
 // A whole shop copied between a data file and a server's database: there and back gives the
 // same rows, and a copy never lands on a shop that is already there.
 #include "ServerCluster.h"
+#include "SmallSampleShop.h"
 #include "TestWorkstation.h"
 #include "base/NoProgress.h"
 #include "data/DataFile.h"
@@ -12,15 +13,6 @@
 #include <QTest>
 
 namespace {
-
-SampleShopOptions smallShop() {
-    SampleShopOptions options;
-    options.items = 40;
-    options.customers = 12;
-    options.parties = 4;
-    options.days = 20;
-    return options;
-}
 
 // Every table's rows by rowid, each value as a text or a number, so that a text that came
 // back as a number (or 2.5 as 2.4999) shows. A column of whole numbers and fractions alike
@@ -70,7 +62,7 @@ private Q_SLOTS:
     void thereAndBackGivesTheSameRows() {
         TestWorkstation original;
         original.createShop();
-        SampleShop(original.session(), smallShop()).generate();
+        SampleShop(original.session(), smallSampleShop()).generate();
 
         QVERIFY2(cluster->createDatabase("moved"), qPrintable(cluster->failure()));
         TestWorkstation server;
@@ -106,7 +98,7 @@ private Q_SLOTS:
     void aServerShopsCopiesAreDataFiles() {
         TestWorkstation original;
         original.createShop();
-        SampleShop(original.session(), smallShop()).generate();
+        SampleShop(original.session(), smallSampleShop()).generate();
         QVERIFY2(cluster->createDatabase("copied"), qPrintable(cluster->failure()));
         TestWorkstation server;
         QVERIFY(DataFile::open(server.session(), cluster->location("copied")).ok);
