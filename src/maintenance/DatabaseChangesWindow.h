@@ -15,7 +15,8 @@ class Session;
 
 // "Data base Changes": the maintenance commands on the shop's tables. The commands are
 // DatabaseUpgrades', DataTest's, ItemNameCase's, BonusShift's, DuplicateCodes',
-// ItemCodeArrangement's, FoxProTransfer's, DbfImport's and TypedStatement's; the window holds the controls, shows the busy pointer while one runs and forwards keys.
+// ItemCodeArrangement's, FoxProTransfer's, DbfImport's and TypedStatement's; the window holds the
+// controls, shows the busy pointer while one runs and forwards keys.
 class DatabaseChangesWindow : public QWidget {
     Q_OBJECT
 

@@ -28,8 +28,7 @@ bool duplicateCodeInUse(const Database& db, const QString& code) {
 
 DuplicateCodes::DuplicateCodes(Session& session) : session(session) {}
 
-QString DuplicateCodes::freeItemCode(const Database& db, const QString& code,
-                                     const QString& name) {
+QString DuplicateCodes::freeItemCode(const Database& db, const QString& code, const QString& name) {
     QString letters = name.simplified();
     letters.remove(' ');
     for (qsizetype taken = 1; taken <= letters.size(); ++taken) {
@@ -89,9 +88,8 @@ bool DuplicateCodes::askNumbers(const Numbered& numbered, QList<Renumbering>& an
                 .toString();
         prompter.inform(before.trimmed() + "\n" + name.trimmed(), numbered.title);
         for (;;) {
-            const std::optional<QString> typed =
-                prompter.input("Enter New Code for " + name.trimmed() + " please", "New Code",
-                               QString(), false);
+            const std::optional<QString> typed = prompter.input(
+                "Enter New Code for " + name.trimmed() + " please", "New Code", QString(), false);
             if (!typed)
                 return false;
             bool whole = false;
@@ -105,9 +103,10 @@ bool DuplicateCodes::askNumbers(const Numbered& numbered, QList<Renumbering>& an
                 db.value(QString("select Name from %1 where %2=?").arg(table, code), {number});
             if (holder.isValid() || chosen.contains(number)) {
                 const QString owner = holder.isValid() ? holder.toString().trimmed()
-                                                        : QString("another row of this list");
-                prompter.inform(QString("The code %1 is already in use for %2.").arg(number).arg(owner),
-                                "New Code", Prompter::Icon::Warning);
+                                                       : QString("another row of this list");
+                prompter.inform(
+                    QString("The code %1 is already in use for %2.").arg(number).arg(owner),
+                    "New Code", Prompter::Icon::Warning);
                 continue;
             }
             chosen.insert(number);

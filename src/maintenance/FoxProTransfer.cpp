@@ -32,8 +32,8 @@ FoxProTransfer::Step transferStock(FoxProTransfer::Layout layout) {
                               {}};
     switch (layout) {
     case Layout::StockCompanyCustomer:
-        step.columns = {"item_co", "item_name", "Batch",   "EXP_Date", "P_Price",
-                        "s_Price", "Bons_P",    "S_Tax",   "Net_sto",  "Comp_co"};
+        step.columns = {"item_co", "item_name", "Batch", "EXP_Date", "P_Price",
+                        "s_Price", "Bons_P",    "S_Tax", "Net_sto",  "Comp_co"};
         step.statements = {
             "delete from stock",
             "insert into stock (Itemcode, itemname, Batch, EXP_Date, perpr, stp, bonp, stax, "
@@ -55,8 +55,7 @@ FoxProTransfer::Step transferStock(FoxProTransfer::Layout layout) {
         step.columns = {"ST01", "ST02", "PRS", "SRS", "SH", "batch"};
         step.statements = {
             "update stock1 set batch=SRS where batch is null",
-            "update stock1 set batch='1' where batch='0'",
-            "delete from stock",
+            "update stock1 set batch='1' where batch='0'", "delete from stock",
             "insert into stock (Itemcode, itemname, perpr, stp, Stock, opstock, bonp, stax, "
             "opbonus, bonus, cmp, Track, Grop, TradePrice, Retail, cdisc, strp) select ST01, "
             "ST02, PRS, SRS, SH, SH, 0, 0, 0, 0, 0, 1, 'A', SRS, " +
@@ -81,8 +80,8 @@ QList<FoxProTransfer::Step> transferCustomers(FoxProTransfer::Layout layout) {
                  emptyText,
                  TransferNoRecord,
                  {keep, insert + "select Cus_co, " + transferText("Cus_Name", "Unknown") + ", " +
-                            transferText("Address", "ABC") + ", " +
-                            transferText("Tet_Name", " ") + ", 0, 0 from Customer1"}}};
+                            transferText("Address", "ABC") + ", " + transferText("Tet_Name", " ") +
+                            ", 0, 0 from Customer1"}}};
     case Layout::StockSupplierAccount:
         return {{"Customer",
                  "Account",
@@ -115,15 +114,15 @@ QList<FoxProTransfer::Step> transferCustomers(FoxProTransfer::Layout layout) {
              "CTNAME is not null",
              "There is no  AREAS to transfer",
              TransferNoRecord,
-             {"delete from Terr where sno>0",
-              "insert into Terr (sno, Area) select CTCODE, " + transferText("CTNAME", "Unknown") +
-                  " from CITY where CTNAME is not null"}}};
+             {"delete from Terr where sno>0", "insert into Terr (sno, Area) select CTCODE, " +
+                                                  transferText("CTNAME", "Unknown") +
+                                                  " from CITY where CTNAME is not null"}}};
 }
 
 FoxProTransfer::Step transferCompanies(FoxProTransfer::Layout layout) {
     using Layout = FoxProTransfer::Layout;
-    FoxProTransfer::Step step{"Company", "Supplier", {}, {}, "There is no  Company to transfer",
-                              TransferNoRecord, {}};
+    FoxProTransfer::Step step{
+        "Company", "Supplier", {}, {}, "There is no  Company to transfer", TransferNoRecord, {}};
     QString code = "s_No";
     QString name = "Comp_Name";
     if (layout == Layout::StockSupplierAccount) {
@@ -225,8 +224,8 @@ bool FoxProTransfer::run(Layout layout, Tables tables) const {
         for (const QString& statement : step.statements)
             areas = areas || statement.startsWith("delete from Terr", Qt::CaseInsensitive);
     }
-    QString confirmation =
-        QString("%1 will be emptied and filled from %2.").arg(emptied.join(", "), sources.join(", "));
+    QString confirmation = QString("%1 will be emptied and filled from %2.")
+                               .arg(emptied.join(", "), sources.join(", "));
     if (emptied.contains("Customer"))
         confirmation += " The first three customer accounts are kept.";
     if (areas)

@@ -86,9 +86,9 @@ long long ItemCodeArrangement::arrange(const Database& db) const {
 
 bool ItemCodeArrangement::run() const {
     Prompter& prompter = session.prompter();
-    const TableRewrite rewrite(session, Command,
-                               {"Enter Codics Please", "Personal Codics", "code is invalid",
-                                "Personal Codics", 1});
+    const TableRewrite rewrite(
+        session, Command,
+        {"Enter Codics Please", "Personal Codics", "code is invalid", "Personal Codics", 1});
     if (!rewrite.beginWithoutCopy())
         return false;
     const Database db(session);

@@ -11,8 +11,7 @@
 TableRewrite::TableRewrite(Session& session, QString command)
     : TableRewrite(session, std::move(command), serviceCode()) {}
 
-TableRewrite::TableRewrite(Session& session, QString command,
-                           AdministratorPassword::Asking asking)
+TableRewrite::TableRewrite(Session& session, QString command, AdministratorPassword::Asking asking)
     : session(session), command(std::move(command)), asking(std::move(asking)) {}
 
 AdministratorPassword::Asking TableRewrite::serviceCode() {

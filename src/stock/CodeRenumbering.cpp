@@ -6,7 +6,6 @@
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 
-
 namespace {
 
 // Every table that holds a company code in `cmp`.

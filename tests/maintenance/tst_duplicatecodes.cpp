@@ -44,9 +44,8 @@ private Q_SLOTS:
     void itemsTakeFreeCodes_data() {
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<QStringList>("codes");
-        QTest::newRow("Zinc and Zantac")
-            << QStringList{"1020 Zinc", "1020 Zantac", "1021 Panadol"}
-            << QStringList{"1020", "1020Z", "1021"};
+        QTest::newRow("Zinc and Zantac") << QStringList{"1020 Zinc", "1020 Zantac", "1021 Panadol"}
+                                         << QStringList{"1020", "1020Z", "1021"};
         QTest::newRow("the letter's code in use")
             << QStringList{"1020 Zinc", "1020Z Zyrtec", "1020 Zantac"}
             << QStringList{"1020", "1020Z", "1020Za"};
@@ -56,12 +55,11 @@ private Q_SLOTS:
         QTest::newRow("three alike")
             << QStringList{"7 Zinc", "7 Zinc", "7 Zinc"} << QStringList{"7", "7Z", "7Zi"};
         QTest::newRow("name used up: a number")
-            << QStringList{"7 Zn", "7 Zn", "7 Zn", "7 Zn"}
-            << QStringList{"7", "7Z", "7Zn", "7Z2"};
+            << QStringList{"7 Zn", "7 Zn", "7 Zn", "7 Zn"} << QStringList{"7", "7Z", "7Zn", "7Z2"};
         QTest::newRow("codes in other capitals are one code")
             << QStringList{"a1 Zinc", "A1 Ors"} << QStringList{"a1", "A1O"};
-        QTest::newRow("name padded") << QStringList{"5 Zinc", "5  calpol"}
-                                     << QStringList{"5", "5c"};
+        QTest::newRow("name padded")
+            << QStringList{"5 Zinc", "5  calpol"} << QStringList{"5", "5c"};
         QTest::newRow("nothing shared") << QStringList{"1 A", "2 B"} << QStringList{"1", "2"};
     }
     void itemsTakeFreeCodes() {
@@ -88,9 +86,9 @@ private Q_SLOTS:
         addItems(ws.db(), {"1020 Zinc", "1020 Zantac"});
         insertRow(ws.db(), "invoice", {{"invno", 1}, {"Nbr", 1}, {"Itemcode", "1020"}});
         const DuplicateCodes::Outcome outcome = removeItems(ws);
-        QCOMPARE(outcome.lines, (QStringList{"Code\tNew\tName", QString(40, '='),
-                                             "1020\t1020Z\tZantac", QString(40, '='),
-                                             "Total Codes Changed: 1"}));
+        QCOMPARE(outcome.lines,
+                 (QStringList{"Code\tNew\tName", QString(40, '='), "1020\t1020Z\tZantac",
+                              QString(40, '='), "Total Codes Changed: 1"}));
         QCOMPARE(ws.db().value("select Itemcode from invoice").toString(), QString("1020"));
         QCOMPARE(ws.prompter().calls().at(1).text,
                  QString("Do you want to Remove the double code entries from stock table?. It "
@@ -195,14 +193,14 @@ private Q_SLOTS:
             ws.session().failStatementAfter(0);
             if (!reached) {
                 QVERIFY(done);
-                QCOMPARE(itemCodes(ws.db()),
-                         (QStringList{"1020", "1020Za", "1020Z", "8", "8B"}));
+                QCOMPARE(itemCodes(ws.db()), (QStringList{"1020", "1020Za", "1020Z", "8", "8B"}));
                 break;
             }
             if (done)
                 continue;
             ++faults;
-            QVERIFY2(snapshot(ws.db()) == before, qPrintable(QString("changed at fault %1").arg(n)));
+            QVERIFY2(snapshot(ws.db()) == before,
+                     qPrintable(QString("changed at fault %1").arg(n)));
             QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Critical);
             QVERIFY(n < 300);
         }

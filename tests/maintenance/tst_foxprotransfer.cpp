@@ -30,8 +30,8 @@ void writeDbf(const QString& folder, const QString& table, const QStringList& co
         const QChar kind = type.at(0);
         const int width = kind == 'D' ? 8 : type.mid(1).section('.', 0, 0).toInt();
         const int decimals = type.section('.', 1).toInt();
-        const DBFFieldType field = kind == 'C'   ? FTString
-                                   : kind == 'D' ? FTDate
+        const DBFFieldType field = kind == 'C'    ? FTString
+                                   : kind == 'D'  ? FTDate
                                    : decimals > 0 ? FTDouble
                                                   : FTInteger;
         QVERIFY(DBFAddField(dbf, name.toLatin1().constData(), field, width, decimals) >= 0);
@@ -66,8 +66,7 @@ void writeLayout(const QString& folder, Layout layout, bool withRows = true) {
                   "S_PRICE:N10.2", "BONS_P:N6.2", "S_TAX:N6.2", "NET_STO:N8", "COMP_CO:N4"},
                  rows({{"101", "Zinc", "B7", "20261231", "8.5", "10.2", "0", "1.5", "40", "3"},
                        {"102", "", "", QVariant(), "2", "3", "0", "0", "5", "3"}}));
-        writeDbf(folder, "Customer1",
-                 {"CUS_CO:N6", "CUS_NAME:C30", "ADDRESS:C30", "TET_NAME:C20"},
+        writeDbf(folder, "Customer1", {"CUS_CO:N6", "CUS_NAME:C30", "ADDRESS:C30", "TET_NAME:C20"},
                  rows({{"11", "Ali", "Mall Road", "Lahore"}, {"12", "", "", ""}}));
         writeDbf(folder, "Supplier", {"S_NO:N4", "COMP_NAME:C30"}, rows({{"3", "Abbott"}}));
         break;
@@ -223,15 +222,15 @@ private Q_SLOTS:
         QTest::newRow("no stock") << first << "Stock" << false
                                   << "There is no sufficient stock to transfer"
                                   << "Insufficient stock";
-        QTest::newRow("no customer") << first << "Customer" << false
-                                     << "There is no  Customer to transfer"
-                                     << "No Record";
-        QTest::newRow("no company") << first << "Company" << false
-                                    << "There is no  Company to transfer"
-                                    << "No Record";
-        QTest::newRow("no table checked") << first << "" << true
-                                          << "No Record Table Checked to Transfer"
-                                          << "Tables Not Specified";
+        QTest::newRow("no customer")
+            << first << "Customer" << false << "There is no  Customer to transfer"
+            << "No Record";
+        QTest::newRow("no company")
+            << first << "Company" << false << "There is no  Company to transfer"
+            << "No Record";
+        QTest::newRow("no table checked")
+            << first << "" << true << "No Record Table Checked to Transfer"
+            << "Tables Not Specified";
         QTest::newRow("another layout's tables")
             << int(Layout::StockSupplierAccount) << "Customer" << true
             << "There is no table Account for the Customer in the data file: import the older "
@@ -258,9 +257,9 @@ private Q_SLOTS:
         importFolder(ws, folder.path());
         const QStringList before = snapshot(ws.db());
         ws.prompter().queueInput(Password);
-        QVERIFY(!FoxProTransfer(ws.session())
-                     .run(Layout(layout), {table == "Stock", table == "Customer",
-                                           table == "Company"}));
+        QVERIFY(
+            !FoxProTransfer(ws.session())
+                 .run(Layout(layout), {table == "Stock", table == "Customer", table == "Company"}));
         QCOMPARE(ws.prompter().last().text, text);
         QCOMPARE(ws.prompter().last().title, title);
         QCOMPARE(snapshot(ws.db()), before);
