@@ -154,6 +154,11 @@ bool DataTest::run() const {
         "item is marked for the stock check.\nDo you want to correct the data?";
     if (!rewrite.begin(confirmation, "Data Test"))
         return false;
+    return correctNow();
+}
+
+bool DataTest::correctNow() const {
+    const TableRewrite rewrite(session, Command);
     const Database db(session);
     QString failedTable;
     try {

@@ -23,6 +23,9 @@ public:
 
     // The command. False when stopped or failed.
     bool run() const;
+    // The corrections in their transaction and the end said, without the password, copy and
+    // question: for a command that has asked them already.
+    bool correctNow() const;
     // The rules alone, inside the caller's transaction; throws SqlError naming the table
     // that failed through `failedTable`.
     void correct(const Database& db, QString& failedTable) const;

@@ -1,10 +1,16 @@
 #include "maintenance/DatabaseChangesWindow.h"
 
+#include "base/OldDataMessage.h"
+#include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/TypedStatement.h"
 #include "maintenance/BonusShift.h"
 #include "maintenance/DataTest.h"
 #include "maintenance/DatabaseUpgrades.h"
+#include "maintenance/DbfImport.h"
+#include "maintenance/DuplicateCodes.h"
+#include "maintenance/FoxProTransfer.h"
+#include "maintenance/ItemCodeArrangement.h"
 #include "maintenance/ItemNameCase.h"
 #include "widgets/BarProgress.h"
 #include "widgets/WindowFrame.h"
@@ -12,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -54,10 +61,8 @@ DatabaseChangesWindow::DatabaseChangesWindow(Session& session, QWidget* parent)
                 upgrades.update3();
         }));
     }
-    // Not built yet: renumbering the item codes.
-    QPushButton* arrange = addButton("Arrange Itemcodes", {});
-    arrange->setEnabled(false);
-    updates->addWidget(arrange);
+    updates->addWidget(addButton(ItemCodeArrangement::Command,
+                                 [this] { ItemCodeArrangement(this->session).run(); }));
 
     auto* stockRow = new QHBoxLayout;
     stockRow->addWidget(addButton("Click to shift Bonus to Stock quantity",
@@ -80,8 +85,7 @@ DatabaseChangesWindow::DatabaseChangesWindow(Session& session, QWidget* parent)
     auto* doublesLayout = new QGridLayout(doubles);
     results->setObjectName("results");
     dataName->setObjectName("dataName");
-    dataName->addItems(
-        {"Stock, Company, Customer", "Stock, Supplier, Account", "Stock, Comp as Comp1, Customer"});
+    dataName->addItems(FoxProTransfer::layoutCaptions());
     auto* tables = new QGroupBox("Tables", doubles);
     auto* tableBoxes = new QVBoxLayout(tables);
     for (const char* table : {"Stock", "Customer", "Company"}) {
@@ -93,11 +97,10 @@ DatabaseChangesWindow::DatabaseChangesWindow(Session& session, QWidget* parent)
     auto* dataNameBox = new QGroupBox("Data Name", doubles);
     (new QVBoxLayout(dataNameBox))->addWidget(dataName);
     QPushButton* test = addButton(DataTest::Command, [this] { DataTest(this->session).run(); });
-    // Not built yet: the transfer of an older program's tables and the duplicate codes.
-    QPushButton* transfer = addButton("Transfer FoxPro Data", {});
-    transfer->setEnabled(false);
-    QPushButton* duplicates = addButton("Remove Duplicates", {});
-    duplicates->setEnabled(false);
+    QPushButton* import = addButton("Import .dbf files...", {});
+    connect(import, &QPushButton::clicked, this, &DatabaseChangesWindow::chooseImportFolder);
+    QPushButton* transfer = addButton(FoxProTransfer::Command, [this] { transferData(); });
+    QPushButton* duplicates = addButton(DuplicateCodes::Command, [this] { removeDuplicates(); });
     bar->setObjectName("progress");
     bar->setRange(0, 1);
     bar->setValue(0);
@@ -107,6 +110,7 @@ DatabaseChangesWindow::DatabaseChangesWindow(Session& session, QWidget* parent)
     doublesLayout->addWidget(test, 0, 2);
     doublesLayout->addWidget(transfer, 1, 2);
     doublesLayout->addWidget(duplicates, 2, 2);
+    doublesLayout->addWidget(import, 3, 2);
     doublesLayout->addWidget(bar, 4, 0, 1, 3);
     doublesLayout->setColumnStretch(0, 1);
 
@@ -157,6 +161,52 @@ void DatabaseChangesWindow::executeStatement() {
     wording.done = "Tast Completed";
     wording.failedTitle = "Error Occured";
     busy([this, &wording] { TypedStatement(session, wording).execute(statement->text()); });
+}
+
+QCheckBox* DatabaseChangesWindow::tableBox(const QString& table) const {
+    return findChild<QCheckBox*>("table" + table);
+}
+
+void DatabaseChangesWindow::removeDuplicates() {
+    const DuplicateCodes::Outcome outcome = DuplicateCodes(session).run(
+        {tableBox("Stock")->isChecked(), tableBox("Customer")->isChecked(),
+         tableBox("Company")->isChecked()});
+    if (!outcome.done)
+        return;
+    results->clear();
+    results->addItems(outcome.lines);
+}
+
+void DatabaseChangesWindow::transferData() {
+    FoxProTransfer(session).run(static_cast<FoxProTransfer::Layout>(dataName->currentIndex()),
+                                {tableBox("Stock")->isChecked(), tableBox("Customer")->isChecked(),
+                                 tableBox("Company")->isChecked()});
+}
+
+void DatabaseChangesWindow::chooseImportFolder() {
+    if (session.oldDataMode()) {
+        session.prompter().inform(OldDataMessage::Text, OldDataMessage::Title,
+                                  Prompter::Icon::Warning);
+        return;
+    }
+    const QString folder =
+        QFileDialog::getExistingDirectory(this, "The older program's .dbf files");
+    if (!folder.isEmpty())
+        importFolder(folder);
+}
+
+void DatabaseChangesWindow::importFolder(const QString& folder) {
+    busy([this, &folder] {
+        const DbfImport::Result result = DbfImport(session).importFolder(folder);
+        if (result.ok) {
+            results->clear();
+            for (const DbfImport::Table& table : result.tables)
+                results->addItem(QString("%1\t%2 rows").arg(table.name).arg(table.rows));
+        }
+        session.prompter().inform(result.message, "Import .dbf files",
+                                  result.ok ? Prompter::Icon::Information
+                                            : Prompter::Icon::Critical);
+    });
 }
 
 bool DatabaseChangesWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -14,8 +14,9 @@ class QPushButton;
 class Session;
 
 // "Data base Changes": the maintenance commands on the shop's tables. The commands are
-// DatabaseUpgrades', DataTest's, ItemNameCase's, BonusShift's and TypedStatement's; the
-// window holds the controls, shows the busy pointer while one runs and forwards keys.
+// DatabaseUpgrades', DataTest's, ItemNameCase's, BonusShift's, DuplicateCodes',
+// ItemCodeArrangement's, FoxProTransfer's, DbfImport's and TypedStatement's; the window holds the
+// controls, shows the busy pointer while one runs and forwards keys.
 class DatabaseChangesWindow : public QWidget {
     Q_OBJECT
 
@@ -31,6 +32,10 @@ public:
     QProgressBar* progressBar() const { return bar; }
     QComboBox* dataNameChoice() const { return dataName; }
     QListWidget* resultList() const { return results; }
+    QCheckBox* tableBox(const QString& table) const;
+
+    // "Import .dbf files...": the folder's tables into the data file, for the transfer.
+    void importFolder(const QString& folder);
 
     // "&Exit".
     void exit();
@@ -47,6 +52,9 @@ private:
     // Runs a command under the busy pointer, its progress on the window's bar.
     void busy(const std::function<void()>& command);
     void executeStatement();
+    void removeDuplicates();
+    void transferData();
+    void chooseImportFolder();
 
     Session& session;
     QLineEdit* statement;

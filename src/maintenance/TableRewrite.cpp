@@ -9,12 +9,18 @@
 #include "data/SqlError.h"
 
 TableRewrite::TableRewrite(Session& session, QString command)
-    : session(session), command(std::move(command)) {}
+    : TableRewrite(session, std::move(command), serviceCode()) {}
+
+TableRewrite::TableRewrite(Session& session, QString command, AdministratorPassword::Asking asking)
+    : session(session), command(std::move(command)), asking(std::move(asking)) {}
+
+AdministratorPassword::Asking TableRewrite::serviceCode() {
+    return {"Enter Code Please.", "Code", "Code Invalid. Can not open printer settings", "Invalid",
+            3};
+}
 
 bool TableRewrite::passwordGiven(Session& session) {
-    return AdministratorPassword(session).ask({"Enter Code Please.", "Code",
-                                               "Code Invalid. Can not open printer settings",
-                                               "Invalid", 3});
+    return AdministratorPassword(session).ask(serviceCode());
 }
 
 bool TableRewrite::beginWithoutCopy() const {
@@ -23,13 +29,16 @@ bool TableRewrite::beginWithoutCopy() const {
                                   Prompter::Icon::Warning);
         return false;
     }
-    return passwordGiven(session);
+    return AdministratorPassword(session).ask(asking);
 }
 
 bool TableRewrite::begin(const QString& confirmation, const QString& confirmationTitle) const {
+    return beginWithoutCopy() && copyAndConfirm(confirmation, confirmationTitle);
+}
+
+bool TableRewrite::copyAndConfirm(const QString& confirmation,
+                                  const QString& confirmationTitle) const {
     Prompter& prompter = session.prompter();
-    if (!beginWithoutCopy())
-        return false;
     const ClosingArchive::Outcome taken =
         ClosingArchive(session, {session.folders().changeCopies(), command})
             .take(session.progress());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/AdministratorPassword.h"
+
 #include <QString>
 
 class Database;
@@ -14,6 +16,8 @@ class SqlError;
 class TableRewrite {
 public:
     TableRewrite(Session& session, QString command);
+    // The same with the password asked in other words (and tries).
+    TableRewrite(Session& session, QString command, AdministratorPassword::Asking asking);
 
     // False (and said why, where there is something to say) when the command must stop.
     // `confirmation` is asked after the copy, with No preselected; empty asks nothing.
@@ -21,6 +25,8 @@ public:
     // The same without the copy, for the layout upgrades: the copy's check compares every
     // column of the current layout, which the older files they are for do not have yet.
     bool beginWithoutCopy() const;
+    // The second half of `begin`, for a command that checks its own data in between.
+    bool copyAndConfirm(const QString& confirmation, const QString& confirmationTitle) const;
     // The checked copy that `begin` took, for the messages.
     const QString& copyPath() const { return copy; }
 
@@ -29,9 +35,11 @@ public:
 
     // Asks for the administrator password as the service code boxes did.
     static bool passwordGiven(Session& session);
+    static AdministratorPassword::Asking serviceCode();
 
 private:
     Session& session;
     QString command;
+    AdministratorPassword::Asking asking;
     mutable QString copy;
 };

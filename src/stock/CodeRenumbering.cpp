@@ -2,22 +2,11 @@
 
 #include "data/Database.h"
 #include "data/FailureCause.h"
+#include "data/ItemCodeTables.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 
-#include <utility>
-
 namespace {
-
-// Every table and column that holds an item code, besides `stock` itself.
-const std::pair<const char*, const char*> ItemCodeColumns[] = {
-    {"invoice", "Itemcode"},   {"StCard", "Itemcode"},    {"StockReturn", "Itemcode"},
-    {"Expiry", "Itemcode"},    {"Return", "Itemcode"},    {"PerOrder", "Itemcode"},
-    {"SaleTrack", "itemcode"}, {"YesterDay", "itemcode"}, {"PrintInv", "Itemcode"},
-    {"PrintInv3", "itemcode"}, {"ChngStock", "code"},     {"chngstock2", "code"},
-    {"Chngstock3", "code"},    {"LastInv", "code"},       {"Lastinv2", "code"},
-    {"Lastinv3", "code"},
-};
 
 // Every table that holds a company code in `cmp`.
 const char* const CompanyCodeTables[] = {"stock",     "StCard",    "StockReturn", "invoice",
@@ -119,8 +108,9 @@ CodeRenumbering::Refusal CodeRenumbering::renameItem(const QString& previous, co
         db.run("update stock set Itemcode=?, itemname=case when ?='' then itemname else ? end "
                "where Itemcode=?",
                {next, name.trimmed(), name, previous});
-        for (const auto& [table, column] : ItemCodeColumns)
-            db.run(QString("update %1 set %2=? where %2=?").arg(table, column), {next, previous});
+        for (const ItemCodeTables::Column& held : ItemCodeTables::columns())
+            db.run(QString("update %1 set %2=? where %2=?").arg(held.table, held.column),
+                   {next, previous});
         transaction.commit();
     } catch (const SqlError& error) {
         return {FailureCause::notSaved("The item code", db, error), "Error Information"};

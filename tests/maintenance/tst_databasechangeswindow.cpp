@@ -9,7 +9,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
+#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QStandardPaths>
@@ -53,11 +55,10 @@ private Q_SLOTS:
         for (const char* caption :
              {"Data Update 1", "Data Update 2", "Data Update 3",
               "Click to shift Bonus to Stock quantity", "Initial capital", "ALL CAPITAL",
-              "Proper Case", "Test  and Correct the Data", "&Exit"})
+              "Proper Case", "Test  and Correct the Data", "Arrange Itemcodes",
+              "Transfer FoxPro Data", "Remove Duplicates", "Import .dbf files...", "&Exit"})
             QVERIFY2(button(window, caption) && button(window, caption)->isEnabled(), caption);
-        for (const char* caption :
-             {"Arrange Itemcodes", "Transfer FoxPro Data", "Remove Duplicates", "Execute SQL"})
-            QVERIFY2(button(window, caption) && !button(window, caption)->isEnabled(), caption);
+        QVERIFY(!button(window, "Execute SQL")->isEnabled());
         QCOMPARE(window->dataNameChoice()->count(), 3);
         QCOMPARE(window->dataNameChoice()->itemText(1), QString("Stock, Supplier, Account"));
         QVERIFY(window->findChild<QCheckBox*>("tableStock")->isChecked());
@@ -134,6 +135,45 @@ private Q_SLOTS:
         QVERIFY(!window->progressBar()->isVisible() || window->progressBar()->value() == 0);
     }
 
+    // The codes' commands from their buttons, with the "Tables" boxes and the "Data Name".
+    void codeCommandsFromTheirButtons() {
+        TestWorkstation ws;
+        openShop(ws);
+        const Database db = ws.db();
+        insertRow(db, "stock", {{"Itemcode", "1020"}, {"itemname", "Zinc"}});
+        insertRow(db, "stock", {{"Itemcode", "1020"}, {"itemname", "Zantac"}});
+        const auto main = openShopScreen(ws);
+        DatabaseChangesWindow* window = openWindow(*main);
+        QVERIFY(window);
+
+        ws.prompter().queueInput(Password);
+        ws.prompter().queueAnswer(Prompter::Answer::Yes);
+        button(window, "Remove Duplicates")->click();
+        QCOMPARE(ws.prompter().last().text, QString("Task Completed. Codes Changed : 1"));
+        QCOMPARE(window->resultList()->count(), 5);
+        QCOMPARE(window->resultList()->item(2)->text(), QString("1020\t1020Z\tZantac"));
+
+        ws.prompter().queueInput(Password);
+        ws.prompter().queueAnswer(Prompter::Answer::Yes);
+        button(window, "Arrange Itemcodes")->click();
+        QCOMPARE(ws.prompter().last().text, QString("Coding completed"));
+        QCOMPARE(db.value("select Itemcode from stock where itemname='Zinc'").toString(),
+                 QString("2"));
+
+        // Nothing imported yet: the transfer of the second layout's customers says so.
+        window->dataNameChoice()->setCurrentIndex(1);
+        window->tableBox("Stock")->setChecked(false);
+        window->tableBox("Customer")->setChecked(true);
+        ws.prompter().queueInput(Password);
+        button(window, "Transfer FoxPro Data")->click();
+        QVERIFY2(ws.prompter().last().text.startsWith("There is no table Account"),
+                 qPrintable(ws.prompter().last().text));
+
+        window->importFolder(QDir::tempPath() + "/no such folder");
+        QCOMPARE(ws.prompter().last().title, QString("Import .dbf files"));
+        QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Critical);
+    }
+
     void oldDataRefusesEveryChange() {
         TestWorkstation ws;
         openShop(ws);
@@ -141,8 +181,10 @@ private Q_SLOTS:
         DatabaseChangesWindow* window = openWindow(*main);
         QVERIFY(window);
         ws.session().setOldDataMode(true);
-        for (const char* caption : {"Data Update 1", "Proper Case", "Test  and Correct the Data",
-                                    "Click to shift Bonus to Stock quantity"}) {
+        for (const char* caption :
+             {"Data Update 1", "Proper Case", "Test  and Correct the Data",
+              "Click to shift Bonus to Stock quantity", "Arrange Itemcodes", "Remove Duplicates",
+              "Transfer FoxPro Data", "Import .dbf files..."}) {
             ws.prompter().clear();
             button(window, caption)->click();
             QCOMPARE(ws.prompter().count(), 1);
