@@ -29,6 +29,15 @@ QStringList columnsOf(const Table& table) {
     return columns.split(", ");
 }
 
+QString fileIndexName(const Index& index) {
+    return QString("ix_%1_%2").arg(QString::fromLatin1(index.table), index.columns.join('_'));
+}
+
+QString fileIndexStatement(const Index& index) {
+    return QString("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+        .arg(fileIndexName(index), QString::fromLatin1(index.table), index.columns.join(", "));
+}
+
 } // namespace
 
 QStringList DataFileSchema::tableNames() {
@@ -48,12 +57,38 @@ QStringList DataFileSchema::tableStatements() {
 
 QStringList DataFileSchema::indexStatements() {
     QStringList statements;
-    for (const Index& index : DataFileTables::indexes()) {
-        const QString table = QString::fromLatin1(index.table);
-        statements << QString("CREATE INDEX IF NOT EXISTS ix_%1_%2 ON %1 (%3)")
-                          .arg(table, index.columns.join('_'), index.columns.join(", "));
-    }
+    for (const Index& index : DataFileTables::indexes())
+        statements << fileIndexStatement(index);
     return statements;
+}
+
+QList<DataFileTables::Index> DataFileSchema::indexesHolding(const QString& table,
+                                                            const QString& column) {
+    QList<Index> found;
+    for (const Index& index : DataFileTables::indexes()) {
+        if (QString::fromLatin1(index.table).compare(table, Qt::CaseInsensitive) == 0 &&
+            index.columns.contains(column, Qt::CaseInsensitive))
+            found << index;
+    }
+    return found;
+}
+
+void DataFileSchema::dropIndexes(const Database& db, const QList<Index>& indexes) {
+    for (const Index& index : indexes) {
+        if (db.isServer())
+            db.runAsWritten(ServerSchema::dropIndexStatement(index));
+        else
+            db.run(QString("DROP INDEX IF EXISTS %1").arg(fileIndexName(index)));
+    }
+}
+
+void DataFileSchema::makeIndexes(const Database& db, const QList<Index>& indexes) {
+    for (const Index& index : indexes) {
+        if (db.isServer())
+            db.runAsWritten(ServerSchema::indexStatement(index));
+        else
+            db.run(fileIndexStatement(index));
+    }
 }
 
 void DataFileSchema::create(const Database& db) {

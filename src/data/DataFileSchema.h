@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/DataFileTables.h"
+
+#include <QList>
 #include <QStringList>
 
 class Database;
@@ -18,6 +21,12 @@ public:
     // since (the print queue's, the stock's opening loose units): the table, or the columns;
     // nothing when all is there. On a server only the columns.
     static void addMissingColumns(const Database& db);
+    // The lookup indexes of `table` that hold `column`. A statement that rewrites that column
+    // in most rows drops them first and makes them again after, in its transaction: an index
+    // made whole costs far less than a million single changes to it.
+    static QList<DataFileTables::Index> indexesHolding(const QString& table, const QString& column);
+    static void dropIndexes(const Database& db, const QList<DataFileTables::Index>& indexes);
+    static void makeIndexes(const Database& db, const QList<DataFileTables::Index>& indexes);
     // Makes every table and index in one transaction; throws SqlError and leaves the
     // file as it was when a statement fails (a table that already exists, say).
     static void create(const Database& db);

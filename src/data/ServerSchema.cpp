@@ -27,6 +27,23 @@ QString serverTypeOf(const QString& declared) {
 
 } // namespace
 
+QString ServerSchema::indexStatement(const DataFileTables::Index& index) {
+    const QString table = QString::fromLatin1(index.table);
+    QStringList columns;
+    // NULLs first, as the statements sort them (see ServerDialect), so that an ORDER BY
+    // of the indexed columns, up or down, still reads the index in order.
+    for (const QString& column : index.columns)
+        columns << serverName(column) + " nulls first";
+    return QString("create index if not exists %1 on %2 (%3)")
+        .arg(serverName("ix_" + table + '_' + index.columns.join('_')), serverName(table),
+             columns.join(", "));
+}
+
+QString ServerSchema::dropIndexStatement(const DataFileTables::Index& index) {
+    return QString("drop index if exists %1")
+        .arg(serverName("ix_" + QString::fromLatin1(index.table) + '_' + index.columns.join('_')));
+}
+
 QString ServerSchema::addColumn(const QString& table, const QString& definition) {
     return QString("alter table %1 add column %2 %3")
         .arg(serverName(table), serverName(definition.section(' ', 0, 0)),
@@ -55,16 +72,7 @@ QStringList ServerSchema::statements() {
         statements << QString("create table %1 (%2)")
                           .arg(serverName(QString::fromLatin1(table.name)), columns.join(", "));
     }
-    for (const DataFileTables::Index& index : DataFileTables::indexes()) {
-        const QString table = QString::fromLatin1(index.table);
-        QStringList columns;
-        // NULLs first, as the statements sort them (see ServerDialect), so that an ORDER BY
-        // of the indexed columns, up or down, still reads the index in order.
-        for (const QString& column : index.columns)
-            columns << serverName(column) + " nulls first";
-        statements << QString("create index if not exists %1 on %2 (%3)")
-                          .arg(serverName("ix_" + table + '_' + index.columns.join('_')),
-                               serverName(table), columns.join(", "));
-    }
+    for (const DataFileTables::Index& index : DataFileTables::indexes())
+        statements << indexStatement(index);
     return statements;
 }

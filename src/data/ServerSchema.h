@@ -9,8 +9,13 @@
 // byte order, as the SQLite columns' NOCASE), dates the same ISO texts as text. Every table has a
 // `rowid` numbered as rows are written, for the statements that address rows by it; NWLog's SNO is
 // that number, as on SQLite.
+#include "data/DataFileTables.h"
+
 class ServerSchema {
 public:
+    // The statements that make and drop one lookup index.
+    static QString indexStatement(const DataFileTables::Index& index);
+    static QString dropIndexStatement(const DataFileTables::Index& index);
     // The extension, then the tables, then the lookup indexes; run in order in one
     // transaction by `init`.
     static QStringList statements();

@@ -2,6 +2,7 @@
 
 #include "base/Prompter.h"
 #include "base/Session.h"
+#include "data/DataFileSchema.h"
 #include "data/Database.h"
 #include "data/ItemCodeTables.h"
 #include "data/SqlError.h"
@@ -13,6 +14,8 @@
 #include <QSet>
 
 namespace {
+
+constexpr long long ArrangedRowsRemakingIndexes = 20000;
 
 // A code as the engines compare codes: capitals of A to Z alike.
 QString arrangedKey(const QString& code) {
@@ -74,10 +77,26 @@ long long ItemCodeArrangement::arrange(const Database& db) const {
                {code, fresh});
     }
 
-    for (const ItemCodeTables::Column& column : ItemCodeTables::columns())
+    for (const ItemCodeTables::Column& column : ItemCodeTables::columns()) {
+        const long long changing =
+            db.value(QString("select count(*) from %1 t join temp.item_code_map m on m.oldcode = "
+                             "t.%2 where m.newcode <> t.%2")
+                         .arg(column.table, column.column))
+                .toLongLong();
+        if (changing == 0)
+            continue;
+        // Many changed rows make the table's code indexes again whole, which costs far less
+        // than changing each index entry; a few go through the indexes.
+        const QList<DataFileTables::Index> indexes =
+            changing > ArrangedRowsRemakingIndexes
+                ? DataFileSchema::indexesHolding(column.table, column.column)
+                : QList<DataFileTables::Index>();
+        DataFileSchema::dropIndexes(db, indexes);
         db.run(QString("update %1 set %2 = m.newcode from temp.item_code_map m where m.oldcode = "
-                       "%1.%2")
+                       "%1.%2 and m.newcode <> %1.%2")
                    .arg(column.table, column.column));
+        DataFileSchema::makeIndexes(db, indexes);
+    }
     db.run("update stock set Itemcode = m.newcode from temp.item_code_map m where m.item = "
            "stock.rowid");
     db.run("drop table temp.item_code_map");
