@@ -95,8 +95,12 @@ QString endedText(const QString& command, int code) {
 // A command without windows: a console session on the workstation's data file, opened or
 // made for `work`, closed after it, its start and end in the log. Returns the command's exit
 // code.
-int onDataFile(const CommandLine& commandLine, const QString& command,
+int onDataFile(const CommandLine& commandLine,
                const std::function<int(Session&, Prompter&, const OpenedFile&)>& work) {
+    const QString command = commandLine.command == CommandLine::Command::Init ? "init"
+                            : commandLine.command == CommandLine::Command::SampleShop
+                                ? "sample-shop"
+                                : "import-dbf";
     const WorkstationSetup setup = WorkstationSetup::from(commandLine);
     SystemClock clock;
     ConsolePrompter console;
@@ -144,7 +148,7 @@ int Program::runCommand(const CommandLine& commandLine) {
 }
 
 int Program::init(const CommandLine& commandLine) {
-    return onDataFile(commandLine, "init", [](Session&, Prompter&, const OpenedFile& opened) {
+    return onDataFile(commandLine, [](Session&, Prompter&, const OpenedFile& opened) {
         QTextStream(stdout) << (opened.existed ? "Data file upgraded: " : "Data file created: ")
                             << opened.path << Qt::endl;
         return 0;
@@ -152,8 +156,8 @@ int Program::init(const CommandLine& commandLine) {
 }
 
 int Program::sampleShop(const CommandLine& commandLine) {
-    return onDataFile(commandLine, "sample-shop", [&](Session& session, Prompter& prompter,
-                                                      const OpenedFile& opened) {
+    return onDataFile(commandLine, [&](Session& session, Prompter& prompter,
+                                       const OpenedFile& opened) {
         try {
             if (SampleShop::holdsShopData(Database(session))) {
                 prompter.inform(QString("The data file %1 already holds items or cash "
@@ -297,8 +301,7 @@ int Program::copyData(const CommandLine& commandLine) {
 }
 
 int Program::importDbf(const CommandLine& commandLine) {
-    return onDataFile(commandLine, "import-dbf", [&](Session& session, Prompter&,
-                                                     const OpenedFile& opened) {
+    return onDataFile(commandLine, [&](Session& session, Prompter&, const OpenedFile& opened) {
         const DbfImport::Result result = DbfImport(session).importFolder(commandLine.importFolder);
         QTextStream out(stdout);
         QTextStream err(stderr);

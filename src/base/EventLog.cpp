@@ -73,18 +73,21 @@ void EventLog::write(Kind kind, const QString& text) {
     }
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return;
-    QLockFile lock(path() + ".lock");
-    if (lock.tryLock(RotationLockWaitMs))
-        rotateIfFull(bytes.size());
+    if (full(bytes.size())) {
+        // Another counter may be rotating too: one does, under the lock, the other finds the
+        // new file. A line appended meanwhile to the file being renamed stays in it.
+        QLockFile lock(path() + ".lock");
+        if (lock.tryLock(RotationLockWaitMs) && full(bytes.size())) {
+            QFile::remove(olderPath());
+            QFile::rename(path(), olderPath());
+        }
+    }
     append(bytes);
 }
 
-void EventLog::rotateIfFull(qint64 adding) const {
+bool EventLog::full(qint64 adding) const {
     const QFileInfo current(path());
-    if (!current.exists() || current.size() == 0 || current.size() + adding <= limit)
-        return;
-    QFile::remove(olderPath());
-    QFile::rename(path(), olderPath());
+    return current.exists() && current.size() > 0 && current.size() + adding > limit;
 }
 
 void EventLog::append(const QByteArray& bytes) const {

@@ -8,8 +8,9 @@
 // start and end, a closing, a restore, a copy, an import) in `<home>/Logs/shopdesk.log`, so a
 // shop keeper can send it in. A line holds the time, the workstation, the kind and the text on
 // one line, separated by tabs. Past `limit` bytes the file becomes `shopdesk.log.1` (the one
-// older file kept) and a new one starts. Every line is opened, appended and closed, with the
-// rotation under a lock file, so counters of one home and worker threads write side by side.
+// older file kept) and a new one starts. Every line is opened, appended in one write and
+// closed, and the rotation is made under a lock file, so counters of one home and worker
+// threads write side by side.
 // A default-made log is quiet: it writes nowhere. Writing never fails the program: a log that
 // can not be written loses its line.
 class EventLog {
@@ -46,7 +47,8 @@ public:
                         const QString& text);
 
 private:
-    void rotateIfFull(qint64 adding) const;
+    // Whether `adding` bytes would take the file past its limit.
+    bool full(qint64 adding) const;
     void append(const QByteArray& bytes) const;
 
     QString folder;
