@@ -82,7 +82,7 @@ std::optional<OpenedFile> openOrCreate(Session& session, const HomeFolders& fold
 }
 
 QString startedText(const QString& command, const QString& where) {
-    return QString("ShopDesk %1%2 started on %3.")
+    return QString("ShopDesk %1%2 started on '%3'.")
         .arg(SHOPDESK_VERSION, command.isEmpty() ? QString() : " " + command, where);
 }
 

@@ -7,14 +7,19 @@
 #include "accounts/CashTransactions.h"
 #include "accounts/PeriodClosing.h"
 #include "app/DataFileStartup.h"
+#include "app/ManualDataCopy.h"
 #include "base/EventLog.h"
 #include "base/NoProgress.h"
 #include "data/DataFile.h"
 #include "data/TimerTick.h"
 #include "data/VerifiedCopy.h"
+#include "invoicing/DayStartBackground.h"
+#include "invoicing/DayStartWork.h"
+#include "security/EveningCopy.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -188,6 +193,38 @@ private Q_SLOTS:
                                      .arg(made.archive));
     }
 
+    // The day's, the evening's and the manual copy each leave a line naming the copy.
+    void copiesAreLogged() {
+        LoggedWorkstation station;
+        TestWorkstation& ws = station.ws;
+        ws.createShop();
+        ws.clock().set(QDateTime(QDate(2024, 5, 7), QTime(19, 0)));
+
+        const EveningCopy evening(ws.session());
+        QVERIFY(evening.copy().copied);
+        {
+            DayStartBackground daily(ws.session(), DayStartWork(ws.session()));
+            QTRY_VERIFY_WITH_TIMEOUT(daily.done(), 30000);
+        }
+        QObject parent;
+        ManualDataCopy(ws.session()).start(&parent);
+        QTRY_COMPARE_WITH_TIMEOUT(ws.prompter().count(), 1, 30000);
+        QCOMPARE(ws.prompter().last().text, ManualDataCopy::completedText());
+
+        const QList<LogLine> lines = station.lines();
+        QCOMPARE(lines.size(), 3);
+        for (const LogLine& line : lines)
+            QCOMPARE(line.kind, QString("copy"));
+        QCOMPARE(lines[0].text,
+                 "The evening copy of the data was made: '" + evening.copyPath() + "'.");
+        QCOMPARE(lines[1].text, "The day's copy of the data was made: '" +
+                                    DayStartWork(ws.session()).dailyCopyFolder() + "/Voz.db'.");
+        QCOMPARE(lines[2].text, "The manual copy of the data was made: '" +
+                                    ManualDataCopy(ws.session()).copyPath() + "'.");
+        for (const QString& path : {evening.copyPath(), ManualDataCopy(ws.session()).copyPath()})
+            QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+    }
+
     // The program itself: its sessions start and end in the log, a refused restore is one
     // failure line naming the copy and the cause, a restore made is a restore line; with
     // --verbose each line is also printed, as written.
@@ -200,7 +237,7 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 2);
         const QString data = dir.path() + "/Data/Voz.db";
         QCOMPARE(lines[0].kind, QString("session"));
-        QVERIFY(lines[0].text.contains("init started on " + data));
+        QVERIFY(lines[0].text.contains("init started on '" + data + "'."));
         QCOMPARE(lines[1].text, QString("ShopDesk init ended with exit code 0."));
 
         const QString copy = dir.path() + "/Backups/Manual/Voz.db";
