@@ -1,6 +1,7 @@
 #include "accounts/PeriodClosing.h"
 
 #include "base/Clock.h"
+#include "base/EventLog.h"
 #include "base/IsoDateText.h"
 #include "base/OldDataMessage.h"
 #include "base/Progress.h"
@@ -221,6 +222,13 @@ PeriodClosing::Outcome PeriodClosing::close(const Request& request, Progress& pr
         outcome.closingNumber = number;
         outcome.ended = today;
         outcome.days = days;
+        // A failed closing is logged when the window says it.
+        session.log().closing(QString("Closing %1 made: the period from %2 to %3 (%4 days) is "
+                                      "closed; its archive is '%5'.")
+                                  .arg(number)
+                                  .arg(IsoDateText::of(start), todayText)
+                                  .arg(days)
+                                  .arg(outcome.archive));
         return outcome;
     } catch (const SqlError& error) {
         progress.finish();

@@ -99,12 +99,15 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     const QCommandLineOption user("user", "With --server: the server's user NAME.", "NAME");
     const QCommandLineOption workstation(
         "workstation", "Name this workstation NAME (remembered) instead of the host name.", "NAME");
+    const QCommandLineOption verbose(
+        "verbose", "Also print each line of the log (Logs/shopdesk.log under the home: failures, "
+                   "sessions, closings, restores, copies, imports) to standard error.");
     const QList<QCommandLineOption> sizeOptions{
         {"items", "sample-shop: make N items (2000).", "N"},
         {"customers", "sample-shop: make N customers (300).", "N"},
         {"parties", "sample-shop: make N parties (40).", "N"},
         {"days", "sample-shop: make N days of business up to today (365).", "N"}};
-    parser.addOptions({help, version, home, data, server, user, workstation});
+    parser.addOptions({help, version, home, data, server, user, workstation, verbose});
     parser.addOptions(sizeOptions);
     parser.addPositionalArgument(
         "command",
@@ -124,6 +127,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     result.home = parser.value(home);
     result.dataFile = parser.value(data);
     result.workstation = parser.value(workstation);
+    result.verbose = parser.isSet(verbose);
     if (parser.isSet(server) || parser.isSet(user)) {
         QString error;
         if (parser.isSet(data))

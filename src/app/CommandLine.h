@@ -23,6 +23,8 @@ struct CommandLine {
     QString home;
     QString dataFile;
     QString workstation;
+    // --verbose: the log's lines also go to standard error.
+    bool verbose = false;
     // --server HOST[:PORT]/DATABASE and --user NAME: the shop's database on a server.
     QString serverHost;
     int serverPort = 5432;

@@ -1,6 +1,7 @@
 #include "app/ManualDataCopy.h"
 
 #include "base/Clock.h"
+#include "base/EventLog.h"
 #include "base/ForwardedProgress.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
@@ -34,7 +35,7 @@ class CopyJob : public QObject {
 public:
     CopyJob(Session& session, DataFileCopy copy, const DataLocation& source, const QDateTime& made,
             QObject* parent)
-        : QObject(parent), session(session), progress(this, session) {
+        : QObject(parent), session(session), path(copy.path()), progress(this, session) {
         thread = QThread::create([this, copy = std::move(copy), source, made] {
             const DataFileCopy::Online done = copy.makeOnline(source, made, progress, stop);
             QMetaObject::invokeMethod(
@@ -54,10 +55,11 @@ private:
     void conclude(const DataFileCopy::Online& done) {
         if (!done.stopped) {
             // A copy that failed is not reported as made.
-            if (done.failure.isEmpty())
+            if (done.failure.isEmpty()) {
+                session.log().copy("The manual copy of the data was made: '" + path + "'.");
                 session.prompter().message(ManualDataCopy::completedText(), ManualDataCopy::title(),
                                            Prompter::Icon::None, Prompter::Buttons::Ok);
-            else
+            } else
                 session.prompter().message("The data could not be copied: " + done.failure,
                                            ManualDataCopy::title(), Prompter::Icon::Critical,
                                            Prompter::Buttons::Ok);
@@ -66,6 +68,7 @@ private:
     }
 
     Session& session;
+    QString path;
     ForwardedProgress progress;
     std::atomic<bool> stop{false};
     QThread* thread = nullptr;

@@ -11,6 +11,7 @@
 #include "app/WindowCatalog.h"
 #include "app/WindowRegistry.h"
 #include "app/WorkstationSetup.h"
+#include "base/EventLog.h"
 #include "base/Session.h"
 #include "base/SystemClock.h"
 #include "data/AdministratorPassword.h"
@@ -44,8 +45,8 @@ struct OpenedFile {
     bool existed = false;
 };
 
-std::optional<OpenedFile> openOrCreate(Session& session, const HomeFolders& folders,
-                                       Prompter& prompter) {
+std::optional<OpenedFile> openOrCreate(Session& session, const HomeFolders& folders) {
+    Prompter& prompter = session.prompter();
     ConnectionSettings settings = ConnectionSettings::load(folders.machine());
     const DataLocation location = settings.location(folders.defaultDataFile());
     if (!location.isServer() && settings.dataFile.isEmpty()) {
@@ -80,19 +81,40 @@ std::optional<OpenedFile> openOrCreate(Session& session, const HomeFolders& fold
     return OpenedFile{location.describe(), exists};
 }
 
+QString startedText(const QString& command, const QString& where) {
+    return QString("ShopDesk %1%2 started on '%3'.")
+        .arg(SHOPDESK_VERSION, command.isEmpty() ? QString() : " " + command, where);
+}
+
+QString endedText(const QString& command, int code) {
+    return QString("ShopDesk%1 ended with exit code %2.")
+        .arg(command.isEmpty() ? QString() : " " + command)
+        .arg(code);
+}
+
 // A command without windows: a console session on the workstation's data file, opened or
-// made for `work`, closed after it. Returns the command's exit code.
+// made for `work`, closed after it, its start and end in the log. Returns the command's exit
+// code.
 int onDataFile(const CommandLine& commandLine,
                const std::function<int(Session&, Prompter&, const OpenedFile&)>& work) {
+    const QString command = commandLine.command == CommandLine::Command::Init ? "init"
+                            : commandLine.command == CommandLine::Command::SampleShop
+                                ? "sample-shop"
+                                : "import-dbf";
     const WorkstationSetup setup = WorkstationSetup::from(commandLine);
     SystemClock clock;
-    ConsolePrompter prompter;
-    Session session(setup.name(), setup.folders(), clock, prompter);
-    const auto opened = openOrCreate(session, setup.folders(), prompter);
+    ConsolePrompter console;
+    EventLog log(setup.folders().logs(), setup.name());
+    log.setEcho(commandLine.verbose);
+    Session session(setup.name(), setup.folders(), clock, console);
+    session.setLog(&log);
+    const auto opened = openOrCreate(session, setup.folders());
     if (!opened)
         return 1;
-    const int code = work(session, prompter, *opened);
+    log.session(startedText(command, opened->path));
+    const int code = work(session, session.prompter(), *opened);
     DataFile::close(session);
+    log.session(endedText(command, code));
     return code;
 }
 
@@ -197,12 +219,18 @@ int Program::restore(const CommandLine& commandLine) {
         return 2;
     }
     const DataCopies::Copy& chosen = copies[commandLine.restoreChoice - 1];
+    EventLog log(setup.folders().logs(), setup.name());
+    log.setEcho(commandLine.verbose);
     out << "Restoring " << line(commandLine.restoreChoice, chosen).trimmed() << Qt::endl;
     SystemClock clock;
     const DataFileRestore::Result result =
         DataFileRestore(dataFile).restore(chosen.path, clock.now());
     for (const DataFileRestore::TableRows& table : result.tables)
         out << QString("  %1 %2 rows").arg(table.table, -12).arg(table.rows) << "\n";
+    if (result.restored)
+        log.restore(result.message);
+    else
+        log.failure("Restore: " + result.message);
     (result.restored ? out : err) << result.message << Qt::endl;
     return result.restored ? 0 : 1;
 }
@@ -231,16 +259,20 @@ int Program::copyData(const CommandLine& commandLine) {
         return 2;
     SystemClock clock;
     ConsolePrompter prompter;
+    EventLog log(setup.folders().logs(), setup.name());
+    log.setEcho(commandLine.verbose);
     const Session source(setup.name(), setup.folders(), clock, prompter);
     const Session target(setup.name(), setup.folders(), clock, prompter);
     const auto opened = DataFile::open(source, *from);
     if (!opened.ok) {
+        log.failure("Copy Data: " + opened.error);
         err << opened.error << Qt::endl;
         return 1;
     }
     const bool newFile = !to->isServer() && !QFileInfo::exists(to->file);
     const auto made = newFile ? DataFile::create(target, to->file) : DataFile::open(target, *to);
     if (!made.ok) {
+        log.failure("Copy Data: " + made.error);
         err << made.error << Qt::endl;
         DataFile::close(source);
         return 1;
@@ -260,6 +292,10 @@ int Program::copyData(const CommandLine& commandLine) {
     // A file made for a copy that failed holds nothing worth keeping.
     if (!result.ok && newFile)
         QFile::remove(to->file);
+    if (result.ok)
+        log.copy(result.message);
+    else
+        log.failure("Copy Data: " + result.message);
     (result.ok ? out : err) << result.message << Qt::endl;
     return result.ok ? 0 : 1;
 }
@@ -270,9 +306,11 @@ int Program::importDbf(const CommandLine& commandLine) {
         QTextStream out(stdout);
         QTextStream err(stderr);
         if (!result.ok) {
+            session.log().failure("Import: " + result.message);
             err << result.message << Qt::endl;
             return 1;
         }
+        session.log().dataImport(QString("%1 (%2)").arg(result.message, opened.path));
         for (const DbfImport::Table& table : result.tables)
             out << QString("  %1 %2 rows").arg(table.name, -12).arg(table.rows) << "\n";
         out << result.message << " (" << opened.path << ")" << Qt::endl;
@@ -284,7 +322,11 @@ int Program::runWindows(QApplication& app, const CommandLine& commandLine) {
     const WorkstationSetup setup = WorkstationSetup::from(commandLine);
     SystemClock clock;
     QtPrompter prompter;
+    EventLog log(setup.folders().logs(), setup.name());
+    log.setEcho(commandLine.verbose);
     Session session(setup.name(), setup.folders(), clock, prompter);
+    session.setLog(&log);
+    bool started = false;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<LoadingWindow> loading;
     TerminationSignals termination;
@@ -296,6 +338,8 @@ int Program::runWindows(QApplication& app, const CommandLine& commandLine) {
             app.exit(1);
             return;
         }
+        started = true;
+        log.session(startedText({}, startup.dataFilePath()));
         mainWindow = std::make_unique<MainWindow>(session, WindowCatalog::all());
         prompter.setParent(mainWindow.get());
         MainWindowLoad(session).run();
@@ -311,5 +355,7 @@ int Program::runWindows(QApplication& app, const CommandLine& commandLine) {
     const int code = app.exec();
     mainWindow.reset();
     DataFile::close(session);
+    if (started)
+        log.session(endedText({}, code));
     return code;
 }

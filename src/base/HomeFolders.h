@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Where one workstation keeps its files: the home (data, archives, backups, print spool)
+// Where one workstation keeps its files: the home (data, archives, backups, print spool, log)
 // and the machine folder (marker files, connection settings, workstation name).
 class HomeFolders {
 public:
@@ -18,6 +18,8 @@ public:
     QString changeCopies() const { return homePath + "/Before changes"; }
     QString backups() const { return homePath + "/Backups"; }
     QString spool() const { return homePath + "/Spool"; }
+    // The log a support call asks for (EventLog).
+    QString logs() const { return homePath + "/Logs"; }
     QString defaultDataFile() const { return data() + "/Voz.db"; }
 
 private:

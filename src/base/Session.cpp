@@ -13,7 +13,7 @@ QString nextConnectionPrefix() {
 
 Session::Session(QString workstationName, HomeFolders folders, Clock& clock, Prompter& prompter)
     : name(std::move(workstationName)), homeFolders(std::move(folders)), clockRef(clock),
-      prompterRef(prompter) {
+      shownPrompter(prompter) {
     const QString prefix = nextConnectionPrefix();
     mainConnection = prefix + "-main";
     reportConnection = prefix + "-report";

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "base/DataLocation.h"
+#include "base/EventLog.h"
 #include "base/HomeFolders.h"
 #include "base/KeptSettings.h"
+#include "base/LoggingPrompter.h"
 #include "base/NoProgress.h"
 #include "base/PasswordHash.h"
 
@@ -12,7 +14,6 @@
 
 class Clock;
 class LockWait;
-class Prompter;
 class DataEngine;
 
 // One workstation's session: who it is, which windows it has open, its kept settings,
@@ -28,12 +29,21 @@ public:
     QString workstationTag() const { return "[ " + name + " ]"; }
 
     Clock& clock() const { return clockRef; }
-    Prompter& prompter() const { return prompterRef; }
+    // The prompter given, through which every message shown with the Critical or Warning icon
+    // is also written to the session's log.
+    Prompter& prompter() const { return shownPrompter; }
     // Where long jobs (the data check) show their progress: the main window's progress bar
     // while a main window has set it, nothing otherwise. The setter keeps no ownership.
     Progress& progress() const { return progressRef ? *progressRef : quietProgress; }
     void setProgress(Progress* progress) { progressRef = progress; }
     const HomeFolders& folders() const { return homeFolders; }
+    // Where failures and events go (the home's log in the program); a quiet log while none is
+    // set. The setter keeps no ownership.
+    EventLog& log() const { return logRef ? *logRef : quietLog; }
+    void setLog(EventLog* log) {
+        logRef = log;
+        shownPrompter.setLog(log);
+    }
 
     // Where a command waiting for another counter's write lock shows it and can be
     // cancelled; without one it waits up to the data layer's busy timeout. The setter keeps
@@ -105,7 +115,9 @@ private:
     QString name;
     HomeFolders homeFolders;
     Clock& clockRef;
-    Prompter& prompterRef;
+    mutable LoggingPrompter shownPrompter;
+    EventLog* logRef = nullptr;
+    mutable EventLog quietLog;
     Progress* progressRef = nullptr;
     mutable NoProgress quietProgress;
     LockWait* lockWaitRef = nullptr;

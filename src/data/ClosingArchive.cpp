@@ -1,6 +1,7 @@
 #include "data/ClosingArchive.h"
 
 #include "base/Clock.h"
+#include "base/EventLog.h"
 #include "base/Progress.h"
 #include "base/Session.h"
 #include "data/DataConnection.h"
@@ -108,6 +109,10 @@ ClosingArchive::Outcome ClosingArchive::take(Progress& progress) const {
             return failed(made.failure);
         if (const QString differing = differences(copy.path(), progress); !differing.isEmpty())
             return failed(differing);
+        // A failure is not logged here: the command it stops says it.
+        session.log().copy(QString("The copy of the data before the %1 was made and checked: "
+                                   "'%2'.")
+                               .arg(purpose.command, copy.path()));
         return {copy.path(), {}};
     } catch (const SqlError& error) {
         return failed(QString("the data could not be locked for its archive: %1 (%2).")

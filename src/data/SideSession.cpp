@@ -3,6 +3,8 @@
 SideSession::SideSession(const Session& of, DataConnection::Mode mode)
     : worker(of.workstationName(), of.folders(), of.clock(), quiet) {
     worker.setOldDataMode(of.oldDataMode());
+    // Its failures and events go to the same log; its messages, seen by no one, do too.
+    worker.setLog(&of.log());
     opened = DataConnection::open(worker.connectionName(), of.dataLocation(), mode);
     if (opened.ok)
         worker.setDataLocation(of.dataLocation());

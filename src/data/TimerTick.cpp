@@ -1,5 +1,6 @@
 #include "data/TimerTick.h"
 
+#include "base/EventLog.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
@@ -79,8 +80,10 @@ void TimerTick::fail(const QString& cause) {
     // Marked before the message: a message box lets the next tick run while it is open.
     failed = true;
     const QString text = what + ": " + cause + ". It is tried again shortly.";
-    if (say)
+    // What is said elsewhere than by the prompter, which logs its own, is logged here.
+    if (say) {
+        session.log().failure(text);
         say(text);
-    else
+    } else
         session.prompter().inform(text, "Not Done", Prompter::Icon::Warning);
 }

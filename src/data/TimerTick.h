@@ -7,8 +7,8 @@ class Session;
 
 // The ticks of one timer. A tick that fails (a full disk, a dropped table, a file another
 // counter holds) is caught, so the timer keeps running and tries again on its next tick;
-// the failure is said once, not on every tick, until a tick succeeds again. A tick never
-// waits for another counter's write lock: it tries once, and a lock held elsewhere is not a
+// the failure is said (and logged) once, not on every tick, until a tick succeeds again. A tick
+// never waits for another counter's write lock: it tries once, and a lock held elsewhere is not a
 // failure, only a tick that comes back later. While the session works on an old closing's
 // data a tick does nothing.
 class TimerTick {

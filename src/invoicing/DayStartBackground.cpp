@@ -1,5 +1,6 @@
 #include "invoicing/DayStartBackground.h"
 
+#include "base/EventLog.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "invoicing/DataCheck.h"
@@ -35,6 +36,8 @@ DayStartBackground* DayStartBackground::start(Session& session, QObject* parent)
 void DayStartBackground::conclude(const DayStartWork::Outcome& outcome) {
     result = outcome;
     finished = true;
+    if (outcome.copied)
+        session.log().copy("The day's copy of the data was made: '" + outcome.copyPath + "'.");
     for (const DayStartWork::Notice& notice : outcome.notices)
         session.prompter().message(notice.text, notice.title, Prompter::Icon::Critical,
                                    Prompter::Buttons::Ok, Prompter::Answer::Ok);

@@ -130,4 +130,5 @@ void DayStartWork::copy(Outcome& outcome, Progress& progress, const std::atomic<
         return;
     }
     outcome.copied = true;
+    outcome.copyPath = daily.path();
 }

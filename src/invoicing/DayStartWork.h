@@ -35,6 +35,7 @@ public:
         QList<Notice> notices; // to be said, in order, by the window's thread
         bool damaged = false;  // the live file failed its quick check
         bool copied = false;   // a verified daily copy was made
+        QString copyPath;      // where, when made
         bool stopped = false;
     };
 

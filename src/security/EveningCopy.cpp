@@ -1,6 +1,7 @@
 #include "security/EveningCopy.h"
 
 #include "base/Clock.h"
+#include "base/EventLog.h"
 #include "base/Session.h"
 #include "data/DataFileCopy.h"
 #include "data/Database.h"
@@ -28,7 +29,10 @@ EveningCopy::Result EveningCopy::runIfEvening() const {
 }
 
 EveningCopy::Result EveningCopy::copy() const {
-    const QString error = DataFileCopy(folder(), Database(session).location().copyName())
-                              .make(Database(session), session.clock().now());
+    const DataFileCopy evening(folder(), Database(session).location().copyName());
+    const QString error = evening.make(Database(session), session.clock().now());
+    // A failure is logged as the exit says it.
+    if (error.isEmpty())
+        session.log().copy("The evening copy of the data was made: '" + evening.path() + "'.");
     return {error.isEmpty(), error};
 }
