@@ -17,6 +17,7 @@
 #include "reports/StatementsWindow.h"
 #include "security/FeatureCheckWindow.h"
 #include "stock/StockEntryWindow.h"
+#include "widgets/ReportWindow.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -135,6 +136,10 @@ void GuideTour::firstStart() {
     main->resize(1366, 768);
     main->show();
     main->start();
+    // No window manager runs on the virtual display: the window is given the keyboard itself.
+    if (!QTest::qWaitForWindowExposed(main.get()))
+        stopTour("the main window did not show");
+    main->activateWindow();
     if (!QTest::qWaitForWindowActive(main.get()))
         stopTour("the main window did not become active");
     QWidget* login = main->findChild<QLineEdit*>("loginBox");
@@ -182,10 +187,10 @@ void GuideTour::counterSale() {
 void GuideTour::accountSale() {
     const QString account =
         shop.db()
-            .value("select accno from customer where accno > 3 and Balance > 0 order by accno")
+            .value("select accno from customer where accno > 3 order by Balance desc, accno")
             .toString();
     if (account.isEmpty())
-        stopTour("the sample shop has no customer who owes");
+        stopTour("the sample shop has no account customer");
     press(Qt::Key_F12);
     waitForCursorIn(sheetBox("accountBox"), "the account box of a new invoice");
     typeEnter(account);
