@@ -3,6 +3,7 @@
 #include "data/PendingBill.h"
 #include "reports/SaleSummaryBox.h"
 #include "reports/Statements.h"
+#include "widgets/ReportWindow.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -14,7 +15,6 @@ class QButtonGroup;
 class QLabel;
 class QTabWidget;
 class QTableWidget;
-class ReportWindow;
 class Session;
 
 // The statements window (caption " "): the duration over the tabs "&1 Reports" (the summary

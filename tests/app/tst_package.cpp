@@ -231,8 +231,13 @@ private Q_SLOTS:
                              "usr/share/applications/shopdesk.desktop",
                              "usr/share/doc/shopdesk/changelog.gz",
                              "usr/share/doc/shopdesk/copyright",
+                             "usr/share/doc/shopdesk/user-guide.md",
                              "usr/share/icons/hicolor/scalable/apps/shopdesk.svg",
                              "usr/share/man/man1/shopdesk.1.gz"};
+        // The guide's pictures, as many as the guide has beside it.
+        for (const QString& picture : QDir(QStringLiteral(SHOPDESK_SOURCE_DIR "/docs/images"))
+                                          .entryList({"*.png"}, QDir::Files))
+            expected << "usr/share/doc/shopdesk/images/" + picture;
         for (const int size : {16, 32, 48, 64, 128, 256})
             expected << QString("usr/share/icons/hicolor/%1x%1/apps/shopdesk.png").arg(size);
         expected.sort();
