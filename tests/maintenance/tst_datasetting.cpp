@@ -1,4 +1,5 @@
 // The data setting: a shop's books started afresh, whole or not at all.
+#include "FaultedRun.h"
 #include "RefusedWrites.h"
 #include "TestWorkstation.h"
 
@@ -349,12 +350,10 @@ private Q_SLOTS:
             QVERIFY2(statement < 2000, "the command never ran to its end");
             ws.prompter().clear();
             ws.prompter().queueInput(QString(Admin));
-            ws.session().failStatementAfter(statement);
-            const bool changed = setting.makeChanges(choices);
-            const bool reached = ws.session().injectedFaultReached();
-            ws.session().failStatementAfter(0);
-            if (!reached) {
-                QVERIFY(changed);
+            const FaultedRun run =
+                runFailingAt(ws.session(), statement, [&] { return setting.makeChanges(choices); });
+            if (!run.reached) {
+                QVERIFY(run.ran);
                 QCOMPARE(ws.prompter().last().text, QString("Task completed successfully"));
                 break;
             }
@@ -363,7 +362,7 @@ private Q_SLOTS:
             // transaction stays open; the reset must not run inside it.
             if (ws.db().inTransaction())
                 ws.db().run("rollback");
-            QVERIFY2(!changed, qPrintable(QString("fault at %1").arg(statement)));
+            QVERIFY2(!run.ran, qPrintable(QString("fault at %1").arg(statement)));
             QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Critical);
             QVERIFY(ws.prompter().last().text != "Task completed successfully");
             QVERIFY2(everyRow(ws) == before, qPrintable(QString("fault at %1").arg(statement)));

@@ -1,5 +1,6 @@
 // "Test  and Correct the Data": the field rules of the fourteen tables, run as one task that
 // is either done whole or leaves the shop as it was.
+#include "FaultedRun.h"
 #include "MaintenanceShop.h"
 
 #include "base/OldDataMessage.h"
@@ -191,18 +192,15 @@ private Q_SLOTS:
             openShop(ws);
             fillUntidy(ws);
             const QStringList before = snapshot(ws.db());
-            ws.session().failStatementAfter(n);
-            const bool ran = runTest(ws);
-            const bool reached = ws.session().injectedFaultReached();
-            ws.session().failStatementAfter(0);
-            if (!reached) {
-                QVERIFY(ran);
+            const FaultedRun run = runFailingAt(ws.session(), n, [&] { return runTest(ws); });
+            if (!run.reached) {
+                QVERIFY(run.ran);
                 QCOMPARE(ws.prompter().last().text, QString("completed and Corrected..."));
                 QVERIFY(snapshot(ws.db()) != before);
                 break;
             }
             // A statement whose failure is harmless by design may take the fault.
-            if (ran)
+            if (run.ran)
                 continue;
             ++faults;
             QVERIFY2(snapshot(ws.db()) == before,

@@ -1,5 +1,6 @@
 // "Remove Duplicates": later items of a shared code take a free code made from their names;
 // later customers and companies of a shared number take a free number typed for them.
+#include "FaultedRun.h"
 #include "MaintenanceShop.h"
 
 #include "base/OldDataMessage.h"
@@ -187,16 +188,14 @@ private Q_SLOTS:
             openShop(ws);
             addItems(ws.db(), {"1020 Zinc", "1020 Zantac", "1020Z Zyrtec", "8 A", "8 B"});
             const QStringList before = snapshot(ws.db());
-            ws.session().failStatementAfter(n);
-            const bool done = removeItems(ws).done;
-            const bool reached = ws.session().injectedFaultReached();
-            ws.session().failStatementAfter(0);
-            if (!reached) {
-                QVERIFY(done);
+            const FaultedRun run =
+                runFailingAt(ws.session(), n, [&] { return removeItems(ws).done; });
+            if (!run.reached) {
+                QVERIFY(run.ran);
                 QCOMPARE(itemCodes(ws.db()), (QStringList{"1020", "1020Za", "1020Z", "8", "8B"}));
                 break;
             }
-            if (done)
+            if (run.ran)
                 continue;
             ++faults;
             QVERIFY2(snapshot(ws.db()) == before,

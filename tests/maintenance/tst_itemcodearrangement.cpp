@@ -1,5 +1,6 @@
 // "Arrange Itemcodes": the items numbered 1, 2, 3 ... in name order, each code changed alike
 // in every table that holds it, in one transaction.
+#include "FaultedRun.h"
 #include "MaintenanceShop.h"
 
 #include "base/OldDataMessage.h"
@@ -137,17 +138,14 @@ private Q_SLOTS:
             fillShop(ws.db());
             insertRow(ws.db(), "invoice", {{"invno", 1}, {"Itemcode", "4"}});
             const QStringList before = snapshot(ws.db());
-            ws.session().failStatementAfter(n);
-            const bool done = arrange(ws);
-            const bool reached = ws.session().injectedFaultReached();
-            ws.session().failStatementAfter(0);
-            if (!reached) {
-                QVERIFY(done);
+            const FaultedRun run = runFailingAt(ws.session(), n, [&] { return arrange(ws); });
+            if (!run.reached) {
+                QVERIFY(run.ran);
                 QCOMPARE(codesOf(ws.db(), "stock", "Itemcode"),
                          (QStringList{"5", "4", "1", "2", "3"}));
                 break;
             }
-            if (done)
+            if (run.ran)
                 continue;
             ++faults;
             QVERIFY2(snapshot(ws.db()) == before,
