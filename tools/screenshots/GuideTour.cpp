@@ -364,7 +364,8 @@ template <typename Window> Window& GuideTour::waitForWindow() {
 }
 
 void GuideTour::picture(const QString& name) {
-    QTest::qWait(150);
+    // Past the invoice sheet's next one-second tick, which settles its "Unsaved Invoice".
+    QTest::qWait(1100);
     const QString file = name + ".png";
     ScreenPicture::save(ScreenPicture::take(*main), pictures.filePath(file));
     files << file;

@@ -10,6 +10,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // A text cursor that blinks would be caught on or off at random.
+    QApplication::setCursorFlashTime(0);
     QCoreApplication::setApplicationName("ShopDesk");
     // Nothing of the user's own settings reaches the pictures.
     QStandardPaths::setTestModeEnabled(true);
