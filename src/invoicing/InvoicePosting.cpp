@@ -81,7 +81,6 @@ InvoiceSaved InvoicePosting::save(InvoiceDraft draft, const PaymentChoice& payme
     double received = figures.netAmount;
     if (postsPayment)
         received = payment.receivedNow();
-    const double newBalance = newBalanceOf(draft, received);
 
     InvoiceSaved result;
     LoadedPosting undone;
@@ -118,8 +117,7 @@ InvoiceSaved InvoicePosting::save(InvoiceDraft draft, const PaymentChoice& payme
             CashBook(db).postCash(1, invno, detail + QString::number(invno), received, 0, today());
         }
         if (postsPayment) {
-            writePayment(db, draft, payment, newBalance);
-            result.newBalance = newBalance;
+            result.newBalance = writePayment(db, draft, payment, newBalanceOf(draft, received));
             result.customerKnown = payment.customer.create || hasCustomer(draft.account);
         }
         transaction.commit();

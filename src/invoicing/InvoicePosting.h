@@ -104,9 +104,11 @@ private:
     // Returns the account's balance after it.
     double writeLedgerLine(const Database& db, long long accno, long long invno,
                            const QVariantList& ledger) const;
-    // The payment with the customer's balance; `newBalance` is what the balance becomes.
-    void writePayment(const Database& db, const InvoiceDraft& draft, const PaymentChoice& payment,
-                      double newBalance) const;
+    // The payment with the customer's balance. It replaces what the sheet wrote before and
+    // leaves what was paid on the bill meanwhile; `sheetBalance` is the balance the sheet
+    // computed. Returns the balance written: the sheet's, less what was paid on the bill.
+    double writePayment(const Database& db, const InvoiceDraft& draft, const PaymentChoice& payment,
+                        double sheetBalance) const;
     void writePaymentCash(const Database& db, const InvoiceDraft& draft, double received) const;
     double newBalanceOf(const InvoiceDraft& draft, double received) const;
     // After a failed save has rolled back: the null repair, and "<what> was not saved".

@@ -11,6 +11,7 @@
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 
+#include <algorithm>
 #include <cmath>
 
 double InvoicePosting::newBalanceOf(const InvoiceDraft& draft, double received) const {
@@ -19,12 +20,12 @@ double InvoicePosting::newBalanceOf(const InvoiceDraft& draft, double received) 
 
 InvoiceSaved InvoicePosting::postPayment(const InvoiceDraft& draft, const PaymentChoice& payment) {
     const double received = payment.receivedNow();
-    const double newBalance = newBalanceOf(draft, received);
     const Database db(session);
     InvoiceSaved result;
+    double newBalance = 0;
     try {
         WriteTransaction transaction(db);
-        writePayment(db, draft, payment, newBalance);
+        newBalance = writePayment(db, draft, payment, newBalanceOf(draft, received));
         writePaymentCash(db, draft, received);
         result.customerKnown = payment.customer.create || hasCustomer(draft.account);
         transaction.commit();
@@ -37,12 +38,23 @@ InvoiceSaved InvoicePosting::postPayment(const InvoiceDraft& draft, const Paymen
     return result;
 }
 
-void InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draft,
-                                  const PaymentChoice& payment, double newBalance) const {
+double InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draft,
+                                    const PaymentChoice& payment, double sheetBalance) const {
     const long long accno = draft.account;
     const long long invno = draft.number;
     const double net = draft.figures.netAmount;
     const double received = payment.receivedNow();
+
+    // The invoice's ledger line holds what this sheet last recorded as received. Whatever
+    // the bill's Rec holds beyond that was paid on the bill since (the bill payment window,
+    // here or on another counter) and is already in the account, the receipts and the cash
+    // book: it stays, and the sheet's balance, which knew nothing of it, is lowered by it.
+    const double before =
+        db.value("select Debit from AccDet where invno=? and accno=?", {invno, accno}).toDouble();
+    const double paidOnBill =
+        std::max(0.0, db.value("select Rec from invpar where invno=?", {invno}).toDouble() -
+                          Rounding::rounded(before));
+    const double newBalance = Rounding::rounded(sheetBalance - paidOnBill, 2);
     const double balance = Rounding::rounded(newBalance);
 
     if (db.value("select count(*) from customer where accno=?", {accno}).toLongLong() > 0) {
@@ -56,18 +68,14 @@ void InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draft,
                 session.workstationTag(), accno});
     }
     db.run("update invpar set BillTot=?, Rec=? where invno=?",
-           {Rounding::rounded(net), Rounding::rounded(received), invno});
+           {Rounding::rounded(net), Rounding::rounded(received) + paidOnBill, invno});
 
-    // The ledger line holds what was received so far: the day summary's cash moves by the
-    // difference, so a payment posted again (on credit at the save, then "Save This")
-    // counts once.
-    const double before =
-        db.value("select Debit from AccDet where invno=? and accno=?", {invno, accno}).toDouble();
-
+    // The invoice's own receipt is its first: the save adds it before the bill can be paid,
+    // and each bill payment adds a row of its own after it.
     const QVariantList cash = {IsoDateText::of(draft.date), accno, draft.customerName, invno,
                                received};
-    if (const auto row =
-            RecordAccess::firstNumber(db, "select rowid from Cash where invno=?", {invno}))
+    if (const auto row = RecordAccess::firstNumber(
+            db, "select rowid from Cash where invno=? order by rowid limit 1", {invno}))
         db.run("update Cash set dat=?, Accno=?, Name=?, invno=?, Amount=? where rowid=?",
                cash + QVariantList{*row});
     else
@@ -75,7 +83,9 @@ void InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draft,
 
     const QVariantList ledger = {IsoDateText::of(today()), accno,          net,     invno,
                                  ledgerDetail(invno),      net - received, received};
-    // The day row's balance is the account's own, whatever the sheet showed.
+    // The day row's balance is the account's own, whatever the sheet showed; its cash moves
+    // by the difference to what the ledger line held, so a payment posted again (on credit
+    // at the save, then "Save This") counts once.
     const double accountBalance = writeLedgerLine(db, accno, invno, ledger);
     CustomerDaySummary(db).post(accno, today(), accountBalance, {0, 0, 0, received - before});
 
@@ -90,6 +100,7 @@ void InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draft,
     } else {
         db.run("delete from assets where Code=?", {code});
     }
+    return newBalance;
 }
 
 void InvoicePosting::writePaymentCash(const Database& db, const InvoiceDraft& draft,

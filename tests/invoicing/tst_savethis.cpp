@@ -1,0 +1,142 @@
+// "Save This" on an account bill that another counter's bill payment paid in part meanwhile:
+// the sheet's payment counts beside that payment, never over it, in the bill, the customer's
+// account, the receipts and cash in hand.
+#include "SaveShop.h"
+
+#include "accounts/BillPayment.h"
+#include "invoicing/InvoiceSaveFlow.h"
+
+#include <QTest>
+
+namespace {
+
+// Customer 7 (balance 200) buys ten S300, net 900, and the bill is left on credit.
+bool saveOnCredit(TestWorkstation& ws, InvoiceSaveFlow& saving, InvoiceSheet& sheet) {
+    ws.prompter().queueAnswer(Prompter::Answer::Yes); // "Is the bill in Credit?"
+    sheet.setSaving(&saving);
+    chooseAccount(sheet, 7);
+    typeLine(sheet, "S300", 10);
+    return saving.save(sheet, false);
+}
+
+// The bill payment window's "&OK" on another counter, with the bill as its list shows it.
+void payOnTheBill(TestWorkstation& counter, long long invno, const QString& amount) {
+    const Database db = counter.db();
+    const PendingBill bill{7, "AKRAM TRADERS", invno,
+                           db.value("select BillTot from invpar where invno=?", {invno}).toDouble(),
+                           db.value("select Rec from invpar where invno=?", {invno}).toDouble()};
+    BillPayment payment(counter.session(), bill);
+    QVERIFY(payment.checkPassword(""));
+    QCOMPARE(payment.submit(amount), BillPayment::Outcome::Posted);
+}
+
+} // namespace
+
+class SaveThisTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The sheet's payments go to the posting with the draft the sheet held at its save, as
+    // "Save This" hands it over.
+    void billPaymentsCountBesideTheSheets_data() {
+        // Steps in order: "sheet N" is the sheet's payment of N received, "bill N" a payment
+        // of N through the bill payment window of another counter.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<double>("received");        // the bill's Rec
+        QTest::addColumn<double>("balance");         // what the customer owes
+        QTest::addColumn<QStringList>("receipts");   // Cash rows of the bill, oldest first
+        QTest::addColumn<QStringList>("cashInHand"); // Loc:INC, in serial order
+        QTest::addColumn<double>("cash");            // cash in hand at the end
+
+        QTest::newRow("no bill payment") << QStringList{"sheet 300"} << 300.0 << 800.0
+                                         << QStringList{"300"} << QStringList{"1:300"} << 300.0;
+        QTest::newRow("bill payment before the sheet's")
+            << QStringList{"bill 400", "sheet 300"} << 700.0 << 400.0 << QStringList{"300", "400"}
+            << QStringList{"4:400", "1:300"} << 700.0;
+        QTest::newRow("sheet's payment changed twice")
+            << QStringList{"sheet 300", "bill 400", "sheet 500"} << 900.0 << 200.0
+            << QStringList{"500", "400"} << QStringList{"1:500", "4:400"} << 900.0;
+        QTest::newRow("sheet's payment taken back to nothing")
+            << QStringList{"sheet 300", "bill 400", "sheet 0"} << 400.0 << 700.0
+            << QStringList{"0", "400"} << QStringList{"4:400"} << 400.0;
+        QTest::newRow("bill payments on both sides")
+            << QStringList{"bill 100", "sheet 300", "bill 200", "sheet 350"} << 650.0 << 450.0
+            << QStringList{"350", "100", "200"} << QStringList{"4:100", "1:350", "4:200"} << 650.0;
+    }
+    void billPaymentsCountBesideTheSheets() {
+        QFETCH(QStringList, steps);
+        QFETCH(double, balance);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        TestWorkstation other("COUNTER-2");
+        other.joinShopOf(ws);
+        InvoiceSaveFlow saving(ws.session());
+        InvoiceSheet sheet(ws.session());
+        QVERIFY(saveOnCredit(ws, saving, sheet));
+        const InvoiceDraft saved = sheet.draft();
+        QCOMPARE(numberOf(ws, "select BillTot from invpar where invno=?", {saved.number}), 900.0);
+
+        std::optional<double> shown;
+        for (const QString& step : steps) {
+            const QString amount = step.section(' ', 1);
+            if (step.startsWith("bill")) {
+                payOnTheBill(other, saved.number, amount);
+                if (QTest::currentTestFailed())
+                    return;
+                continue;
+            }
+            const InvoiceSaved result =
+                InvoicePosting(ws.session())
+                    .postPayment(saved, PaymentChoice::receiving(amount.toDouble(), {}));
+            QVERIFY2(result.saved, qPrintable(result.failure));
+            shown = result.newBalance;
+        }
+
+        QTEST(numberOf(ws, "select Rec from invpar where invno=?", {saved.number}), "received");
+        QCOMPARE(shown, std::optional<double>(balance));
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), balance);
+        QCOMPARE(numberOf(ws, "select Bal from AccDet where accno=7 order by nbr desc limit 1"),
+                 balance);
+        QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), balance);
+        QCOMPARE(numberOf(ws, "select Net from custNet where Accno=7"), balance);
+        QTEST(column(ws, "select cstr(Amount) from Cash where invno=? order by rowid",
+                     {saved.number}),
+              "receipts");
+        QTEST(column(ws, "select Loc || ':' || cstr(INC) from CashinHand order by SNO"),
+              "cashInHand");
+        QTEST(numberOf(ws, "select Bal from CashinHand order by SNO desc limit 1"), "cash");
+        // The day's summary counts every payment once.
+        QTEST(numberOf(ws, "select Cash from custNet where Accno=7"), "received");
+    }
+
+    // The sheet itself: a bill payment taken at another counter after the save, then "Save
+    // This"; the sheet shows what the customer owes after both.
+    void theSheetShowsTheBalanceAfterABillPayment() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        TestWorkstation other("COUNTER-2");
+        other.joinShopOf(ws);
+        InvoiceSaveFlow saving(ws.session());
+        InvoiceSheet sheet(ws.session());
+        QVERIFY(saveOnCredit(ws, saving, sheet));
+        const long long invno = sheet.invoiceNumber();
+        payOnTheBill(other, invno, "400");
+        type(sheet, SheetBox::Recovery, "300");
+        sheet.enterRecovery();
+        QCOMPARE(sheet.newBalanceText(), QString("800.00")); // the sheet knows only its own
+
+        sheet.saveThis();
+
+        QCOMPARE(ws.prompter().count(), 1); // the credit question; nothing failed
+        QCOMPARE(numberOf(ws, "select Rec from invpar where invno=?", {invno}), 700.0);
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 400.0);
+        QCOMPARE(column(ws, "select Detail || '=' || cstr(Amount) from assets where Code='7'"),
+                 QStringList{"AKRAM TRADERS (To Rec)=400"});
+        QCOMPARE(sheet.previousBalanceCaption(), QString("New Balance ="));
+        QCOMPARE(sheet.previousBalanceText(), QString("400.00"));
+        QVERIFY(!sheet.saveThisEnabled());
+    }
+};
+
+QTEST_GUILESS_MAIN(SaveThisTest)
+#include "tst_savethis.moc"
