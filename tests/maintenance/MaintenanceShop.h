@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FaultedRun.h"
 #include "TestWorkstation.h"
 
 #include "data/AdministratorPassword.h"
@@ -8,6 +9,7 @@
 #include "data/TableColumns.h"
 
 #include <QTest>
+#include <functional>
 
 // The maintenance commands' shop: its administrator password is "Key7".
 namespace MaintenanceShop {
@@ -49,6 +51,39 @@ inline QStringList snapshot(const Database& db) {
         }
     }
     return lines;
+}
+
+// A command run with a fault at its first, second, ... statement, each time on a shop made
+// afresh by `setUp`, until it runs through untouched; then `finished` checks that run. Every
+// fault that stops the command must leave the shop as it was and say the failure; a fault in a
+// statement whose failure is harmless by design may let the command run on. `faults` counts
+// the faults that stopped it.
+struct FaultSweep {
+    std::function<void(TestWorkstation&)> setUp;
+    std::function<bool(TestWorkstation&)> command;
+    std::function<void(TestWorkstation&, const QStringList& before)> finished;
+    int limit = 500;
+};
+
+inline void sweepFaults(const FaultSweep& sweep, int& faults) {
+    faults = 0;
+    for (int n = 1;; ++n) {
+        TestWorkstation ws;
+        sweep.setUp(ws);
+        const QStringList before = snapshot(ws.db());
+        const FaultedRun run = runFailingAt(ws.session(), n, [&] { return sweep.command(ws); });
+        if (!run.reached) {
+            QVERIFY(run.ran);
+            sweep.finished(ws, before);
+            return;
+        }
+        if (run.ran)
+            continue;
+        ++faults;
+        QVERIFY2(snapshot(ws.db()) == before, qPrintable(QString("changed at fault %1").arg(n)));
+        QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Critical);
+        QVERIFY(n < sweep.limit);
+    }
 }
 
 } // namespace MaintenanceShop

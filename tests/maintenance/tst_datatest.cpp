@@ -1,6 +1,5 @@
 // "Test  and Correct the Data": the field rules of the fourteen tables, run as one task that
 // is either done whole or leaves the shop as it was.
-#include "FaultedRun.h"
 #include "MaintenanceShop.h"
 
 #include "base/OldDataMessage.h"
@@ -187,27 +186,16 @@ private Q_SLOTS:
     // run, without a fault, corrects the data.
     void aFaultAnywhereLeavesTheShopAsItWas() {
         int faults = 0;
-        for (int n = 1;; ++n) {
-            TestWorkstation ws;
-            openShop(ws);
-            fillUntidy(ws);
-            const QStringList before = snapshot(ws.db());
-            const FaultedRun run = runFailingAt(ws.session(), n, [&] { return runTest(ws); });
-            if (!run.reached) {
-                QVERIFY(run.ran);
-                QCOMPARE(ws.prompter().last().text, QString("completed and Corrected..."));
-                QVERIFY(snapshot(ws.db()) != before);
-                break;
-            }
-            // A statement whose failure is harmless by design may take the fault.
-            if (run.ran)
-                continue;
-            ++faults;
-            QVERIFY2(snapshot(ws.db()) == before,
-                     qPrintable(QString("changed at fault %1").arg(n)));
-            QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Critical);
-            QVERIFY(n < 500);
-        }
+        sweepFaults({[](TestWorkstation& ws) {
+                         openShop(ws);
+                         fillUntidy(ws);
+                     },
+                     [](TestWorkstation& ws) { return runTest(ws); },
+                     [](TestWorkstation& ws, const QStringList& before) {
+                         QCOMPARE(ws.prompter().last().text, QString("completed and Corrected..."));
+                         QVERIFY(snapshot(ws.db()) != before);
+                     }},
+                    faults);
         QVERIFY(faults > 10);
     }
 };

@@ -1,6 +1,5 @@
 // "Remove Duplicates": later items of a shared code take a free code made from their names;
 // later customers and companies of a shared number take a free number typed for them.
-#include "FaultedRun.h"
 #include "MaintenanceShop.h"
 
 #include "base/OldDataMessage.h"
@@ -183,26 +182,17 @@ private Q_SLOTS:
     // Wherever a statement fails, the codes are as they were and the failure is said.
     void aFaultAnywhereLeavesTheShopAsItWas() {
         int faults = 0;
-        for (int n = 1;; ++n) {
-            TestWorkstation ws;
-            openShop(ws);
-            addItems(ws.db(), {"1020 Zinc", "1020 Zantac", "1020Z Zyrtec", "8 A", "8 B"});
-            const QStringList before = snapshot(ws.db());
-            const FaultedRun run =
-                runFailingAt(ws.session(), n, [&] { return removeItems(ws).done; });
-            if (!run.reached) {
-                QVERIFY(run.ran);
-                QCOMPARE(itemCodes(ws.db()), (QStringList{"1020", "1020Za", "1020Z", "8", "8B"}));
-                break;
-            }
-            if (run.ran)
-                continue;
-            ++faults;
-            QVERIFY2(snapshot(ws.db()) == before,
-                     qPrintable(QString("changed at fault %1").arg(n)));
-            QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Critical);
-            QVERIFY(n < 300);
-        }
+        sweepFaults(
+            {[](TestWorkstation& ws) {
+                 openShop(ws);
+                 addItems(ws.db(), {"1020 Zinc", "1020 Zantac", "1020Z Zyrtec", "8 A", "8 B"});
+             },
+             [](TestWorkstation& ws) { return removeItems(ws).done; },
+             [](TestWorkstation& ws, const QStringList&) {
+                 QCOMPARE(itemCodes(ws.db()), (QStringList{"1020", "1020Za", "1020Z", "8", "8B"}));
+             },
+             300},
+            faults);
         QVERIFY(faults > 3);
     }
 };

@@ -1,6 +1,5 @@
 // "Arrange Itemcodes": the items numbered 1, 2, 3 ... in name order, each code changed alike
 // in every table that holds it, in one transaction.
-#include "FaultedRun.h"
 #include "MaintenanceShop.h"
 
 #include "base/OldDataMessage.h"
@@ -132,27 +131,18 @@ private Q_SLOTS:
     // Wherever a statement fails, every table is as it was; without a fault it is done.
     void aFaultAnywhereLeavesTheShopAsItWas() {
         int faults = 0;
-        for (int n = 1;; ++n) {
-            TestWorkstation ws;
-            openShop(ws);
-            fillShop(ws.db());
-            insertRow(ws.db(), "invoice", {{"invno", 1}, {"Itemcode", "4"}});
-            const QStringList before = snapshot(ws.db());
-            const FaultedRun run = runFailingAt(ws.session(), n, [&] { return arrange(ws); });
-            if (!run.reached) {
-                QVERIFY(run.ran);
-                QCOMPARE(codesOf(ws.db(), "stock", "Itemcode"),
-                         (QStringList{"5", "4", "1", "2", "3"}));
-                break;
-            }
-            if (run.ran)
-                continue;
-            ++faults;
-            QVERIFY2(snapshot(ws.db()) == before,
-                     qPrintable(QString("changed at fault %1").arg(n)));
-            QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Critical);
-            QVERIFY(n < 300);
-        }
+        sweepFaults({[](TestWorkstation& ws) {
+                         openShop(ws);
+                         fillShop(ws.db());
+                         insertRow(ws.db(), "invoice", {{"invno", 1}, {"Itemcode", "4"}});
+                     },
+                     [](TestWorkstation& ws) { return arrange(ws); },
+                     [](TestWorkstation& ws, const QStringList&) {
+                         QCOMPARE(codesOf(ws.db(), "stock", "Itemcode"),
+                                  (QStringList{"5", "4", "1", "2", "3"}));
+                     },
+                     300},
+                    faults);
         QVERIFY(faults > 10);
     }
 };
