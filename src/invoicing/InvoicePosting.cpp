@@ -25,6 +25,8 @@
 #include "invoicing/DataCheck.h"
 #include "invoicing/StockValue.h"
 
+#include <algorithm>
+
 InvoicePosting::InvoicePosting(Session& session) : session(session) {}
 
 InvoicePosting::AccountsMode InvoicePosting::accountsMode() const {
@@ -95,6 +97,9 @@ InvoiceSaved InvoicePosting::save(InvoiceDraft draft, const PaymentChoice& payme
             draft.number = InvoiceNumbers(session).confirm(draft.number);
         }
         const long long invno = draft.number;
+        // What bill payments received stays: the sheet's payment covers at most the rest.
+        if (undone.paidOnBill > 0)
+            received = std::min(received, restOfBill(draft, undone));
         writeInvoice(db, draft, undone);
         const double profit = Rounding::formattedValue(
             SettingsStore(db).number(SettingsRow::DayProfit) + figures.profit - undone.profit, 2);
@@ -117,7 +122,9 @@ InvoiceSaved InvoicePosting::save(InvoiceDraft draft, const PaymentChoice& payme
             CashBook(db).postCash(1, invno, detail + QString::number(invno), received, 0, today());
         }
         if (postsPayment) {
-            result.newBalance = writePayment(db, draft, payment, newBalanceOf(draft, received));
+            PaymentChoice paid = payment;
+            paid.received = received;
+            result.newBalance = writePayment(db, draft, paid, newBalanceOf(draft, received));
             result.customerKnown = payment.customer.create || hasCustomer(draft.account);
         }
         transaction.commit();
@@ -146,6 +153,10 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceDraft& draft,
     const QDate date = draft.date;
     const long long invno = draft.number;
     const double billed = Rounding::rounded(figures.netAmount);
+    // Counted as paid, as a new bill is: with bill payments, by them and the sheet's payment.
+    const double received = undone.paidOnBill > 0
+                                ? Rounding::rounded(restOfBill(draft, undone)) + undone.paidOnBill
+                                : billed;
     // An amended invoice's header is written again under its number and first date.
     if (draft.amends())
         db.run("delete from invpar where invno=?", {invno});
@@ -155,7 +166,7 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceDraft& draft,
             draft.customerName.trimmed(),
             RecordAccess::lookupField(db, "customer", "city", "accno=?", {draft.account}),
             draft.account, draft.address, draft.discount.percent(), draft.discount.amount(),
-            Rounding::formattedValue(figures.discount, 2), billed, billed, salesman,
+            Rounding::formattedValue(figures.discount, 2), billed, received, salesman,
             session.workstationTag()});
 
     const QVariantList month = {date.year(), date.month()};
@@ -241,9 +252,16 @@ void InvoicePosting::writeAccountRows(const Database& db, const InvoiceDraft& dr
     const long long invno = draft.number;
     const long long accno = draft.account;
     const double net = draft.figures.netAmount;
+    // What the sheet's payment counts as paid: all of it, but for what bill payments paid.
+    const double paid = restOfBill(draft, undone);
     const QString day = IsoDateText::of(today());
 
-    if (db.value("select count(*) from Cash where invno=?", {invno}).toLongLong() == 1)
+    if (undone.paidOnBill > 0)
+        // Only the invoice's own receipt, its first, is written again.
+        db.run("update Cash set dat=?, Accno=?, Name=?, Amount=? where rowid=(select rowid from "
+               "Cash where invno=? order by rowid limit 1)",
+               {IsoDateText::of(draft.date), accno, draft.customerName, paid, invno});
+    else if (db.value("select count(*) from Cash where invno=?", {invno}).toLongLong() == 1)
         db.run("update Cash set dat=?, Accno=?, Name=?, Amount=? where invno=?",
                {IsoDateText::of(draft.date), accno, draft.customerName, net, invno});
     else
@@ -252,13 +270,13 @@ void InvoicePosting::writeAccountRows(const Database& db, const InvoiceDraft& dr
 
     // The invoice first counts as paid; a payment posted with it turns the unpaid part into
     // credit.
-    const QVariantList ledger = {day, accno, net, invno, ledgerDetail(invno), 0, net};
+    const QVariantList ledger = {day, accno, net, invno, ledgerDetail(invno), net - paid, paid};
     const double balance = writeLedgerLine(db, accno, invno, ledger);
 
     // Counted as paid: the sale and the cash alike. An amended invoice of this account takes
     // off here what the earlier rows held of the loaded one.
     CustomerDaySummary(db).post(accno, today(), balance,
-                                {net - undone.summarySale, 0, 0, net - undone.summaryCash});
+                                {net - undone.summarySale, 0, 0, paid - undone.summaryCash});
 }
 
 double InvoicePosting::writeLedgerLine(const Database& db, long long accno, long long invno,

@@ -54,13 +54,15 @@ public:
 private:
     // What the loaded invoice's save counted, taken back by its amendment: its net (the
     // bill, after the over-all discount) and profit, its received cash, and what is left
-    // to take off a day summary row that the amended save makes.
+    // to take off a day summary row that the amended save makes. `paidOnBill` is what bill
+    // payments received on it beyond its own payment: they stay as they are.
     struct LoadedPosting {
         double net = 0;
         double profit = 0;
         double cash = 0;
         double summarySale = 0;
         double summaryCash = 0;
+        double paidOnBill = 0;
     };
 
     long long nextReturnNumber(const Database& db) const;
@@ -80,6 +82,9 @@ private:
     void settleSoldReturn(const Database& db, const SoldReturn& goods, long long accno,
                           double amount) const;
     LoadedPosting loadedPosting(const Database& db, const InvoiceDraft& draft) const;
+    // What the amended bill leaves to the sheet's own payment once the bill payments count:
+    // the net amount without them, never below 0 (the net amount when there are none).
+    static double restOfBill(const InvoiceDraft& draft, const LoadedPosting& undone);
     void undoLoaded(const Database& db, const InvoiceDraft& draft, LoadedPosting& undone) const;
     void undoLoadedAccount(const Database& db, const InvoiceDraft& draft,
                            LoadedPosting& undone) const;

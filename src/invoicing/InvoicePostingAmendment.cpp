@@ -11,6 +11,7 @@
 #include "data/SalesmanTotals.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 #include <cmath>
 
 InvoicePosting::LoadedPosting InvoicePosting::loadedPosting(const Database& db,
@@ -27,7 +28,22 @@ InvoicePosting::LoadedPosting InvoicePosting::loadedPosting(const Database& db,
             Rounding::formattedValue(Rounding::formattedValue(sums->at(0).toDouble(), 2) -
                                          Rounding::formattedValue(sums->at(1).toDouble(), 2),
                                      2);
+    // Bill payments add to the bill's Rec beside its own payment, which its ledger line
+    // holds. Kept for the same account only: their entries are that account's.
+    if (loaded.account > InvoiceDraft::LastCounterAccount && draft.account == loaded.account) {
+        if (const auto own = db.firstRow("select Debit from AccDet where invno=? and accno=?",
+                                         {loaded.number, loaded.account}))
+            posted.paidOnBill = std::max(
+                0.0, db.value("select Rec from invpar where invno=?", {loaded.number}).toDouble() -
+                         Rounding::rounded(own->at(0).toDouble()));
+    }
     return posted;
+}
+
+double InvoicePosting::restOfBill(const InvoiceDraft& draft, const LoadedPosting& undone) {
+    if (undone.paidOnBill <= 0)
+        return draft.figures.netAmount;
+    return std::max(0.0, draft.figures.netAmount - undone.paidOnBill);
 }
 
 void InvoicePosting::undoLoaded(const Database& db, const InvoiceDraft& draft,
@@ -81,10 +97,17 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceDraft& d
         cashAmount = rows.value(1).toDouble();
     }
     rows.finish();
-    if (cashRows.size() == 1)
+    if (undone.paidOnBill > 0) {
+        // The invoice's own receipt is its first; the save writes it again in place, and the
+        // bill payments' receipts after it stay.
+        cashAmount =
+            db.value("select Amount from cash where invno=? order by rowid limit 1", {invno})
+                .toDouble();
+    } else if (cashRows.size() == 1) {
         db.run("delete from cash where rowid=?", {cashRows.first()});
-    else
+    } else {
         cashAmount = 0;
+    }
     undone.cash = cashAmount;
     const double credit = undone.net - cashAmount;
 

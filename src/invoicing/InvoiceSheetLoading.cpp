@@ -11,6 +11,7 @@
 #include "invoicing/StoredInvoice.h"
 
 #include <QSqlQuery>
+#include <numeric>
 
 void InvoiceSheet::goToPassword() {
     leaveAccountBox();
@@ -157,7 +158,11 @@ bool InvoiceSheet::fillLoaded(long long invno) {
             loaded.cashAmount = cash.first();
             recoveryText = Rounding::formatted(cash.first(), 2);
         }
-        const double received = TypedNumber::valueOf(recoveryText);
+        // The balance before this bill: every receipt on it added back, its own and those of
+        // bill payments, which the recovery box does not show.
+        double received = TypedNumber::valueOf(recoveryText);
+        if (cash.size() > 1)
+            received = std::accumulate(cash.cbegin(), cash.cend(), 0.0);
         setPreviousBalance("Prev Balance:",
                            Rounding::rounded(balances.first() - totals.netAmount + received, 2));
     }

@@ -1,0 +1,148 @@
+// Amending an account bill that another counter's bill payment paid in part: the amended save
+// writes the sheet's own payment again and keeps the bill payment as it was, counted once in
+// the bill, the customer's account, the receipts and cash in hand.
+#include "LoadShop.h"
+
+#include "accounts/BillPayment.h"
+#include "invoicing/InvoiceSaveFlow.h"
+
+#include <QTest>
+
+namespace {
+
+// The bill payment window's "&OK" on another counter, with the bill as its list shows it.
+void payOnTheBill(TestWorkstation& counter, long long invno, double amount) {
+    const Database db = counter.db();
+    const PendingBill bill{7, "AKRAM TRADERS", invno,
+                           db.value("select BillTot from invpar where invno=?", {invno}).toDouble(),
+                           db.value("select Rec from invpar where invno=?", {invno}).toDouble()};
+    BillPayment payment(counter.session(), bill);
+    QVERIFY(payment.checkPassword(""));
+    QCOMPARE(payment.submit(QString::number(amount)), BillPayment::Outcome::Posted);
+}
+
+// "Save This" with `amount` in the recovery box.
+void saveThis(InvoiceSheet& sheet, double amount) {
+    type(sheet, SheetBox::Recovery, QString::number(amount));
+    sheet.enterRecovery();
+    sheet.saveThis();
+}
+
+} // namespace
+
+class AmendPaidBillTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Customer 7 (owing 200) buys ten S300 for 900 on credit; the sheet then receives
+    // `sheetPaid` and another counter `billPaid` on the bill. The invoice is loaded, its line
+    // set to `quantity`, saved on credit or paid in full, and the sheet's `amendedPaid`
+    // (none when below 0) saved with "Save This".
+    void billPaymentStaysOnce_data() {
+        QTest::addColumn<double>("sheetPaid");
+        QTest::addColumn<double>("billPaid");
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<bool>("paidInFull");
+        QTest::addColumn<double>("amendedPaid");
+        QTest::addColumn<double>("received");        // the bill's Rec
+        QTest::addColumn<double>("ownPaid");         // the invoice's ledger line's Debit
+        QTest::addColumn<double>("balance");         // what the customer owes
+        QTest::addColumn<QStringList>("receipts");   // Cash rows of the bill, oldest first
+        QTest::addColumn<QStringList>("cashInHand"); // Loc:INC, in serial order
+        QTest::addColumn<double>("cash");            // cash in hand at the end
+
+        QTest::newRow("amend up, paid again on the sheet")
+            << 300.0 << 400.0 << 12 << false << 300.0 << 700.0 << 300.0 << 580.0
+            << QStringList{"300", "400"} << QStringList{"1:300", "4:400", "1:-300", "1:300"}
+            << 700.0;
+        QTest::newRow("amend down, on credit")
+            << 300.0 << 400.0 << 8 << false << -1.0 << 400.0 << 0.0 << 520.0
+            << QStringList{"0", "400"} << QStringList{"1:300", "4:400", "1:-300"} << 400.0;
+        QTest::newRow("amend down, paid in full: the sheet takes the rest")
+            << 300.0 << 400.0 << 8 << true << -1.0 << 720.0 << 320.0 << 200.0
+            << QStringList{"320", "400"} << QStringList{"1:300", "4:400", "1:20"} << 720.0;
+        QTest::newRow("amend below the bill payment")
+            << 0.0 << 400.0 << 3 << false << -1.0 << 400.0 << 0.0 << 70.0 << QStringList{"0", "400"}
+            << QStringList{"4:400"} << 400.0;
+        QTest::newRow("amend below the bill payment, paid in full")
+            << 0.0 << 400.0 << 3 << true << -1.0 << 400.0 << 0.0 << 70.0 << QStringList{"0", "400"}
+            << QStringList{"4:400"} << 400.0;
+        QTest::newRow("no bill payment")
+            << 300.0 << 0.0 << 12 << false << 300.0 << 300.0 << 300.0 << 980.0 << QStringList{"300"}
+            << QStringList{"1:300", "1:-300", "1:300"} << 300.0;
+    }
+    void billPaymentStaysOnce() {
+        QFETCH(double, sheetPaid);
+        QFETCH(double, billPaid);
+        QFETCH(int, quantity);
+        QFETCH(bool, paidInFull);
+        QFETCH(double, amendedPaid);
+        QFETCH(double, balance);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        TestWorkstation other("COUNTER-2");
+        other.joinShopOf(ws);
+        InvoiceSaveFlow saving(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&saving);
+        ws.prompter().queueAnswer(Prompter::Answer::Yes); // "Is the bill in Credit?"
+        chooseAccount(sheet, 7);
+        typeLine(sheet, "S300", 10);
+        QVERIFY(saving.save(sheet, false));
+        const long long invno = sheet.invoiceNumber();
+        if (sheetPaid > 0)
+            saveThis(sheet, sheetPaid);
+        if (billPaid > 0)
+            payOnTheBill(other, invno, billPaid);
+        if (QTest::currentTestFailed())
+            return;
+
+        InvoiceSheet amended(ws.session());
+        amended.setSaving(&saving);
+        loadInvoice(ws, amended, invno);
+        amended.moveToFirstLine();
+        type(amended, SheetBox::Quantity, QString::number(quantity));
+        amended.enterQuantity();
+        amended.enterDiscount();
+        QCOMPARE(amended.figures().netAmount, 90.0 * quantity);
+        // What the customer owed before this bill, whatever was paid on it and where.
+        QCOMPARE(amended.previousBalance(), 200.0);
+        ws.prompter().clear();
+        ws.prompter().queueAnswer(paidInFull ? Prompter::Answer::No : Prompter::Answer::Yes);
+        QVERIFY(saving.save(amended, false));
+        if (amendedPaid >= 0)
+            saveThis(amended, amendedPaid);
+        QCOMPARE(ws.prompter().count(), 1); // the credit question; nothing failed
+
+        QTEST(numberOf(ws, "select Rec from invpar where invno=?", {invno}), "received");
+        QCOMPARE(numberOf(ws, "select BillTot from invpar where invno=?", {invno}),
+                 90.0 * quantity);
+        QCOMPARE(column(ws, "select cstr(Curramt) from AccDet where invno=?", {invno}),
+                 QStringList{QString::number(90 * quantity)});
+        QTEST(numberOf(ws, "select Debit from AccDet where invno=?", {invno}), "ownPaid");
+        // The bill payment's own entry stays as it was.
+        QCOMPARE(column(ws, "select cstr(Debit) from AccDet where accno=7 and Detail like "
+                            "'Amount received in Pending Bill%'"),
+                 billPaid > 0 ? QStringList{QString::number(billPaid)} : QStringList{});
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), balance);
+        QCOMPARE(numberOf(ws, "select Bal from AccDet where accno=7 order by nbr desc limit 1"),
+                 balance);
+        QCOMPARE(numberOf(ws, "select Net from custNet where Accno=7"), balance);
+        // A bill paid in full writes no receivable; the others say what is owed.
+        if (!paidInFull)
+            QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), balance);
+        // "Save This" shows the balance it wrote.
+        if (amendedPaid >= 0)
+            QCOMPARE(amended.previousBalanceText(), QString::number(balance, 'f', 2));
+        QTEST(column(ws, "select cstr(Amount) from Cash where invno=? order by rowid", {invno}),
+              "receipts");
+        QTEST(column(ws, "select Loc || ':' || cstr(INC) from CashinHand order by SNO"),
+              "cashInHand");
+        QTEST(numberOf(ws, "select Bal from CashinHand order by SNO desc limit 1"), "cash");
+        // The day's summary counts every payment once.
+        QTEST(numberOf(ws, "select Cash from custNet where Accno=7"), "received");
+    }
+};
+
+QTEST_GUILESS_MAIN(AmendPaidBillTest)
+#include "tst_amendpaidbill.moc"
