@@ -106,8 +106,12 @@ InvoiceSaved InvoicePosting::save(InvoiceDraft draft, const PaymentChoice& payme
         SettingsStore(db).write(SettingsRow::DayProfit, Rounding::formatted(profit, 2));
         result.dayProfit = profit;
         StockValue::post(db);
-        if (accountSale)
-            writeAccountRows(db, draft, undone);
+        if (accountSale) {
+            const double balance = writeAccountRows(db, draft, undone);
+            // The amended bill can change what is owed; a payment posted below writes it.
+            if (draft.amends() && !postsPayment)
+                writeReceivable(db, draft, balance);
+        }
         if (draft.amends()) {
             // The cash book moves by the difference to what it holds for the invoice, in a
             // row of today: the invoice's first day keeps its closing cash.
@@ -247,8 +251,8 @@ void InvoicePosting::writeLines(const Database& db, const InvoiceDraft& draft) c
     }
 }
 
-void InvoicePosting::writeAccountRows(const Database& db, const InvoiceDraft& draft,
-                                      const LoadedPosting& undone) const {
+double InvoicePosting::writeAccountRows(const Database& db, const InvoiceDraft& draft,
+                                        const LoadedPosting& undone) const {
     const long long invno = draft.number;
     const long long accno = draft.account;
     const double net = draft.figures.netAmount;
@@ -277,6 +281,7 @@ void InvoicePosting::writeAccountRows(const Database& db, const InvoiceDraft& dr
     // off here what the earlier rows held of the loaded one.
     CustomerDaySummary(db).post(accno, today(), balance,
                                 {net - undone.summarySale, 0, 0, paid - undone.summaryCash});
+    return balance;
 }
 
 double InvoicePosting::writeLedgerLine(const Database& db, long long accno, long long invno,

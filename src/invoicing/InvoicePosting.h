@@ -101,8 +101,9 @@ private:
     void writeInvoice(const Database& db, const InvoiceDraft& draft,
                       const LoadedPosting& undone) const;
     void writeLines(const Database& db, const InvoiceDraft& draft) const;
-    void writeAccountRows(const Database& db, const InvoiceDraft& draft,
-                          const LoadedPosting& undone) const;
+    // Returns the account's balance after the invoice's ledger line.
+    double writeAccountRows(const Database& db, const InvoiceDraft& draft,
+                            const LoadedPosting& undone) const;
     // After the commit: the workstation's local sale total moves by `sale`.
     double addToLocalSale(double sale) const;
     // The invoice's line in the customer's ledger, added or corrected, and the balances.
@@ -114,6 +115,8 @@ private:
     // computed. Returns the balance written: the sheet's, less what was paid on the bill.
     double writePayment(const Database& db, const InvoiceDraft& draft, const PaymentChoice& payment,
                         double sheetBalance) const;
+    // The customer's receivable on the balance sheet: `owed`, or no row when nothing is.
+    void writeReceivable(const Database& db, const InvoiceDraft& draft, double owed) const;
     void writePaymentCash(const Database& db, const InvoiceDraft& draft, double received) const;
     double newBalanceOf(const InvoiceDraft& draft, double received) const;
     // After a failed save has rolled back: the null repair, and "<what> was not saved".

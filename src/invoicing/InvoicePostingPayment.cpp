@@ -89,9 +89,16 @@ double InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draf
     const double accountBalance = writeLedgerLine(db, accno, invno, ledger);
     CustomerDaySummary(db).post(accno, today(), accountBalance, {0, 0, 0, received - before});
 
-    // Receivables: a balance below one unit of money is no longer owed.
-    const QString code = QString::number(accno);
-    if (std::fabs(newBalance) >= 1) {
+    writeReceivable(db, draft, newBalance);
+    return newBalance;
+}
+
+void InvoicePosting::writeReceivable(const Database& db, const InvoiceDraft& draft,
+                                     double owed) const {
+    // A balance below one unit of money is no longer owed.
+    const QString code = QString::number(draft.account);
+    const double balance = Rounding::rounded(owed);
+    if (std::fabs(owed) >= 1) {
         if (RecordAccess::firstNumber(db, "select rowid from assets where Code=?", {code}))
             db.run("update assets set Amount=? where Code=?", {balance, code});
         else
@@ -100,7 +107,6 @@ double InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draf
     } else {
         db.run("delete from assets where Code=?", {code});
     }
-    return newBalance;
 }
 
 void InvoicePosting::writePaymentCash(const Database& db, const InvoiceDraft& draft,

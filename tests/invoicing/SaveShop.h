@@ -110,15 +110,18 @@ inline void chooseAccount(InvoiceSheet& sheet, long long accno) {
 }
 
 // A save run with a fault injected at its `statement`th statement: whether it saved, and
-// whether the fault was reached (when not, the save ran to its end untouched).
+// whether the fault was reached (when not, the save ran to its end untouched). The save's
+// questions get `answers`, then Yes.
 struct FaultedSave {
     bool saved = false;
     bool reached = false;
 };
 
 inline FaultedSave saveFailingAt(TestWorkstation& ws, InvoiceSaveFlow& saving, InvoiceSheet& sheet,
-                                 int statement) {
+                                 int statement, const QList<Prompter::Answer>& answers = {}) {
     ws.prompter().clear();
+    for (const Prompter::Answer answer : answers)
+        ws.prompter().queueAnswer(answer);
     ws.session().failStatementAfter(statement);
     FaultedSave result;
     result.saved = saving.save(sheet, false);

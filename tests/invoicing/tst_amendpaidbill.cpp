@@ -70,6 +70,9 @@ private Q_SLOTS:
         QTest::newRow("no bill payment")
             << 300.0 << 0.0 << 12 << false << 300.0 << 300.0 << 300.0 << 980.0 << QStringList{"300"}
             << QStringList{"1:300", "1:-300", "1:300"} << 300.0;
+        QTest::newRow("no bill payment, paid in full")
+            << 300.0 << 0.0 << 12 << true << -1.0 << 1080.0 << 1080.0 << 200.0
+            << QStringList{"1080"} << QStringList{"1:300", "1:780"} << 1080.0;
     }
     void billPaymentStaysOnce() {
         QFETCH(double, sheetPaid);
@@ -128,9 +131,8 @@ private Q_SLOTS:
         QCOMPARE(numberOf(ws, "select Bal from AccDet where accno=7 order by nbr desc limit 1"),
                  balance);
         QCOMPARE(numberOf(ws, "select Net from custNet where Accno=7"), balance);
-        // A bill paid in full writes no receivable; the others say what is owed.
-        if (!paidInFull)
-            QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), balance);
+        // The balance sheet's receivable is what the customer owes, however the bill was saved.
+        QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), balance);
         // "Save This" shows the balance it wrote.
         if (amendedPaid >= 0)
             QCOMPARE(amended.previousBalanceText(), QString::number(balance, 'f', 2));

@@ -448,12 +448,30 @@ private Q_SLOTS:
                  sheet.figures().netAmount);
     }
 
+    // A counter sale, and customer 7's bill saved on credit then amended paid in full.
+    void everyStatementOfAnAmendmentCanFail_data() {
+        QTest::addColumn<bool>("accountBill");
+        QTest::newRow("counter sale") << false;
+        QTest::newRow("account bill paid in full") << true;
+    }
     void everyStatementOfAnAmendmentCanFail() {
+        QFETCH(bool, accountBill);
         for (int statement = 1; statement < 400; ++statement) {
             TestWorkstation ws;
             openSaveShop(ws);
             InvoiceSaveFlow saving(ws.session());
-            const long long invno = saveCounterSale(ws, saving, 5);
+            long long invno = 0;
+            if (accountBill) {
+                InvoiceSheet first(ws.session());
+                first.setSaving(&saving);
+                chooseAccount(first, 7);
+                typeLine(first, "B200", 5);
+                ws.prompter().queueAnswer(Prompter::Answer::Yes); // "Is the bill in Credit?"
+                QVERIFY(saving.save(first, false));
+                invno = first.invoiceNumber();
+            } else {
+                invno = saveCounterSale(ws, saving, 5);
+            }
             InvoiceSheet sheet(ws.session());
             sheet.setSaving(&saving);
             loadInvoice(ws, sheet, invno);
@@ -461,11 +479,19 @@ private Q_SLOTS:
             sheet.deleteRow();
             typeLine(sheet, "S300", 2);
             const QStringList before = everythingSaved(ws);
-            const auto [saved, reached] = saveFailingAt(ws, saving, sheet, statement);
+            const auto [saved, reached] = saveFailingAt(ws, saving, sheet, statement,
+                                                        accountBill ? QList{Prompter::Answer::No}
+                                                                    : QList<Prompter::Answer>{});
             if (!reached) {
                 QVERIFY(saved);
                 QVERIFY(statement > 10);
                 QCOMPARE(stockOf(ws, "B200"), QString("10/0"));
+                // Paid in full, the customer owes the 200 from before, and so does the
+                // balance sheet.
+                if (accountBill) {
+                    QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 200.0);
+                    QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), 200.0);
+                }
                 return;
             }
             if (saved)
