@@ -2,12 +2,10 @@
 
 #include "base/Clock.h"
 #include "base/IsoDateText.h"
-#include "base/OldDataMessage.h"
 #include "base/Progress.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/AdministratorPassword.h"
-#include "data/ClosingArchive.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/LoginPassword.h"
@@ -16,6 +14,7 @@
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
+#include "maintenance/TableRewrite.h"
 
 namespace {
 
@@ -207,10 +206,6 @@ QString DataSetting::confirmation(const Choices& choices, const QString& copyPat
 
 bool DataSetting::makeChanges(const Choices& choices) {
     Prompter& prompter = session.prompter();
-    if (session.oldDataMode()) {
-        prompter.inform(OldDataMessage::Text, OldDataMessage::Title, Prompter::Icon::Warning);
-        return false;
-    }
     if (!open) {
         prompter.inform(PasswordWrong, PasswordTitle, Prompter::Icon::Critical);
         return false;
@@ -218,19 +213,17 @@ bool DataSetting::makeChanges(const Choices& choices) {
     AdministratorPassword::Asking asking{"Enter Password please", "Administrator Password",
                                          "Password invalid. Can not make changes", "Sorry!"};
     asking.tries = 3;
-    if (!AdministratorPassword(session).ask(asking))
+    const TableRewrite rewrite(session, "data setting", asking);
+    if (!rewrite.beginWithoutCopy())
         return false;
+    // The question names the copy, so it is asked once the copy is there.
     showBusy(true);
-    const ClosingArchive::Outcome copy =
-        ClosingArchive(session, {session.folders().changeCopies(), "data setting"})
-            .take(session.progress());
+    const bool copied = rewrite.copyAndConfirm({}, {});
     showBusy(false);
-    if (!copy.ok()) {
-        prompter.inform(copy.failure, Title, Prompter::Icon::Critical);
+    if (!copied)
         return false;
-    }
-    if (!prompter.askYesNo(confirmation(choices, copy.path), Title, Prompter::Icon::Question,
-                           Prompter::Answer::No))
+    if (!prompter.askYesNo(confirmation(choices, rewrite.copyPath()), Title,
+                           Prompter::Icon::Question, Prompter::Answer::No))
         return false;
     showBusy(true);
     const Outcome outcome = reset(choices);
