@@ -4,7 +4,7 @@
 #include "BenchStart.h"
 #include "CheckBenchShop.h"
 #include "RatioReporter.h"
-#include "data/StockRecount.h"
+#include "books/StockRecount.h"
 #include "invoicing/DataCheck.h"
 
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 // "Test  and Correct the Data" (DataTest) on a shop of 50 thousand items and a million invoice
 // lines: its corrections in one transaction, and the whole command with its checked copy.
 #include "MaintenanceBench.h"
-#include "data/RowRepair.h"
+#include "books/RowRepair.h"
 #include "data/WriteTransaction.h"
 #include "maintenance/DataTest.h"
 

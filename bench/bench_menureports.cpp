@@ -6,7 +6,7 @@
 #include "CheckBenchShop.h"
 #include "ReadBenchShop.h"
 
-#include "data/YearReport.h"
+#include "books/YearReport.h"
 #include "reports/AccountListReports.h"
 #include "reports/ShortListReport.h"
 #include "reports/StockReports.h"

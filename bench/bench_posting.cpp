@@ -4,9 +4,9 @@
 #include "BenchStart.h"
 #include "PostingFills.h"
 #include "RatioReporter.h"
-#include "data/AccountBalances.h"
-#include "data/CashBook.h"
-#include "data/YearReport.h"
+#include "books/AccountBalances.h"
+#include "books/CashBook.h"
+#include "books/YearReport.h"
 
 #include <QCoreApplication>
 #include <QDir>

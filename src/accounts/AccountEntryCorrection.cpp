@@ -8,7 +8,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "base/TypedNumber.h"
-#include "data/AccountBalances.h"
+#include "books/AccountBalances.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/SqlError.h"

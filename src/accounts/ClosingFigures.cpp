@@ -4,7 +4,7 @@
 #include "base/IsoDateText.h"
 #include "base/Session.h"
 #include "data/Database.h"
-#include "data/YearReport.h"
+#include "books/YearReport.h"
 
 namespace {
 

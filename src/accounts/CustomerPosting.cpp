@@ -2,8 +2,8 @@
 
 #include "accounts/AccountPostingRows.h"
 #include "base/IsoDateText.h"
-#include "data/AccountBalances.h"
-#include "data/CashBook.h"
+#include "books/AccountBalances.h"
+#include "books/CashBook.h"
 #include "data/SerialNumbers.h"
 
 void CustomerPosting::lend(double amount, const QString& cashDetail,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/CustomerDaySummary.h"
+#include "books/CustomerDaySummary.h"
 #include "data/Database.h"
 
 #include <QDate>

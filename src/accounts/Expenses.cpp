@@ -8,7 +8,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "base/TypedNumber.h"
-#include "data/CashBook.h"
+#include "books/CashBook.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/SerialNumbers.h"

@@ -8,15 +8,15 @@
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "data/ArchiveConnection.h"
-#include "data/CashBook.h"
+#include "books/CashBook.h"
 #include "data/ClosingArchive.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
-#include "data/OpeningStock.h"
+#include "books/OpeningStock.h"
 #include "data/SerialNumbers.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
-#include "data/YearReport.h"
+#include "books/YearReport.h"
 
 #include <QStringList>
 

@@ -7,9 +7,9 @@
 #include "data/AdministratorPassword.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
-#include "data/OpeningStock.h"
+#include "books/OpeningStock.h"
 #include "data/SqlError.h"
-#include "data/StockRecount.h"
+#include "books/StockRecount.h"
 #include "data/WriteTransaction.h"
 
 bool StockZeroing::passwordGiven() const {

@@ -7,9 +7,9 @@
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "data/Database.h"
-#include "data/RowRepair.h"
+#include "books/RowRepair.h"
 #include "data/SqlError.h"
-#include "data/YearReport.h"
+#include "books/YearReport.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/RowRepair.h"
+#include "books/RowRepair.h"
 
 #include <QList>
 #include <QString>

@@ -5,10 +5,10 @@
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "base/StockArithmetic.h"
-#include "data/AccountBalances.h"
+#include "books/AccountBalances.h"
 #include "data/Database.h"
 #include "data/RecordAccess.h"
-#include "data/SalesmanTotals.h"
+#include "books/SalesmanTotals.h"
 
 #include <QSqlQuery>
 #include <algorithm>

@@ -4,13 +4,13 @@
 #include "base/IsoDateText.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
-#include "data/CashBook.h"
+#include "books/CashBook.h"
 #include "data/Database.h"
-#include "data/SalesmanTotals.h"
+#include "books/SalesmanTotals.h"
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
-#include "data/StockRecount.h"
+#include "books/StockRecount.h"
 #include "data/WriteTransaction.h"
 
 #include <QSet>

@@ -9,7 +9,7 @@
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/LoginPassword.h"
-#include "data/OpeningStock.h"
+#include "books/OpeningStock.h"
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"

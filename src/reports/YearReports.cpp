@@ -5,7 +5,7 @@
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/SqlError.h"
-#include "data/YearReport.h"
+#include "books/YearReport.h"
 #include "layouts/YearReportLayout.h"
 #include "widgets/ReportWindow.h"
 

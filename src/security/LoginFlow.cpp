@@ -6,7 +6,7 @@
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/LoginPassword.h"
-#include "data/SalesmanTotals.h"
+#include "books/SalesmanTotals.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 

@@ -2,7 +2,7 @@
 
 #include "base/Prompter.h"
 #include "base/Session.h"
-#include "data/YearReport.h"
+#include "books/YearReport.h"
 #include "security/EveningCopy.h"
 #include "security/RunCounter.h"
 

@@ -4,7 +4,7 @@
 #include "TestWorkstation.h"
 
 #include "accounts/CashTransactions.h"
-#include "data/CashBook.h"
+#include "books/CashBook.h"
 #include "data/Database.h"
 #include "data/SettingsStore.h"
 

@@ -5,7 +5,7 @@
 
 #include "accounts/CashTransactionsWindow.h"
 #include "app/MainWindow.h"
-#include "data/CashBook.h"
+#include "books/CashBook.h"
 #include "widgets/ReportGrid.h"
 #include "widgets/ReportWindow.h"
 

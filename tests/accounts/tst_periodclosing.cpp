@@ -7,9 +7,9 @@
 #include "accounts/PeriodClosing.h"
 #include "accounts/StockZeroing.h"
 #include "base/NoProgress.h"
-#include "data/AccountBalances.h"
+#include "books/AccountBalances.h"
 #include "data/AdministratorPassword.h"
-#include "data/StockRecount.h"
+#include "books/StockRecount.h"
 
 #include <QDir>
 #include <csignal>

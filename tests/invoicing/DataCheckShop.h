@@ -8,7 +8,7 @@
 #include "base/IsoDateText.h"
 #include "base/Rounding.h"
 #include "data/TableColumns.h"
-#include "data/YearReport.h"
+#include "books/YearReport.h"
 #include "invoicing/DataCheck.h"
 
 #include <QSqlQuery>

@@ -2,7 +2,7 @@
 // the cash book, the goods recounted into stock, all in one transaction.
 #include "SaveShop.h"
 
-#include "data/YearReport.h"
+#include "books/YearReport.h"
 #include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/OverallDiscount.h"
 

@@ -4,7 +4,7 @@
 #include "RefusedWrites.h"
 
 #include "base/StockArithmetic.h"
-#include "data/AccountBalances.h"
+#include "books/AccountBalances.h"
 #include "invoicing/DataCheck.h"
 #include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/OverallDiscount.h"

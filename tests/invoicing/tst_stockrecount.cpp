@@ -3,7 +3,7 @@
 #include "InvoiceShop.h"
 
 #include "data/SqlError.h"
-#include "data/StockRecount.h"
+#include "books/StockRecount.h"
 #include "data/WriteTransaction.h"
 
 #include <QSqlQuery>

@@ -5,9 +5,9 @@
 
 #include "base/OldDataMessage.h"
 #include "base/PasswordHash.h"
-#include "data/AccountBalances.h"
+#include "books/AccountBalances.h"
 #include "data/DataFileSchema.h"
-#include "data/StockRecount.h"
+#include "books/StockRecount.h"
 #include "data/TableColumns.h"
 #include "maintenance/DataSetting.h"
 

@@ -4,7 +4,7 @@
 #include "app/CommandLine.h"
 #include "base/Rounding.h"
 #include "data/DataConnection.h"
-#include "data/StockRecount.h"
+#include "books/StockRecount.h"
 #include "sample/SampleShop.h"
 
 #include <QSqlRecord>

@@ -3,7 +3,7 @@
 #include "StockShop.h"
 
 #include "base/IsoDateText.h"
-#include "data/StockRecount.h"
+#include "books/StockRecount.h"
 #include "stock/CardDraft.h"
 #include "stock/PurchaseReturn.h"
 #include "stock/StockCardPosting.h"

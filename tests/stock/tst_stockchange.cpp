@@ -3,7 +3,7 @@
 #include "RecordingPagePrinter.h"
 #include "StockShop.h"
 
-#include "data/StockRecount.h"
+#include "books/StockRecount.h"
 #include "stock/CodeRenumbering.h"
 #include "stock/CompanyItems.h"
 #include "stock/CompanyItemsPrintout.h"

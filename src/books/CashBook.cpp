@@ -1,4 +1,4 @@
-#include "data/CashBook.h"
+#include "books/CashBook.h"
 
 #include "base/IsoDateText.h"
 #include "base/Rounding.h"

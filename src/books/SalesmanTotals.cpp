@@ -1,4 +1,4 @@
-#include "data/SalesmanTotals.h"
+#include "books/SalesmanTotals.h"
 
 #include "base/IsoDateText.h"
 #include "base/Rounding.h"

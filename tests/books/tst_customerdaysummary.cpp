@@ -2,7 +2,7 @@
 // first row, with Net = Op + Sale - Return + Loan - Cash kept whichever way the row was made.
 #include "TestWorkstation.h"
 
-#include "data/CustomerDaySummary.h"
+#include "books/CustomerDaySummary.h"
 
 #include <QTest>
 

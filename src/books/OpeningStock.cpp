@@ -1,4 +1,4 @@
-#include "data/OpeningStock.h"
+#include "books/OpeningStock.h"
 
 #include "data/Database.h"
 

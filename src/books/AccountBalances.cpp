@@ -1,4 +1,4 @@
-#include "data/AccountBalances.h"
+#include "books/AccountBalances.h"
 
 #include "base/Rounding.h"
 #include "data/WriteTransaction.h"

@@ -1,6 +1,6 @@
 #include "TestWorkstation.h"
 
-#include "data/CashBook.h"
+#include "books/CashBook.h"
 #include "data/SerialNumbers.h"
 #include "data/WriteTransaction.h"
 

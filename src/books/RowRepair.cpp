@@ -1,9 +1,9 @@
-#include "data/RowRepair.h"
+#include "books/RowRepair.h"
 
 #include "base/Rounding.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
-#include "data/StockRecount.h"
+#include "books/StockRecount.h"
 #include "data/TableColumns.h"
 #include "data/WriteTransaction.h"
 

@@ -1,4 +1,4 @@
-#include "data/StockRecount.h"
+#include "books/StockRecount.h"
 
 #include "base/Rounding.h"
 #include "base/Session.h"

@@ -1,4 +1,4 @@
-#include "data/CustomerDaySummary.h"
+#include "books/CustomerDaySummary.h"
 
 #include "base/IsoDateText.h"
 #include "data/RecordAccess.h"

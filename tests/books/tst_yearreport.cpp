@@ -1,6 +1,6 @@
 #include "TestWorkstation.h"
 
-#include "data/YearReport.h"
+#include "books/YearReport.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "data/YearReport.h"
+#include "books/YearReport.h"
 
 #include "base/Clock.h"
 #include "base/IsoDateText.h"

@@ -1,7 +1,7 @@
 #include "TestWorkstation.h"
 
-#include "data/AccountBalances.h"
-#include "data/SalesmanTotals.h"
+#include "books/AccountBalances.h"
+#include "books/SalesmanTotals.h"
 
 #include <QTest>
 
