@@ -1,10 +1,11 @@
+#include "AccountsAgreement.h"
 #include "ProgramRun.h"
 #include "TestWorkstation.h"
 
 #include "app/CommandLine.h"
 #include "base/Rounding.h"
-#include "data/DataConnection.h"
 #include "books/StockRecount.h"
+#include "data/DataConnection.h"
 #include "sample/SampleShop.h"
 
 #include <QSqlRecord>
@@ -195,6 +196,9 @@ private Q_SLOTS:
         verifyInvoices(db, summary, options);
         verifyAccounts(db, "AccDet", "nbr, rowid", "Credit", "Debit", "customer", "Balance", true);
         verifyAccounts(db, "PartyDet", "sno, rowid", "Debit", "credit", "topay", "Amt", false);
+        // Every account's day row and balance sheet row agree with its balance, as the credit
+        // and debt postings leave them.
+        QCOMPARE(AccountsAgreement::everyAccount(db), QStringList{});
 
         // Every item holds what a recount of its movements gives: the first day start's
         // recount changes no stock.
