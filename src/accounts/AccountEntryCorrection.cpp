@@ -72,12 +72,55 @@ struct Book {
     int raisingKind;          // cash in hand's kind of a raising entry
     int loweringKind;
     const char* accountCaption; // names the account in cash in hand
+    // The first posting's words in cash in hand, which its correction repeats: the cash
+    // reports and the books check count a kind's rows by them.
+    const char* raisingWords;
+    const char* loweringWords;
 };
 
-const Book CustomerBook{"AccDet", "nbr", "Credit", "Debit", "Loan", "Cash",
-                        "invno",  false, "0",      3,       4,      "AccNo :"};
-const Book PartyBook{"PartyDet", "sno", "Debit", "credit", "PartyLoan", "CashPaid",
-                     "cardno",   true,  "Nbr",   4,        3,           "party No :"};
+const Book CustomerBook{"AccDet",
+                        "nbr",
+                        "Credit",
+                        "Debit",
+                        "Loan",
+                        "Cash",
+                        "invno",
+                        false,
+                        "0",
+                        3,
+                        4,
+                        "AccNo :",
+                        "Cach Paid to AccNo :",
+                        "Cash Received from AccNo :"};
+const Book PartyBook{"PartyDet",
+                     "sno",
+                     "Debit",
+                     "credit",
+                     "PartyLoan",
+                     "CashPaid",
+                     "cardno",
+                     true,
+                     "Nbr",
+                     4,
+                     3,
+                     "party No :",
+                     "Cash Received from party No :",
+                     "Cash Paid to party No :"};
+
+// Cash in hand's line of a correction, in the words of the posting it corrects.
+QString correctionDetail(const Book& book, bool lowering, long long accno, const QString& name,
+                         long long reference) {
+    QString words;
+    if (lowering && reference > 0)
+        // A bill's payment, or a card's.
+        words = &book == &CustomerBook
+                    ? "Submission in peding bill from  " + name
+                    : "Cash Paid in Card No :" + QString::number(reference) + " (" + name + " )";
+    else
+        words = (lowering ? book.loweringWords : book.raisingWords) + QString::number(accno) +
+                "  " + name;
+    return words + " (correction)";
+}
 
 // Whether the entry's first posting wrote a movement row and cash in hand: a movement row of
 // the account on the entry's day (one of the entry's amount first, for its bill or card), and a
@@ -100,7 +143,12 @@ Moved movedBy(const Database& db, const Book& book, bool lowering, long long acc
         sql += QString(" and coalesce(%1,0)=?").arg(book.reference);
         values << entryRef.toLongLong();
     }
-    sql += " order by case when Amount=? then 0 else 1 end, rowid limit 1";
+    // The row of the entry's amount first; else one on account before a bill's.
+    sql +=
+        QString(" order by case when Amount=? then 0 else 1 end, %1, rowid limit 1")
+            .arg(lowering
+                     ? QString("case when coalesce(%1,0)=0 then 0 else 1 end").arg(book.reference)
+                     : QString("rowid"));
     values << amount;
     const auto found = db.firstRow(sql, values);
     if (!found)
@@ -131,8 +179,6 @@ void AccountEntryCorrection::postDifference(const Database& db, long long accno,
                                            : "select Name from topay where accno=?",
                                   {accno})
                              .toString();
-    const QString cashDetail =
-        "Correction of " + QString(book.accountCaption) + QString::number(accno) + "  " + name;
     double raised = 0;
     double lowered = 0;
     const QList<QVariantList> entries =
@@ -161,7 +207,8 @@ void AccountEntryCorrection::postDifference(const Database& db, long long accno,
                            .arg(book.raisingRows),
                        {day, accno, name, raise});
             if (moved.cash)
-                postCash(db, book.raisingKind, 0, cashDetail, raise, today);
+                postCash(db, book.raisingKind, 0, correctionDetail(book, false, accno, name, 0),
+                         raise, today);
         }
         if (lower != 0) {
             const Moved moved = movedBy(db, book, true, accno, dat, oldLowering, entry[5]);
@@ -171,7 +218,12 @@ void AccountEntryCorrection::postDifference(const Database& db, long long accno,
                            .arg(book.loweringRows, book.reference),
                        {day, accno, name, lower, moved.reference});
             if (moved.cash)
-                postCash(db, book.loweringKind, moved.reference, cashDetail, lower, today);
+                postCash(db, book.loweringKind, moved.reference,
+                         correctionDetail(book, true, accno, name, moved.reference), lower, today);
+            if (moved.row && customer && moved.reference > 0)
+                // A bill's payment: the bill's received amount moves with it.
+                db.run("update invpar set Rec=coalesce(Rec,0)+? where invno=?",
+                       {lower, moved.reference});
         }
     }
     if (corrected)

@@ -286,7 +286,10 @@ void SampleShop::partyPayments(Day& day) {
         partyOwed[accno - 1] -= value;
         db.run("insert into CashPaid (cardno, Accno, Name, dat, Amount) values (0, ?, ?, ?, ?)",
                {accno, partyNames[accno - 1], IsoDateText::of(day.date), value});
-        postCash(PaidKind, 0, QString("Cash Paid to AccNo :%1").arg(accno), 0, value, day.date);
+        // In the words of the parties' panel, which the cash reports and the books check read.
+        postCash(PaidKind, 0,
+                 QString("Cash Paid to party No :%1  %2").arg(accno).arg(partyNames[accno - 1]), 0,
+                 value, day.date);
     }
 }
 

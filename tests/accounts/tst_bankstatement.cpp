@@ -1,4 +1,5 @@
 #include "BankShop.h"
+#include "BooksFindings.h"
 #include "TestWorkstation.h"
 
 #include "accounts/BankStatement.h"
@@ -379,6 +380,7 @@ private Q_SLOTS:
             QCOMPARE(ws.prompter().count(), 0);
             QCOMPARE(movements(db), after);
         }
+        QCOMPARE(booksFindings(db), QStringList{});
     }
 
     // Wherever the save breaks, nothing of it is written and one message names the data file

@@ -1,7 +1,7 @@
 // "Transfer FoxPro Data": an older program's .dbf tables, written here through shapelib,
 // imported, then copied into the stock, customers, areas and companies in each of the three
 // source layouts, all in one transaction.
-#include "AccountsAgreement.h"
+#include "BooksFindings.h"
 #include "MaintenanceShop.h"
 #include "RefusedWrites.h"
 
@@ -218,8 +218,7 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(db, "select Accno, Dat, Op, Loan, Cash, Net from custNet"),
                  QStringList{"11|2026-04-02|0|250.5|0|250.5"});
         QCOMPARE(rowsOf(db, "select Code, Amount from assets"), QStringList{"11|250.5"});
-        QCOMPARE(AccountsAgreement::customer(db, 11), QStringList{});
-        QCOMPARE(AccountsAgreement::customer(db, 12), QStringList{});
+        QCOMPARE(booksFindings(db), QStringList{});
 
         // The next posting recomputes the account from its entries: what he owed stays owed.
         WriteTransaction transaction(db);
@@ -228,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(posting.settle({0, 0, 0, 50.5}, true), 200.0);
         transaction.commit();
         QCOMPARE(AccountBalances(db).recalcCustomerAccount(11), 200.0);
-        QCOMPARE(AccountsAgreement::customer(db, 11), QStringList{});
+        QCOMPARE(booksFindings(db), QStringList{});
     }
 
     // Yes to the last question runs the data test's corrections.

@@ -1,6 +1,6 @@
 // Returning a card's lines to their party: the numbered rows, the stock taken out at once and
 // kept by the recount, the money back as cash or as credit, and a return that breaks.
-#include "AccountsAgreement.h"
+#include "BooksFindings.h"
 #include "StockShop.h"
 
 #include "base/IsoDateText.h"
@@ -235,7 +235,7 @@ private Q_SLOTS:
         QVERIFY(shop.save());
         QVERIFY(shop.pay("0"));
         const Database db = shop.ws.db();
-        QCOMPARE(AccountsAgreement::party(db, 5), QStringList{});
+        QCOMPARE(booksFindings(db), QStringList{});
 
         shop.ws.clock().set(shop.ws.clock().now().addDays(1));
         shop.fresh();
@@ -247,7 +247,7 @@ private Q_SLOTS:
         QCOMPARE(db.rows("select dat, Amount from PartyNet where Accno=5"),
                  (QList<QVariantList>{{today, 819.5}}));
         QCOMPARE(shop.number("select Amount from Liab where Code='5'"), 819.5);
-        QCOMPARE(AccountsAgreement::party(db, 5), QStringList{});
+        QCOMPARE(booksFindings(db), QStringList{});
     }
 
     // The return's credit and the card's own entry stay apart through an amendment and a
