@@ -14,8 +14,9 @@ class SqlError;
 // corrected or the entry deleted. A correction posts its difference wherever the entry's first
 // posting wrote, in one transaction: a movement row of today for the difference (`Loan`,
 // `Cash`, `PartyLoan`, `CashPaid`) and its cash in hand where the first posting had them, the
-// recomputed balance, today's day summary and the account's balance sheet row. A deletion is
-// a correction to nothing. A bill's or card's own line moves only by what was paid on it.
+// recomputed balance, today's day summary and the account's balance sheet row; a bill's
+// payment moves the bill's received amount too. A deletion is a correction to nothing. A bill's
+// or card's own line moves only by what was paid on it.
 class AccountEntryCorrection {
 public:
     enum class Side { Customer, Party };
