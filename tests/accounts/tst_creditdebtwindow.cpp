@@ -1,5 +1,6 @@
 // The credit and debt window inside the main window, worked with keys as the shop keeper works
 // it: the two panels, the pick list, a new party, an entry corrected, the tabs.
+#include "BooksFindings.h"
 #include "CreditDebtShop.h"
 #include "GridFit.h"
 #include "ShopScreen.h"
@@ -8,6 +9,7 @@
 #include "accounts/AccountPickView.h"
 #include "accounts/BalanceSheetPage.h"
 #include "accounts/CreditDebtWindow.h"
+#include "accounts/CustomerAccounts.h"
 #include "accounts/CustomerPanel.h"
 #include "accounts/EntryCorrectionPage.h"
 #include "accounts/ExpenditurePage.h"
@@ -410,10 +412,16 @@ private Q_SLOTS:
     // nothing. A cell selected and typed into is edited, and a customer's row keeps its code.
     void theBalanceSheetEditsOnPurposeOnly() {
         TestWorkstation ws;
-        openShop(ws);
+        ws.clock().set(QDateTime(Today, {10, 0}));
+        ws.createShop();
         const Database db = ws.db();
-        db.run("insert into assets (Code, Detail, Amount) values ('7', 'AHMED (To Rec)', 1000)");
-        db.run("insert into assets (Code, Detail, Amount) values ('8', 'O''BRIEN (To Rec)', 250)");
+        // Two customers lent money on the panel: each has its row in the assets.
+        db.run("insert into customer (accno, Name, Address, Balance) values "
+               "(7, 'AHMED', 'MAIN ROAD', 0)");
+        db.run("insert into customer (accno, Name, Address, Balance) values "
+               "(8, 'O''BRIEN', 'MAIN ROAD', 0)");
+        QVERIFY(CustomerAccounts(ws.session()).save({"7", "AHMED", "", "0", "", "1000"}).saved);
+        QVERIFY(CustomerAccounts(ws.session()).save({"8", "O'BRIEN", "", "0", "", "250"}).saved);
         const auto main = openShopScreen(ws);
         CreditDebtWindow* window = openWindow(*main, "Credit &Debt");
         QVERIFY(window);
@@ -470,11 +478,12 @@ private Q_SLOTS:
         QTest::keyClick(editor(), Qt::Key_Return);
         QTRY_COMPARE(numberOf(ws, "select Amount from assets where Code='7'"), 900.0);
 
-        // "Refresh" counts the customer once.
+        // "Refresh" counts the customer once, at his balance.
         button(window->balanceSheetPage(), "Refresh")->click();
         QCOMPARE(numberOf(ws, "select count(*) from assets where Code='7'"), 1.0);
         QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), 1000.0);
         QCOMPARE(ws.prompter().count(), 1);
+        QCOMPARE(booksFindings(db), QStringList{});
     }
 
     // Every tab click drops the balance sheet's empty rows.
