@@ -12,11 +12,11 @@
 #include "books/AccountBalances.h"
 #include "books/CashBook.h"
 #include "books/CustomerDaySummary.h"
+#include "books/SalesmanTotals.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/OptionSwitches.h"
 #include "data/RecordAccess.h"
-#include "books/SalesmanTotals.h"
 #include "data/SerialNumbers.h"
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
@@ -80,7 +80,7 @@ InvoiceSaved InvoicePosting::save(InvoiceDraft draft, const PaymentChoice& payme
     // An account bill paid in full counts as paid in its ledger line; any other payment
     // posts the customer's balance with it.
     const bool postsPayment = accountSale && payment.kind != PaymentChoice::Kind::PaidInFull;
-    double received = figures.netAmount;
+    double received = draft.bill();
     if (postsPayment)
         received = payment.receivedNow();
 
@@ -156,11 +156,15 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceDraft& draft,
     const InvoiceTotals::Figures& figures = draft.figures;
     const QDate date = draft.date;
     const long long invno = draft.number;
-    const double billed = Rounding::rounded(figures.netAmount);
+    const double billed = Rounding::rounded(draft.bill());
     // Counted as paid, as a new bill is: with bill payments, by them and the sheet's payment.
     const double received = undone.paidOnBill > 0
                                 ? Rounding::rounded(restOfBill(draft, undone)) + undone.paidOnBill
                                 : billed;
+    // A rupee discount is kept whole: the units that came back took their share with them.
+    QVariant amount = draft.discount.amount();
+    if (draft.amends() && draft.discount.mode == OverallDiscount::Mode::Rupees)
+        amount = Rounding::formattedValue(draft.discount.amount() + draft.loaded.returnedShare, 2);
     // An amended invoice's header is written again under its number and first date.
     if (draft.amends())
         db.run("delete from invpar where invno=?", {invno});
@@ -169,8 +173,8 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceDraft& draft,
            {IsoDateText::of(date), invno, date.toString("dd - MMMM - yyyy"), draft.form,
             draft.customerName.trimmed(),
             RecordAccess::lookupField(db, "customer", "city", "accno=?", {draft.account}),
-            draft.account, draft.address, draft.discount.percent(), draft.discount.amount(),
-            Rounding::formattedValue(figures.discount, 2), billed, received, salesman,
+            draft.account, draft.address, draft.discount.percent(), amount,
+            Rounding::formattedValue(draft.billDiscount(), 2), billed, received, salesman,
             session.workstationTag()});
 
     const QVariantList month = {date.year(), date.month()};
@@ -255,7 +259,7 @@ double InvoicePosting::writeAccountRows(const Database& db, const InvoiceDraft& 
                                         const LoadedPosting& undone) const {
     const long long invno = draft.number;
     const long long accno = draft.account;
-    const double net = draft.figures.netAmount;
+    const double net = draft.bill();
     // What the sheet's payment counts as paid: all of it, but for what bill payments paid.
     const double paid = restOfBill(draft, undone);
     const QString day = IsoDateText::of(today());

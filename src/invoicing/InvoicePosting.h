@@ -58,6 +58,7 @@ private:
     // payments received on it beyond its own payment: they stay as they are.
     struct LoadedPosting {
         double net = 0;
+        double bill = 0; // the net with what came back from it before, as its bill counted it
         double profit = 0;
         double cash = 0;
         double summarySale = 0;

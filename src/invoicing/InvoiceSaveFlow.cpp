@@ -88,7 +88,7 @@ std::optional<PaymentChoice> InvoiceSaveFlow::askPayment(const InvoiceDraft& dra
     if (!customer)
         return std::nullopt;
     const double received =
-        mode == InvoicePosting::AccountsMode::AlwaysOnCredit ? 0.0 : draft.figures.netAmount;
+        mode == InvoicePosting::AccountsMode::AlwaysOnCredit ? 0.0 : draft.bill();
     return PaymentChoice::receiving(received, *customer);
 }
 
