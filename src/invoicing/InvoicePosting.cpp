@@ -97,6 +97,11 @@ InvoiceSaved InvoicePosting::save(InvoiceDraft draft, const PaymentChoice& payme
             draft.number = InvoiceNumbers(session).confirm(draft.number);
         }
         const long long invno = draft.number;
+        // "In credit" on an amended bill leaves its payment to "Save This": until then what
+        // was received for it stays received.
+        if (draft.amends() && payment.kind == PaymentChoice::Kind::OnCredit &&
+            draft.account == draft.loaded.account)
+            received = undone.cash;
         // What bill payments received stays: the sheet's payment covers at most the rest.
         if (undone.paidOnBill > 0)
             received = std::min(received, restOfBill(draft, undone));
@@ -126,7 +131,9 @@ InvoiceSaved InvoicePosting::save(InvoiceDraft draft, const PaymentChoice& payme
             CashBook(db).postCash(1, invno, detail + QString::number(invno), received, 0, today());
         }
         if (postsPayment) {
+            // What is received now, as settled above (an amended bill's kept payment too).
             PaymentChoice paid = payment;
+            paid.kind = PaymentChoice::Kind::Received;
             paid.received = received;
             result.newBalance = writePayment(db, draft, paid, newBalanceOf(draft, received));
             result.customerKnown = payment.customer.create || hasCustomer(draft.account);
