@@ -184,15 +184,7 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceDraft& draft,
             Rounding::formattedValue(draft.billDiscount(), 2), billed, received, salesman,
             session.workstationTag()});
 
-    const QVariantList month = {date.year(), date.month()};
-    if (!RecordAccess::firstNumber(db, "select rowid from YearRep where Yr=? and mont=?", month))
-        db.run("insert into YearRep (mont, Yr, Sale, Profit, csale, cprofit, Assets, Liab, Exp) "
-               "values (?, ?, 0, 0, 0, 0, 0, 0, 0)",
-               {date.month(), date.year()});
-    db.run("update YearRep set Profit=coalesce(Profit,0)+?, Sale=coalesce(Sale,0)+? "
-           "where rowid=(select rowid from YearRep where Yr=? and mont=?)",
-           {figures.profit - undone.profit, figures.netAmount - undone.net, date.year(),
-            date.month()});
+    addToMonth(db, date, figures.netAmount - undone.net, figures.profit - undone.profit);
 
     writeLines(db, draft);
 
@@ -204,6 +196,18 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceDraft& draft,
         SalesmanTotals(db).recalcSalesmanTotalsFrom(salesman, today(), today());
     }
     db.run("delete from LastInv where compN=?", {session.workstationTag()});
+}
+
+void InvoicePosting::addToMonth(const Database& db, const QDate& day, double sale,
+                                double profit) const {
+    const QVariantList month = {day.year(), day.month()};
+    if (!RecordAccess::firstNumber(db, "select rowid from YearRep where Yr=? and mont=?", month))
+        db.run("insert into YearRep (mont, Yr, Sale, Profit, csale, cprofit, Assets, Liab, Exp) "
+               "values (?, ?, 0, 0, 0, 0, 0, 0, 0)",
+               {day.month(), day.year()});
+    db.run("update YearRep set Profit=coalesce(Profit,0)+?, Sale=coalesce(Sale,0)+? "
+           "where rowid=(select rowid from YearRep where Yr=? and mont=?)",
+           {profit, sale, day.year(), day.month()});
 }
 
 void InvoicePosting::writeLines(const Database& db, const InvoiceDraft& draft) const {

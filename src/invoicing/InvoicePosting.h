@@ -102,6 +102,8 @@ private:
     void writeInvoice(const Database& db, const InvoiceDraft& draft,
                       const LoadedPosting& undone) const;
     void writeLines(const Database& db, const InvoiceDraft& draft) const;
+    // The year report's row of `day`'s month (added when missing) moves by the sale and profit.
+    void addToMonth(const Database& db, const QDate& day, double sale, double profit) const;
     // Returns the account's balance after the invoice's ledger line.
     double writeAccountRows(const Database& db, const InvoiceDraft& draft,
                             const LoadedPosting& undone) const;

@@ -5,6 +5,7 @@
 
 #include "base/MachineFolder.h"
 #include "base/Rounding.h"
+#include "books/BooksCheck.h"
 #include "invoicing/InvoicePosting.h"
 #include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/OverallDiscount.h"
@@ -41,9 +42,11 @@ long long saveSale(TestWorkstation& ws, InvoiceSaveFlow& saving, long long accno
     return sheet.invoiceNumber();
 }
 
-// The save shop with the receivable of what customer 7 owes on the balance sheet.
+// The save shop with the receivable of what customer 7 owes on the balance sheet, and its
+// items' stock as their opening stock.
 void openOwingShop(TestWorkstation& ws) {
     openSaveShop(ws);
+    ws.db().run("update stock set opstock=Stock, opstrp=strp");
     ws.db().run("insert into assets (Code, Detail, Amount) values ('7', 'AKRAM TRADERS (To Rec)', "
                 "200)");
 }
@@ -88,6 +91,14 @@ QStringList money(TestWorkstation& ws, long long invno) {
     state << column(ws, "select Itemcode || ':' || Stock || '/' || strp from stock order by "
                         "Itemcode");
     return state;
+}
+
+// What the books check finds, one text a place.
+QStringList booksFindings(TestWorkstation& ws) {
+    QStringList found;
+    for (const BooksFinding& finding : BooksCheck(ws.db()).run())
+        found << finding.text();
+    return found;
 }
 
 } // namespace
@@ -138,6 +149,8 @@ private Q_SLOTS:
                     static_cast<Settlement>(settlement));
         if (QTest::currentTestFailed())
             return;
+        // The return keeps the books, the year report's month too.
+        QCOMPARE(booksFindings(ws), QStringList());
         ws.clock().advanceDays(daysLater);
         const QStringList before = money(ws, invno);
 
@@ -151,6 +164,7 @@ private Q_SLOTS:
         QVERIFY(saving.save(amended, false));
 
         QCOMPARE(money(ws, invno), before);
+        QCOMPARE(booksFindings(ws), QStringList());
     }
 
     // Saved "in credit" after the return, and nothing received with "Save This": the bill is
@@ -195,6 +209,7 @@ private Q_SLOTS:
         QCOMPARE(numberOf(ws, "select BillTot from invpar where invno=?", {invno}), 279.0);
         QCOMPARE(numberOf(ws, "select Rec from invpar where invno=?", {invno}), 0.0);
         QCOMPARE(numberOf(ws, "select Bal from CashinHand order by SNO desc"), cashBefore - 279);
+        QCOMPARE(booksFindings(ws), QStringList());
     }
 
     // A change after the return moves the money by the change only.
@@ -224,6 +239,7 @@ private Q_SLOTS:
         QCOMPARE(numberOf(ws, "select BillTot from invpar where invno=?", {invno}), 369.0);
         QCOMPARE(numberOf(ws, "select Amount from Cash where invno=?", {invno}), 369.0);
         QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), balance);
+        QCOMPARE(booksFindings(ws), QStringList());
     }
 };
 
