@@ -8,6 +8,7 @@
 #include "base/IsoDateText.h"
 #include "base/NumberRule.h"
 #include "books/AccountBalances.h"
+#include "books/BooksCheck.h"
 #include "books/CashBook.h"
 #include "data/OptionSwitches.h"
 #include "stock/CardAutosave.h"
@@ -502,6 +503,8 @@ private Q_SLOTS:
         QFETCH(double, owed);
         QFETCH(double, cashPaid);
         Shop shop;
+        // The shop's stock as its opening stock, for the books check at the end.
+        shop.ws.db().run("update stock set opstock=Stock, opstrp=strp");
         shop.party("5");
         shop.line(lineOf("A3 B1 100 3 0 0 1"));
         QVERIFY(shop.save());
@@ -529,6 +532,10 @@ private Q_SLOTS:
         QCOMPARE(shop.number("select coalesce(sum(Amount),0) from Liab where Code='5'"), owed);
         QCOMPARE(shop.number("select Amount from CashPaid where cardno=1"), cashPaid);
         QCOMPARE(shop.number("select coalesce(sum(Out),0) from CashinHand"), cashOut);
+        QStringList found;
+        for (const BooksFinding& finding : BooksCheck(shop.ws.db()).run())
+            found << finding.text();
+        QCOMPARE(found, QStringList());
         // Loaded again, the card shows the payment it keeps.
         shop.load(1);
         QCOMPARE(shop.card->unpaidPart(), owed);
