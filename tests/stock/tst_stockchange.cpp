@@ -8,6 +8,7 @@
 #include "stock/CompanyItems.h"
 #include "stock/CompanyItemsPrintout.h"
 #include "stock/StockChange.h"
+#include "stock/StockDataCheck.h"
 
 #include <QTest>
 
@@ -134,6 +135,10 @@ private Q_SLOTS:
         QCOMPARE(levelOf(ws, "15"), level);
         QCOMPARE(ws.db().value("select Track from stock where Itemcode='15'").toInt(), 1);
         QVERIFY(StockRecount(ws.session()).recount("15"));
+        QCOMPARE(levelOf(ws, "15"), level);
+        // The data check recounts the tracked item from its row's opening stock alike.
+        ws.db().run("update stock set Track=1 where Itemcode='15'");
+        StockDataCheck(ws.session()).run();
         QCOMPARE(levelOf(ws, "15"), level);
     }
 
