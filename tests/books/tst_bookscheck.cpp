@@ -74,11 +74,10 @@ private Q_SLOTS:
             << "Customer balance = its ledger entries"
             << "Customer %1" << 12.34;
         QTest::newRow("receivable")
-            << "select c.accno from customer c where c.accno > 3 and exists (select 1 from Assets "
-               "s where s.Code = cast(c.accno as text)) order by c.accno"
-            << "update Assets set Amount = Amount - 12.34 where Code = cast(? as text)"
+            << customer
+            << "insert into Assets (Code, Detail, Amount) values (cast(? as text), 'STRAY', 12.34)"
             << "Customer balance = its receivable in the balance sheet"
-            << "Customer %1" << 12.34;
+            << "Customer %1" << -12.34;
         QTest::newRow("party amount")
             << party << "update topay set Amt = Amt - 12.34 where accno = ?"
             << "Party amount = its ledger entries"
@@ -163,7 +162,7 @@ private Q_SLOTS:
         const QStringList arguments{"check-books", "--home", ws.home(), "--data", dataFile};
         const ProgramRun agreeing = ProgramRun::of(arguments);
         QVERIFY2(agreeing.code == 0, qPrintable(agreeing.out + agreeing.err));
-        QVERIFY2(agreeing.out.contains("The books agree"), qPrintable(agreeing.out));
+        QVERIFY2(agreeing.out.contains("The books agree"), qPrintable(agreeing.out + agreeing.err));
 
         QVERIFY(DataFile::open(ws.session(), TestWorkstation::locationOf(dataFile)).ok);
         ws.db().run("update customer set Balance = Balance + 5 where accno = (select min(accno) "
