@@ -75,6 +75,8 @@ public:
         int closingDay = 15;
         // Kinds never drawn, to look past a fault already known.
         QList<Kind> leftOut;
+        // Told every step as it is checked, for a developer following a run.
+        std::function<void(const QString&)> trace;
     };
 
     struct Outcome {
