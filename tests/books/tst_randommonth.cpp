@@ -1,7 +1,6 @@
 // A month of shop days made at random from fixed seeds, every posting through the program's
 // own logic, with the books checked after each one.
 #include "RandomShopDays.h"
-#include "StandInBooksCheck.h"
 #include "TestWorkstation.h"
 
 #include "base/Session.h"
@@ -14,22 +13,61 @@ using Kind = RandomShopDays::Kind;
 
 // Postings that leave the books disagreeing today, each with a seed whose month shows it.
 // The months of `monthKeepsTheBooks` leave these kinds out, and `knownFaultIsFound` expects
-// each to fail at its kind. When a mend lands its row passes unexpectedly (XPASS fails the
-// test): remove the row, and its kind is drawn again in every month.
+// each month to fail at a posting of its kind, the other known kinds left out. When a mend
+// lands its row passes unexpectedly (XPASS fails the test): remove the row, and its kind is
+// drawn again in every month.
 struct KnownFault {
     Kind kind;
     quint32 seed;
     const char* fault;
+    RandomShopDays::Start start = RandomShopDays::Start::Master;
 };
 
 const QList<KnownFault>& knownFaults() {
     static const QList<KnownFault> faults{
-        {Kind::EntryCorrection, 2,
-         "An entry correction recomputes the account but leaves the customer's day summary "
-         "(custNet) as it was"},
-        {Kind::Amendment, 3,
-         "An amendment of an invoice that had goods returned in the invoice view counts the "
-         "return a second time in the customer's day summary"},
+        {Kind::AccountSale, 1,
+         "An account bill keeps its total and receipts in whole rupees (invpar BillTot, Rec) and "
+         "the receivable on the balance sheet in whole rupees, while its ledger line keeps the "
+         "paise"},
+        {Kind::PartPayment, 8,
+         "A second \"Save This\" on a bill leaves the customer's receivable on the balance "
+         "sheet at the balances after both payments added together"},
+        {Kind::ReturnInvoice, 1,
+         "A return invoice leaves the year report's month sale and profit as they were"},
+        {Kind::ViewReturnItem, 1,
+         "A return of an item in the invoice view leaves the year report's month sale and "
+         "profit as they were"},
+        {Kind::ViewReturnWhole, 1,
+         "A whole return in the invoice view leaves the year report's month sale and profit as "
+         "they were"},
+        {Kind::DiscountedSale, 5,
+         "A sale with an over-all discount adds its net to the year report unrounded, a paisa "
+         "away from its lines' totals"},
+        {Kind::Amendment, 1,
+         "An amendment with an over-all discount moves the year report a paisa away from the "
+         "lines' totals"},
+        {Kind::EntryCorrection, 1,
+         "An entry correction recomputes the account but leaves the customer's day summary and "
+         "receivable (custNet, assets), or the party's day row and payable (PartyNet, Liab), "
+         "as they were"},
+        {Kind::PurchaseReturn, 1,
+         "A purchase return on credit lowers the party's account but leaves its day row and "
+         "payable (PartyNet, Liab) as they were"},
+        {Kind::CardOnCredit, 1,
+         "A stock card writes the party's day row and payable (PartyNet, Liab) in whole rupees"},
+        {Kind::CardPayment, 1,
+         "A stock card's payment writes the party's day row (PartyNet) in whole rupees"},
+        {Kind::ExpenseCorrection, 1,
+         "An expense corrected by less than a rupee changes the expense but posts nothing to "
+         "the cash book"},
+        {Kind::Closing, 1,
+         "After the closing the cash book starts again from its carried balance, while the "
+         "expenses stay: the books check compares the cash book's expenses with every expense, "
+         "not those of the open period"},
+        {Kind::Start, 4,
+         "The sample shop's own postings: party payments without their CashPaid rows, a "
+         "party's day row and payable missing, bills in whole rupees",
+         RandomShopDays::Start::Sample},
     };
     return faults;
 }
@@ -37,7 +75,7 @@ const QList<KnownFault>& knownFaults() {
 QList<Kind> knownKinds(std::optional<Kind> except = std::nullopt) {
     QList<Kind> kinds;
     for (const KnownFault& known : knownFaults())
-        if (known.kind != except)
+        if (known.kind != except && known.kind != Kind::Start)
             kinds << known.kind;
     return kinds;
 }
@@ -50,15 +88,13 @@ RandomShopDays::Outcome runMonth(quint32 seed, RandomShopDays::Start start,
     RandomShopDays::Options options;
     options.seed = seed;
     options.leftOut = leftOut;
-    RandomShopDays days(ws.session(), options, standInBooks);
+    RandomShopDays days(ws.session(), options);
     const RandomShopDays::Outcome outcome = days.run();
     qInfo().noquote() << outcome.summary();
     return outcome;
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(RandomShopDays::Start)
 
 class RandomMonthTest : public QObject {
     Q_OBJECT
@@ -67,21 +103,29 @@ private Q_SLOTS:
     // Every kind of posting but the known faults', a month from each seed; the books agree
     // after every step.
     void monthKeepsTheBooks_data() {
-        QTest::addColumn<RandomShopDays::Start>("start");
         QTest::addColumn<quint32>("seed");
         for (const quint32 seed : {1u, 2u, 3u})
-            QTest::addRow("fresh shop, seed %u", seed) << RandomShopDays::Start::Master << seed;
-        QTest::addRow("sample shop, seed 4") << RandomShopDays::Start::Sample << 4u;
+            QTest::addRow("seed %u", seed) << seed;
     }
     void monthKeepsTheBooks() {
-        QFETCH(RandomShopDays::Start, start);
         QFETCH(quint32, seed);
-        const RandomShopDays::Outcome outcome = runMonth(seed, start, knownKinds());
+        const QList<Kind> leftOut = knownKinds();
+        const RandomShopDays::Outcome outcome =
+            runMonth(seed, RandomShopDays::Start::Master, leftOut);
         QVERIFY2(outcome.kept, qPrintable(outcome.failure));
-        // The month did the work it is there for: most kinds were posted, and the closing.
-        QVERIFY2(outcome.postedKinds.size() >= RandomShopDays::randomKinds().size() - 4,
-                 qPrintable(outcome.summary()));
-        QCOMPARE(outcome.postedKinds.value(RandomShopDays::nameOf(Kind::Closing)), 1);
+        // The month did the work it is there for: every kind drawn was posted, but a bill
+        // payment while no account sale makes a bill.
+        QStringList missing;
+        for (const Kind kind : RandomShopDays::randomKinds()) {
+            const bool billless = kind == Kind::BillPayment &&
+                                  leftOut.contains(Kind::AccountSale) &&
+                                  leftOut.contains(Kind::PartPayment);
+            if (!leftOut.contains(kind) && !billless &&
+                outcome.postedKinds.value(RandomShopDays::nameOf(kind)) == 0)
+                missing << RandomShopDays::nameOf(kind);
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable("Never posted: " + missing.join(", ")));
+        QCOMPARE(outcome.postedKinds.value(RandomShopDays::nameOf(Kind::DayStart)), 30);
     }
 
     // Each known fault is found by the month of its seed, at a posting of its kind.
@@ -95,7 +139,7 @@ private Q_SLOTS:
         QFETCH(int, index);
         const KnownFault& known = knownFaults()[index];
         const RandomShopDays::Outcome outcome =
-            runMonth(known.seed, RandomShopDays::Start::Master, knownKinds(known.kind));
+            runMonth(known.seed, known.start, knownKinds(known.kind));
         if (!outcome.kept && outcome.failedKind != known.kind)
             QFAIL(qPrintable("Another fault than the known one:\n" + outcome.failure));
         if (!outcome.kept)

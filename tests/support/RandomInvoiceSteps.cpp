@@ -30,7 +30,7 @@ QString sheetFigures(const InvoiceSheet& sheet) {
 
 } // namespace
 
-RandomShopDays::Done RandomShopDays::counterSale() {
+RandomShopDays::Done RandomShopDays::counterSale(bool discounted) {
     InvoiceSheet sheet(desk->session);
     InvoiceSaveFlow saving(desk->session, &Desk::noPort);
     sheet.setSaving(&saving);
@@ -44,7 +44,7 @@ RandomShopDays::Done RandomShopDays::counterSale() {
     if (sheet.lineCount() == 0)
         return {false, "no item in stock"};
     QString discount;
-    if (chance(25)) {
+    if (discounted) {
         if (chance(50)) {
             sheet.chooseDiscount(OverallDiscount::Mode::Percent);
             discount = QString::number(between(1, 10));

@@ -4,6 +4,7 @@
 #include "SmallSampleShop.h"
 
 #include "base/Rounding.h"
+#include "books/BooksCheck.h"
 #include "data/SqlError.h"
 #include "invoicing/InvoiceDraft.h"
 #include "sample/SampleShop.h"
@@ -22,15 +23,15 @@ struct Weighted {
 const QList<Weighted>& weights() {
     using K = RandomShopDays::Kind;
     static const QList<Weighted> table{
-        {K::CounterSale, 14},      {K::AccountSale, 10},    {K::PartPayment, 5},
-        {K::Amendment, 5},         {K::ReturnInvoice, 3},   {K::ViewReturnItem, 4},
-        {K::ViewReturnWhole, 2},   {K::CardOnCredit, 4},    {K::CardOnCash, 3},
-        {K::CardPayment, 3},       {K::CardAmendment, 3},   {K::PurchaseReturn, 3},
-        {K::StockChange, 2},       {K::CustomerReceipt, 5}, {K::CustomerLoan, 3},
-        {K::PartyPayment, 4},      {K::PartyReceipt, 2},    {K::Expense, 4},
-        {K::ExpenseCorrection, 2}, {K::BankDeposit, 3},     {K::BankWithdrawal, 2},
-        {K::BankCorrection, 2},    {K::BillPayment, 4},     {K::EntryCorrection, 2},
-        {K::CashCorrection, 1},
+        {K::CounterSale, 11},    {K::DiscountedSale, 3},    {K::AccountSale, 10},
+        {K::PartPayment, 5},     {K::Amendment, 5},         {K::ReturnInvoice, 3},
+        {K::ViewReturnItem, 4},  {K::ViewReturnWhole, 2},   {K::CardOnCredit, 4},
+        {K::CardOnCash, 3},      {K::CardPayment, 3},       {K::CardAmendment, 3},
+        {K::PurchaseReturn, 3},  {K::StockChange, 2},       {K::CustomerReceipt, 5},
+        {K::CustomerLoan, 3},    {K::PartyPayment, 4},      {K::PartyReceipt, 2},
+        {K::Expense, 4},         {K::ExpenseCorrection, 2}, {K::BankDeposit, 3},
+        {K::BankWithdrawal, 2},  {K::BankCorrection, 2},    {K::BillPayment, 4},
+        {K::EntryCorrection, 2}, {K::CashCorrection, 1},
     };
     return table;
 }
@@ -39,6 +40,7 @@ const QMap<RandomShopDays::Kind, QString>& names() {
     using K = RandomShopDays::Kind;
     static const QMap<K, QString> table{
         {K::CounterSale, "counter sale"},
+        {K::DiscountedSale, "counter sale with over-all discount"},
         {K::AccountSale, "account sale"},
         {K::PartPayment, "account sale with Save This"},
         {K::Amendment, "invoice amendment"},
@@ -118,6 +120,13 @@ QString RandomShopDays::Outcome::summary() const {
         .arg(skips.join(", "));
 }
 
+QStringList RandomShopDays::booksFindings(const Database& db) {
+    QStringList texts;
+    for (const BooksFinding& finding : BooksCheck(db).run())
+        texts << finding.text();
+    return texts;
+}
+
 void RandomShopDays::fill(Session& shop, Start start) {
     SampleShopOptions made = smallSampleShop();
     if (start == Start::Master)
@@ -160,7 +169,7 @@ RandomShopDays::Outcome RandomShopDays::run() {
             if (!checked(outcome, ++number, kind, step(kind)))
                 return outcome;
         }
-        if (day == options.closingDay &&
+        if (day == options.closingDay && !options.leftOut.contains(Kind::Closing) &&
             !checked(outcome, ++number, Kind::Closing, step(Kind::Closing)))
             return outcome;
     }
@@ -181,7 +190,9 @@ RandomShopDays::Done RandomShopDays::step(Kind kind) {
 RandomShopDays::Done RandomShopDays::posting(Kind kind) {
     switch (kind) {
     case Kind::CounterSale:
-        return counterSale();
+        return counterSale(false);
+    case Kind::DiscountedSale:
+        return counterSale(true);
     case Kind::AccountSale:
         return accountSale(false);
     case Kind::PartPayment:

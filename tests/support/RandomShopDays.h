@@ -30,6 +30,7 @@ class RandomShopDays {
 public:
     enum class Kind {
         CounterSale,
+        DiscountedSale,
         AccountSale,
         PartPayment,
         Amendment,
@@ -65,6 +66,8 @@ public:
 
     // The books' disagreements after a step, one text each; none when they agree.
     using Check = std::function<QStringList(const Database&)>;
+    // BooksCheck's findings, as texts.
+    static QStringList booksFindings(const Database& db);
 
     struct Options {
         quint32 seed = 1;
@@ -98,7 +101,7 @@ public:
     enum class Start { Master, Sample };
     static void fill(Session& shop, Start start);
 
-    RandomShopDays(const Session& shop, const Options& options, Check check);
+    RandomShopDays(const Session& shop, const Options& options, Check check = booksFindings);
     ~RandomShopDays();
     RandomShopDays(const RandomShopDays&) = delete;
     RandomShopDays& operator=(const RandomShopDays&) = delete;
@@ -135,7 +138,7 @@ private:
     Done posting(Kind kind);
     bool checked(Outcome& outcome, int number, Kind kind, const Done& done);
 
-    Done counterSale();
+    Done counterSale(bool discounted);
     Done accountSale(bool partPayment);
     Done amendment();
     Done returnInvoice();

@@ -7,7 +7,6 @@
 //
 // SHOPDESK_TEST_ENGINE=server runs the shops on a private PostgreSQL cluster, as the tests do.
 #include "RandomShopDays.h"
-#include "StandInBooksCheck.h"
 #include "TestWorkstation.h"
 
 #include "base/Session.h"
@@ -99,7 +98,7 @@ int main(int argc, char* argv[]) {
             ws.createShop(
                 start == RandomShopDays::Start::Sample ? "sample shop" : "master shop",
                 [start](TestWorkstation& shop) { RandomShopDays::fill(shop.session(), start); });
-            RandomShopDays run(ws.session(), options, standInBooks);
+            RandomShopDays run(ws.session(), options);
             const RandomShopDays::Outcome outcome = run.run();
             if (outcome.kept) {
                 out << "Seed " << each << ": the books agree; " << outcome.summary() << Qt::endl;
