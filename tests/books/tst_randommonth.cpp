@@ -81,13 +81,14 @@ QList<Kind> knownKinds(std::optional<Kind> except = std::nullopt) {
 }
 
 RandomShopDays::Outcome runMonth(quint32 seed, RandomShopDays::Start start,
-                                 const QList<Kind>& leftOut) {
+                                 const QList<Kind>& leftOut, int mostPostings = 30) {
     TestWorkstation ws;
     ws.createShop(start == RandomShopDays::Start::Sample ? "sample shop" : "master shop",
                   [start](TestWorkstation& shop) { RandomShopDays::fill(shop.session(), start); });
     RandomShopDays::Options options;
     options.seed = seed;
     options.leftOut = leftOut;
+    options.mostPostings = mostPostings;
     RandomShopDays days(ws.session(), options);
     const RandomShopDays::Outcome outcome = days.run();
     qInfo().noquote() << outcome.summary();
@@ -104,14 +105,16 @@ private Q_SLOTS:
     // after every step.
     void monthKeepsTheBooks_data() {
         QTest::addColumn<quint32>("seed");
-        for (const quint32 seed : {1u, 2u, 3u})
+        // Two months keep the run under a minute on the server, where each day start's check
+        // and copy take the most time.
+        for (const quint32 seed : {1u, 2u})
             QTest::addRow("seed %u", seed) << seed;
     }
     void monthKeepsTheBooks() {
         QFETCH(quint32, seed);
         const QList<Kind> leftOut = knownKinds();
         const RandomShopDays::Outcome outcome =
-            runMonth(seed, RandomShopDays::Start::Master, leftOut);
+            runMonth(seed, RandomShopDays::Start::Master, leftOut, 20);
         QVERIFY2(outcome.kept, qPrintable(outcome.failure));
         // The month did the work it is there for: every kind drawn was posted, but a bill
         // payment while no account sale makes a bill.
@@ -128,6 +131,39 @@ private Q_SLOTS:
         QCOMPARE(outcome.postedKinds.value(RandomShopDays::nameOf(Kind::DayStart)), 30);
     }
 
+    // A seed is a failure's whole description: run again, it makes the same days to the paisa.
+    void aSeedMakesTheSameDays() {
+        QStringList made;
+        for (int run = 0; run < 2; ++run) {
+            TestWorkstation ws;
+            ws.createShop("master shop", [](TestWorkstation& shop) {
+                RandomShopDays::fill(shop.session(), RandomShopDays::Start::Master);
+            });
+            RandomShopDays::Options options;
+            options.seed = 7;
+            options.days = 4;
+            options.closingDay = 0;
+            options.leftOut = knownKinds();
+            const RandomShopDays::Outcome outcome = RandomShopDays(ws.session(), options).run();
+            QStringList books{outcome.summary(), outcome.failure};
+            for (const char* sums :
+                 {"select count(*), sum(INC), sum(Out), sum(Bal) from CashinHand",
+                  "select count(*), sum(Credit), sum(Debit), sum(Curramt) from AccDet",
+                  "select count(*), sum(Debit), sum(credit), sum(Curramt) from PartyDet",
+                  "select count(*), sum(Stock), sum(strp), sum(perpr) from stock",
+                  "select count(*), sum(Qty), sum(Ret), sum(Net) from invoice"}) {
+                const QVariantList row = ws.db().firstRow(sums).value_or(QVariantList{});
+                QStringList values;
+                for (const QVariant& value : row)
+                    values << QString::number(value.toDouble(), 'f', 2);
+                books << values.join(' ');
+            }
+            made << books.join('\n');
+        }
+        QVERIFY(made[0].contains(" posted "));
+        QCOMPARE(made[1], made[0]);
+    }
+
     // Each known fault is found by the month of its seed, at a posting of its kind.
     void knownFaultIsFound_data() {
         QTest::addColumn<int>("index");
@@ -142,8 +178,10 @@ private Q_SLOTS:
             runMonth(known.seed, known.start, knownKinds(known.kind));
         if (!outcome.kept && outcome.failedKind != known.kind)
             QFAIL(qPrintable("Another fault than the known one:\n" + outcome.failure));
-        if (!outcome.kept)
+        if (!outcome.kept) {
             qInfo().noquote() << outcome.failure;
+            QVERIFY(outcome.failure.startsWith(QString("Seed %1, step ").arg(known.seed)));
+        }
         QEXPECT_FAIL("", known.fault, Abort);
         QVERIFY2(outcome.kept, qPrintable(outcome.failure));
     }
