@@ -138,6 +138,13 @@ QList<BooksIdentity> makeIdentities() {
          "select 'Invoice ' || p.invno as place, coalesce(p.BillTot, 0) as stated,"
          " coalesce(a.Curramt, 0) as counted from invpar p, AccDet a"
          " where a.accno = p.Accno and a.invno = p.invno and p.invno > 0"},
+        {"Invoice's received = its cash in hand", "Invoice View (the invoice), Cash Transactions",
+         "select 'Invoice ' || p.invno as place, coalesce(p.Rec, 0) as stated,"
+         " (select coalesce(sum(coalesce(c.INC, 0) - coalesce(c.Out, 0)), 0) from CashinHand c"
+         "  where c.Inv_Card = p.invno and (c.Loc = " +
+             QString::number(CashKind::Sale) +
+             " or c.Loc = " + QString::number(CashKind::ReceivedOnAccount) +
+             ")) as counted from invpar p where p.invno > 0"},
         {"Year report's month sale = the month's invoices less returns", "Year Report",
          "select 'Month ' || y.mont || '/' || y.Yr as place, coalesce(y.Sale, 0) as stated,"
          " (select coalesce(sum(i.totsal), 0) from invoice i, invpar p where p.invno > 0 and"

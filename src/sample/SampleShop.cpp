@@ -211,10 +211,10 @@ void SampleShop::addDay(const QDate& date, bool first) {
 void SampleShop::counterSales(Day& day) {
     const int sales = 4 + random.bounded(1 + options.items / 200);
     for (int i = 0; i < sales; ++i) {
-        // Invoice numbers run on; the invoices themselves are not made here.
-        const long long invoice = nextInvoice++;
+        // The invoices themselves are not made here, so the cash names none: an invoice's
+        // number belongs to the invoices that the counter saves (saveInvoices).
         const double value = amount(20, 1500, false);
-        postCash(SaleKind, invoice, QString("Invoice No : %1").arg(invoice), value, 0, day.date);
+        postCash(SaleKind, 0, "Counter Sale", value, 0, day.date);
         day.sold += value;
     }
 }

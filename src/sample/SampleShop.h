@@ -105,5 +105,4 @@ private:
     // What each account stands at, so receipts and payments stay plausible.
     QList<double> customerOwes;
     QList<double> partyOwed;
-    long long nextInvoice = 1;
 };

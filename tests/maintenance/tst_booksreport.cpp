@@ -2,6 +2,7 @@
 // lists nothing while the books agree, and a figure out of step with both figures, the
 // difference and where to look; refreshed, printed and exported like any report.
 #include "ShopScreen.h"
+#include "ShownRows.h"
 #include "TestWorkstation.h"
 #include "maintenance/BooksCheckReport.h"
 #include "printing/ReportCsv.h"
@@ -42,13 +43,7 @@ private Q_SLOTS:
         report->refresh();
         QTRY_VERIFY(!report->reading() && report->rows().rowCount() > 0);
         const ReportResult& rows = report->rows();
-        QStringList lines;
-        for (long long row = 0; row < rows.rowCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < rows.columns.size(); ++column)
-                cells << rows.text(row, column);
-            lines << cells.join(" | ");
-        }
+        const QStringList lines = shownRows(rows);
         QVERIFY2(lines.contains("Customer balance = its ledger entries | Customer 7 | 260.50 | "
                                 "250.50 | 10.00 | Credit and Debt: the customer's ledger"),
                  qPrintable(lines.join('\n')));
