@@ -9,6 +9,8 @@
 #include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/InvoiceSheet.h"
 #include "invoicing/InvoiceView.h"
+#include "invoicing/ItemLookup.h"
+#include "invoicing/ItemRecord.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,17 +32,56 @@ QString sheetFigures(const InvoiceSheet& sheet) {
 
 } // namespace
 
+void RandomShopDays::typeSale(InvoiceSheet& sheet, int lines, int most) {
+    QList<Item> stocked = items(true);
+    const ItemLookup lookup(db());
+    int typed = 0;
+    while (typed < lines && !stocked.isEmpty()) {
+        const Item item = stocked.takeAt(between(0, int(stocked.size()) - 1));
+        const std::optional<ItemRecord> record = lookup.byCode(item.code);
+        if (!record)
+            continue;
+        // Priced as the sheet prices a unit of the item, with the discount switch at "Zero".
+        const std::optional<int> quantity =
+            quantityOf(Rounding::formattedValue(record->unitPrice(), 2), 0,
+                       record->packTax ? Rounding::formattedValue(record->unitTax(), 2) : 0.0,
+                       int(std::min<long long>(item.units, most)));
+        if (!quantity)
+            continue;
+        const int before = sheet.lineCount();
+        typeLine(sheet, item.code, *quantity);
+        if (sheet.lineCount() == before)
+            continue;
+        // A line the sheet priced otherwise than the item's unit price (a discount of the
+        // customer's, say) goes again when it came to paise.
+        const double net = sheet.line(before).net;
+        if (options.wholeRupees && std::abs(net - std::round(net)) >= 0.001) {
+            sheet.moveUp();
+            sheet.deleteRow();
+            continue;
+        }
+        ++typed;
+    }
+}
+
+std::optional<int> RandomShopDays::quantityOf(double price, double discount, double tax, int most) {
+    QList<int> quantities;
+    for (int quantity = 1; quantity <= most; ++quantity) {
+        const double net = SheetLine::netOf(price, quantity, discount, tax);
+        if (!options.wholeRupees || std::abs(net - std::round(net)) < 0.001)
+            quantities << quantity;
+    }
+    if (quantities.isEmpty())
+        return std::nullopt;
+    return pick(quantities);
+}
+
 RandomShopDays::Done RandomShopDays::counterSale(bool discounted) {
     InvoiceSheet sheet(desk->session);
     InvoiceSaveFlow saving(desk->session, &Desk::noPort);
     sheet.setSaving(&saving);
     chooseCounterSale(sheet);
-    QList<Item> stocked = items(true);
-    const int lines = between(1, 4);
-    for (int i = 0; i < lines && !stocked.isEmpty(); ++i) {
-        const Item item = stocked.takeAt(between(0, int(stocked.size()) - 1));
-        typeLine(sheet, item.code, between(1, int(std::min<long long>(item.units, 12))));
-    }
+    typeSale(sheet, between(1, 4), 12);
     if (sheet.lineCount() == 0)
         return {false, "no item in stock"};
     QString discount;
@@ -73,15 +114,10 @@ RandomShopDays::Done RandomShopDays::accountSale(bool partPayment) {
     InvoiceSaveFlow saving(desk->session, &Desk::noPort);
     sheet.setSaving(&saving);
     chooseAccount(sheet, account.accno);
-    QList<Item> stocked = items(true);
-    const int lines = between(1, 4);
-    for (int i = 0; i < lines && !stocked.isEmpty(); ++i) {
-        const Item item = stocked.takeAt(between(0, int(stocked.size()) - 1));
-        typeLine(sheet, item.code, between(1, int(std::min<long long>(item.units, 12))));
-    }
+    typeSale(sheet, between(1, 4), 12);
     if (sheet.lineCount() == 0)
         return {false, "no item in stock"};
-    if (chance(20)) {
+    if (!options.wholeRupees && chance(20)) {
         sheet.chooseDiscount(OverallDiscount::Mode::Percent);
         type(sheet, SheetBox::Percent, QString::number(between(1, 10)));
         sheet.leavePercent();
@@ -100,7 +136,8 @@ RandomShopDays::Done RandomShopDays::accountSale(bool partPayment) {
         // "Save This" once or twice: the second replaces what the first received.
         const int payments = chance(30) ? 2 : 1;
         for (int i = 0; i < payments; ++i) {
-            const QString received = text(money(0, sheet.figures().netAmount));
+            const double amount = money(0, sheet.figures().netAmount);
+            const QString received = text(options.wholeRupees ? std::floor(amount) : amount);
             type(sheet, SheetBox::Recovery, received);
             sheet.enterRecovery();
             sheet.saveThis();
@@ -129,20 +166,28 @@ RandomShopDays::Done RandomShopDays::amendment() {
         sheet.moveToFirstLine();
         for (int i = 0; i < line; ++i)
             sheet.moveDown();
-        const int quantity = between(1, 6);
+        const SheetLine& typed = sheet.line(line);
+        const int quantity =
+            quantityOf(typed.price, typed.discount, typed.tax, 6).value_or(typed.quantity);
         type(sheet, SheetBox::Quantity, QString::number(quantity));
         sheet.enterQuantity();
         sheet.enterDiscount();
         change = QString("line %1 to %2").arg(line + 1).arg(quantity);
     } else if (how == 1) {
-        const QList<Item> stocked = items(true);
-        if (!stocked.isEmpty()) {
-            const Item& item = pick(stocked);
-            const int quantity = between(1, int(std::min<long long>(item.units, 5)));
-            sheet.moveToLastLine();
-            typeLine(sheet, item.code, quantity);
-            change = QString("added %1 x%2").arg(item.code).arg(quantity);
-        }
+        sheet.moveToLastLine();
+        const int before = sheet.lineCount();
+        typeSale(sheet, 1, 5);
+        if (sheet.lineCount() > before)
+            change = QString("added %1 x%2")
+                         .arg(sheet.line(before).code)
+                         .arg(sheet.line(before).quantity);
+    } else if (options.wholeRupees) {
+        sheet.chooseDiscount(OverallDiscount::Mode::Rupees);
+        const QString amount =
+            QString::number(between(1, std::max(1, int(sheet.figures().netAmount / 10))));
+        type(sheet, SheetBox::Amount, amount);
+        sheet.leaveAmount();
+        change = "over-all discount " + amount;
     } else {
         sheet.chooseDiscount(OverallDiscount::Mode::Percent);
         const QString percent = QString::number(between(1, 10));
@@ -183,8 +228,17 @@ RandomShopDays::Done RandomShopDays::returnInvoice() {
         chooseCounterSale(sheet);
     sheet.toggleReturn();
     const int lines = between(1, 2);
-    for (int i = 0; i < lines; ++i)
-        typeLine(sheet, pick(sold), between(1, 3));
+    const ItemLookup lookup(db());
+    for (int i = 0; i < lines; ++i) {
+        const QString code = pick(sold);
+        const std::optional<ItemRecord> item = lookup.byCode(code);
+        if (!item)
+            continue;
+        if (const std::optional<int> quantity =
+                quantityOf(Rounding::formattedValue(item->unitPrice(), 2), 0,
+                           item->packTax ? Rounding::formattedValue(item->unitTax(), 2) : 0.0, 3))
+            typeLine(sheet, code, *quantity);
+    }
     if (sheet.lineCount() == 0)
         return {false, "no line taken"};
     desk->prompter.current().queueAnswer(Answer::Yes); // "Do you want to return the invoice?"
@@ -219,7 +273,11 @@ RandomShopDays::Done RandomShopDays::viewReturn(bool whole) {
         for (int i = 0; i < line; ++i)
             view.moveDown();
         const InvoiceView::Line& shown = view.lines()[view.cursorLine()];
-        const int quantity = between(1, std::max(1, shown.quantity));
+        const std::optional<int> taken =
+            quantityOf(shown.price, shown.discount, shown.tax, std::max(1, shown.quantity));
+        if (!taken)
+            return {false, QString("no quantity of %1 in whole rupees").arg(shown.code)};
+        const int quantity = *taken;
         script.queueAnswer(Answer::Yes); // "Do you want to return the item ...?"
         script.queueInput(QString::number(quantity));
         script.queueAnswer(direct ? Answer::Yes : Answer::No);

@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 
+class InvoiceSheet;
 class Session;
 
 // Days of a shop, made at random from one seed: each day some postings, each one a real
@@ -78,6 +79,10 @@ public:
         int closingDay = 15;
         // Kinds never drawn, to look past a fault already known.
         QList<Kind> leftOut;
+        // Sales, their returns and what is received on bills in whole rupees only: while the
+        // bills keep whole rupees (a known fault) every sale with paise would disagree with the
+        // books before any other posting is looked at. Off once that is mended.
+        bool wholeRupees = false;
         // Told every step as it is checked, for a developer following a run.
         std::function<void(const QString&)> trace;
     };
@@ -138,6 +143,10 @@ private:
     Done posting(Kind kind);
     bool checked(Outcome& outcome, int number, Kind kind, const Done& done);
 
+    // Types up to `lines` lines of items in stock, up to `most` units each.
+    void typeSale(InvoiceSheet& sheet, int lines, int most);
+    // A quantity from 1 to `most` of a line at these figures, in whole rupees when asked for.
+    std::optional<int> quantityOf(double price, double discount, double tax, int most);
     Done counterSale(bool discounted);
     Done accountSale(bool partPayment);
     Done amendment();

@@ -4,6 +4,7 @@
 //
 //   shopdesk-randommonth [--seed S | --seeds FIRST-LAST] [--days D] [--postings LOW-HIGH]
 //                        [--closing-day N] [--sample] [--without KIND]... [--trace]
+//                        [--whole-rupees]
 //
 // SHOPDESK_TEST_ENGINE=server runs the shops on a private PostgreSQL cluster, as the tests do.
 #include "RandomShopDays.h"
@@ -56,7 +57,10 @@ int main(int argc, char* argv[]) {
                                      "name: \"bill payment\", \"stock card amendment\" ...",
                                      "KIND");
     const QCommandLineOption trace("trace", "Print every step as it is checked.");
-    parser.addOptions({seed, seeds, days, postings, closingDay, sample, without, trace});
+    const QCommandLineOption wholeRupees(
+        "whole-rupees", "Sales, their returns and bill receipts in whole rupees only.");
+    parser.addOptions(
+        {seed, seeds, days, postings, closingDay, sample, without, trace, wholeRupees});
     parser.process(app);
 
     const auto seedRange = rangeOf(parser.isSet(seeds) ? parser.value(seeds) : parser.value(seed));
@@ -85,6 +89,7 @@ int main(int argc, char* argv[]) {
         }
         options.leftOut << *kind;
     }
+    options.wholeRupees = parser.isSet(wholeRupees);
     if (parser.isSet(trace))
         options.trace = [&out](const QString& step) { out << step << Qt::endl; };
     const auto start =
