@@ -11,26 +11,37 @@ namespace {
 
 using Kind = RandomShopDays::Kind;
 
-// Postings that leave the books disagreeing today, each with a seed whose month shows it.
-// The months of `monthKeepsTheBooks` leave these kinds out, and `knownFaultIsFound` expects
-// each month to fail at a posting of its kind, the other known kinds left out. Every month
-// sells in whole rupees only, since every bill keeps whole rupees (invpar BillTot and Rec)
-// while its ledger line and cash keep the paise. When a mend
-// lands its row passes unexpectedly (XPASS fails the test): remove the row, and its kind is
-// drawn again in every month.
+// Postings that leave the books disagreeing today, each with a seed whose month shows it,
+// found by `knownFaultIsFound` with the other known kinds left out: when a mend lands its row
+// passes unexpectedly (XPASS fails the test), and the row goes.
+//
+// Money with paise: bills, receivables and the parties' day rows and payables keep whole
+// rupees, so every amount with paise disagrees at once. Those rows run with paise; every
+// other month runs in whole rupees (`wholeRupees`) to look past them, and leaves out the
+// kinds of the other rows. Once the whole-rupee rows are gone, the months go back to paise.
 struct KnownFault {
     Kind kind;
     quint32 seed;
     const char* fault;
+    bool paise = false;
+    // Kinds that would meet the same fault first, with paise.
+    QList<Kind> alsoLeftOut = {};
     RandomShopDays::Start start = RandomShopDays::Start::Master;
 };
 
 const QList<KnownFault>& knownFaults() {
     static const QList<KnownFault> faults{
-        {Kind::AccountSale, 3,
-         "An account sale writes the customer's receivable on the balance sheet in whole "
-         "rupees, while the balance keeps the paise of the customer's receipts and loans"},
-        {Kind::PartPayment, 8,
+        {Kind::CounterSale, 1,
+         "A bill keeps its total and what was received in whole rupees (invpar BillTot, Rec), "
+         "while its ledger line and cash in hand keep the paise",
+         true},
+        {Kind::CardPayment,
+         2,
+         "A stock card and its payment write the party's day row and payable (PartyNet, Liab) "
+         "in whole rupees",
+         true,
+         {Kind::CounterSale, Kind::DiscountedSale, Kind::AccountSale, Kind::Amendment}},
+        {Kind::PartPayment, 1,
          "A second \"Save This\" on a bill leaves the customer's receivable on the balance "
          "sheet at the balances after both payments added together"},
         {Kind::ReturnInvoice, 1,
@@ -42,8 +53,8 @@ const QList<KnownFault>& knownFaults() {
          "A whole return in the invoice view leaves the year report's month sale and profit as "
          "they were"},
         {Kind::DiscountedSale, 5,
-         "A sale with an over-all discount adds its net to the year report unrounded, a paisa "
-         "away from its lines' totals"},
+         "A sale with an over-all discount adds its net to the year report, a paisa away from "
+         "its lines' totals"},
         {Kind::EntryCorrection, 1,
          "An entry correction recomputes the account but leaves the customer's day summary and "
          "receivable (custNet, assets), or the party's day row and payable (PartyNet, Liab), "
@@ -51,44 +62,46 @@ const QList<KnownFault>& knownFaults() {
         {Kind::PurchaseReturn, 1,
          "A purchase return on credit lowers the party's account but leaves its day row and "
          "payable (PartyNet, Liab) as they were"},
-        {Kind::CardOnCredit, 2,
-         "A stock card writes the party's day row and payable (PartyNet, Liab) in whole rupees"},
-        {Kind::CardPayment, 1,
-         "A stock card's payment writes the party's day row (PartyNet) in whole rupees"},
-        {Kind::ExpenseCorrection, 1,
+        {Kind::ExpenseCorrection, 3,
          "An expense corrected by less than a rupee changes the expense but posts nothing to "
          "the cash book"},
         {Kind::Closing, 1,
          "After the closing the cash book starts again from its carried balance, while the "
          "expenses stay: the books check compares the cash book's expenses with every expense, "
          "not those of the open period"},
-        {Kind::Start, 4,
+        {Kind::Start,
+         4,
          "The sample shop's own postings: party payments without their CashPaid rows, a "
          "party's day row and payable missing, bills in whole rupees",
+         true,
+         {},
          RandomShopDays::Start::Sample},
     };
     return faults;
 }
 
+// The kinds that disagree with the books even in whole rupees, but `except`.
 QList<Kind> knownKinds(std::optional<Kind> except = std::nullopt) {
     QList<Kind> kinds;
     for (const KnownFault& known : knownFaults())
-        if (known.kind != except && known.kind != Kind::Start)
+        if (!known.paise && known.kind != except)
             kinds << known.kind;
     return kinds;
 }
 
-RandomShopDays::Outcome runMonth(quint32 seed, RandomShopDays::Start start,
-                                 const QList<Kind>& leftOut, int mostPostings = 30) {
-    TestWorkstation ws;
-    ws.createShop(start == RandomShopDays::Start::Sample ? "sample shop" : "master shop",
-                  [start](TestWorkstation& shop) { RandomShopDays::fill(shop.session(), start); });
+RandomShopDays::Options monthOf(quint32 seed, const QList<Kind>& leftOut) {
     RandomShopDays::Options options;
     options.seed = seed;
     options.leftOut = leftOut;
-    options.mostPostings = mostPostings;
-    // Known fault: bills keep whole rupees; every sale with paise would fail at once.
     options.wholeRupees = true;
+    return options;
+}
+
+RandomShopDays::Outcome runMonth(RandomShopDays::Start start,
+                                 const RandomShopDays::Options& options) {
+    TestWorkstation ws;
+    ws.createShop(start == RandomShopDays::Start::Sample ? "sample shop" : "master shop",
+                  [start](TestWorkstation& shop) { RandomShopDays::fill(shop.session(), start); });
     RandomShopDays days(ws.session(), options);
     const RandomShopDays::Outcome outcome = days.run();
     qInfo().noquote() << outcome.summary();
@@ -113,8 +126,9 @@ private Q_SLOTS:
     void monthKeepsTheBooks() {
         QFETCH(quint32, seed);
         const QList<Kind> leftOut = knownKinds();
-        const RandomShopDays::Outcome outcome =
-            runMonth(seed, RandomShopDays::Start::Master, leftOut, 20);
+        RandomShopDays::Options options = monthOf(seed, leftOut);
+        options.mostPostings = 20;
+        const RandomShopDays::Outcome outcome = runMonth(RandomShopDays::Start::Master, options);
         QVERIFY2(outcome.kept, qPrintable(outcome.failure));
         // The month did the work it is there for: every kind drawn was posted, but a bill
         // payment while no account sale makes a bill.
@@ -139,11 +153,9 @@ private Q_SLOTS:
             ws.createShop("master shop", [](TestWorkstation& shop) {
                 RandomShopDays::fill(shop.session(), RandomShopDays::Start::Master);
             });
-            RandomShopDays::Options options;
-            options.seed = 7;
+            RandomShopDays::Options options = monthOf(7, knownKinds());
             options.days = 4;
             options.closingDay = 0;
-            options.leftOut = knownKinds();
             const RandomShopDays::Outcome outcome = RandomShopDays(ws.session(), options).run();
             QStringList books{outcome.summary(), outcome.failure};
             for (const char* sums :
@@ -174,8 +186,10 @@ private Q_SLOTS:
     void knownFaultIsFound() {
         QFETCH(int, index);
         const KnownFault& known = knownFaults()[index];
-        const RandomShopDays::Outcome outcome =
-            runMonth(known.seed, known.start, knownKinds(known.kind));
+        RandomShopDays::Options options =
+            monthOf(known.seed, knownKinds(known.kind) + known.alsoLeftOut);
+        options.wholeRupees = !known.paise;
+        const RandomShopDays::Outcome outcome = runMonth(known.start, options);
         if (!outcome.kept && outcome.failedKind != known.kind)
             QFAIL(qPrintable("Another fault than the known one:\n" + outcome.failure));
         if (!outcome.kept) {

@@ -85,10 +85,10 @@ RandomShopDays::Done RandomShopDays::expenseCorrection() {
         return {false, QString("expense %1 not loaded").arg(serial)};
     const QString was = loaded->amount;
     // Now and then only the paise were typed wrong.
-    const double amount =
-        chance(30)
-            ? std::max(0.01, loaded->amount.toDouble() + (chance(50) ? 1 : -1) * money(0.01, 0.99))
-            : money(10, 2000);
+    const double amount = chance(30)
+                              ? std::max(0.01, loaded->amount.toDouble() +
+                                                   (chance(50) ? 1 : -1) * between(1, 99) / 100.0)
+                              : money(10, 2000);
     loaded->amount = text(amount);
     const Expenses::Saved saved = expenses.save(*loaded);
     return {saved.done, QString("expense %1 from %2 to %3").arg(serial).arg(was, loaded->amount)};

@@ -350,7 +350,7 @@ bool RandomShopDays::chance(int percent) {
 double RandomShopDays::money(double low, double high) {
     const int cents =
         between(int(std::ceil(low * 100)), int(std::floor(std::max(low, high) * 100)));
-    if (chance(60))
+    if (options.wholeRupees || chance(60))
         return std::max(low, std::round(cents / 100.0));
     return cents / 100.0;
 }

@@ -79,9 +79,10 @@ public:
         int closingDay = 15;
         // Kinds never drawn, to look past a fault already known.
         QList<Kind> leftOut;
-        // Sales, their returns and what is received on bills in whole rupees only: while the
-        // bills keep whole rupees (a known fault) every sale with paise would disagree with the
-        // books before any other posting is looked at. Off once that is mended.
+        // Money in whole rupees only: sales and their returns, stock cards, what is paid and
+        // received. While bills, receivables and the parties' day rows and payables keep whole
+        // rupees (known faults) every amount with paise would disagree with the books before
+        // any other posting is looked at. Off once those are mended.
         bool wholeRupees = false;
         // Told every step as it is checked, for a developer following a run.
         std::function<void(const QString&)> trace;

@@ -20,9 +20,12 @@ using Answer = Prompter::Answer;
 namespace {
 
 // A line of a known item at its own trade price and pack, on the day's batch.
+// In whole rupees the trade price is typed rounded, so the line comes to whole rupees.
 Typed cardLine(const QString& code, double trade, long long unitsPerPack, long long packs,
-               const QDate& day) {
-    return knownLine(code, "R" + day.toString("MMdd"), QString::number(trade > 0 ? trade : 100.0),
+               const QDate& day, bool wholeRupees) {
+    const double price = trade > 0 ? trade : 100.0;
+    return knownLine(code, "R" + day.toString("MMdd"),
+                     QString::number(wholeRupees ? std::max(1.0, std::round(price)) : price),
                      QString::number(packs), "0", "0",
                      QString::number(std::max<long long>(unitsPerPack, 1)));
 }
@@ -52,7 +55,9 @@ RandomShopDays::Done RandomShopDays::stockCard(Kind kind) {
     const int lines = between(1, 3);
     for (int i = 0; i < lines && !all.isEmpty(); ++i) {
         const Item item = all.takeAt(between(0, int(all.size()) - 1));
-        typeLine(card, cardLine(item.code, item.trade, item.unitsPerPack, between(1, 10), today),
+        typeLine(card,
+                 cardLine(item.code, item.trade, item.unitsPerPack, between(1, 10), today,
+                          options.wholeRupees),
                  expiry);
     }
     if (card.lineCount() == 0)
@@ -101,7 +106,9 @@ RandomShopDays::Done RandomShopDays::cardAmendment() {
     if (replace)
         card.moveUp();
     const long long packs = between(1, 10);
-    typeLine(card, cardLine(item.code, item.trade, item.unitsPerPack, packs, today), expiry);
+    typeLine(card,
+             cardLine(item.code, item.trade, item.unitsPerPack, packs, today, options.wholeRupees),
+             expiry);
     const bool credit = card.partyCodeText() != "0" && chance(50);
     ScriptedPrompter& script = desk->prompter.current();
     script.queueAnswer(Answer::Yes);                       // "Save"
@@ -147,7 +154,10 @@ RandomShopDays::Done RandomShopDays::purchaseReturn() {
     for (int i = 0; i < lines && !stocked.isEmpty(); ++i) {
         const Item item = stocked.takeAt(between(0, int(stocked.size()) - 1));
         const long long packs = between(1, int(std::min<long long>(item.packs, 3)));
-        typeLine(card, cardLine(item.code, item.trade, item.unitsPerPack, packs, today), expiry);
+        typeLine(
+            card,
+            cardLine(item.code, item.trade, item.unitsPerPack, packs, today, options.wholeRupees),
+            expiry);
     }
     if (card.lineCount() == 0)
         return {false, "no line taken"};
