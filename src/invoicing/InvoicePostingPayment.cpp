@@ -42,7 +42,7 @@ double InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draf
                                     const PaymentChoice& payment, double sheetBalance) const {
     const long long accno = draft.account;
     const long long invno = draft.number;
-    const double net = draft.figures.netAmount;
+    const double net = draft.bill();
     const double received = payment.receivedNow();
 
     // The invoice's ledger line holds what this sheet last recorded as received. Whatever

@@ -20,6 +20,7 @@
 #include "stock/WordCase.h"
 
 #include <QSqlQuery>
+#include <cmath>
 
 namespace {
 
@@ -108,6 +109,10 @@ CardPosted StockCardPosting::save(const CardDraft& card) {
         // Under the write lock, so two workstations never save two cards under one number.
         if (!card.amending)
             figures.number = SerialNumbers(db).nextNumber("stcard", "Nbr");
+        // An amended card keeps the payment entered for it; only a card never paid counts
+        // as paid in full again, as a new card does.
+        const std::optional<double> recorded =
+            card.amending && party != 0 ? recordedPayment(db, figures.number) : std::nullopt;
         if (card.amending) {
             takeOldCardOut(db, figures.number);
             db.run("update topay set Amt=? where accno=?", {whole(card.payable), party});
@@ -116,10 +121,13 @@ CardPosted StockCardPosting::save(const CardDraft& card) {
         }
         writeLines(db, figures);
         writeItems(db, card);
-        writeCashPaid(db, figures, card.total);
+        // Counted as paid unless a payment was entered: then the rest stays owed.
+        const double credit = recorded.value_or(card.total);
+        writeCashPaid(db, figures, credit);
         db.run("delete from ChngStock where compN=?", {session.workstationTag()});
         if (party != 0) {
-            const long long entry = writeCardEntry(db, figures, "Card No : ", 0, card.total);
+            const long long entry =
+                writeCardEntry(db, figures, "Card No : ", card.total - credit, credit);
             // A new card only adds its own line to the party's account, so the balances
             // from that line on are all that can change; an amendment may have moved others.
             const AccountBalances balances(db);
@@ -153,6 +161,25 @@ CardPosted StockCardPosting::save(const CardDraft& card) {
     result.number = figures.number;
     result.payable = payable;
     return result;
+}
+
+std::optional<double> StockCardPosting::recordedPayment(const Database& db,
+                                                        long long number) const {
+    const auto entry = db.firstRow(QString("select Curramt, credit from PartyDet where ") +
+                                       CardEntry + " order by rowid limit 1",
+                                   {number});
+    if (!entry)
+        return std::nullopt;
+    const double paidOut = db.value("select coalesce(sum(Out), 0) - coalesce(sum(INC), 0) "
+                                    "from CashinHand where Loc=? and Inv_Card=?",
+                                    {PaidOutKind, number})
+                               .toDouble();
+    const double credit = entry->at(1).toDouble();
+    // A saved card counts as paid with no cash moved; a payment entered leaves an unpaid
+    // part on the account, or cash paid out for the card, or both.
+    if (std::fabs(entry->at(0).toDouble() - credit) < 0.005 && std::fabs(paidOut) < 0.005)
+        return std::nullopt;
+    return credit;
 }
 
 // The exact inverse of the card's save, line by line from the last: each item's packs,
