@@ -46,22 +46,12 @@ const QList<KnownFault>& knownFaults() {
          "sheet at the balances after both payments added together"},
         {Kind::ReturnInvoice, 1,
          "A return invoice leaves the year report's month sale and profit as they were"},
-        {Kind::ViewReturnItem, 1,
-         "A return of an item in the invoice view leaves the year report's month sale and "
-         "profit as they were"},
-        {Kind::ViewReturnWhole, 1,
-         "A whole return in the invoice view leaves the year report's month sale and profit as "
-         "they were"},
-        {Kind::DiscountedSale, 5,
-         "A sale with an over-all discount adds its net to the year report, a paisa away from "
-         "its lines' totals"},
-        {Kind::EntryCorrection, 1,
-         "An entry correction recomputes the account but leaves the customer's day summary and "
-         "receivable (custNet, assets), or the party's day row and payable (PartyNet, Liab), "
-         "as they were"},
-        {Kind::PurchaseReturn, 1,
-         "A purchase return on credit lowers the party's account but leaves its day row and "
-         "payable (PartyNet, Liab) as they were"},
+        {Kind::ViewReturnItem, 6,
+         "A return from an account sale debited to the account takes the customer's balance "
+         "below zero, and the balance sheet's receivable row is not written for it"},
+        {Kind::ViewReturnWhole, 6,
+         "A whole return debited to the account takes the customer's balance below zero, and "
+         "the balance sheet's receivable row is not written for it"},
         {Kind::ExpenseCorrection, 3,
          "An expense corrected by less than a rupee changes the expense but posts nothing to "
          "the cash book"},
@@ -71,8 +61,8 @@ const QList<KnownFault>& knownFaults() {
          "not those of the open period"},
         {Kind::Start,
          4,
-         "The sample shop's own postings: party payments without their CashPaid rows, a "
-         "party's day row and payable missing, bills in whole rupees",
+         "The sample shop's own sales: bills in whole rupees, their ledger lines and cash in hand "
+         "with the paise",
          true,
          {},
          RandomShopDays::Start::Sample},

@@ -86,7 +86,8 @@ RandomShopDays::Done RandomShopDays::counterSale(bool discounted) {
         return {false, "no item in stock"};
     QString discount;
     if (discounted) {
-        if (chance(50)) {
+        // A percent comes to paise; in whole rupees the discount is typed in rupees.
+        if (!options.wholeRupees && chance(50)) {
             sheet.chooseDiscount(OverallDiscount::Mode::Percent);
             discount = QString::number(between(1, 10));
             type(sheet, SheetBox::Percent, discount);
