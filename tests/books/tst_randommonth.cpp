@@ -179,6 +179,9 @@ private Q_SLOTS:
         RandomShopDays::Options options =
             monthOf(known.seed, knownKinds(known.kind) + known.alsoLeftOut);
         options.wholeRupees = !known.paise;
+        // The closing's own row closes on the second day: the month past it adds nothing.
+        if (known.kind == Kind::Closing)
+            options.closingDay = 2;
         const RandomShopDays::Outcome outcome = runMonth(known.start, options);
         if (!outcome.kept && outcome.failedKind != known.kind)
             QFAIL(qPrintable("Another fault than the known one:\n" + outcome.failure));
