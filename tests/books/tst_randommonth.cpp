@@ -27,6 +27,8 @@ struct KnownFault {
     // Kinds that would meet the same fault first, with paise.
     QList<Kind> alsoLeftOut = {};
     RandomShopDays::Start start = RandomShopDays::Start::Master;
+    // A fault the months' own seeds do not meet: its kind stays drawn in them.
+    bool rare = false;
 };
 
 const QList<KnownFault>& knownFaults() {
@@ -52,6 +54,15 @@ const QList<KnownFault>& knownFaults() {
         {Kind::ViewReturnWhole, 6,
          "A whole return debited to the account takes the customer's balance below zero, and "
          "the balance sheet's receivable row is not written for it"},
+        {Kind::Amendment,
+         28,
+         "An account sale amended and saved paid in full counts the whole bill received "
+         "(Rec) while cash in hand does not move to match, and the day summary's Net no longer "
+         "adds up",
+         false,
+         {},
+         RandomShopDays::Start::Master,
+         true},
         {Kind::ExpenseCorrection, 3,
          "An expense corrected by less than a rupee changes the expense but posts nothing to "
          "the cash book"},
@@ -74,7 +85,7 @@ const QList<KnownFault>& knownFaults() {
 QList<Kind> knownKinds(std::optional<Kind> except = std::nullopt) {
     QList<Kind> kinds;
     for (const KnownFault& known : knownFaults())
-        if (!known.paise && known.kind != except)
+        if (!known.paise && !known.rare && known.kind != except)
             kinds << known.kind;
     return kinds;
 }
