@@ -63,7 +63,7 @@ const QList<KnownFault>& knownFaults() {
          {},
          RandomShopDays::Start::Master,
          true},
-        {Kind::ExpenseCorrection, 3,
+        {Kind::ExpenseCorrection, 9,
          "An expense corrected by less than a rupee changes the expense but posts nothing to "
          "the cash book"},
         {Kind::Closing, 1,
