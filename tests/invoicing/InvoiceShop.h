@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SheetTyping.h"
 #include "TestWorkstation.h"
 
 #include "base/MachineFolder.h"
@@ -66,25 +67,6 @@ inline void openShop(TestWorkstation& ws) {
 
 inline void setOption(TestWorkstation& ws, int row, const QString& value) {
     SettingsStore(ws.db()).write(row, value);
-}
-
-// Types a value into a box of the logic, as the window passes what is typed.
-inline void type(InvoiceSheet& sheet, SheetBox box, const QString& text) {
-    sheet.setText(box, text);
-}
-
-// Code Enter, quantity Enter, discount Enter (the discount as the lookup left it unless
-// given), as the shop keeper types a line.
-inline void typeLine(InvoiceSheet& sheet, const QString& code, int quantity,
-                     const QString& discount = {}) {
-    type(sheet, SheetBox::Code, code);
-    sheet.enterCode();
-    sheet.enterPrice();
-    type(sheet, SheetBox::Quantity, QString::number(quantity));
-    sheet.enterQuantity();
-    if (!discount.isNull())
-        type(sheet, SheetBox::Discount, discount);
-    sheet.enterDiscount();
 }
 
 // Stands in for the save of the next step: records the calls, marks the sheet saved.

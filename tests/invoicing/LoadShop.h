@@ -27,16 +27,3 @@ inline void storeInvoice(TestWorkstation& ws, long long invno, long long accno,
                     "values (?, ?, 'STORED ITEM', ?, ?, 1, ?, 0, 0, ?, 1, 1, ?)",
                     {++nbr, line.code, line.quantity, line.returned, line.net, line.profit, invno});
 }
-
-inline constexpr const char* AdminPassword = "Master7";
-
-// End, the administrator password, the number and Enter, answering every question Yes.
-inline void loadInvoice(TestWorkstation& ws, InvoiceSheet& sheet, long long invno) {
-    ws.session().kept().adminPassword =
-        PasswordHash::make(AdminPassword, ws.session().passwordHashCost());
-    sheet.goToPassword();
-    type(sheet, SheetBox::Password, AdminPassword);
-    sheet.enterPassword();
-    type(sheet, SheetBox::LoadNumber, QString::number(invno));
-    sheet.loadInvoice();
-}

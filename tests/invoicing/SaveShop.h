@@ -98,17 +98,6 @@ inline QStringList everythingSaved(TestWorkstation& ws) {
     return state;
 }
 
-inline void chooseCounterSale(InvoiceSheet& sheet) {
-    type(sheet, SheetBox::Account, "");
-    sheet.leaveAccount();
-    sheet.enterCustomerName();
-}
-
-inline void chooseAccount(InvoiceSheet& sheet, long long accno) {
-    type(sheet, SheetBox::Account, QString::number(accno));
-    sheet.enterAccount();
-}
-
 // A save run with a fault injected at its `statement`th statement: whether it saved, and
 // whether the fault was reached (when not, the save ran to its end untouched). The save's
 // questions get `answers`, then Yes.

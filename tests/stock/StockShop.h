@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardTyping.h"
 #include "TestWorkstation.h"
 
 #include "base/MachineFolder.h"
@@ -42,52 +43,12 @@ inline void addStockItem(const Database& db, const StockItem& item) {
             item.retail, item.cmp, item.batch});
 }
 
-// What the shop keeper types into each cell the cursor reaches; a cell not named is entered
-// as the form left it. The month goes to the month picker.
-using Typed = QMap<CardCell, QString>;
-
-// Types one line cell by cell with Enter until the line is committed (or refused: then the
-// cursor stays and the function returns false).
 // The items the card tests type: one in stock, two of one company with tax, one more.
 inline void addCardItems(const Database& db) {
     addStockItem(db, {"P100", "PANADOL 500", 5, 0, 10, 100});
     addStockItem(db, {"A1", "AMOXIL 250", 0, 0, 10, 0, 50, 60, 2});
     addStockItem(db, {"A2", "AMOXIL 500", 0, 0, 10, 0, 80, 90, 2});
     addStockItem(db, {"A3", "ASPIRIN", 0, 0, 10, 0, 10, 12, 1});
-}
-
-inline bool typeLine(StockCard& card, const Typed& typed, const QDate& month = {}) {
-    const int startLines = card.lineCount();
-    const int startLine = card.currentLine();
-    const QList<CardCell>& order = StockCard::entryOrder();
-    for (int step = 0; step < 40; ++step) {
-        if (card.currentLine() != startLine || card.lineCount() != startLines)
-            return true;
-        if (card.focus() == CardBox::MonthPicker) {
-            card.monthEnter(month);
-            continue;
-        }
-        if (card.focus() != CardBox::Cell)
-            return false;
-        const CardCell before = card.focusCell();
-        if (typed.contains(before))
-            card.setText(before, typed.value(before));
-        card.enter();
-        // A refused cell keeps the cursor or sends it back.
-        if (card.currentLine() == startLine && card.focus() == CardBox::Cell &&
-            order.indexOf(card.focusCell()) <= order.indexOf(before))
-            return false;
-    }
-    return false;
-}
-
-// A known item's line: code, batch, then the figures.
-inline Typed knownLine(const QString& code, const QString& batch, const QString& tp,
-                       const QString& stock, const QString& bonus = "0", const QString& loose = "0",
-                       const QString& units = "10") {
-    return {{CardCell::Code, code},   {CardCell::Batch, batch}, {CardCell::TP, tp},
-            {CardCell::Stock, stock}, {CardCell::Bon, bonus},   {CardCell::LUnt, loose},
-            {CardCell::UNT, units}};
 }
 
 inline QVariant valueOf(TestWorkstation& ws, const QString& sql, const QVariantList& params = {}) {
