@@ -100,7 +100,7 @@ private Q_SLOTS:
             << "Cash book, row %1" << -12.34;
         QTest::newRow("an expense") << "select min(SNo) from exp"
                                     << "update exp set Amount = Amount + 12.34 where SNo = ?"
-                                    << "Cash book's expenses = the expenses"
+                                    << "Cash book's expenses = the expenses since the closing"
                                     << "Expenses" << -12.34;
         QTest::newRow("an item's packs")
             << "select Itemcode from stock where Stock > 0 order by Itemcode"

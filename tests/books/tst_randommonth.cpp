@@ -66,10 +66,6 @@ const QList<KnownFault>& knownFaults() {
         {Kind::ExpenseCorrection, 9,
          "An expense corrected by less than a rupee changes the expense but posts nothing to "
          "the cash book"},
-        {Kind::Closing, 1,
-         "After the closing the cash book starts again from its carried balance, while the "
-         "expenses stay: the books check compares the cash book's expenses with every expense, "
-         "not those of the open period"},
         {Kind::Start,
          4,
          "The sample shop's own sales: bills in whole rupees, their ledger lines and cash in hand "
