@@ -2,30 +2,10 @@
 
 #include "base/Prompter.h"
 #include "base/TypedNumber.h"
-#include "data/Database.h"
 
-#include <QVariantList>
 #include <cmath>
 
 namespace AccountPostingRows {
-
-void keepBalanceSheetRow(const Database& db, const QString& table, long long accno,
-                         const QString& detail, double amount) {
-    const QString code = QString::number(accno);
-    const QList<QVariantList> rows =
-        db.rows("select rowid from " + table + " where Code=? order by rowid", {code});
-    if (rows.isEmpty()) {
-        if (amount != 0)
-            db.run("insert into " + table + " (Code, Detail, Amount) values (?, ?, ?)",
-                   {code, detail, amount});
-    } else if (rows.size() == 1) {
-        if (amount == 0)
-            db.run("delete from " + table + " where rowid=?", {rows.first().first()});
-        else
-            db.run("update " + table + " set Amount=? where rowid=?",
-                   {amount, rows.first().first()});
-    }
-}
 
 QString entryDetail(const QString& typed, const QString& otherwise) {
     const QString trimmed = typed.trimmed();

@@ -2,17 +2,11 @@
 
 #include <QString>
 
-class Database;
 class Prompter;
 
-// The rows that the customer and party postings share: the account's row of the balance
-// sheet (`assets` for a customer, `liab` for a party) and the detail of a new entry.
+// What the customer and party postings share: the detail of a new entry, the typed name and
+// number. (The account's balance sheet row is kept by `AccountSheetRows`.)
 namespace AccountPostingRows {
-// The account's one row of `table`, whose Code is the account number: added with `detail`
-// when missing (not for a zero amount), its Amount set, or deleted when the amount is 0.
-// Several rows of one code are the user's own and stay as they are.
-void keepBalanceSheetRow(const Database& db, const QString& table, long long accno,
-                         const QString& detail, double amount);
 // The typed detail, trimmed, or `otherwise` when nothing was typed.
 QString entryDetail(const QString& typed, const QString& otherwise);
 // A name as the accounts store it: capitals, without leading blanks.

@@ -1,8 +1,8 @@
 #include "accounts/CustomerPosting.h"
 
-#include "accounts/AccountPostingRows.h"
 #include "base/IsoDateText.h"
 #include "books/AccountBalances.h"
+#include "books/AccountSheetRows.h"
 #include "books/CashBook.h"
 #include "data/SerialNumbers.h"
 
@@ -36,7 +36,6 @@ double CustomerPosting::settle(const CustomerDaySummary::Movement& movement,
     const double balance = AccountBalances(database).recalcCustomerAccount(accno);
     CustomerDaySummary(database).post(accno, today, balance, movement);
     if (keepSheetRow)
-        AccountPostingRows::keepBalanceSheetRow(database, "assets", accno, name + " (To Rec)",
-                                                balance);
+        AccountSheetRows(database, "assets").keep(accno, name + " (To Rec)", balance);
     return balance;
 }

@@ -7,6 +7,7 @@
 #include "base/Session.h"
 #include "base/TypedNumber.h"
 #include "books/AccountBalances.h"
+#include "books/AccountSheetRows.h"
 #include "books/CashBook.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
@@ -128,8 +129,7 @@ AccountSaved PartyAccounts::add(const Entry& entry) const {
                         AccountPostingRows::entryDetail(entry.detail, "Opening Amount"), amount,
                         0});
                 result.balance = AccountBalances(db).recalcPartyAccount(accno);
-                AccountPostingRows::keepBalanceSheetRow(db, "liab", accno, name + " (To pay)",
-                                                        result.balance);
+                AccountSheetRows(db, "liab").keep(accno, name + " (To pay)", result.balance);
             }
             keepDayRow(db, accno, result.balance, true);
             transaction.commit();
@@ -215,7 +215,7 @@ double PartyAccounts::post(const Database& db, long long accno, const QString& n
     }
     const double amount = AccountBalances(db).recalcPartyAccount(accno);
     keepDayRow(db, accno, amount, false);
-    AccountPostingRows::keepBalanceSheetRow(db, "liab", accno, name + " (To pay)", amount);
+    AccountSheetRows(db, "liab").keep(accno, name + " (To pay)", amount);
     return amount;
 }
 

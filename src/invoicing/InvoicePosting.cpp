@@ -12,11 +12,11 @@
 #include "books/AccountBalances.h"
 #include "books/CashBook.h"
 #include "books/CustomerDaySummary.h"
+#include "books/SalesmanTotals.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/OptionSwitches.h"
 #include "data/RecordAccess.h"
-#include "books/SalesmanTotals.h"
 #include "data/SerialNumbers.h"
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
@@ -156,11 +156,11 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceDraft& draft,
     const InvoiceTotals::Figures& figures = draft.figures;
     const QDate date = draft.date;
     const long long invno = draft.number;
-    const double billed = Rounding::rounded(figures.netAmount);
+    // The bill keeps its amounts to the paisa, as the account does.
+    const double billed = figures.netAmount;
     // Counted as paid, as a new bill is: with bill payments, by them and the sheet's payment.
-    const double received = undone.paidOnBill > 0
-                                ? Rounding::rounded(restOfBill(draft, undone)) + undone.paidOnBill
-                                : billed;
+    const double received =
+        undone.paidOnBill > 0 ? restOfBill(draft, undone) + undone.paidOnBill : billed;
     // An amended invoice's header is written again under its number and first date.
     if (draft.amends())
         db.run("delete from invpar where invno=?", {invno});
