@@ -4,8 +4,8 @@
 
 class Prompter;
 
-// What the customer and party postings share: the detail of a new entry, the typed name and
-// number. (The account's balance sheet row is kept by `AccountSheetRows`.)
+// What the customer and party panels share: the detail of a new entry, the name and number
+// as typed, and the check of the boxes a save needs.
 namespace AccountPostingRows {
 // The typed detail, trimmed, or `otherwise` when nothing was typed.
 QString entryDetail(const QString& typed, const QString& otherwise);

@@ -39,6 +39,19 @@ QString wholeNumber(double value) {
     return FormatPattern::apply(value, QStringLiteral("0"));
 }
 
+// Whether `code` is the number of a customer (assets) or a party (liabilities).
+bool accountOf(const Database& db, BalanceSheet::Side side, const QString& code) {
+    bool number = false;
+    const long long accno = code.toLongLong(&number);
+    if (!number)
+        return false;
+    return db.value(side == BalanceSheet::Side::Assets
+                        ? "select count(*) from customer where accno=?"
+                        : "select count(*) from topay where accno=?",
+                    {accno})
+               .toLongLong() > 0;
+}
+
 } // namespace
 
 BalanceSheet::BalanceSheet(Session& session) : session(session) {}
@@ -97,8 +110,11 @@ bool BalanceSheet::dropZeroRows() {
 bool BalanceSheet::refresh() {
     return command("The balance sheet's refresh", [](const Database& db) {
         // The rows this command owns go; every other row was typed by the user and stays.
+        // A customer's row whose code was typed over is still the program's: its detail says so.
         db.run("delete from assets where upper(Code) in ('STK', 'BA', '0')"
-               " or Code in (select cast(accno as text) from customer)");
+               " or Code in (select cast(accno as text) from customer)"
+               " or upper(Detail) like ? or upper(Detail) like ?",
+               {QStringLiteral("%(TO REC)"), QStringLiteral("%( TO REC )")});
         db.run("insert into assets (Code, Detail, Amount)"
                " select cast(accno as text), coalesce(Name, '') || '  ( To Rec )', Balance"
                " from customer where Balance<>0 order by accno");
@@ -136,10 +152,26 @@ bool BalanceSheet::changeRow(Side side, long long id, const QString& code, const
     const std::optional<double> value = checkedAmount(amount);
     if (!value)
         return false;
-    return command("The balance sheet", [&](const Database& db) {
+    QString kept;
+    const bool done = command("The balance sheet", [&](const Database& db) {
+        const QString old =
+            db.value("select Code from " + tableOf(side) + " where rowid=?", {id}).toString();
+        QString written = code.trimmed();
+        // The postings find an account's row by its code: it stays the account's number.
+        if (written != old && accountOf(db, side, old)) {
+            kept = old;
+            written = old;
+        }
         db.run("update " + tableOf(side) + " set Code=?, Detail=?, Amount=? where rowid=?",
-               {code.trimmed(), detail.trimmed(), *value, id});
+               {written, detail.trimmed(), *value, id});
     });
+    if (done && !kept.isEmpty())
+        session.prompter().inform(
+            QString("This row belongs to %1 %2: its code stays %2.")
+                .arg(side == Side::Assets ? QStringLiteral("customer") : QStringLiteral("party"),
+                     kept),
+            Title);
+    return done;
 }
 
 bool BalanceSheet::removeRow(Side side, long long id) {

@@ -124,7 +124,11 @@ void BalanceSheetPage::fill(Side side) {
     const bool editable = !session.oldDataMode();
     const QList<BalanceSheetRow>& rows = sheet.rows(side);
     filling = true;
-    shown->setEditTriggers(editable ? QAbstractItemView::AllEditTriggers
+    // Editing starts on purpose only: never because a cell became current (the tab opens on
+    // the first cell), and typing only into a selected cell (see eventFilter).
+    shown->setEditTriggers(editable ? QAbstractItemView::DoubleClicked |
+                                          QAbstractItemView::EditKeyPressed |
+                                          QAbstractItemView::AnyKeyPressed
                                     : QAbstractItemView::NoEditTriggers);
     shown->setRowCount(static_cast<int>(rows.size()) + (editable ? 1 : 0));
     for (int row = 0; row < shown->rowCount(); ++row) {
@@ -161,17 +165,25 @@ void BalanceSheetPage::cellChanged(Side side, int row) {
         this, [this] { showSheet(); }, Qt::QueuedConnection);
 }
 
-// A key typed into a cell's editor goes to the editor, so the grid sees Delete only between
-// edits.
+// A key typed into a cell's editor goes to the editor, so the grid sees Delete and typing only
+// between edits. Typing starts an edit, and Delete removes a row, only in a cell the shop keeper
+// selected: a stray key on the cell that merely became current is dropped.
 bool BalanceSheetPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && !session.oldDataMode()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         for (auto [shown, side] :
              {std::pair{assets, Side::Assets}, {liabilities, Side::Liabilities}}) {
-            if (watched != shown || key->key() != Qt::Key_Delete)
+            if (watched != shown)
+                continue;
+            const QTableWidgetItem* current = shown->currentItem();
+            const bool chosen = current && current->isSelected();
+            const bool typing = !key->text().isEmpty() && key->text().at(0).isPrint();
+            if (typing && !chosen)
+                return true;
+            if (key->key() != Qt::Key_Delete)
                 continue;
             const int row = shown->currentRow();
-            if (row >= 0 && row < sheet.rows(side).size()) {
+            if (chosen && row >= 0 && row < sheet.rows(side).size()) {
                 sheet.removeRow(side, sheet.rows(side)[row].id);
                 showSheet();
             }

@@ -59,6 +59,21 @@ void recomputeBalances(const Database& db) {
            {BankMovement::status(BankMovement::Kind::Deposit)});
 }
 
+// The bank's lowest running balance from one movement on: what a lowered deposit may take off.
+double lowestBalanceFrom(const Database& db, long long bank, long long number, long long rowid) {
+    return db
+        .value("select coalesce(min(Bal), 0) from BStat where BSNo=? and (nbr>? or (nbr=? and "
+               "rowid>=?))",
+               {bank, number, number, rowid})
+        .toDouble();
+}
+
+QString depositTooLow(double lowest) {
+    return QString("The bank's balance would fall below zero: this deposit can come down by "
+                   "%1 at most.")
+        .arg(bankMoney(std::max(0.0, lowest)));
+}
+
 } // namespace
 
 // The row a typed No names, read under the write lock.
@@ -306,7 +321,8 @@ BankStatement::Outcome BankStatement::save(Kind kind, const Entry& entry) {
     const bool lookedUpNow = lookedUp && lookedUp->kind == kind && lookedUp->number == typed;
     const bool fresh = typed == proposed && !lookedUpNow;
 
-    enum class Refusal { None, OtherMovement, LessBalance } refusal = Refusal::None;
+    enum class Refusal { None, OtherMovement, LessBalance, DepositTooLow } refusal = Refusal::None;
+    double lowest = 0;
     std::optional<Target> target;
     const Database db(session);
     try {
@@ -317,9 +333,15 @@ BankStatement::Outcome BankStatement::save(Kind kind, const Entry& entry) {
             refusal = Refusal::OtherMovement;
         } else {
             const double balance = balanceOf(db, bank);
+            if (kind == Kind::Deposit && target && amount < target->amount)
+                lowest = lowestBalanceFrom(db, bank, typed, target->rowid);
             if (kind == Kind::Withdrawal &&
                 !withdrawalFits(amount, balance + (target ? target->amount : 0)))
                 refusal = Refusal::LessBalance;
+            else if (kind == Kind::Deposit && target && amount < target->amount &&
+                     !withdrawalFits(target->amount - amount, lowest))
+                // A deposit lowered is money drawn back: never beyond what the bank held.
+                refusal = Refusal::DepositTooLow;
             else if (target) {
                 db.run("update BStat set Detail=?, Amount=? where rowid=?",
                        {details, amount, target->rowid});
@@ -361,6 +383,10 @@ BankStatement::Outcome BankStatement::save(Kind kind, const Entry& entry) {
     }
     if (refusal == Refusal::LessBalance) {
         prompter.inform(LessBalance, "Less Balance");
+        return {false, Box::Amount};
+    }
+    if (refusal == Refusal::DepositTooLow) {
+        prompter.inform(depositTooLow(lowest), "Less Balance");
         return {false, Box::Amount};
     }
     lookedUp.reset();

@@ -1,12 +1,12 @@
 #include "accounts/CustomerAccounts.h"
 
 #include "accounts/AccountPostingRows.h"
-#include "accounts/CustomerPosting.h"
 #include "base/Clock.h"
 #include "base/NumberRule.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "base/TypedNumber.h"
+#include "books/CustomerPosting.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/LikePattern.h"

@@ -6,9 +6,8 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "base/TypedNumber.h"
-#include "books/AccountBalances.h"
-#include "books/AccountSheetRows.h"
 #include "books/CashBook.h"
+#include "books/PartyPosting.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/LikePattern.h"
@@ -119,6 +118,7 @@ AccountSaved PartyAccounts::add(const Entry& entry) const {
         if (!duplicate) {
             db.run("insert into topay (accno, Name, Amt) values (?, ?, ?)", {accno, name, amount});
             result.balance = amount;
+            const PartyPosting posting(db, accno, name, today);
             if (amount != 0) {
                 // Money received from the party; an amount the party owes is no movement.
                 if (amount > 0)
@@ -128,10 +128,10 @@ AccountSaved PartyAccounts::add(const Entry& entry) const {
                        {day, SerialNumbers(db).nextPartyDetSno(accno), accno,
                         AccountPostingRows::entryDetail(entry.detail, "Opening Amount"), amount,
                         0});
-                result.balance = AccountBalances(db).recalcPartyAccount(accno);
-                AccountSheetRows(db, "liab").keep(accno, name + " (To pay)", result.balance);
+                result.balance = posting.settle(PartyDaySummary::Opening::Zero);
+            } else {
+                posting.keepRows(0, PartyDaySummary::Opening::Zero);
             }
-            keepDayRow(db, accno, result.balance, true);
             transaction.commit();
         }
     } catch (const SqlError& error) {
@@ -213,26 +213,5 @@ double PartyAccounts::post(const Database& db, long long accno, const QString& n
                {day, serials.nextPartyDetSno(accno), accno,
                 AccountPostingRows::entryDetail(entry.detail, "Amount Received"), received, 0});
     }
-    const double amount = AccountBalances(db).recalcPartyAccount(accno);
-    keepDayRow(db, accno, amount, false);
-    AccountSheetRows(db, "liab").keep(accno, name + " (To pay)", amount);
-    return amount;
-}
-
-void PartyAccounts::keepDayRow(const Database& db, long long accno, double amount,
-                               bool opening) const {
-    const QString day = session.clock().today().toString(Qt::ISODate);
-    db.run("update PartyNet set Amount=? where Accno=? and dat=?", {amount, accno, day});
-    if (db.changes() == 0) {
-        // A new party opens at 0; another keeps the opening of its latest earlier row.
-        QVariant op = opening ? QVariant(0.0) : QVariant();
-        if (!opening)
-            if (const auto last = db.firstRow("select Op from PartyNet where Accno=? and dat<? "
-                                              "order by dat desc, rowid desc limit 1",
-                                              {accno, day}))
-                op = last->value(0);
-        db.run("insert into PartyNet (Accno, dat, Amount, Op) values (?, ?, ?, ?)",
-               {accno, day, amount, op});
-    }
-    db.run("delete from PartyNet where Accno=? and dat<>?", {accno, day});
+    return PartyPosting(db, accno, name, today).settle();
 }

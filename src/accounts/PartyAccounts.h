@@ -52,8 +52,6 @@ public:
     static bool hasEntries(long long accno) { return accno > 0; }
 
 private:
-    // Today's PartyNet row at `amount`, the party's rows of other days gone.
-    void keepDayRow(const Database& db, long long accno, double amount, bool opening) const;
     double post(const Database& db, long long accno, const QString& name, const Entry& entry,
                 double paid, double received) const;
     bool checkNumbers(const Entry& entry, bool adding) const;

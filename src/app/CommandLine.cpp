@@ -68,7 +68,13 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
                                      "               read an older program's dBase tables (the "
                                      ".dbf files\n"
                                      "               of FOLDER) into the data file under their "
-                                     "own names\n\n"
+                                     "own names\n"
+                                     "  check-books  check that the shop's books agree (balances "
+                                     "and their\n"
+                                     "               entries, day summaries, balance sheet, "
+                                     "cash, bank, stock,\n"
+                                     "               year report); prints what disagrees, exit "
+                                     "code 1 if any\n\n"
                                      "Counters on several computers share one shop on a "
                                      "PostgreSQL server.\n"
                                      "On the server, once: create a user with a password and an "
@@ -111,8 +117,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     parser.addOptions(sizeOptions);
     parser.addPositionalArgument(
         "command",
-        "init, sample-shop, restore [N], copy-data FROM TO, import-dbf FOLDER, or nothing to "
-        "start the program.",
+        "init, sample-shop, restore [N], copy-data FROM TO, import-dbf FOLDER, check-books, or "
+        "nothing to start the program.",
         "[command]");
 
     CommandLine result;
@@ -152,6 +158,8 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         result.command = Command::Window;
     else if (positional == QStringList{"init"})
         result.command = Command::Init;
+    else if (positional == QStringList{"check-books"})
+        result.command = Command::CheckBooks;
     else if (positional == QStringList{"sample-shop"})
         result.command = Command::SampleShop;
     else if (positional.constFirst() == "restore" && positional.size() <= 2) {

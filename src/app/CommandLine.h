@@ -14,6 +14,7 @@ struct CommandLine {
         Restore,
         CopyData,
         ImportDbf,
+        CheckBooks,
         Help,
         Version,
         Invalid

@@ -135,6 +135,7 @@ QList<MenuTree::Menu> buildMenus() {
              opens("Edit Database", "", W::DatabaseChanges),
              opens("&DataBase Settings", "", W::DataSetting),
              opens("Table View", "", W::TableView),
+             opens("Check the Books", "", W::BooksCheck),
              MenuCommand::acts("Copy Data Base to C:\\DataManual\\", "", A::CopyDatabase),
          }},
     };

@@ -14,6 +14,7 @@
 #include "base/EventLog.h"
 #include "base/Session.h"
 #include "base/SystemClock.h"
+#include "books/BooksCheck.h"
 #include "data/AdministratorPassword.h"
 #include "data/ConnectionSettings.h"
 #include "data/DataCopies.h"
@@ -97,10 +98,11 @@ QString endedText(const QString& command, int code) {
 // code.
 int onDataFile(const CommandLine& commandLine,
                const std::function<int(Session&, Prompter&, const OpenedFile&)>& work) {
-    const QString command = commandLine.command == CommandLine::Command::Init ? "init"
-                            : commandLine.command == CommandLine::Command::SampleShop
-                                ? "sample-shop"
-                                : "import-dbf";
+    const QString command =
+        commandLine.command == CommandLine::Command::Init         ? "init"
+        : commandLine.command == CommandLine::Command::SampleShop ? "sample-shop"
+        : commandLine.command == CommandLine::Command::CheckBooks ? "check-books"
+                                                                  : "import-dbf";
     const WorkstationSetup setup = WorkstationSetup::from(commandLine);
     SystemClock clock;
     ConsolePrompter console;
@@ -141,6 +143,8 @@ int Program::runCommand(const CommandLine& commandLine) {
         return copyData(commandLine);
     case CommandLine::Command::ImportDbf:
         return importDbf(commandLine);
+    case CommandLine::Command::CheckBooks:
+        return checkBooks(commandLine);
     case CommandLine::Command::Window:
         break;
     }
@@ -358,4 +362,30 @@ int Program::runWindows(QApplication& app, const CommandLine& commandLine) {
     if (started)
         log.session(endedText({}, code));
     return code;
+}
+
+int Program::checkBooks(const CommandLine& commandLine) {
+    return onDataFile(
+        commandLine, [](Session& session, Prompter& prompter, const OpenedFile& opened) {
+            try {
+                const QList<BooksFinding> findings = BooksCheck(Database(session)).run();
+                QTextStream out(stdout);
+                for (const BooksFinding& finding : findings)
+                    out << finding.text() << Qt::endl;
+                if (findings.isEmpty()) {
+                    out << "The books agree: all " << BooksCheck::identities().size()
+                        << " checks hold in " << opened.path << "." << Qt::endl;
+                    return 0;
+                }
+                out << findings.size()
+                    << (findings.size() == 1 ? " place disagrees" : " places disagree") << " in "
+                    << opened.path << "." << Qt::endl;
+                return 1;
+            } catch (const SqlError& error) {
+                prompter.inform(QString("The books could not be read: %1 (%2).")
+                                    .arg(FailureCause::of(error), opened.path),
+                                "Check the Books", Prompter::Icon::Critical);
+                return 2;
+            }
+        });
 }

@@ -15,4 +15,5 @@ private:
     static int restore(const CommandLine& commandLine);
     static int copyData(const CommandLine& commandLine);
     static int importDbf(const CommandLine& commandLine);
+    static int checkBooks(const CommandLine& commandLine);
 };

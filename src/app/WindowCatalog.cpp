@@ -17,6 +17,7 @@
 #include "maintenance/DatabaseChangesWindow.h"
 #include "maintenance/DataSettingWindow.h"
 #include "maintenance/PrinterSettingsWindow.h"
+#include "maintenance/BooksCheckReport.h"
 #include "maintenance/TableViewWindow.h"
 #include "master/AdditionCardWindow.h"
 #include "master/CompanyInformationWindow.h"
@@ -159,6 +160,8 @@ WindowRegistry WindowCatalog::all() {
     WindowRegistry::Entry tableView;
     tableView.make = [](Session& session, int) { return new TableViewWindow(session); };
     registry.add(WindowId::TableView, tableView);
+    registry.add(WindowId::BooksCheck,
+                 menuReport([](Session&) { return BooksCheckReport::description(); }));
 
     WindowRegistry::Entry dataSetting;
     dataSetting.make = [](Session& session, int) { return new DataSettingWindow(session); };

@@ -41,6 +41,7 @@ enum class WindowId {
     DatabaseChanges,
     DataSetting,
     TableView,
+    BooksCheck,
     PrinterSettings,
     DailySaleStatement,
     NumberIssue,

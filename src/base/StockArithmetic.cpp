@@ -7,6 +7,12 @@ long long StockArithmetic::unitsPerPack(const QVariant& unt) {
     return value > 0 ? value : 1;
 }
 
+QString StockArithmetic::unitsPerPackSql(const QString& column) {
+    return QString("(case when coalesce(cast(%1 as bigint), 0) > 0 then cast(%1 as bigint) "
+                   "else 1 end)")
+        .arg(column);
+}
+
 long long StockArithmetic::units(const Level& level, long long unitsPerPack) {
     return level.stock * unitsPerPack + level.strp;
 }

@@ -12,8 +12,10 @@ public:
         bool operator==(const Level&) const = default;
     };
 
-    // An empty or zero `UNT` counts as one unit per pack.
+    // Units to a pack: a `UNT` that is empty, 0 or below counts one.
     static long long unitsPerPack(const QVariant& unt);
+    // The same rule in a statement, over the column `column`.
+    static QString unitsPerPackSql(const QString& column);
     static long long units(const Level& level, long long unitsPerPack);
     // After selling `quantity` units: whole packs and the remainder; when the units run
     // out, no packs and the shortfall as a negative loose count.

@@ -1,9 +1,9 @@
 #include "books/RowRepair.h"
 
 #include "base/Rounding.h"
+#include "books/StockRecount.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
-#include "books/StockRecount.h"
 #include "data/TableColumns.h"
 #include "data/WriteTransaction.h"
 

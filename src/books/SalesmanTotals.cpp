@@ -5,7 +5,6 @@
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 
-
 std::optional<QString> SalesmanTotals::recalcSalesmanTotals(long long sid,
                                                             const QDate& today) const {
     return recalcSalesmanTotalsFrom(sid, {}, today);

@@ -15,14 +15,18 @@ const char* const RecountFindItem =
 // The four sums in one statement, each over its own index (the invoice's covers
 // the sums). An aggregate over no rows still gives its one row, of empty sums. A card line
 // whose `UNT` is empty or 0 counts one unit to a pack, as the items do.
-const char* const RecountMovementSums =
-    "select c.packs, c.loose, c.bonus, r.packs, r.loose, r.bonus, i.sold, i.returned from "
-    "(select sum(Stock*max(cast(coalesce(UNT,0) as integer),1)) packs, sum(strp) loose, "
-    "sum(Bonus*max(cast(coalesce(UNT,0) as integer),1)) bonus from StCard where Itemcode=?) c, "
-    "(select sum(Stock*max(cast(coalesce(UNT,0) as integer),1)) packs, sum(strp) loose, "
-    "sum(Bonus*max(cast(coalesce(UNT,0) as integer),1)) bonus from StockReturn "
-    "where Itemcode=?) r, "
-    "(select sum(Qty) sold, sum(Ret) returned from invoice where Itemcode=?) i";
+QString cardSums(const char* table) {
+    const QString units = StockArithmetic::unitsPerPackSql("UNT");
+    return QString("(select sum(Stock*%1) packs, sum(strp) loose, sum(Bonus*%1) bonus from %2 "
+                   "where Itemcode=?)")
+        .arg(units, table);
+}
+
+QString recountMovementSums() {
+    return "select c.packs, c.loose, c.bonus, r.packs, r.loose, r.bonus, i.sold, i.returned from " +
+           cardSums("StCard") + " c, " + cardSums("StockReturn") +
+           " r, (select sum(Qty) sold, sum(Ret) returned from invoice where Itemcode=?) i";
+}
 const char* const RecountWriteRow =
     "update stock set Stock=?, strp=?, UNTSale=?, Track=0 where rowid=?";
 const char* const RecountWriteRowWithPack =
@@ -62,7 +66,7 @@ void StockRecount::recountRow(long long rowid, const QString& code, const QVaria
 
 StockRecount::Movements StockRecount::movementsOf(const QString& code) {
     const QVariantList sums = Database(session)
-                                  .firstRow(RecountMovementSums, {code, code, code})
+                                  .firstRow(recountMovementSums(), {code, code, code})
                                   .value_or(QVariantList());
     Movements moved;
     moved.purchased = recountSumOf(sums, 0) + recountSumOf(sums, 1) - recountSumOf(sums, 3) -
@@ -74,7 +78,7 @@ StockRecount::Movements StockRecount::movementsOf(const QString& code) {
 }
 
 QString StockRecount::movementsStatement() {
-    return QString::fromLatin1(RecountMovementSums);
+    return recountMovementSums();
 }
 
 StockRecount::Counted StockRecount::count(const Movements& moved, const QVariant& unt,

@@ -93,9 +93,11 @@ DataConnection::Result openServer(const QString& connectionName, const DataLocat
     // The session's settings travel with the connection, so a connection made again after
     // the server was away has them too: texts compared byte by byte and dates read as ISO
     // texts whatever the server's own settings; the server's notices (a table already
-    // there) are not for the shop keeper; the report connection only reads.
+    // there) are not for the shop keeper; the report connection only reads. No statement is
+    // compiled to machine code: on a statement the planner thinks costly (a report's union of
+    // checks) the compiling alone takes seconds, where the statement runs in milliseconds.
     QString settings = "-cdatestyle=ISO,YMD -cstandard_conforming_strings=on "
-                       "-cclient_min_messages=warning";
+                       "-cclient_min_messages=warning -cjit=off";
     if (mode == DataConnection::Mode::ReadOnly)
         settings += " -cdefault_transaction_read_only=on";
     db.setConnectOptions(QString("connect_timeout=%1;application_name=ShopDesk;options='%2'")

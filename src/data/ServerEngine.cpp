@@ -234,7 +234,10 @@ QSqlQuery ServerEngine::run(const QString& sql, const QVariantList& params) {
             beginWrite();
             try {
                 execute(sql, params);
+                // The commit's own count is not the rows the change made.
+                const int changed = lastChanges;
                 execute("commit", {});
+                lastChanges = changed;
             } catch (const SqlError&) {
                 tryRun("rollback", {});
                 throw;

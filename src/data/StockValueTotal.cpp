@@ -1,5 +1,6 @@
 #include "data/StockValueTotal.h"
 
+#include "base/StockArithmetic.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
@@ -7,14 +8,13 @@
 namespace {
 
 // One item's value: its packs and its loose units at cost. A pack of no units (empty, or 0
-// as some older cards wrote it) counts as one unit, so the division never fails or drops the
-// item. CASE rather than iif so that connections without the program's functions (repair,
+// as some older cards wrote it, or below) counts as one unit, so the division never fails or drops
+// the item. CASE rather than iif so that connections without the program's functions (repair,
 // checks) run the triggers too.
 QString share(const QString& row) {
     const QString price = QString("(coalesce(%1perpr, 0) + coalesce(%1stax, 0))").arg(row);
-    return QString("(%2 * coalesce(%1Stock, 0) + %2 * coalesce(%1strp, 0) / (case when "
-                   "coalesce(cast(%1UNT as bigint), 0) = 0 then 1 else cast(%1UNT as bigint) end))")
-        .arg(row, price);
+    return QString("(%2 * coalesce(%1Stock, 0) + %2 * coalesce(%1strp, 0) / %3)")
+        .arg(row, price, StockArithmetic::unitsPerPackSql(row + "UNT"));
 }
 
 QString sumStatement() {

@@ -34,4 +34,11 @@ struct InvoiceDraft {
 
     bool counterSale() const { return account <= LastCounterAccount; }
     bool amends() const { return loaded.active; }
+    // What the customer is billed: the sheet's net amount and, for an amended sale, what
+    // came back from it before, which its returns settled and its bill still counts.
+    double bill() const { return figures.netAmount + (amends() ? loaded.returnedAmount : 0.0); }
+    // The over-all discount of the whole bill, the returned units' share included.
+    double billDiscount() const {
+        return figures.discount + (amends() ? loaded.returnedShare : 0.0);
+    }
 };

@@ -80,7 +80,7 @@ InvoiceSaved InvoicePosting::save(InvoiceDraft draft, const PaymentChoice& payme
     // An account bill paid in full counts as paid in its ledger line; any other payment
     // posts the customer's balance with it.
     const bool postsPayment = accountSale && payment.kind != PaymentChoice::Kind::PaidInFull;
-    double received = figures.netAmount;
+    double received = draft.bill();
     if (postsPayment)
         received = payment.receivedNow();
 
@@ -97,6 +97,11 @@ InvoiceSaved InvoicePosting::save(InvoiceDraft draft, const PaymentChoice& payme
             draft.number = InvoiceNumbers(session).confirm(draft.number);
         }
         const long long invno = draft.number;
+        // "In credit" on an amended bill leaves its payment to "Save This": until then what
+        // was received for it stays received.
+        if (draft.amends() && payment.kind == PaymentChoice::Kind::OnCredit &&
+            draft.account == draft.loaded.account)
+            received = undone.cash;
         // What bill payments received stays: the sheet's payment covers at most the rest.
         if (undone.paidOnBill > 0)
             received = std::min(received, restOfBill(draft, undone));
@@ -126,7 +131,9 @@ InvoiceSaved InvoicePosting::save(InvoiceDraft draft, const PaymentChoice& payme
             CashBook(db).postCash(1, invno, detail + QString::number(invno), received, 0, today());
         }
         if (postsPayment) {
+            // What is received now, as settled above (an amended bill's kept payment too).
             PaymentChoice paid = payment;
+            paid.kind = PaymentChoice::Kind::Received;
             paid.received = received;
             result.newBalance = writePayment(db, draft, paid, newBalanceOf(draft, received));
             result.customerKnown = payment.customer.create || hasCustomer(draft.account);
@@ -157,10 +164,14 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceDraft& draft,
     const QDate date = draft.date;
     const long long invno = draft.number;
     // The bill keeps its amounts to the paisa, as the account does.
-    const double billed = figures.netAmount;
+    const double billed = draft.bill();
     // Counted as paid, as a new bill is: with bill payments, by them and the sheet's payment.
     const double received =
         undone.paidOnBill > 0 ? restOfBill(draft, undone) + undone.paidOnBill : billed;
+    // A rupee discount is kept whole: the units that came back took their share with them.
+    QVariant amount = draft.discount.amount();
+    if (draft.amends() && draft.discount.mode == OverallDiscount::Mode::Rupees)
+        amount = Rounding::formattedValue(draft.discount.amount() + draft.loaded.returnedShare, 2);
     // An amended invoice's header is written again under its number and first date.
     if (draft.amends())
         db.run("delete from invpar where invno=?", {invno});
@@ -169,19 +180,11 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceDraft& draft,
            {IsoDateText::of(date), invno, date.toString("dd - MMMM - yyyy"), draft.form,
             draft.customerName.trimmed(),
             RecordAccess::lookupField(db, "customer", "city", "accno=?", {draft.account}),
-            draft.account, draft.address, draft.discount.percent(), draft.discount.amount(),
-            Rounding::formattedValue(figures.discount, 2), billed, received, salesman,
+            draft.account, draft.address, draft.discount.percent(), amount,
+            Rounding::formattedValue(draft.billDiscount(), 2), billed, received, salesman,
             session.workstationTag()});
 
-    const QVariantList month = {date.year(), date.month()};
-    if (!RecordAccess::firstNumber(db, "select rowid from YearRep where Yr=? and mont=?", month))
-        db.run("insert into YearRep (mont, Yr, Sale, Profit, csale, cprofit, Assets, Liab, Exp) "
-               "values (?, ?, 0, 0, 0, 0, 0, 0, 0)",
-               {date.month(), date.year()});
-    db.run("update YearRep set Profit=coalesce(Profit,0)+?, Sale=coalesce(Sale,0)+? "
-           "where rowid=(select rowid from YearRep where Yr=? and mont=?)",
-           {figures.profit - undone.profit, figures.netAmount - undone.net, date.year(),
-            date.month()});
+    addToMonth(db, date, figures.netAmount - undone.net, figures.profit - undone.profit);
 
     writeLines(db, draft);
 
@@ -193,6 +196,18 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceDraft& draft,
         SalesmanTotals(db).recalcSalesmanTotalsFrom(salesman, today(), today());
     }
     db.run("delete from LastInv where compN=?", {session.workstationTag()});
+}
+
+void InvoicePosting::addToMonth(const Database& db, const QDate& day, double sale,
+                                double profit) const {
+    const QVariantList month = {day.year(), day.month()};
+    if (!RecordAccess::firstNumber(db, "select rowid from YearRep where Yr=? and mont=?", month))
+        db.run("insert into YearRep (mont, Yr, Sale, Profit, csale, cprofit, Assets, Liab, Exp) "
+               "values (?, ?, 0, 0, 0, 0, 0, 0, 0)",
+               {day.month(), day.year()});
+    db.run("update YearRep set Profit=coalesce(Profit,0)+?, Sale=coalesce(Sale,0)+? "
+           "where rowid=(select rowid from YearRep where Yr=? and mont=?)",
+           {profit, sale, day.year(), day.month()});
 }
 
 void InvoicePosting::writeLines(const Database& db, const InvoiceDraft& draft) const {
@@ -255,7 +270,7 @@ double InvoicePosting::writeAccountRows(const Database& db, const InvoiceDraft& 
                                         const LoadedPosting& undone) const {
     const long long invno = draft.number;
     const long long accno = draft.account;
-    const double net = draft.figures.netAmount;
+    const double net = draft.bill();
     // What the sheet's payment counts as paid: all of it, but for what bill payments paid.
     const double paid = restOfBill(draft, undone);
     const QString day = IsoDateText::of(today());

@@ -58,6 +58,7 @@ private:
     // payments received on it beyond its own payment: they stay as they are.
     struct LoadedPosting {
         double net = 0;
+        double bill = 0; // the net with what came back from it before, as its bill counted it
         double profit = 0;
         double cash = 0;
         double summarySale = 0;
@@ -101,6 +102,8 @@ private:
     void writeInvoice(const Database& db, const InvoiceDraft& draft,
                       const LoadedPosting& undone) const;
     void writeLines(const Database& db, const InvoiceDraft& draft) const;
+    // The year report's row of `day`'s month (added when missing) moves by the sale and profit.
+    void addToMonth(const Database& db, const QDate& day, double sale, double profit) const;
     // Returns the account's balance after the invoice's ledger line.
     double writeAccountRows(const Database& db, const InvoiceDraft& draft,
                             const LoadedPosting& undone) const;

@@ -6,7 +6,7 @@
 #include "base/Session.h"
 #include "base/StockArithmetic.h"
 #include "books/AccountBalances.h"
-#include "books/AccountSheetRows.h"
+#include "books/AccountSheetRow.h"
 #include "books/SalesmanTotals.h"
 #include "data/Database.h"
 #include "data/RecordAccess.h"
@@ -28,6 +28,7 @@ InvoicePosting::LoadedPosting InvoicePosting::loadedPosting(const Database& db,
             Rounding::formattedValue(Rounding::formattedValue(sums->at(0).toDouble(), 2) -
                                          Rounding::formattedValue(sums->at(1).toDouble(), 2),
                                      2);
+    posted.bill = posted.net + loaded.returnedAmount;
     // Bill payments add to the bill's Rec beside its own payment, which its ledger line
     // holds. Kept for the same account only: their entries are that account's.
     if (loaded.account > InvoiceDraft::LastCounterAccount && draft.account == loaded.account) {
@@ -42,8 +43,8 @@ InvoicePosting::LoadedPosting InvoicePosting::loadedPosting(const Database& db,
 
 double InvoicePosting::restOfBill(const InvoiceDraft& draft, const LoadedPosting& undone) {
     if (undone.paidOnBill <= 0)
-        return draft.figures.netAmount;
-    return std::max(0.0, draft.figures.netAmount - undone.paidOnBill);
+        return draft.bill();
+    return std::max(0.0, draft.bill() - undone.paidOnBill);
 }
 
 void InvoicePosting::undoLoaded(const Database& db, const InvoiceDraft& draft,
@@ -109,7 +110,7 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceDraft& d
         cashAmount = 0;
     }
     undone.cash = cashAmount;
-    const double credit = undone.net - cashAmount;
+    const double credit = undone.bill - cashAmount;
 
     // Today's summary loses what the loaded invoice added (its net as sale, what it
     // received as cash); the save adds the new figures. Without a row of today, the row
@@ -119,11 +120,11 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceDraft& d
                                       {loaded.account, IsoDateText::of(today())})) {
         db.run("update custNet set Net=coalesce(Net,0)-?, Sale=coalesce(Sale,0)-?, "
                "Cash=coalesce(Cash,0)-? where rowid=?",
-               {credit, undone.net, cashAmount, *row});
+               {credit, undone.bill, cashAmount, *row});
     } else if (draft.account == loaded.account &&
                RecordAccess::firstNumber(db, "select rowid from custNet where Accno=? limit 1",
                                          {loaded.account})) {
-        undone.summarySale = undone.net;
+        undone.summarySale = undone.bill;
         undone.summaryCash = cashAmount;
     }
 
@@ -131,7 +132,7 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceDraft& d
         return;
     // Another customer: the credit part leaves the loaded account with its ledger line (the
     // recompute below sets the account's balance).
-    AccountSheetRows(db, "assets").move(loaded.account, -credit);
+    AccountSheetRow::move(db, "assets", loaded.account, -credit);
     db.run("delete from AccDet where invno=? and accno=?", {invno, loaded.account});
     AccountBalances(db).recalcCustomerAccount(loaded.account);
 }

@@ -4,7 +4,7 @@
 #include "base/IsoDateText.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
-#include "books/AccountSheetRows.h"
+#include "books/AccountSheetRow.h"
 #include "books/CashBook.h"
 #include "books/CustomerDaySummary.h"
 #include "books/MoneyAmount.h"
@@ -43,7 +43,7 @@ double InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draf
                                     const PaymentChoice& payment, double sheetBalance) const {
     const long long accno = draft.account;
     const long long invno = draft.number;
-    const double net = draft.figures.netAmount;
+    const double net = draft.bill();
     const double received = payment.receivedNow();
 
     // The invoice's ledger line holds what this sheet last recorded as received. Whatever
@@ -95,7 +95,7 @@ double InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draf
 void InvoicePosting::writeReceivable(const Database& db, const InvoiceDraft& draft,
                                      double owed) const {
     // As the accounts windows keep it: exact, and gone only when nothing is owed.
-    AccountSheetRows(db, "assets").keep(draft.account, draft.customerName + " (To Rec)", owed);
+    AccountSheetRow::keep(db, "assets", draft.account, draft.customerName + " (To Rec)", owed);
 }
 
 void InvoicePosting::writePaymentCash(const Database& db, const InvoiceDraft& draft,

@@ -66,6 +66,9 @@ InvoiceSaved InvoicePosting::returnSold(const SoldReturn& goods) {
         const SettingsStore settings(db);
         if (settings.text(SettingsRow::WorkingDay) == dayKey(sold))
             result.dayProfit = takeOffDayProfit(db, profit);
+        // The month of the return counts its sale net of what came back, as the month
+        // recomputed from the rows does.
+        addToMonth(db, day, -amount, -profit);
         takeOffSalesmanSale(db, amount, day);
         settleSoldReturn(db, goods, accno, amount);
         transaction.commit();

@@ -62,7 +62,9 @@ bool InvoiceSaveFlow::save(InvoiceSheet& sheet, bool print) {
     if (payment->kind == PaymentChoice::Kind::OnCredit) {
         // The books show the bill unpaid; "Save This" records what was received.
         sheet.setPaymentPending(true);
-        sheet.setRecoveryText({});
+        // An amended bill keeps what was received for it: the box shows it until changed.
+        if (!draft.amends())
+            sheet.setRecoveryText({});
         sheet.setFocus(SheetBox::Recovery, true);
         return true;
     }
@@ -88,7 +90,7 @@ std::optional<PaymentChoice> InvoiceSaveFlow::askPayment(const InvoiceDraft& dra
     if (!customer)
         return std::nullopt;
     const double received =
-        mode == InvoicePosting::AccountsMode::AlwaysOnCredit ? 0.0 : draft.figures.netAmount;
+        mode == InvoicePosting::AccountsMode::AlwaysOnCredit ? 0.0 : draft.bill();
     return PaymentChoice::receiving(received, *customer);
 }
 

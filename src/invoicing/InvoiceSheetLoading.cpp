@@ -11,6 +11,7 @@
 #include "invoicing/StoredInvoice.h"
 
 #include <QSqlQuery>
+#include <algorithm>
 #include <numeric>
 
 void InvoiceSheet::goToPassword() {
@@ -94,6 +95,11 @@ bool InvoiceSheet::fillLoaded(long long invno) {
     if (TypedNumber::valueOf(stored->amountText) > 0) {
         discount.mode = OverallDiscount::Mode::Rupees;
         discount.amountText = stored->amountText;
+        // The returned units took their share of the amount with them: the lines left share
+        // the rest. The save adds it back to the stored amount.
+        if (stored->returnedShare > 0)
+            discount.amountText = Rounding::formatted(
+                std::max(0.0, TypedNumber::valueOf(stored->amountText) - stored->returnedShare), 2);
     }
 
     QList<SheetLine> lines;
@@ -132,6 +138,8 @@ bool InvoiceSheet::fillLoaded(long long invno) {
     loaded.account = stored->account;
     loaded.savedLines = saved;
     loaded.gross = gross;
+    loaded.returnedAmount = stored->returnedAmount;
+    loaded.returnedShare = stored->returnedShare;
     number = invno;
     date = stored->date.isValid() ? stored->date : date;
     accountText = QString::number(stored->account);

@@ -28,6 +28,10 @@ struct LoadedInvoice {
     double profit = 0; // less the over-all discount as recomputed on loading
     double cashAmount = 0;
     double creditPart = 0;
+    // What came back from the sale before it was loaded, settled by its returns: the lines
+    // show what is left, and the bill, its payment and its discount still count the rest.
+    double returnedAmount = 0;
+    double returnedShare = 0;
     QList<SavedLine> savedLines;
     // Saved lines deleted from the sheet: their stock comes back only when the amendment is
     // saved, so abandoning it leaves the stock as it was.

@@ -55,8 +55,15 @@ std::optional<StoredInvoice> StoredInvoice::read(const Database& db, long long n
     for (const Line& line : std::as_const(invoice.lines))
         invoice.gross += line.net;
     readCustomer(db, invoice);
-    if (!returned)
+    if (!returned) {
         readPayment(db, invoice);
+        if (const auto back = db.firstRow("select total(Amount), total(sepd) from Return "
+                                          "where invno=?",
+                                          {number})) {
+            invoice.returnedAmount = back->at(0).toDouble();
+            invoice.returnedShare = back->at(1).toDouble();
+        }
+    }
     return invoice;
 }
 

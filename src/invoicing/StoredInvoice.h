@@ -52,6 +52,11 @@ struct StoredInvoice {
     // What the cash book holds for the sale (its rows of kind 1): all of a paid bill, what
     // "Save This" recorded, nothing for a bill on credit.
     double received = 0;
+    // Goods that came back from the sale later (the invoice view's returns), as their
+    // return rows settled them: the money, and the over-all discount that went with them.
+    // The lines above are what is left; the bill was for both.
+    double returnedAmount = 0;
+    double returnedShare = 0;
 
     double net() const { return gross - overallDiscount; }
 

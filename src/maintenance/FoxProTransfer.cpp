@@ -1,7 +1,9 @@
 #include "maintenance/FoxProTransfer.h"
 
+#include "base/Clock.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
+#include "books/CustomerPosting.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/SqlError.h"
@@ -193,6 +195,23 @@ void FoxProTransfer::transfer(const Database& db, const QList<Step>& steps, QStr
     failed.clear();
 }
 
+void FoxProTransfer::openBalances(const Database& db, const QDate& today) {
+    for (const QVariantList& row :
+         db.rows("select accno, Name, coalesce(Balance, 0) from customer where accno>3 and "
+                 "coalesce(Balance, 0)<>0 order by accno")) {
+        const long long accno = row.value(0).toLongLong();
+        // Lines an account of that number kept from before count; the entry makes up the rest.
+        const double ledger = db.value("select coalesce((select Bal from AccDet where accno=? "
+                                       "order by nbr desc, rowid desc limit 1), 0)",
+                                       {accno})
+                                  .toDouble();
+        const double opening = row.value(2).toDouble() - ledger;
+        if (opening != 0)
+            CustomerPosting(db, accno, row.value(1).toString(), today)
+                .open(opening, "Opening Amount");
+    }
+}
+
 bool FoxProTransfer::run(Layout layout, Tables tables) const {
     Prompter& prompter = session.prompter();
     const TableRewrite rewrite(session, Command);
@@ -237,6 +256,11 @@ bool FoxProTransfer::run(Layout layout, Tables tables) const {
     try {
         WriteTransaction transaction(db);
         transfer(db, chosen, failed);
+        if (tables.customer && layout == Layout::StockSupplierAccount) {
+            failed = "the opening amounts of the customers";
+            openBalances(db, session.clock().today());
+            failed.clear();
+        }
         transaction.commit();
     } catch (const SqlError& error) {
         const QString where = failed.isEmpty() ? QString() : " at " + failed;

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class Database;
+class QDate;
 class Session;
 
 // "Transfer FoxPro Data": an older program's stock, customers (with their areas) and
@@ -53,6 +54,10 @@ public:
     static Refusal check(const Database& db, const QList<Step>& steps);
     // The statements alone, inside the caller's transaction; `failed` names the step running.
     static void transfer(const Database& db, const QList<Step>& steps, QString& failed);
+    // Each transferred customer's balance as an opening entry of its account, as a new account
+    // with an opening amount starts, with its day row and balance sheet row: the account's
+    // recompute keeps the balance. Inside the caller's transaction.
+    static void openBalances(const Database& db, const QDate& today);
 
 private:
     Session& session;

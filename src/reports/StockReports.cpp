@@ -1,6 +1,7 @@
 #include "reports/StockReports.h"
 
 #include "base/Session.h"
+#include "base/StockArithmetic.h"
 #include "data/Database.h"
 #include "data/OptionSwitches.h"
 #include "data/SettingsRow.h"
@@ -31,7 +32,8 @@ QString StockReports::amountSql() {
     // Price times packs plus price times loose units over the units to a pack, so that the
     // loose units keep their fraction on both engines and a pack of no units counts as one.
     return "coalesce(perpr, 0) * coalesce(Stock, 0) + coalesce(perpr, 0) * coalesce(strp, 0)"
-           " / (case when coalesce(UNT, 0) = 0 then 1 else UNT end)";
+           " / " +
+           StockArithmetic::unitsPerPackSql("UNT");
 }
 
 ReportDescription StockReports::companyStock() {

@@ -9,6 +9,8 @@
 #include "base/Session.h"
 #include "books/AccountBalances.h"
 #include "books/CashBook.h"
+#include "books/CustomerPosting.h"
+#include "books/PartyPosting.h"
 #include "data/DataFile.h"
 #include "data/SerialNumbers.h"
 #include "data/SqlError.h"
@@ -30,7 +32,6 @@ namespace {
 constexpr int OpeningKind = 0;
 constexpr int SaleKind = 1;
 constexpr int PaidKind = 3;
-constexpr int ReceivedKind = 4;
 constexpr int ExpenseKind = 6;
 
 constexpr double OpeningCash = 50000;
@@ -211,10 +212,10 @@ void SampleShop::addDay(const QDate& date, bool first) {
 void SampleShop::counterSales(Day& day) {
     const int sales = 4 + random.bounded(1 + options.items / 200);
     for (int i = 0; i < sales; ++i) {
-        // Invoice numbers run on; the invoices themselves are not made here.
-        const long long invoice = nextInvoice++;
+        // The invoices themselves are not made here, so the cash names none: an invoice's
+        // number belongs to the invoices that the counter saves (saveInvoices).
         const double value = amount(20, 1500, false);
-        postCash(SaleKind, invoice, QString("Invoice No : %1").arg(invoice), value, 0, day.date);
+        postCash(SaleKind, 0, "Counter Sale", value, 0, day.date);
         day.sold += value;
     }
 }
@@ -227,6 +228,7 @@ void SampleShop::creditSales(Day& day) {
         const long long accno = anyCustomer();
         const double value = amount(200, 3000, false);
         addCustomerLine(day, accno, "Credit Sale", value, 0);
+        day.customers[accno].sale += value;
         customerOwes[accno - 1] += value;
         day.sold += value;
     }
@@ -242,12 +244,15 @@ void SampleShop::customerReceipts(Day& day) {
         const double value = std::min(amount(100, 5000), std::floor(owes));
         if (value < 10)
             continue;
-        addCustomerLine(day, accno, "Cash Received", 0, value);
+        // As the customers' panel receives it: the `Cash` row, cash in hand and the entry.
+        const QString& name = customerNames[accno - 1];
+        CustomerPosting(db, accno, name, day.date)
+            .receive({value, 0, QString("Cash Received from AccNo :%1  %2").arg(accno).arg(name),
+                      "Cash Received"});
+        day.customers[accno].cash += value;
+        ++summary.customerLines;
+        ++summary.cashMovements;
         customerOwes[accno - 1] -= value;
-        db.run("insert into Cash (invno, Accno, Name, dat, Amount) values (0, ?, ?, ?, ?)",
-               {accno, customerNames[accno - 1], IsoDateText::of(day.date), value});
-        postCash(ReceivedKind, 0, QString("Cash Received from AccNo :%1").arg(accno), value, 0,
-                 day.date);
     }
 }
 
@@ -281,7 +286,10 @@ void SampleShop::partyPayments(Day& day) {
         partyOwed[accno - 1] -= value;
         db.run("insert into CashPaid (cardno, Accno, Name, dat, Amount) values (0, ?, ?, ?, ?)",
                {accno, partyNames[accno - 1], IsoDateText::of(day.date), value});
-        postCash(PaidKind, 0, QString("Cash Paid to AccNo :%1").arg(accno), 0, value, day.date);
+        // In the words of the parties' panel, which the cash reports and the books check read.
+        postCash(PaidKind, 0,
+                 QString("Cash Paid to party No :%1  %2").arg(accno).arg(partyNames[accno - 1]), 0,
+                 value, day.date);
     }
 }
 
@@ -302,11 +310,15 @@ void SampleShop::shopExpenses(Day& day) {
 }
 
 void SampleShop::closeDay(const Day& day) {
-    const AccountBalances balances(db);
-    for (const long long accno : sorted(day.customers))
-        balances.recalcCustomerAccount(accno);
+    // Accounts up to 3 are the counter's: the credit and debt postings never settle them.
+    for (auto account = day.customers.cbegin(); account != day.customers.cend(); ++account)
+        if (account.key() > InvoiceDraft::LastCounterAccount)
+            CustomerPosting(db, account.key(), customerNames[account.key() - 1], day.date)
+                .settle(account.value(), true);
+        else
+            AccountBalances(db).recalcCustomerAccount(account.key());
     for (const long long accno : sorted(day.parties))
-        balances.recalcPartyAccount(accno);
+        PartyPosting(db, accno, partyNames[accno - 1], day.date).settle();
 }
 
 void SampleShop::saveInvoices(Desk& desk, const QDate& date) {
@@ -396,7 +408,7 @@ void SampleShop::addCustomerLine(Day& day, long long accno, const QString& detai
     db.run("insert into AccDet (accno, nbr, Dat, Detail, Curramt, Credit, Debit, invno) "
            "values (?, ?, ?, ?, 0, ?, ?, 0)",
            {accno, nbr, IsoDateText::of(day.date), detail, credit, debit});
-    day.customers.insert(accno);
+    day.customers[accno];
     ++summary.customerLines;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "books/CustomerDaySummary.h"
 #include "data/Database.h"
 #include "sample/SampleNames.h"
 #include "sample/SampleShopOptions.h"
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QSet>
 
@@ -14,8 +16,10 @@ class Session;
 // Fills an empty data file with a shop of realistic size for trying the program out and
 // for benchmarks: areas, companies, items, customers and parties, then day after day up
 // to the session's today, cash movements and account lines posted through the program's
-// own routines. Each day is one transaction, and each account it touched is recomputed
-// once at its end. Then the day's invoices are typed and saved as at the counter.
+// own routines. Each day is one transaction, and each account it touched is settled once at
+// its end, as the credit and debt postings settle one: the balance, the day row and the
+// balance sheet row from the recomputed account. Then the day's invoices are typed and saved as at
+// the counter.
 class SampleShop {
 public:
     struct Summary {
@@ -47,11 +51,12 @@ public:
     Summary generate();
 
 private:
-    // What one day sold, and the accounts it touched for the recomputes at its end.
+    // What one day sold, and the accounts it touched, with what each customer's moved, for
+    // the settling at its end.
     struct Day {
         QDate date;
         double sold = 0;
-        QSet<long long> customers;
+        QMap<long long, CustomerDaySummary::Movement> customers;
         QSet<long long> parties;
     };
 
@@ -105,5 +110,4 @@ private:
     // What each account stands at, so receipts and payments stay plausible.
     QList<double> customerOwes;
     QList<double> partyOwed;
-    long long nextInvoice = 1;
 };

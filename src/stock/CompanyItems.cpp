@@ -69,9 +69,14 @@ QString CompanyItems::store(const QString& code, int column, const QString& text
     const QVariant value = target.number ? QVariant(TypedNumber::valueOf(text)) : QVariant(text);
     const Database db(session);
     try {
-        // A typed stock moves the opening stock with it, so the recount keeps it.
+        // A typed stock moves the opening stock with it, so the recount keeps it: packs the
+        // opening packs, loose units the opening loose units.
         if (target.column == "Stock")
             db.run("update stock set opstock=coalesce(opstock,0)+?-coalesce(Stock,0), Stock=?, "
+                   "Track=1 where Itemcode=?",
+                   {qlonglong(value.toDouble()), qlonglong(value.toDouble()), code});
+        else if (target.column == "strp")
+            db.run("update stock set opstrp=coalesce(opstrp,0)+?-coalesce(strp,0), strp=?, "
                    "Track=1 where Itemcode=?",
                    {qlonglong(value.toDouble()), qlonglong(value.toDouble()), code});
         else

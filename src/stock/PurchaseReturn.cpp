@@ -5,8 +5,8 @@
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "base/StockArithmetic.h"
-#include "books/AccountBalances.h"
 #include "books/CashBook.h"
+#include "books/PartyPosting.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/RecordAccess.h"
@@ -56,7 +56,7 @@ CardPosted PurchaseReturn::post(const CardDraft& card, ReturnSettlement settleme
                                           " (" + name + " )",
                                       card.total, 0, session.clock().today());
             else
-                result.payable = creditParty(db, card, number);
+                result.payable = creditParty(db, card, name, number);
         }
         transaction.commit();
         result.number = number;
@@ -117,7 +117,7 @@ void PurchaseReturn::takeOutOfStock(const Database& db, const CardDraftLine& lin
            {level.stock, level.strp, item->at(0)});
 }
 
-double PurchaseReturn::creditParty(const Database& db, const CardDraft& card,
+double PurchaseReturn::creditParty(const Database& db, const CardDraft& card, const QString& name,
                                    long long number) const {
     const long long key = -number;
     const QVariantList values{IsoDateText::of(session.clock().today()),
@@ -136,5 +136,6 @@ double PurchaseReturn::creditParty(const Database& db, const CardDraft& card,
         db.run("insert into PartyDet (Dat, accno, Nbr, Detail, Curramt, credit, Debit, sno) "
                "values (?, ?, ?, ?, ?, ?, ?, ?)",
                values + QVariantList{SerialNumbers(db).nextPartyDetSno(card.party)});
-    return AccountBalances(db).recalcPartyAccount(card.party);
+    // The amount owed, today's day row and the balance sheet's row move together.
+    return PartyPosting(db, card.party, name, session.clock().today()).settle();
 }

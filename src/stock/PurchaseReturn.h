@@ -10,11 +10,11 @@ struct CardDraftLine;
 
 // Stock sent back to its party: a numbered set of `StockReturn` rows, one per line, each
 // item's packs and loose units taken down at once, and the money back as cash (kind 5) or as
-// a credit entry on the party's account. The entry is keyed by the negative return number,
-// so no card's entry (keyed by its own number) is ever taken for it. The return number is
-// taken under the write lock and the whole return is one transaction: a failure leaves the
-// data file as it was. It asks nothing; the stock entry form and the stock card view ask
-// their questions first.
+// a credit entry on the party's account, its day row and balance sheet row. The entry is keyed by
+// the negative return number, so no card's entry (keyed by its own number) is ever taken for it.
+// The return number is taken under the write lock and the whole return is one transaction: a
+// failure leaves the data file as it was. It asks nothing; the stock entry form and the stock card
+// view ask their questions first.
 class PurchaseReturn {
 public:
     explicit PurchaseReturn(Session& session) : session(session) {}
@@ -32,8 +32,10 @@ private:
     void writeLine(const Database& db, const CardDraft& card, const QString& name, long long number,
                    int sno, const CardDraftLine& line) const;
     void takeOutOfStock(const Database& db, const CardDraftLine& line) const;
-    // The return's credit entry on the party's account; returns the party's payable.
-    double creditParty(const Database& db, const CardDraft& card, long long number) const;
+    // The return's credit entry on the party's account, with its day row and `liab` row;
+    // returns the party's payable.
+    double creditParty(const Database& db, const CardDraft& card, const QString& name,
+                       long long number) const;
 
     Session& session;
 };

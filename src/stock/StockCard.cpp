@@ -270,9 +270,20 @@ void StockCard::restoreLines(const QList<CardLine>& restored) {
 
 // ---- A new card, the save
 
+QString StockCard::pendingPaymentText() {
+    return "The amount paid for this card is not saved yet: the card stays as it was saved. "
+           "Leave it?";
+}
+
+bool StockCard::confirmLeavingPayment() const {
+    return !pendingPayment || ask(pendingPaymentText(), pendingPaymentTitle());
+}
+
 bool StockCard::newCard() {
     if (store.count() > 0 && !isSaved &&
         !ask("This List is NOT saved!. Do You want to Refresh?", "NOT Saved!"))
+        return false;
+    if (!confirmLeavingPayment())
         return false;
     clearCard();
     number = nextCardNumber();
@@ -288,6 +299,7 @@ void StockCard::clearCard() {
     isSaved = false;
     isAmending = false;
     isPaid = false;
+    pendingPayment = false;
     cardDate = {};
     previousParty = 0;
     totalLoaded = 0;

@@ -176,6 +176,13 @@ public:
     bool saved() const { return isSaved; }
     bool amending() const { return isAmending; }
     bool paidEntered() const { return isPaid; }
+    // "Do you want to Credit Section?" answered Yes and no amount saved in "Paid:" since.
+    bool paymentPending() const { return pendingPayment; }
+    // Leaving a card whose payment is pending (F12, New, closing the form) asks first;
+    // false when the shop keeper stays to enter it.
+    bool confirmLeavingPayment() const;
+    static QString pendingPaymentText();
+    static QString pendingPaymentTitle() { return "Paid"; }
     QDate amendedDate() const { return cardDate; }
     long long oldParty() const { return previousParty; }
     double loadedTotal() const { return totalLoaded; }
@@ -279,6 +286,7 @@ private:
     bool isSaved = false;
     bool isAmending = false;
     bool isPaid = false;
+    bool pendingPayment = false;
     QDate cardDate;
     long long previousParty = 0;
     double totalLoaded = 0;

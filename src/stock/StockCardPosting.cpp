@@ -7,7 +7,7 @@
 #include "base/Session.h"
 #include "base/StockArithmetic.h"
 #include "books/AccountBalances.h"
-#include "books/AccountSheetRows.h"
+#include "books/AccountSheetRow.h"
 #include "books/CashBook.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
@@ -21,6 +21,7 @@
 #include "stock/WordCase.h"
 
 #include <QSqlQuery>
+#include <cmath>
 
 namespace {
 
@@ -105,6 +106,10 @@ CardPosted StockCardPosting::save(const CardDraft& card) {
         // Under the write lock, so two workstations never save two cards under one number.
         if (!card.amending)
             figures.number = SerialNumbers(db).nextNumber("stcard", "Nbr");
+        // An amended card keeps the payment entered for it; only a card never paid counts
+        // as paid in full again, as a new card does.
+        const std::optional<double> recorded =
+            card.amending && party != 0 ? recordedPayment(db, figures.number) : std::nullopt;
         if (card.amending) {
             // The party's Amt is left to the recompute below: the form's payable figure is
             // whole rupees, the entries keep paise.
@@ -114,10 +119,13 @@ CardPosted StockCardPosting::save(const CardDraft& card) {
         }
         writeLines(db, figures);
         writeItems(db, card);
-        writeCashPaid(db, figures, card.total);
+        // Counted as paid unless a payment was entered: then the rest stays owed.
+        const double credit = recorded.value_or(card.total);
+        writeCashPaid(db, figures, credit);
         db.run("delete from ChngStock where compN=?", {session.workstationTag()});
         if (party != 0) {
-            const long long entry = writeCardEntry(db, figures, "Card No : ", 0, card.total);
+            const long long entry =
+                writeCardEntry(db, figures, "Card No : ", card.total - credit, credit);
             // A new card only adds its own line to the party's account, so the balances
             // from that line on are all that can change; an amendment may have moved others.
             const AccountBalances balances(db);
@@ -126,7 +134,7 @@ CardPosted StockCardPosting::save(const CardDraft& card) {
             // The day row and the balance sheet keep the party's balance as its entries make
             // it, to the paisa.
             writePartyDay(db, party, payable);
-            AccountSheetRows(db, "Liab").keep(party, figures.name + " (To Pay)", payable);
+            AccountSheetRow::keep(db, "Liab", party, figures.name + " (To Pay)", payable);
         } else {
             const QString number = QString::number(figures.number);
             CashBook(db).postCash(PaidOutKind, figures.number,
@@ -144,6 +152,25 @@ CardPosted StockCardPosting::save(const CardDraft& card) {
     result.number = figures.number;
     result.payable = payable;
     return result;
+}
+
+std::optional<double> StockCardPosting::recordedPayment(const Database& db,
+                                                        long long number) const {
+    const auto entry = db.firstRow(QString("select Curramt, credit from PartyDet where ") +
+                                       CardEntry + " order by rowid limit 1",
+                                   {number});
+    if (!entry)
+        return std::nullopt;
+    const double paidOut = db.value("select coalesce(sum(Out), 0) - coalesce(sum(INC), 0) "
+                                    "from CashinHand where Loc=? and Inv_Card=?",
+                                    {PaidOutKind, number})
+                               .toDouble();
+    const double credit = entry->at(1).toDouble();
+    // A saved card counts as paid with no cash moved; a payment entered leaves an unpaid
+    // part on the account, or cash paid out for the card, or both.
+    if (std::fabs(entry->at(0).toDouble() - credit) < 0.005 && std::fabs(paidOut) < 0.005)
+        return std::nullopt;
+    return credit;
 }
 
 // The exact inverse of the card's save, line by line from the last: each item's packs,
@@ -208,7 +235,7 @@ void StockCardPosting::moveFromOldParty(const Database& db, const Figures& figur
     if (rowsOf(db, "cashpaid", "cardno=?", {figures.number}) == 1)
         db.run("update CashPaid set Accno=?, Name=?, Amount=? where cardno=?",
                {figures.card.party, figures.name, figures.card.total, figures.number});
-    AccountSheetRows(db, "Liab").move(oldParty, -unpaid);
+    AccountSheetRow::move(db, "Liab", oldParty, -unpaid);
 }
 
 void StockCardPosting::writeLines(const Database& db, const Figures& figures) const {
@@ -385,13 +412,13 @@ CardPosted StockCardPosting::pay(const CardDraft& card, double paid) {
         if (party != card.oldParty) {
             writeCardEntry(db, figures, "Card  No : ", owed, paid);
             balances.recalcPartyAccount(party);
-            AccountSheetRows(db, "Liab").move(card.oldParty, -card.unpaid);
+            AccountSheetRow::move(db, "Liab", card.oldParty, -card.unpaid);
         }
         const QVariant amount = db.value("select Amt from topay where accno=?", {party});
         payable = amount.isValid() ? amount.toDouble() : 0;
         writePartyDay(db, party, payable);
         writeCashPaid(db, figures, paid);
-        AccountSheetRows(db, "Liab").keep(party, figures.name + " (To Pay)", payable);
+        AccountSheetRow::keep(db, "Liab", party, figures.name + " (To Pay)", payable);
         transaction.commit();
     } catch (const SqlError& error) {
         return failed("The payment", db, error);

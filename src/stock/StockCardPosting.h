@@ -42,6 +42,9 @@ private:
 
     // The party's name, or none when the code names no party.
     std::optional<QString> partyName(const Database& db, long long party) const;
+    // What was entered as paid for a saved card (its entry's `credit`), or nothing when no
+    // payment was entered and the card counts as paid in full.
+    std::optional<double> recordedPayment(const Database& db, long long number) const;
     void takeOldCardOut(const Database& db, long long number) const;
     void moveFromOldParty(const Database& db, const Figures& figures) const;
     void writeLines(const Database& db, const Figures& figures) const;

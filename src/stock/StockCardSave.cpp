@@ -69,6 +69,7 @@ void StockCard::save() {
     showPartyFigures(result.payable, balanceCaptionText);
     if (ask("Do you want to Credit Section?", "Credit?", Prompter::Answer::No)) {
         paid.clear();
+        pendingPayment = true;
         setFocus(CardBox::Paid);
     } else {
         setFocus(CardBox::Cell, CardCell::Code);
@@ -130,6 +131,7 @@ void StockCard::enterPaid() {
         return;
     }
     isPaid = true;
+    pendingPayment = false;
     showPartyFigures(result.payable, "New Balance:");
     paid = "Credit";
     setFocus(CardBox::Cell, CardCell::Code);

@@ -357,6 +357,8 @@ void StockEntryWindow::closeForm() {
         !session.prompter().askYesNo("The list is not saved. Do you want to exit?", "NOT Saved",
                                      Prompter::Icon::Question, Prompter::Answer::Yes))
         return;
+    if (!logic.confirmLeavingPayment())
+        return;
     frame()->close();
     Q_EMIT exitChosen();
 }

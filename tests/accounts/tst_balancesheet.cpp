@@ -248,6 +248,41 @@ private Q_SLOTS:
         QVERIFY(shown(sheet, Side::Assets).contains("GOLD|Gold|7000.00"));
     }
 
+    // A customer's or a party's row is found by its code: a change keeps the code, saying so,
+    // and takes the rest. A customer's row whose code was typed over before leaves at the next
+    // refresh, so the customer is counted once.
+    void anAccountsRowKeepsItsCode() {
+        TestWorkstation ws;
+        open(ws);
+        const Database db = ws.db();
+        db.run("insert into topay (accno, Name, Amt) values (1, 'SUPPLIER', 700)");
+        BalanceSheet sheet(ws.session());
+        QVERIFY(sheet.read());
+        const long long ali = sheet.rows(Side::Assets).first().id;
+        QVERIFY(sheet.changeRow(Side::Assets, ali, "47", "ALI (To Rec)", "1300"));
+        QCOMPARE(ws.prompter().count(), 1);
+        QCOMPARE(ws.prompter().last().text,
+                 QString("This row belongs to customer 4: its code stays 4."));
+        QCOMPARE(ws.prompter().last().title, QString("Balance Sheet"));
+        QCOMPARE(db.rows("select Code, Amount from assets where rowid=?", {ali}),
+                 (QList<QVariantList>{{"4", 1300.0}}));
+        const long long supplier = sheet.rows(Side::Liabilities).at(2).id;
+        QVERIFY(sheet.changeRow(Side::Liabilities, supplier, "", "SUPPLIER (To pay)", "700"));
+        QCOMPARE(db.value("select Code from Liab where rowid=?", {supplier}).toString(),
+                 QString("1"));
+        // A typed row's code is the user's.
+        const long long car = db.value("select rowid from assets where Code='CAR'").toLongLong();
+        QVERIFY(sheet.changeRow(Side::Assets, car, "VAN", "Delivery van", "300000"));
+        QCOMPARE(db.value("select Code from assets where rowid=?", {car}).toString(),
+                 QString("VAN"));
+        QCOMPARE(ws.prompter().count(), 2);
+
+        db.run("update assets set Code='47' where rowid=?", {ali});
+        QVERIFY(sheet.refresh());
+        QCOMPARE(db.rows("select Code, Amount from assets where Detail like 'ALI%'"),
+                 (QList<QVariantList>{{"4", 1500.0}}));
+    }
+
     // Wherever a refresh or a tab click breaks, both sides are as they were and one message
     // names the data file and the cause.
     void aFailedCommandWritesNothing_data() {

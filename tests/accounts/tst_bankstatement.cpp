@@ -1,4 +1,5 @@
 #include "BankShop.h"
+#include "BooksFindings.h"
 #include "TestWorkstation.h"
 
 #include "accounts/BankStatement.h"
@@ -330,6 +331,56 @@ private Q_SLOTS:
         QVERIFY(statement.save(Kind::Withdrawal, {"2", "cheque", "500.50"}).done);
         QCOMPARE(movements(ws.db()).at(1), QString("2 1 Withdrawal 500.50 0.00"));
         QCOMPARE(ws.prompter().count(), 4);
+    }
+
+    // A deposit lowered by a correction takes money back out of the bank: like a withdrawal, it
+    // may not take the balance below zero, neither at the end nor after a later withdrawal.
+    void aLoweredDepositKeepsTheBankAboveZero_data() {
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QStringList>("after"); // empty: refused, nothing written
+        QTest::newRow("down to what was drawn after it")
+            << "786.60"
+            << QStringList{"1 1 Deposite 786.60 786.60", "2 2 Deposite 50.00 50.00",
+                           "3 1 Withdrawal 786.60 0.00", "4 1 Deposite 213.40 213.40"};
+        QTest::newRow("below the withdrawal after it, the end still above zero")
+            << "786.59" << QStringList{};
+        QTest::newRow("below zero at the end") << "500" << QStringList{};
+        QTest::newRow("raised") << "1200"
+                                << QStringList{"1 1 Deposite 1200.00 1200.00",
+                                               "2 2 Deposite 50.00 50.00",
+                                               "3 1 Withdrawal 786.60 413.40",
+                                               "4 1 Deposite 213.40 626.80"};
+    }
+    void aLoweredDepositKeepsTheBankAboveZero() {
+        QFETCH(QString, amount);
+        QFETCH(QStringList, after);
+        TestWorkstation ws;
+        openWithTwoBanks(ws);
+        const Database db = ws.db();
+        addMovement(db, 1, 1, "2026-11-01", Kind::Deposit, 1000, 1000);
+        addMovement(db, 2, 2, "2026-11-01", Kind::Deposit, 50, 50);
+        addMovement(db, 3, 1, "2026-11-02", Kind::Withdrawal, 786.6, 213.4);
+        addMovement(db, 4, 1, "2026-11-03", Kind::Deposit, 213.4, 426.8);
+        const QStringList before = movements(db);
+        BankStatement statement(ws.session());
+        QVERIFY(statement.refresh());
+        QVERIFY(statement.lookUp(Kind::Deposit, "1"));
+        const BankStatement::Outcome outcome =
+            statement.save(Kind::Deposit, {"1", "cheque", amount});
+        QCOMPARE(outcome.done, !after.isEmpty());
+        if (after.isEmpty()) {
+            QCOMPARE(outcome.focus, BankStatement::Box::Amount);
+            QCOMPARE(ws.prompter().count(), 1);
+            QCOMPARE(ws.prompter().last().title, QString("Less Balance"));
+            QCOMPARE(ws.prompter().last().text,
+                     QString("The bank's balance would fall below zero: this deposit can come "
+                             "down by 213.40 at most."));
+            QCOMPARE(movements(db), before);
+        } else {
+            QCOMPARE(ws.prompter().count(), 0);
+            QCOMPARE(movements(db), after);
+        }
+        QCOMPARE(booksFindings(db), QStringList{});
     }
 
     // Wherever the save breaks, nothing of it is written and one message names the data file

@@ -4,6 +4,7 @@
 #include "BillShop.h"
 #include "RefusedWrites.h"
 
+#include "accounts/AccountEntryCorrection.h"
 #include "accounts/BillPayment.h"
 #include "base/TypedNumber.h"
 #include "data/LoginPassword.h"
@@ -29,6 +30,31 @@ class BillPaymentTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A bill's payment corrected on the account: the bill's received amount, its `cash` row
+    // and its cash in hand move by the difference with the account.
+    void aPaymentCorrectedMovesTheBill() {
+        TestWorkstation ws;
+        openBillShop(ws);
+        BillPayment payment = opened(ws, AhmedBill);
+        QCOMPARE(payment.submit("100"), BillPayment::Outcome::Posted);
+        ws.clock().set(QDateTime(Today.addDays(1), {9, 0}));
+        const AccountEntryCorrection edit(ws.session(), AccountEntryCorrection::Side::Customer);
+        QVERIFY(edit.save(7, 2, "0", "60"));
+        QCOMPARE(numberOf(ws, "select Rec from invpar where invno=15"), 460.0);
+        QCOMPARE(rowsOf(ws, "select dat, invno, Amount from Cash order by rowid"),
+                 (QStringList{"2026-03-15|15|100.00", "2026-03-16|15|-40.00"}));
+        QCOMPARE(
+            rowsOf(ws, "select Loc, Inv_Card, Detail, INC, Out from CashinHand where "
+                       "dat='2026-03-16'"),
+            QStringList{"4|15|Submission in peding bill from  AHMED (correction)|-40.00|0.00"});
+        QCOMPARE(numberOf(ws, "select coalesce(sum(INC), 0) from CashinHand where Inv_Card=15"),
+                 60.0);
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 940.0);
+        QCOMPARE(rowsOf(ws, "select Dat, Cash, Net from custNet where Accno=7 order by Dat"),
+                 (QStringList{"2026-03-15|100.00|900.00", "2026-03-16|60.00|940.00"}));
+        QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), 940.0);
+    }
+
     void aPaymentPostsAsACustomerReceipt() {
         TestWorkstation ws;
         openBillShop(ws);

@@ -1,5 +1,6 @@
 // The credit and debt window inside the main window, worked with keys as the shop keeper works
 // it: the two panels, the pick list, a new party, an entry corrected, the tabs.
+#include "BooksFindings.h"
 #include "CreditDebtShop.h"
 #include "GridFit.h"
 #include "ShopScreen.h"
@@ -8,6 +9,7 @@
 #include "accounts/AccountPickView.h"
 #include "accounts/BalanceSheetPage.h"
 #include "accounts/CreditDebtWindow.h"
+#include "accounts/CustomerAccounts.h"
 #include "accounts/CustomerPanel.h"
 #include "accounts/EntryCorrectionPage.h"
 #include "accounts/ExpenditurePage.h"
@@ -404,6 +406,84 @@ private Q_SLOTS:
         parties->button("Edit")->click();
         QCOMPARE(page->headingText(), "Party Coed : 2     Name : ZAFAR TRADERS");
         QCOMPARE(grid->rowCount(), 1);
+    }
+
+    // The balance sheet tab opens with no cell being edited: a stray key and Enter change
+    // nothing. A cell selected and typed into is edited, and a customer's row keeps its code.
+    void theBalanceSheetEditsOnPurposeOnly() {
+        TestWorkstation ws;
+        ws.clock().set(QDateTime(Today, {10, 0}));
+        ws.createShop();
+        const Database db = ws.db();
+        // Two customers lent money on the panel: each has its row in the assets.
+        db.run("insert into customer (accno, Name, Address, Balance) values "
+               "(7, 'AHMED', 'MAIN ROAD', 0)");
+        db.run("insert into customer (accno, Name, Address, Balance) values "
+               "(8, 'O''BRIEN', 'MAIN ROAD', 0)");
+        QVERIFY(CustomerAccounts(ws.session()).save({"7", "AHMED", "", "0", "", "1000"}).saved);
+        QVERIFY(CustomerAccounts(ws.session()).save({"8", "O'BRIEN", "", "0", "", "250"}).saved);
+        const auto main = openShopScreen(ws);
+        CreditDebtWindow* window = openWindow(*main, "Credit &Debt");
+        QVERIFY(window);
+        QTabBar* bar = window->tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+        QTRY_COMPARE(window->tabs()->currentIndex(), 2);
+        QTableWidget* assets = window->balanceSheetPage()->grid(BalanceSheet::Side::Assets);
+        const auto editor = [&]() -> QLineEdit* {
+            for (QLineEdit* open : assets->findChildren<QLineEdit*>())
+                if (open->isVisible())
+                    return open;
+            return nullptr;
+        };
+        const auto editing = [&] { return editor() != nullptr; };
+        const auto codes = [&] {
+            QStringList found;
+            for (const QVariantList& row : db.rows("select Code from assets order by Code"))
+                found << row.value(0).toString();
+            return found;
+        };
+        assets->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(assets->hasFocus());
+        QVERIFY(!editing());
+        QTest::keyClick(assets, Qt::Key_7);
+        QTest::keyClick(assets, Qt::Key_Return);
+        QTest::keyClick(assets, Qt::Key_Delete);
+        QTest::qWait(50);
+        QVERIFY(!editing());
+        QCOMPARE(codes(), (QStringList{"7", "8"}));
+        QCOMPARE(ws.prompter().count(), 0);
+
+        // Chosen with the mouse and typed over: the amount is taken, the code is not.
+        const auto click = [&](int row, int column) {
+            QTest::mouseClick(assets->viewport(), Qt::LeftButton, {},
+                              assets->visualItemRect(assets->item(row, column)).center());
+        };
+        click(0, 0);
+        QTest::keyClick(assets, Qt::Key_4);
+        QTRY_VERIFY(editing());
+        QTest::keyClicks(editor(), "7");
+        QCOMPARE(editor()->text(), QString("47"));
+        QTest::keyClick(editor(), Qt::Key_Return);
+        QTRY_COMPARE(ws.prompter().count(), 1);
+        QCOMPARE(ws.prompter().last().text,
+                 QString("This row belongs to customer 7: its code stays 7."));
+        QCOMPARE(codes(), (QStringList{"7", "8"}));
+        QTest::qWait(50); // the sheet is shown again after the edit
+        click(0, 2);
+        QTest::keyClick(assets, Qt::Key_F2);
+        QTRY_VERIFY(editing());
+        QCOMPARE(editor()->text(), QString("1000.00"));
+        editor()->selectAll();
+        QTest::keyClicks(editor(), "900");
+        QTest::keyClick(editor(), Qt::Key_Return);
+        QTRY_COMPARE(numberOf(ws, "select Amount from assets where Code='7'"), 900.0);
+
+        // "Refresh" counts the customer once, at his balance.
+        button(window->balanceSheetPage(), "Refresh")->click();
+        QCOMPARE(numberOf(ws, "select count(*) from assets where Code='7'"), 1.0);
+        QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), 1000.0);
+        QCOMPARE(ws.prompter().count(), 1);
+        QCOMPARE(booksFindings(db), QStringList{});
     }
 
     // Every tab click drops the balance sheet's empty rows.

@@ -1,13 +1,16 @@
 // The customers' side of credit and debt: receipts and loans posted three ways with the day
 // summary and the balance sheet row, finding and browsing customers, corrections of single
 // entries and the account report.
+#include "BooksFindings.h"
 #include "CreditDebtShop.h"
 #include "RefusedWrites.h"
 
 #include "accounts/AccountDetailReport.h"
 #include "accounts/AccountEntryCorrection.h"
 #include "accounts/CustomerAccounts.h"
+#include "books/CustomerPosting.h"
 #include "data/SettingsStore.h"
+#include "data/WriteTransaction.h"
 
 #include <QTest>
 
@@ -106,6 +109,9 @@ private Q_SLOTS:
                  double(!received.isEmpty() + !credit.isEmpty()));
         QCOMPARE(paise("select Bal from CashinHand order by SNO desc limit 1"),
                  QString::number(received.toDouble() - credit.toDouble(), 'f', 2));
+        QCOMPARE(booksFindingsAt(ws.db(), {"Customer 7", "Cash book", "Customer receipts",
+                                           "Loans to customers"}),
+                 QString());
     }
 
     void daySummaryCarriesTheLatestRow() {
@@ -345,6 +351,73 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(ws, "select nbr, Bal from AccDet where accno=7 order by nbr"),
                  (QStringList{"1|1000.00", "3|500.00"}));
         QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 500.0);
+    }
+
+    // A correction moves every table the entry's first posting wrote, by the difference, on
+    // the day it is made: the movement row and cash in hand where the posting had them, the
+    // day summary and the balance sheet row, so the books agree after each step.
+    void aCorrectionPostsItsDifferenceEverywhere() {
+        TestWorkstation ws;
+        ws.createShop();
+        const Database db = ws.db();
+        db.run("insert into customer (accno, Name, Address, Balance) "
+               "values (7, 'AHMED', 'MAIN ROAD', 0)");
+        // What he owed from before, then a loan and a receipt as the panel posts them.
+        ws.clock().set(QDateTime(QDate(2026, 1, 10), {10, 0}));
+        {
+            WriteTransaction transaction(db);
+            CustomerPosting(db, 7, "AHMED", ws.clock().today()).open(1000, "opening");
+            transaction.commit();
+        }
+        ws.clock().set(QDateTime(Today, {10, 0}));
+        QVERIFY(post(ws, 7, "500", "200").saved); // entries 2 (loan) and 3 (receipt)
+        const AccountEntryCorrection edit(ws.session(), AccountEntryCorrection::Side::Customer);
+        QCOMPARE(booksFindings(db), QStringList{});
+
+        // The loan was 150, not 200: 50 comes back into the drawer.
+        QVERIFY(edit.save(7, 2, "150", "0"));
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 650.0);
+        QCOMPARE(rowsOf(ws, "select dat, Accno, Name, Amount from Loan order by rowid"),
+                 (QStringList{"2026-03-15|7|AHMED|200.00", "2026-03-15|7|AHMED|-50.00"}));
+        QCOMPARE(rowsOf(ws, "select Loc, Inv_Card, Detail, INC, Out, Bal from CashinHand where "
+                            "SNO=3"),
+                 QStringList{"3|0|Cach Paid to AccNo :7  AHMED (correction)|0.00|-50.00|350.00"});
+        QCOMPARE(rowsOf(ws, "select Dat, Op, Sale, Return, Loan, Cash, Net from custNet "
+                            "order by Dat"),
+                 (QStringList{"2026-01-10|0.00|0.00|0.00|1000.00|0.00|1000.00",
+                              "2026-03-15|0.00|0.00|0.00|1150.00|500.00|650.00"}));
+        QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), 650.0);
+        QCOMPARE(booksFindings(db), QStringList{});
+
+        // A day later the receipt is found to be 450: the day row of that day takes it.
+        ws.clock().set(QDateTime(Today.addDays(1), {9, 0}));
+        QVERIFY(edit.save(7, 3, "0", "450"));
+        QCOMPARE(rowsOf(ws, "select dat, Amount, invno from Cash order by rowid"),
+                 (QStringList{"2026-03-15|500.00|0", "2026-03-16|-50.00|0"}));
+        QCOMPARE(rowsOf(ws, "select Loc, dat, INC, Out, Bal from CashinHand where SNO=4"),
+                 QStringList{"4|2026-03-16|-50.00|0.00|300.00"});
+        QCOMPARE(rowsOf(ws, "select Dat, Op, Loan, Cash, Net from custNet where Dat>'2026-03-01' "
+                            "order by Dat"),
+                 (QStringList{"2026-03-15|0.00|1150.00|500.00|650.00",
+                              "2026-03-16|0.00|1150.00|450.00|700.00"}));
+        QCOMPARE(booksFindings(db), QStringList{});
+
+        // Deleting the loan takes all of it back.
+        ws.prompter().queueAnswer(Prompter::Answer::Yes);
+        QVERIFY(edit.remove(7, 2));
+        QCOMPARE(numberOf(ws, "select sum(Amount) from Loan"), 0.0);
+        QCOMPARE(numberOf(ws, "select Bal from CashinHand order by SNO desc limit 1"), 450.0);
+        QCOMPARE(numberOf(ws, "select Loan from custNet where Dat='2026-03-16'"), 1000.0);
+        QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), 550.0);
+        QCOMPARE(booksFindings(db), QStringList{});
+
+        // The opening amount moved no cash: its correction moves none either.
+        const double cashRows = numberOf(ws, "select count(*) from CashinHand");
+        QVERIFY(edit.save(7, 1, "900", "0"));
+        QCOMPARE(numberOf(ws, "select count(*) from CashinHand"), cashRows);
+        QCOMPARE(numberOf(ws, "select count(*) from Loan"), 3.0);
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 450.0);
+        QCOMPARE(booksFindings(db), QStringList{});
     }
 
     void theAccountReport() {

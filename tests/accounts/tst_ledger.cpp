@@ -1,6 +1,7 @@
 // The ledger's logic: the code look-ups, every inner tab's rows and total line over a period,
 // the net-position panels, and the party's account statement as it prints.
 #include "LedgerShop.h"
+#include "ShownRows.h"
 #include "TestWorkstation.h"
 
 #include "accounts/Ledger.h"
@@ -19,17 +20,6 @@ namespace {
 
 using Book = Ledger::Book;
 using Page = Ledger::Page;
-
-QStringList rowTexts(const ReportResult& rows) {
-    QStringList texts;
-    for (long long row = 0; row < rows.rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < rows.columns.size(); ++column)
-            cells << rows.text(row, column);
-        texts << cells.join(" | ");
-    }
-    return texts;
-}
 
 QStringList figureTexts(const LedgerNetPosition& position) {
     QStringList texts;
@@ -287,7 +277,7 @@ void LedgerTest::pageRows() {
 
     const std::optional<ReportResult> read = ledger.read(static_cast<Page>(page));
     QVERIFY(read);
-    QCOMPARE(rowTexts(*read), rows);
+    QCOMPARE(shownRows(*read), rows);
     QCOMPARE(Ledger::totalLine(static_cast<Page>(page), *read), total);
     QCOMPARE(ws.prompter().count(), 0);
 }

@@ -1,6 +1,7 @@
 // The parties' side of credit and debt: a new party with its opening amount, payments to and
 // receipts from a party posted three ways with the day row and the balance sheet row, the
 // proposed number, finding a party, corrections and the account report.
+#include "BooksFindings.h"
 #include "CreditDebtShop.h"
 
 #include "accounts/AccountDetailReport.h"
@@ -232,6 +233,49 @@ private Q_SLOTS:
             list.next();
         QCOMPARE(list.current().name, QString("LOWER"));
         QCOMPARE(numberOf(ws, "select count(*) from topay where Name is null"), 0.0);
+    }
+
+    // A correction of a payment moves its cash and its `CashPaid` row by the difference; one
+    // of an opening amount its `PartyLoan` row only (it was never cash); each moves today's
+    // day row and the `liab` row with the amount owed.
+    void aCorrectionPostsItsDifferenceEverywhere() {
+        TestWorkstation ws;
+        ws.clock().set(QDateTime(Today, {10, 0}));
+        ws.createShop();
+        const Database db = ws.db();
+        QVERIFY(addParty(ws, "9", "NEW LINE", "300").saved); // entry 1
+        QVERIFY(payParty(ws, 9, "100", "").saved);           // entry 2
+        const AccountEntryCorrection edit(ws.session(), AccountEntryCorrection::Side::Party);
+        QCOMPARE(booksFindings(db), QStringList{});
+
+        ws.clock().set(QDateTime(Today.addDays(2), {9, 0}));
+        QVERIFY(edit.save(9, 2, "80", "0"));
+        QCOMPARE(
+            rowsOf(ws, "select dat, Amount, cardno from CashPaid where Accno=9 order by rowid"),
+            (QStringList{"2026-03-15|100.00|0", "2026-03-17|-20.00|0"}));
+        QCOMPARE(rowsOf(ws, "select Loc, dat, Detail, INC, Out, Bal from CashinHand order by SNO"),
+                 (QStringList{"3|2026-03-15|Cash Paid to party No :9  NEW LINE|0.00|100.00|-100.00",
+                              "3|2026-03-17|Cash Paid to party No :9  NEW LINE "
+                              "(correction)|0.00|-20.00|-80.00"}));
+        QCOMPARE(rowsOf(ws, "select dat, Amount from PartyNet where Accno=9"),
+                 QStringList{"2026-03-17|220.00"});
+        QCOMPARE(numberOf(ws, "select Amount from liab where Code='9'"), 220.0);
+        QCOMPARE(booksFindings(db), QStringList{});
+
+        QVERIFY(edit.save(9, 1, "0", "250"));
+        QCOMPARE(rowsOf(ws, "select dat, Amount from PartyLoan where Accno=9 order by rowid"),
+                 (QStringList{"2026-03-15|300.00", "2026-03-17|-50.00"}));
+        QCOMPARE(numberOf(ws, "select count(*) from CashinHand"), 2.0);
+        QCOMPARE(numberOf(ws, "select Amt from topay where accno=9"), 170.0);
+        QCOMPARE(booksFindings(db), QStringList{});
+
+        // Deleting the payment puts what is left of it back into the drawer.
+        ws.prompter().queueAnswer(Prompter::Answer::Yes);
+        QVERIFY(edit.remove(9, 2));
+        QCOMPARE(numberOf(ws, "select sum(Amount) from CashPaid where Accno=9"), 0.0);
+        QCOMPARE(numberOf(ws, "select Bal from CashinHand order by SNO desc limit 1"), 0.0);
+        QCOMPARE(numberOf(ws, "select Amount from liab where Code='9'"), 250.0);
+        QCOMPARE(booksFindings(db), QStringList{});
     }
 
     void correctionsAndTheReport() {

@@ -51,13 +51,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("cashInHand"); // Loc:INC, in serial order
         QTest::addColumn<double>("cash");            // cash in hand at the end
 
+        // "In credit" keeps the sheet's own payment until "Save This" records another.
         QTest::newRow("amend up, paid again on the sheet")
             << 300.0 << 400.0 << 12 << false << 300.0 << 700.0 << 300.0 << 580.0
-            << QStringList{"300", "400"} << QStringList{"1:300", "4:400", "1:-300", "1:300"}
-            << 700.0;
+            << QStringList{"300", "400"} << QStringList{"1:300", "4:400"} << 700.0;
         QTest::newRow("amend down, on credit")
-            << 300.0 << 400.0 << 8 << false << -1.0 << 400.0 << 0.0 << 520.0
-            << QStringList{"0", "400"} << QStringList{"1:300", "4:400", "1:-300"} << 400.0;
+            << 300.0 << 400.0 << 8 << false << -1.0 << 700.0 << 300.0 << 220.0
+            << QStringList{"300", "400"} << QStringList{"1:300", "4:400"} << 700.0;
         QTest::newRow("amend down, paid in full: the sheet takes the rest")
             << 300.0 << 400.0 << 8 << true << -1.0 << 720.0 << 320.0 << 200.0
             << QStringList{"320", "400"} << QStringList{"1:300", "4:400", "1:20"} << 720.0;
@@ -69,7 +69,7 @@ private Q_SLOTS:
             << QStringList{"4:400"} << 400.0;
         QTest::newRow("no bill payment")
             << 300.0 << 0.0 << 12 << false << 300.0 << 300.0 << 300.0 << 980.0 << QStringList{"300"}
-            << QStringList{"1:300", "1:-300", "1:300"} << 300.0;
+            << QStringList{"1:300"} << 300.0;
         QTest::newRow("no bill payment, paid in full")
             << 300.0 << 0.0 << 12 << true << -1.0 << 1080.0 << 1080.0 << 200.0
             << QStringList{"1080"} << QStringList{"1:300", "1:780"} << 1080.0;

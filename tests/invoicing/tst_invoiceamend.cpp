@@ -223,11 +223,11 @@ private Q_SLOTS:
         QTest::newRow("always on debit") << "2"
                                          << "Sale Invoive No :1=247.5=247.5"
                                          << QStringList{"Amendment in Invoice No :1=-99=148.5"};
+        // "In credit" keeps what was received until "Save This" changes it.
         QTest::newRow("on permission, in credit, then 100 received")
             << "0"
             << "Sale invoice No :1=247.5=247.5"
-            << QStringList{"Amendment in Invoice No :1=-247.5=0",
-                           "Amendment in Invoive No :1=100=100"};
+            << QStringList{"Amendment in Invoive No :1=-147.5=100"};
     }
     void accountAmendmentMovesTheCashToday() {
         QFETCH(QString, mode);
@@ -264,6 +264,42 @@ private Q_SLOTS:
         QTEST(column(ws, "select Detail || '=' || cstr(INC) || '=' || cstr(Bal) from CashinHand "
                          "where dat='2024-05-10' order by SNO"),
               "today");
+    }
+
+    // "Is the bill in Credit?" answered Yes on an amended bill paid in full: the payment
+    // stays received (the cash book, the account, the recovery box) until "Save This"
+    // records another, and leaving the sheet without one asks first.
+    void inCreditKeepsWhatWasReceived() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        InvoiceSaveFlow saving(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&saving);
+        chooseAccount(sheet, 7);
+        typeLine(sheet, "B200", 5);
+        ws.prompter().queueAnswer(Prompter::Answer::No); // paid
+        QVERIFY(saving.save(sheet, false));
+        const QStringList cash = column(ws, "select cstr(INC) from CashinHand order by SNO");
+        QCOMPARE(cash, QStringList{"247.5"});
+
+        InvoiceSheet amended(ws.session());
+        amended.setSaving(&saving);
+        loadInvoice(ws, amended, 1);
+        ws.prompter().clear();
+        ws.prompter().queueAnswer(Prompter::Answer::Yes); // in credit
+        QVERIFY(saving.save(amended, false));
+
+        QCOMPARE(column(ws, "select cstr(INC) from CashinHand order by SNO"), cash);
+        QCOMPARE(amended.text(Box::Recovery), QString("247.50"));
+        QVERIFY(amended.paymentPending());
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 200.0);
+        QCOMPARE(numberOf(ws, "select Rec from invpar where invno=1"), 247.5);
+        QCOMPARE(numberOf(ws, "select Debit from AccDet where invno=1"), 247.5);
+        QCOMPARE(numberOf(ws, "select Cash from custNet where Accno=7"), 247.5);
+        ws.prompter().clear();
+        ws.prompter().queueAnswer(Prompter::Answer::No); // stay on the sheet
+        QVERIFY(!amended.confirmLeavingPayment());
+        QCOMPARE(ws.prompter().last().text, InvoiceSheet::pendingPaymentText());
     }
 
     // An invoice with an over-all discount amended without a change: every total the save

@@ -93,6 +93,9 @@ private Q_SLOTS:
         QCOMPARE(SettingsStore(ws.db()).number(3), 470.0);
         QCOMPARE(second.dayProfit, std::optional<double>(470.0));
         QCOMPARE(numberOf(ws, "select Sal from salemansale"), 730.0);
+        // The month of the returns counts them off its sale and profit.
+        QCOMPARE(valueOf(ws, "select cstr(Sale) || '/' || cstr(Profit) from YearRep").toString(),
+                 QString("-270/-30"));
         QCOMPARE(
             MachineFolder(ws.session().folders().machine()).firstLine(MachineFolder::LocalSale),
             QString("730"));

@@ -2,6 +2,7 @@
 // the sheet's payment counts beside that payment, never over it, in the bill, the customer's
 // account, the receipts and cash in hand. A bill of paise keeps them from its save to its
 // last payment.
+#include "BooksFindings.h"
 #include "SaveShop.h"
 
 #include "accounts/BillPayment.h"
@@ -164,6 +165,7 @@ private Q_SLOTS:
         QVERIFY(PendingBillList::read(ws.db(), PendingBillList::Range::Pending,
                                       ReportPeriod::today(ws.clock().today()))
                     .isEmpty());
+        QCOMPARE(booksFindingsAt(ws.db(), {"Customer 7", "Invoice", "Cash book"}), QString());
     }
 
     // The sheet itself: a bill payment taken at another counter after the save, then "Save

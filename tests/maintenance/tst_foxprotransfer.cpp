@@ -1,9 +1,13 @@
 // "Transfer FoxPro Data": an older program's .dbf tables, written here through shapelib,
 // imported, then copied into the stock, customers, areas and companies in each of the three
 // source layouts, all in one transaction.
+#include "BooksFindings.h"
 #include "MaintenanceShop.h"
 #include "RefusedWrites.h"
 
+#include "books/AccountBalances.h"
+#include "books/CustomerPosting.h"
+#include "data/WriteTransaction.h"
 #include "maintenance/DbfImport.h"
 #include "maintenance/FoxProTransfer.h"
 
@@ -194,6 +198,36 @@ private Q_SLOTS:
                  customers);
         QCOMPARE(rowsOf(db, "select sno, Area from Terr order by sno"), areas);
         QCOMPARE(rowsOf(db, "select SNO, Name from Company"), QStringList{"3|Abbott"});
+    }
+
+    // A balance brought over from the older program opens the customer's account as an entry,
+    // with its day row and balance sheet row, so the next posting's recompute keeps it.
+    void anImportedBalanceOpensTheAccount() {
+        TestWorkstation ws;
+        openShop(ws);
+        ws.clock().set(QDateTime(QDate(2026, 4, 2), {9, 0}));
+        const Database db = ws.db();
+        fillShop(db);
+        QTemporaryDir folder;
+        writeLayout(folder.path(), Layout::StockSupplierAccount);
+        importFolder(ws, folder.path());
+        QVERIFY(transfer(ws, Layout::StockSupplierAccount, {false, true, false}));
+        QCOMPARE(rowsOf(db, "select accno, nbr, Dat, Detail, Curramt, Credit, Debit, Bal from "
+                            "AccDet order by accno, nbr"),
+                 QStringList{"11|1|2026-04-02|Opening Amount|0|250.5|0|250.5"});
+        QCOMPARE(rowsOf(db, "select Accno, Dat, Op, Loan, Cash, Net from custNet"),
+                 QStringList{"11|2026-04-02|0|250.5|0|250.5"});
+        QCOMPARE(rowsOf(db, "select Code, Amount from assets"), QStringList{"11|250.5"});
+        QCOMPARE(booksFindings(db), QStringList{});
+
+        // The next posting recomputes the account from its entries: what he owed stays owed.
+        WriteTransaction transaction(db);
+        CustomerPosting posting(db, 11, "Ali", ws.clock().today());
+        posting.receive({50.5, 0, "Cash Received from AccNo :11  Ali", "Amount Received"});
+        QCOMPARE(posting.settle({0, 0, 0, 50.5}, true), 200.0);
+        transaction.commit();
+        QCOMPARE(AccountBalances(db).recalcCustomerAccount(11), 200.0);
+        QCOMPARE(booksFindings(db), QStringList{});
     }
 
     // Yes to the last question runs the data test's corrections.

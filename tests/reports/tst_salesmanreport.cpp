@@ -3,6 +3,7 @@
 // total; what "Show Report" makes of the frame as typed.
 #include "RefusedWrites.h"
 #include "SalesmanShop.h"
+#include "ShownRows.h"
 #include "TestWorkstation.h"
 
 #include "layouts/SalesmanSaleLayout.h"
@@ -19,18 +20,6 @@ namespace {
 void openShop(TestWorkstation& ws) {
     ws.clock().set(QDateTime({2024, 5, 25}, {10, 0}));
     ws.createShop("salesman", SalesmanShop::fill);
-}
-
-// The report's rows as the grid shows them: code, name, quantity, total, net.
-QStringList shownRows(const ReportResult& read) {
-    QStringList rows;
-    for (long long row = 0; row < read.rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < read.columns.size(); ++column)
-            cells << read.text(row, column);
-        rows << cells.join('|');
-    }
-    return rows;
 }
 
 SalesmanFilters salesmanOne() {
@@ -151,7 +140,7 @@ private Q_SLOTS:
         openShop(ws);
         const ReportDescription report = SalesmanReport::description(filters);
         const ReportResult read = report.read(ws.db(), report.defaults);
-        QCOMPARE(shownRows(read), rows);
+        QCOMPARE(shownRows(read, "|"), rows);
         const ReportDocument document = report.document(ws.db(), report.defaults, read, ws.clock());
         QCOMPARE(document.text(SalesmanSaleLayout::NetTotal), netTotal);
         QCOMPARE(document.rowCount(), int(rows.size()));
@@ -220,8 +209,8 @@ private Q_SLOTS:
                        "values ('OLD', 'OLD ROW', 1, 1, '1.00')");
         const ReportResult firstRead = firstReport.read(first.db(), firstReport.defaults);
         const ReportResult secondRead = secondReport.read(second.db(), secondReport.defaults);
-        QCOMPARE(shownRows(firstRead), QStringList({B2All, P1All, X9All}));
-        QCOMPARE(shownRows(secondRead), QStringList{"P1|PANADOL|100|100|1000.00"});
+        QCOMPARE(shownRows(firstRead, "|"), QStringList({B2All, P1All, X9All}));
+        QCOMPARE(shownRows(secondRead, "|"), QStringList{"P1|PANADOL|100|100|1000.00"});
         QCOMPARE(rowsOf(first, "select itemcode from PrintInv3"), QStringList{"OLD"});
     }
 

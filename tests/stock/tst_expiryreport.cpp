@@ -6,6 +6,7 @@
 #include "RecordingPrinterPort.h"
 #include "RefusedWrites.h"
 #include "ShopScreen.h"
+#include "ShownRows.h"
 #include "StockShop.h"
 #include "WidgetLookup.h"
 
@@ -40,17 +41,6 @@ void openExpiryShop(TestWorkstation& ws) {
            " ('B5', 'B-2', 4, '2027-03-31 18:30:00'), ('B5', 'B-1', 3, '2027-02-28'),"
            " ('Z9', 'Z-1', 5, '2027-04-01'), ('Z9', 'Z-0', 2, '2026-03-15'),"
            " ('GONE', 'G-1', 8, '2027-03-10'), ('A1', 'A-9', 6, null), ('P100', 'P-0', 1, '')");
-}
-
-QStringList rowsOf(const ReportResult& rows) {
-    QStringList texts;
-    for (long long row = 0; row < rows.rowCount(); ++row) {
-        QStringList cells;
-        for (int column = 0; column < rows.columns.size(); ++column)
-            cells << rows.text(row, column);
-        texts << cells.join('|');
-    }
-    return texts;
 }
 
 ReportResult readMonth(TestWorkstation& ws, const QDate& day) {
@@ -105,7 +95,7 @@ private Q_SLOTS:
         QFETCH(QStringList, listed);
         TestWorkstation ws;
         openExpiryShop(ws);
-        QCOMPARE(rowsOf(readMonth(ws, day)), listed + Undated);
+        QCOMPARE(shownRows(readMonth(ws, day), "|"), listed + Undated);
     }
 
     // Reading a month changes no batch, even where its stored texts disagree with its date,
@@ -172,7 +162,7 @@ private Q_SLOTS:
         ws.prompter().queueAnswer(Prompter::Answer::Yes);
         card.requestSave(false);
         QVERIFY(card.saved());
-        QCOMPARE(rowsOf(readMonth(ws, QDate(2027, 5, 20))),
+        QCOMPARE(shownRows(readMonth(ws, QDate(2027, 5, 20)), "|"),
                  QStringList{"B5|BRUFEN 400|NB-7|14|01-May-2027"} + Undated);
     }
 
@@ -208,7 +198,7 @@ private Q_SLOTS:
         QVERIFY(report);
         QVERIFY(qobject_cast<QMdiSubWindow*>(report->parentWidget())->isMaximized());
         QTRY_VERIFY(!report->reading());
-        QCOMPARE(rowsOf(report->rows()).size(), 3 + Undated.size());
+        QCOMPARE(shownRows(report->rows(), "|").size(), 3 + Undated.size());
         QCOMPARE(report->windowTitle(), QString("Expiry Report - Mar-2027"));
         ReportGrid* grid = report->grid();
         const QFontMetrics metrics = grid->fontMetrics();

@@ -1,5 +1,6 @@
 // Returning a card's lines to their party: the numbered rows, the stock taken out at once and
 // kept by the recount, the money back as cash or as credit, and a return that breaks.
+#include "BooksFindings.h"
 #include "StockShop.h"
 
 #include "base/IsoDateText.h"
@@ -223,6 +224,30 @@ private Q_SLOTS:
         QCOMPARE(everythingReturned(shop.ws), before);
         if (!said.isEmpty())
             QCOMPARE(shop.ws.prompter().last().title, said);
+    }
+
+    // A return on credit moves the amount owed, the party's day row and its `liab` row together,
+    // to the paisa, as a payment does.
+    void aReturnOnCreditKeepsTheDayRowAndTheSheet() {
+        ReturnShop shop;
+        shop.party("5");
+        shop.line(knownLine("P100", "B1", "100", "10"));
+        QVERIFY(shop.save());
+        QVERIFY(shop.pay("0"));
+        const Database db = shop.ws.db();
+        QCOMPARE(booksFindings(db), QStringList{});
+
+        shop.ws.clock().set(shop.ws.clock().now().addDays(1));
+        shop.fresh();
+        shop.party("5");
+        shop.line(knownLine("P100", "B1", "90.25", "2"));
+        QVERIFY(shop.sendBack());
+        QCOMPARE(shop.number("select Amt from topay where accno=5"), 819.5);
+        const QString today = IsoDateText::of(shop.ws.clock().today());
+        QCOMPARE(db.rows("select dat, Amount from PartyNet where Accno=5"),
+                 (QList<QVariantList>{{today, 819.5}}));
+        QCOMPARE(shop.number("select Amount from Liab where Code='5'"), 819.5);
+        QCOMPARE(booksFindings(db), QStringList{});
     }
 
     // The return's credit and the card's own entry stay apart through an amendment and a

@@ -1,5 +1,6 @@
 // Saving, paying, amending and printing stock cards, the autosave copy, and a save that
 // breaks.
+#include "BooksFindings.h"
 #include "ForwardingPort.h"
 #include "RecordingPrinterPort.h"
 #include "StockShop.h"
@@ -8,6 +9,7 @@
 #include "base/IsoDateText.h"
 #include "base/NumberRule.h"
 #include "books/AccountBalances.h"
+#include "books/BooksCheck.h"
 #include "books/CashBook.h"
 #include "data/OptionSwitches.h"
 #include "stock/CardAutosave.h"
@@ -339,6 +341,7 @@ private Q_SLOTS:
             return;
         QVERIFY(shop.pay(paid));
         compareParty(shop, 5, owed);
+        QCOMPARE(booksFindingsAt(shop.ws.db(), {"Party 5", "Cash book"}), QString());
     }
 
     // A card moved to another party on a later day takes its unpaid part off the first party
@@ -361,6 +364,7 @@ private Q_SLOTS:
         QVERIFY(shop.pay("0.50"));
         compareParty(shop, 5, 500.25);
         compareParty(shop, 6, 1000.50);
+        QCOMPARE(booksFindingsAt(shop.ws.db(), {"Party 5", "Party 6", "Cash book"}), QString());
     }
 
     // A paid amount that is not one is refused before the question, and nothing is paid.
@@ -446,8 +450,8 @@ private Q_SLOTS:
         QCOMPARE(shop.number("select Stock from stock where Itemcode='A3'"), stockBefore - 2);
         QCOMPARE(shop.number("select count(*) from stcard"), 1.0);
         QCOMPARE(valueOf(shop.ws, "select dat from stcard").toString(), QString("2024-05-09"));
-        // Saved again, the card counts as paid until its payment is entered again.
-        QCOMPARE(shop.number("select Amt from topay where accno=5"), 0.0);
+        // Saved again, the card keeps its payment of nothing: all of it is owed.
+        QCOMPARE(shop.number("select Amt from topay where accno=5"), 300.0);
         QVERIFY(shop.pay("100"));
         QCOMPARE(shop.number("select Amt from topay where accno=5"), 200.0);
         QCOMPARE(shop.number("select count(*) from PartyDet"), 1.0);
@@ -566,6 +570,95 @@ private Q_SLOTS:
             QCOMPARE(shop.number("select Out " + card + " and dat=?", {firstDay}),
                      paidBefore.toDouble());
         QCOMPARE(shop.number("select Amt from topay where accno=5"), 1000 - paidAfter.toDouble());
+    }
+
+    // An amended card saved again, "Credit?" answered with its preselected No, keeps the
+    // payment entered for it: what is owed on it stays owed, and no cash moves. A card never
+    // paid counts as paid in full, as when it was first saved.
+    void anAmendedCardKeepsItsPayment_data() {
+        QTest::addColumn<QString>("paid");
+        QTest::addColumn<QString>("amended"); // the line as amended
+        QTest::addColumn<double>("owed");
+        QTest::addColumn<double>("cashPaid");
+        QTest::newRow("paid in part, unchanged") << "120"
+                                                 << "A3 B1 100 3 0 0 1" << 180.0 << 120.0;
+        QTest::newRow("paid in part, one pack more") << "120"
+                                                     << "A3 B1 100 4 0 0 1" << 280.0 << 120.0;
+        QTest::newRow("nothing paid, unchanged") << "0"
+                                                 << "A3 B1 100 3 0 0 1" << 300.0 << 0.0;
+        QTest::newRow("paid in full, one pack more") << "300"
+                                                     << "A3 B1 100 4 0 0 1" << 100.0 << 300.0;
+        QTest::newRow("never paid, one pack more") << ""
+                                                   << "A3 B1 100 4 0 0 1" << 0.0 << 400.0;
+    }
+
+    void anAmendedCardKeepsItsPayment() {
+        QFETCH(QString, paid);
+        QFETCH(QString, amended);
+        QFETCH(double, owed);
+        QFETCH(double, cashPaid);
+        Shop shop;
+        // The shop's stock as its opening stock, for the books check at the end.
+        shop.ws.db().run("update stock set opstock=Stock, opstrp=strp");
+        shop.party("5");
+        shop.line(lineOf("A3 B1 100 3 0 0 1"));
+        QVERIFY(shop.save());
+        if (!paid.isEmpty())
+            QVERIFY(shop.pay(paid));
+        const double cashOut = shop.number("select coalesce(sum(Out),0) from CashinHand");
+
+        shop.ws.clock().advanceDays(1);
+        shop.load(1);
+        if (amended != "A3 B1 100 3 0 0 1") {
+            shop.card->moveUp();
+            shop.ws.prompter().queueAnswer(Prompter::Answer::Yes); // "Deletion"
+            shop.card->deleteLine();
+            shop.line(lineOf(amended));
+        }
+        QVERIFY(shop.save(Prompter::Answer::No));
+        QCOMPARE(shop.ws.prompter().last().title, QString("Credit?"));
+        QCOMPARE(shop.ws.prompter().last().preselected, Prompter::Answer::No);
+        QVERIFY(!shop.card->paymentPending());
+
+        QCOMPARE(shop.number("select Amt from topay where accno=5"), owed);
+        QCOMPARE(shop.number("select Bal from PartyDet where accno=5 order by sno desc limit 1"),
+                 owed);
+        QCOMPARE(shop.number("select Amount from PartyNet where Accno=5"), owed);
+        QCOMPARE(shop.number("select coalesce(sum(Amount),0) from Liab where Code='5'"), owed);
+        QCOMPARE(shop.number("select Amount from CashPaid where cardno=1"), cashPaid);
+        QCOMPARE(shop.number("select coalesce(sum(Out),0) from CashinHand"), cashOut);
+        QStringList found;
+        for (const BooksFinding& finding : BooksCheck(shop.ws.db()).run())
+            found << finding.text();
+        QCOMPARE(found, QStringList());
+        // Loaded again, the card shows the payment it keeps.
+        shop.load(1);
+        QCOMPARE(shop.card->unpaidPart(), owed);
+    }
+
+    // "Credit?" answered Yes leaves the payment to the "Paid:" box: F12 asks before the card
+    // is left without it, and after the payment asks nothing.
+    void aPendingPaymentIsNotLeftUnasked() {
+        Shop shop;
+        shop.party("5");
+        shop.line(lineOf("A3 B1 100 3 0 0 1"));
+        QVERIFY(shop.save(Prompter::Answer::Yes));
+        QVERIFY(shop.card->paymentPending());
+        QCOMPARE(shop.card->focus(), CardBox::Paid);
+
+        shop.ws.prompter().clear();
+        shop.ws.prompter().queueAnswer(Prompter::Answer::No); // stay
+        QVERIFY(!shop.card->newCard());
+        QCOMPARE(shop.ws.prompter().last().text, StockCard::pendingPaymentText());
+        QVERIFY(shop.card->saved());
+        QCOMPARE(shop.card->lineCount(), 1);
+
+        QVERIFY(shop.pay("100"));
+        QVERIFY(!shop.card->paymentPending());
+        shop.ws.prompter().clear();
+        QVERIFY(shop.card->newCard());
+        QCOMPARE(shop.ws.prompter().count(), 0);
+        QCOMPARE(shop.number("select Amt from topay where accno=5"), 200.0);
     }
 
     // A card moved to another party by its amendment leaves the first party's books once:

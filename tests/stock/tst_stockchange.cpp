@@ -8,6 +8,7 @@
 #include "stock/CompanyItems.h"
 #include "stock/CompanyItemsPrintout.h"
 #include "stock/StockChange.h"
+#include "stock/StockDataCheck.h"
 
 #include <QTest>
 
@@ -101,31 +102,44 @@ private Q_SLOTS:
         QCOMPARE(missing.title, QString("Sorry !"));
     }
 
-    // A counted stock typed in survives the recount of the day start, from either place.
+    // A counted stock typed in survives the recount of the day start, from either place:
+    // packs, and in the list loose units too (2 packs and 8 units before).
     void aTypedStockSurvivesTheRecount_data() {
         QTest::addColumn<bool>("inTheList");
-        QTest::newRow("one item") << false;
-        QTest::newRow("company list") << true;
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QVariantList>("level");
+        QTest::newRow("one item") << false << 7 << "7" << QVariantList{7, 8};
+        QTest::newRow("company list") << true << 7 << "7" << QVariantList{7, 8};
+        QTest::newRow("company list, loose units") << true << 8 << "5" << QVariantList{2, 5};
+        QTest::newRow("company list, loose units up") << true << 8 << "9" << QVariantList{2, 9};
     }
 
     void aTypedStockSurvivesTheRecount() {
         QFETCH(bool, inTheList);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        QFETCH(QVariantList, level);
         TestWorkstation ws;
         openStockShop(ws);
         addHistory(ws.db());
         QVERIFY(StockRecount(ws.session()).recount("15"));
         if (inTheList) {
-            QCOMPARE(CompanyItems(ws.session()).store("15", 7, "7"), QString());
+            QCOMPARE(CompanyItems(ws.session()).store("15", column, typed), QString());
         } else {
             StockChange change(ws.session());
-            StockChangeItem typed = change.find("15").first();
-            typed.stock = "7";
-            QVERIFY(change.save(typed).done());
+            StockChangeItem item = change.find("15").first();
+            item.stock = typed;
+            QVERIFY(change.save(item).done());
         }
-        QCOMPARE(levelOf(ws, "15"), (QVariantList{7, 8}));
+        QCOMPARE(levelOf(ws, "15"), level);
         QCOMPARE(ws.db().value("select Track from stock where Itemcode='15'").toInt(), 1);
         QVERIFY(StockRecount(ws.session()).recount("15"));
-        QCOMPARE(levelOf(ws, "15"), (QVariantList{7, 8}));
+        QCOMPARE(levelOf(ws, "15"), level);
+        // The data check recounts the tracked item from its row's opening stock alike.
+        ws.db().run("update stock set Track=1 where Itemcode='15'");
+        StockDataCheck(ws.session()).run();
+        QCOMPARE(levelOf(ws, "15"), level);
     }
 
     void aCompanyListsItsItemsAndCode1000ListsAll() {

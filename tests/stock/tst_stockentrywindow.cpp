@@ -206,6 +206,40 @@ private Q_SLOTS:
         QVERIFY(active->isMaximized());
     }
 
+    // A card saved for the credit section, its payment not entered: "&Close" asks before
+    // the form goes, and No keeps it open.
+    void closingAsksForAPendingPayment() {
+        TestWorkstation ws;
+        openStockShop(ws);
+        addStockItem(ws.db(), {"P100", "PANADOL 500", 5, 0, 10, 100});
+        const auto main = openShopScreen(ws);
+        main->commandAction("&Add Stock")->trigger();
+        auto* window = main->findChild<StockEntryWindow*>();
+        QVERIFY(window);
+        StockCard& card = window->card();
+        card.setPartyCodeText("5");
+        card.enter();
+        card.focusOn(CardBox::Cell);
+        QVERIFY(
+            typeLine(card, knownLine("P100", "K1", "100", "3", "0", "0", "10"), QDate(2027, 3, 1)));
+        ws.prompter().queueAnswer(Prompter::Answer::Yes); // "Save"
+        ws.prompter().queueAnswer(Prompter::Answer::Yes); // "Credit?"
+        card.requestSave(false);
+        QVERIFY(card.paymentPending());
+
+        ws.prompter().clear();
+        ws.prompter().queueAnswer(Prompter::Answer::No);
+        button(window, "&Close")->click();
+        QCOMPARE(ws.prompter().last().text, StockCard::pendingPaymentText());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(main->findChild<StockEntryWindow*>());
+
+        ws.prompter().queueAnswer(Prompter::Answer::Yes);
+        button(window, "&Close")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main->findChild<StockEntryWindow*>());
+    }
+
     // The autosave whose table is gone says so once and keeps the list on the next tick.
     void autosaveSaysAFailureOnceAndTriesAgain() {
         TestWorkstation ws;

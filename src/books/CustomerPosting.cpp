@@ -1,8 +1,8 @@
-#include "accounts/CustomerPosting.h"
+#include "books/CustomerPosting.h"
 
 #include "base/IsoDateText.h"
 #include "books/AccountBalances.h"
-#include "books/AccountSheetRows.h"
+#include "books/AccountSheetRow.h"
 #include "books/CashBook.h"
 #include "data/SerialNumbers.h"
 
@@ -22,6 +22,11 @@ void CustomerPosting::receive(const Receipt& receipt) const {
     addEntry(receipt.entryDetail, 0, receipt.amount);
 }
 
+double CustomerPosting::open(double amount, const QString& entryDetail) const {
+    addEntry(entryDetail, amount, 0);
+    return settle({0, 0, amount, 0}, true);
+}
+
 void CustomerPosting::addEntry(const QString& detail, double credit, double debit) const {
     // The entry's own invno stays 0: the invoice's line is the one that carries its number.
     database.run("insert into AccDet (Dat, nbr, accno, invno, Curramt, Detail, Credit, Debit) "
@@ -36,6 +41,6 @@ double CustomerPosting::settle(const CustomerDaySummary::Movement& movement,
     const double balance = AccountBalances(database).recalcCustomerAccount(accno);
     CustomerDaySummary(database).post(accno, today, balance, movement);
     if (keepSheetRow)
-        AccountSheetRows(database, "assets").keep(accno, name + " (To Rec)", balance);
+        AccountSheetRow::keep(database, "assets", accno, name + " (To Rec)", balance);
     return balance;
 }

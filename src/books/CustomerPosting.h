@@ -7,10 +7,10 @@
 #include <QString>
 
 // The writes that every posting of cash to or from a customer's account shares (a receipt or a
-// loan in credit and debt, a payment against a pending bill): the movement row, cash in hand
-// and the account entry, then the account recomputed with today's day summary and the
-// customer's balance sheet row taken from the recomputed balance. Run inside the caller's
-// WriteTransaction; errors pass to it as SqlError.
+// loan in credit and debt, a payment against a pending bill, the sample shop's receipts): the
+// movement row, cash in hand and the account entry, then the account recomputed with today's day
+// summary and the customer's balance sheet row taken from the recomputed balance. Run inside the
+// caller's WriteTransaction; errors pass to it as SqlError.
 class CustomerPosting {
 public:
     // Cash received: a `cash` row of its own, kind 4 into cash in hand.
@@ -27,6 +27,10 @@ public:
     // Cash lent: a `Loan` row, kind 3 out of cash in hand, a credit entry.
     void lend(double amount, const QString& cashDetail, const QString& entryDetail) const;
     void receive(const Receipt& receipt) const;
+    // An opening amount (what the customer owed before the shop kept this account): a credit
+    // entry without cash, settled into the day summary's loans and the balance sheet.
+    // Returns the balance.
+    double open(double amount, const QString& entryDetail) const;
     // The account's balance recomputed from its entries; today's day row moved by `movement`
     // with that balance as its Net; the `assets` row set to it when `keepSheetRow`.
     double settle(const CustomerDaySummary::Movement& movement, bool keepSheetRow) const;

@@ -1,0 +1,15 @@
+#include "books/PartyPosting.h"
+
+#include "books/AccountBalances.h"
+#include "books/AccountSheetRow.h"
+
+double PartyPosting::settle(PartyDaySummary::Opening opening) const {
+    const double amount = AccountBalances(database).recalcPartyAccount(accno);
+    keepRows(amount, opening);
+    return amount;
+}
+
+void PartyPosting::keepRows(double amount, PartyDaySummary::Opening opening) const {
+    PartyDaySummary(database).keep(accno, today, amount, opening);
+    AccountSheetRow::keep(database, "liab", accno, name + " (To pay)", amount);
+}
