@@ -53,19 +53,7 @@ QString BillPayment::outstandingText() const {
 }
 
 bool BillPayment::amountTyped(const QString& typed) const {
-    Prompter& prompter = session.prompter();
-    if (!NumberRule(NumberRule::Kind::Money, SubmissionBox).check(typed, prompter))
-        return false;
-    // The bill's received amount is a whole-number column: paise would be lost there, or
-    // refused by a server, while the account and cash in hand kept them.
-    if (centsOf(TypedNumber::valueOf(typed)) % 100 != 0) {
-        prompter.inform(QString("The %1 must be a whole amount: a bill keeps whole rupees. "
-                                "\"%2\" is not.")
-                            .arg(SubmissionBox, typed.trimmed()),
-                        NumberRule::title(), Prompter::Icon::Warning);
-        return false;
-    }
-    return true;
+    return NumberRule(NumberRule::Kind::Money, SubmissionBox).check(typed, session.prompter());
 }
 
 bool BillPayment::checkAmount(const QString& typed) const {

@@ -11,7 +11,7 @@ class Session;
 // received amount and, for an account customer, posts the money as a customer receipt does
 // (a `cash` row of its own, cash in hand, an account entry, the balance, today's day summary and
 // the balance sheet row from the recomputed account), all in one transaction. A payment is in
-// whole rupees, as the bill keeps its amounts; it is compared with the open amount in exact
+// rupees and paise, as the bill keeps its amounts; it is compared with the open amount in exact
 // cents, against the bill as the file holds it under the write lock.
 class BillPayment {
 public:
@@ -37,7 +37,7 @@ public:
     // cent, with two decimals.
     QString outstandingText() const;
     // Enter in "Current Submission": true when the amount may go on to "&OK"; an amount beyond
-    // the open amount, or one that is no whole amount of rupees, is said.
+    // the open amount, or one that is no amount of money, is said.
     bool checkAmount(const QString& typed) const;
     // "&OK".
     Outcome submit(const QString& typed);
@@ -46,7 +46,7 @@ public:
     static long long centsOf(double amount);
 
 private:
-    // An amount from 0 in whole rupees, as the bill's columns keep it; else says why not.
+    // An amount of money from 0; else says why not.
     bool amountTyped(const QString& typed) const;
     // Writes the payment inside the caller's transaction.
     void post(long long invoiceRow, double amount, double received) const;

@@ -1,11 +1,9 @@
 #include "books/CashBook.h"
 
 #include "base/IsoDateText.h"
-#include "base/Rounding.h"
+#include "books/MoneyAmount.h"
 #include "data/SerialNumbers.h"
 #include "data/WriteTransaction.h"
-
-#include <cmath>
 
 namespace {
 // Rows of one serial keep the order they were written in.
@@ -14,9 +12,7 @@ constexpr const char* LastRow = "select Bal from CashinHand order by SNO desc, r
 
 bool CashBook::postCash(int loc, long long invCard, const QString& detail, double income,
                         double outgoing, const QDate& date) const {
-    const double roundedIn = Rounding::rounded(income);
-    const double roundedOut = Rounding::rounded(outgoing);
-    if (std::fabs(roundedIn) < 1.0 && std::fabs(roundedOut) < 1.0)
+    if (MoneyAmount::isNothing(income) && MoneyAmount::isNothing(outgoing))
         return false;
 
     WriteTransaction transaction(database);

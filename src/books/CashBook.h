@@ -13,9 +13,9 @@ class CashBook {
 public:
     explicit CashBook(const Database& db) : database(db) {}
 
-    // Appends one movement with its balance carried from the row before it. Amounts that
-    // both round (half to even) to zero post nothing: a movement below one unit of money
-    // is never recorded. Returns whether a row was written.
+    // Appends one movement, its amounts as given, with its balance carried from the row
+    // before it. Only a movement of nothing posts nothing: the cash book keeps every paisa
+    // the movement tables keep. Returns whether a row was written.
     bool postCash(int loc, long long invCard, const QString& detail, double income, double outgoing,
                   const QDate& date) const;
 

@@ -123,6 +123,7 @@ void DataFile::prepare(const Database& db) {
     InfoDefaults::complete(db);
     InfoDefaults::upgradeLayout(db);
     DataFileSchema::addMissingColumns(db);
+    DataFileSchema::widenMoneyColumns(db);
     DataFileSchema::addMissingIndexes(db);
     StockValueTotal::ensure(db);
 }

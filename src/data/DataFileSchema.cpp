@@ -19,6 +19,14 @@ using Index = DataFileTables::Index;
 // units (`opstrp`).
 constexpr const char* TablesWithLaterColumns[] = {"RemPrint", "stock"};
 
+// Columns that earlier versions made whole numbers and that hold money now: a bill keeps its
+// paise, as the customer's account does.
+struct WidenedColumn {
+    const char* table;
+    const char* definition;
+};
+constexpr WidenedColumn ColumnsNowMoney[] = {{"invpar", "BillTot REAL"}, {"invpar", "Rec REAL"}};
+
 // A table's column definitions as a fresh file declares them.
 QStringList columnsOf(const Table& table) {
     // Texts compare without regard to case, as shop keepers type codes and names in
@@ -144,5 +152,20 @@ void DataFileSchema::addMissingColumns(const Database& db) {
             else
                 db.run(QString("ALTER TABLE %1 ADD COLUMN %2").arg(name, column));
         }
+    }
+}
+
+void DataFileSchema::widenMoneyColumns(const Database& db) {
+    if (!db.isServer())
+        return;
+    for (const WidenedColumn& column : ColumnsNowMoney) {
+        const QString definition = QString::fromLatin1(column.definition);
+        const QVariant type =
+            db.value("select data_type from information_schema.columns where table_schema = "
+                     "current_schema() and table_name = ? and column_name = ?",
+                     {QString(column.table).toLower(), definition.section(' ', 0, 0).toLower()});
+        // A table or column missing is not ours to make here.
+        if (type.isValid() && !type.isNull() && type.toString() != ServerSchema::typeOf(definition))
+            db.runAsWritten(ServerSchema::changeColumnType(column.table, definition));
     }
 }

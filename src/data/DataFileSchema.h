@@ -21,6 +21,11 @@ public:
     // since (the print queue's, the stock's opening loose units): the table, or the columns;
     // nothing when all is there. On a server only the columns.
     static void addMissingColumns(const Database& db);
+    // Gives the columns that hold money since an earlier version kept them whole (a bill's
+    // total and received amount) their money type where the engine would cut a fraction: a
+    // server's bigint becomes double precision, its values kept. A data file's whole-number
+    // column keeps a fraction as it is given, and stays.
+    static void widenMoneyColumns(const Database& db);
     // The lookup indexes of `table` that hold `column`. A statement that rewrites that column
     // in most rows drops them first and makes them again after, in its transaction: an index
     // made whole costs far less than a million single changes to it.

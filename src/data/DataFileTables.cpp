@@ -67,8 +67,8 @@ std::span<const DataFileTables::Table> DataFileTables::tables() {
         {"Summary", "part1 TEXT, N1 INTEGER, Part2 TEXT, N2 INTEGER, Part3 TEXT, n3 INTEGER"},
         // Sales
         {"invpar", "invno INTEGER, dat DATE, srl TEXT, Frm INTEGER, Accno INTEGER, Name TEXT, "
-                   "Address TEXT, City TEXT, d4 REAL, d5 REAL, DSC REAL, BillTot INTEGER, "
-                   "Rec INTEGER, Sid INTEGER, compN TEXT, Terr INTEGER, BCat INTEGER"},
+                   "Address TEXT, City TEXT, d4 REAL, d5 REAL, DSC REAL, BillTot REAL, "
+                   "Rec REAL, Sid INTEGER, compN TEXT, Terr INTEGER, BCat INTEGER"},
         {"invoice", "invno INTEGER, Nbr INTEGER, Itemcode TEXT, itemname TEXT, Qty INTEGER, "
                     "Ret INTEGER, TradePrice REAL, Retail REAL, Disc REAL, stax REAL, Net REAL, "
                     "Profit REAL, per REAL, sepd REAL, totsal REAL, totprof REAL, Bonus INTEGER, "

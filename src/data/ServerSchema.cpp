@@ -50,6 +50,16 @@ QString ServerSchema::addColumn(const QString& table, const QString& definition)
              serverTypeOf(definition.section(' ', 1)));
 }
 
+QString ServerSchema::changeColumnType(const QString& table, const QString& definition) {
+    return QString("alter table %1 alter column %2 type %3")
+        .arg(serverName(table), serverName(definition.section(' ', 0, 0)),
+             serverTypeOf(definition.section(' ', 1)));
+}
+
+QString ServerSchema::typeOf(const QString& definition) {
+    return serverTypeOf(definition.section(' ', 1));
+}
+
 QStringList ServerSchema::statements() {
     QStringList statements{"create extension if not exists citext"};
     for (const DataFileTables::Table& table : DataFileTables::tables()) {

@@ -22,4 +22,8 @@ public:
     // The statement that adds column `definition` ("opstrp INTEGER", as the file's table
     // declares it) to `table`, for a shop made before the column was.
     static QString addColumn(const QString& table, const QString& definition);
+    // The column of `definition` ("BillTot REAL") given its type, its values converted.
+    static QString changeColumnType(const QString& table, const QString& definition);
+    // A number column's type as the server's catalog names it ("bigint", "double precision").
+    static QString typeOf(const QString& definition);
 };

@@ -163,11 +163,11 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceDraft& draft,
     const InvoiceTotals::Figures& figures = draft.figures;
     const QDate date = draft.date;
     const long long invno = draft.number;
-    const double billed = Rounding::rounded(draft.bill());
+    // The bill keeps its amounts to the paisa, as the account does.
+    const double billed = draft.bill();
     // Counted as paid, as a new bill is: with bill payments, by them and the sheet's payment.
-    const double received = undone.paidOnBill > 0
-                                ? Rounding::rounded(restOfBill(draft, undone)) + undone.paidOnBill
-                                : billed;
+    const double received =
+        undone.paidOnBill > 0 ? restOfBill(draft, undone) + undone.paidOnBill : billed;
     // A rupee discount is kept whole: the units that came back took their share with them.
     QVariant amount = draft.discount.amount();
     if (draft.amends() && draft.discount.mode == OverallDiscount::Mode::Rupees)

@@ -6,13 +6,13 @@
 #include "base/Session.h"
 #include "base/StockArithmetic.h"
 #include "books/AccountBalances.h"
+#include "books/AccountSheetRow.h"
 #include "books/SalesmanTotals.h"
 #include "data/Database.h"
 #include "data/RecordAccess.h"
 
 #include <QSqlQuery>
 #include <algorithm>
-#include <cmath>
 
 InvoicePosting::LoadedPosting InvoicePosting::loadedPosting(const Database& db,
                                                             const InvoiceDraft& draft) const {
@@ -36,7 +36,7 @@ InvoicePosting::LoadedPosting InvoicePosting::loadedPosting(const Database& db,
                                          {loaded.number, loaded.account}))
             posted.paidOnBill = std::max(
                 0.0, db.value("select Rec from invpar where invno=?", {loaded.number}).toDouble() -
-                         Rounding::rounded(own->at(0).toDouble()));
+                         own->at(0).toDouble());
     }
     return posted;
 }
@@ -120,7 +120,7 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceDraft& d
                                       {loaded.account, IsoDateText::of(today())})) {
         db.run("update custNet set Net=coalesce(Net,0)-?, Sale=coalesce(Sale,0)-?, "
                "Cash=coalesce(Cash,0)-? where rowid=?",
-               {Rounding::rounded(credit), undone.bill, cashAmount, *row});
+               {credit, undone.bill, cashAmount, *row});
     } else if (draft.account == loaded.account &&
                RecordAccess::firstNumber(db, "select rowid from custNet where Accno=? limit 1",
                                          {loaded.account})) {
@@ -132,14 +132,7 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceDraft& d
         return;
     // Another customer: the credit part leaves the loaded account with its ledger line (the
     // recompute below sets the account's balance).
-    const QString code = QString::number(loaded.account);
-    if (const auto owed = db.firstRow("select rowid, Amount from assets where Code=?", {code})) {
-        const double left = Rounding::rounded(owed->at(1).toDouble() - credit);
-        if (std::fabs(left) < 1)
-            db.run("delete from assets where rowid=?", {owed->at(0)});
-        else
-            db.run("update assets set Amount=? where rowid=?", {left, owed->at(0)});
-    }
+    AccountSheetRow::move(db, "assets", loaded.account, -credit);
     db.run("delete from AccDet where invno=? and accno=?", {invno, loaded.account});
     AccountBalances(db).recalcCustomerAccount(loaded.account);
 }

@@ -4,15 +4,16 @@
 #include "base/IsoDateText.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
+#include "books/AccountSheetRow.h"
 #include "books/CashBook.h"
 #include "books/CustomerDaySummary.h"
+#include "books/MoneyAmount.h"
 #include "data/Database.h"
 #include "data/RecordAccess.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 
 #include <algorithm>
-#include <cmath>
 
 double InvoicePosting::newBalanceOf(const InvoiceDraft& draft, double received) const {
     return Rounding::rounded(draft.figures.netAmount + draft.previousBalance - received, 2);
@@ -51,11 +52,10 @@ double InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draf
     // book: it stays, and the sheet's balance, which knew nothing of it, is lowered by it.
     const double before =
         db.value("select Debit from AccDet where invno=? and accno=?", {invno, accno}).toDouble();
-    const double paidOnBill =
-        std::max(0.0, db.value("select Rec from invpar where invno=?", {invno}).toDouble() -
-                          Rounding::rounded(before));
+    const double paidOnBill = std::max(
+        0.0, db.value("select Rec from invpar where invno=?", {invno}).toDouble() - before);
     const double newBalance = Rounding::rounded(sheetBalance - paidOnBill, 2);
-    const double balance = Rounding::rounded(newBalance);
+    const double balance = newBalance;
 
     if (db.value("select count(*) from customer where accno=?", {accno}).toLongLong() > 0) {
         db.run("update customer set Balance=? where accno=?", {balance, accno});
@@ -67,8 +67,7 @@ double InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draf
                {accno, made.name.toUpper(), made.address.toUpper(), made.city.toUpper(),
                 session.workstationTag(), accno});
     }
-    db.run("update invpar set BillTot=?, Rec=? where invno=?",
-           {Rounding::rounded(net), Rounding::rounded(received) + paidOnBill, invno});
+    db.run("update invpar set BillTot=?, Rec=? where invno=?", {net, received + paidOnBill, invno});
 
     // The invoice's own receipt is its first: the save adds it before the bill can be paid,
     // and each bill payment adds a row of its own after it.
@@ -95,18 +94,8 @@ double InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draf
 
 void InvoicePosting::writeReceivable(const Database& db, const InvoiceDraft& draft,
                                      double owed) const {
-    // A balance below one unit of money is no longer owed.
-    const QString code = QString::number(draft.account);
-    const double balance = Rounding::rounded(owed);
-    if (std::fabs(owed) >= 1) {
-        if (RecordAccess::firstNumber(db, "select rowid from assets where Code=?", {code}))
-            db.run("update assets set Amount=? where Code=?", {balance, code});
-        else
-            db.run("insert into assets (Code, Detail, Amount) values (?, ?, ?)",
-                   {code, draft.customerName + " (To Rec)", balance});
-    } else {
-        db.run("delete from assets where Code=?", {code});
-    }
+    // As the accounts windows keep it: exact, and gone only when nothing is owed.
+    AccountSheetRow::keep(db, "assets", draft.account, draft.customerName + " (To Rec)", owed);
 }
 
 void InvoicePosting::writePaymentCash(const Database& db, const InvoiceDraft& draft,
@@ -129,10 +118,9 @@ void InvoicePosting::settleSaleCash(const Database& db, long long invno, const Q
                 {invno});
     const CashBook cash(db);
     // The invoice's own row of today takes the amount; a second row for the same money
-    // would count it twice. Less than one unit of money is no row at all, as the cash
-    // book never records one.
+    // would count it twice. Nothing received is no row at all.
     if (inPlace && rows.size() == 1 && rows.first().at(1).toString() == IsoDateText::of(today())) {
-        if (std::fabs(Rounding::rounded(amount)) < 1)
+        if (MoneyAmount::isNothing(amount))
             db.run("delete from CashinHand where Loc=1 and Inv_Card=?", {invno});
         else
             db.run("update CashinHand set INC=? where Loc=1 and Inv_Card=?", {amount, invno});

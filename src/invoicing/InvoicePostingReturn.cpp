@@ -5,12 +5,12 @@
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "books/CashBook.h"
-#include "data/Database.h"
 #include "books/SalesmanTotals.h"
+#include "books/StockRecount.h"
+#include "data/Database.h"
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
-#include "books/StockRecount.h"
 #include "data/WriteTransaction.h"
 
 #include <QSet>
@@ -32,13 +32,12 @@ InvoiceSaved InvoicePosting::saveReturn(const InvoiceDraft& draft) {
         WriteTransaction transaction(db);
         // Taken under the write lock: two counters never return under one number.
         const long long invno = nextReturnNumber(db);
-        const double billed = Rounding::rounded(figures.netAmount);
         db.run("insert into invpar (invno, Accno, Name, dat, srl, Address, d4, d5, DSC, BillTot, "
                "Rec, Sid, compN) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                {invno, draft.account, draft.customerName.trimmed().toUpper(), dayText,
                 day.toString("dd - MMMM - yyyy"), draft.address, draft.discount.percent(),
-                draft.discount.amount(), Rounding::formattedValue(figures.discount, 2), billed,
-                billed, salesman, session.workstationTag()});
+                draft.discount.amount(), Rounding::formattedValue(figures.discount, 2),
+                figures.netAmount, figures.netAmount, salesman, session.workstationTag()});
         CashBook(db).postCash(2, invno, "Return from Main Invoive No :" + QString::number(invno), 0,
                               figures.netAmount, day);
         QSet<QString> codes;

@@ -25,7 +25,9 @@ QList<PendingBillRow> PendingBillList::read(const Database& db, Range range,
                                             const ReportPeriod& period) {
     // `+invno` keeps the engine on the dates' index: the numbers' own index would walk every
     // invoice of the shop.
-    const QString condition = range == Range::Pending ? "Rec<BillTot" : "BillTot>=0";
+    // A bill is open while a paisa or more of it is: its amounts, kept exact, may differ by
+    // less where a sum of payments meets the total.
+    const QString condition = range == Range::Pending ? "BillTot-Rec>=0.005" : "BillTot>=0";
     const QList<QVariantList> found =
         db.rows("select invno, Accno, Name, Address, dat, BillTot, Rec from invpar where " +
                     condition + " and invno>0 and dat>=? and dat<? order by +invno",
@@ -58,7 +60,7 @@ QStringList PendingBillList::texts(const PendingBillRow& row) {
 }
 
 std::optional<PendingBill> PendingBillList::loadable(const PendingBillRow& row) {
-    if (!(row.bill.received < row.bill.billTotal))
+    if (!(row.bill.outstanding() >= 0.005))
         return std::nullopt;
     return row.bill;
 }

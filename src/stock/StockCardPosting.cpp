@@ -7,6 +7,7 @@
 #include "base/Session.h"
 #include "base/StockArithmetic.h"
 #include "books/AccountBalances.h"
+#include "books/AccountSheetRow.h"
 #include "books/CashBook.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
@@ -43,10 +44,6 @@ qlonglong whole(double value) {
 long long rowsOf(const Database& db, const QString& table, const QString& condition,
                  const QVariantList& params) {
     return db.value("select count(*) from " + table + " where " + condition, params).toLongLong();
-}
-
-bool withinOne(double amount) {
-    return amount > -1 && amount < 1;
 }
 
 CardPosted noParty() {
@@ -114,8 +111,9 @@ CardPosted StockCardPosting::save(const CardDraft& card) {
         const std::optional<double> recorded =
             card.amending && party != 0 ? recordedPayment(db, figures.number) : std::nullopt;
         if (card.amending) {
+            // The party's Amt is left to the recompute below: the form's payable figure is
+            // whole rupees, the entries keep paise.
             takeOldCardOut(db, figures.number);
-            db.run("update topay set Amt=? where accno=?", {whole(card.payable), party});
             if (party != card.oldParty)
                 moveFromOldParty(db, figures);
         }
@@ -133,17 +131,10 @@ CardPosted StockCardPosting::save(const CardDraft& card) {
             const AccountBalances balances(db);
             payable = card.amending ? balances.recalcPartyAccount(party)
                                     : balances.recalcPartyAccountFrom(party, entry);
-            const double shown = Rounding::rounded(payable);
-            writePartyDay(db, party, shown);
-            const QString code = QString::number(party);
-            if (const auto row =
-                    RecordAccess::firstNumber(db, "select rowid from Liab where Code=?", {code}))
-                db.run("update Liab set Amount=? where rowid=?",
-                       {Rounding::formattedValue(shown, 2), *row});
-            else
-                db.run("insert into Liab (Code, Detail, Amount) values (?, ?, ?)",
-                       {code, figures.name + " (To Pay)", Rounding::formattedValue(shown, 2)});
-            db.run("delete from Liab where Code=? and Amount > -1 and Amount < 1", {code});
+            // The day row and the balance sheet keep the party's balance as its entries make
+            // it, to the paisa.
+            writePartyDay(db, party, payable);
+            AccountSheetRow::keep(db, "Liab", party, figures.name + " (To Pay)", payable);
         } else {
             const QString number = QString::number(figures.number);
             CashBook(db).postCash(PaidOutKind, figures.number,
@@ -224,11 +215,14 @@ void StockCardPosting::moveFromOldParty(const Database& db, const Figures& figur
     const long long oldParty = figures.card.oldParty;
     const double unpaid = figures.card.unpaid;
     double written = 0;
+    // The old party's day row takes its payable as just written, whether the row is of today
+    // or made now; without a `topay` row only the card's unpaid part leaves it.
+    double dayAmount = -unpaid;
     if (const auto row =
             RecordAccess::firstNumber(db, "select rowid from topay where accno=?", {oldParty})) {
-        written = double(
-            whole(db.value("select Amt from topay where rowid=?", {*row}).toDouble() - unpaid));
+        written = db.value("select Amt from topay where rowid=?", {*row}).toDouble() - unpaid;
         db.run("update topay set Amt=? where rowid=?", {written, *row});
+        dayAmount = written;
     }
     if (const auto day = RecordAccess::firstNumber(
             db, "select rowid from PartyNet where accno=? and Dat=?", {oldParty, figures.today}))
@@ -236,12 +230,12 @@ void StockCardPosting::moveFromOldParty(const Database& db, const Figures& figur
     else
         db.run("insert into PartyNet (dat, Accno, Amount, Op) values (?, ?, ?, coalesce((select "
                "Op from PartyNet where accno=? and Dat<>? order by dat, rowid limit 1), 0))",
-               {figures.today, oldParty, whole(-unpaid), oldParty, figures.today});
+               {figures.today, oldParty, dayAmount, oldParty, figures.today});
     db.run("delete from PartyNet where accno=? and Dat<>?", {oldParty, figures.today});
     if (rowsOf(db, "cashpaid", "cardno=?", {figures.number}) == 1)
         db.run("update CashPaid set Accno=?, Name=?, Amount=? where cardno=?",
                {figures.card.party, figures.name, figures.card.total, figures.number});
-    adjustLiability(db, oldParty, -unpaid);
+    AccountSheetRow::move(db, "Liab", oldParty, -unpaid);
 }
 
 void StockCardPosting::writeLines(const Database& db, const Figures& figures) const {
@@ -387,19 +381,6 @@ void StockCardPosting::writePartyDay(const Database& db, long long accno, double
     db.run("delete from PartyNet where accno=? and Dat<>?", {accno, day});
 }
 
-void StockCardPosting::adjustLiability(const Database& db, long long accno, double change) const {
-    const QString code = QString::number(accno);
-    const auto row = RecordAccess::firstNumber(db, "select rowid from Liab where Code=?", {code});
-    if (!row)
-        return;
-    const double amount = double(
-        whole(db.value("select Amount from Liab where rowid=?", {*row}).toDouble() + change));
-    if (withinOne(amount))
-        db.run("delete from Liab where rowid=?", {*row});
-    else
-        db.run("update Liab set Amount=? where rowid=?", {amount, *row});
-}
-
 CardPosted StockCardPosting::pay(const CardDraft& card, double paid) {
     const Database db(session);
     const long long party = card.party;
@@ -431,24 +412,13 @@ CardPosted StockCardPosting::pay(const CardDraft& card, double paid) {
         if (party != card.oldParty) {
             writeCardEntry(db, figures, "Card  No : ", owed, paid);
             balances.recalcPartyAccount(party);
-            adjustLiability(db, card.oldParty, -card.unpaid);
+            AccountSheetRow::move(db, "Liab", card.oldParty, -card.unpaid);
         }
         const QVariant amount = db.value("select Amt from topay where accno=?", {party});
         payable = amount.isValid() ? amount.toDouble() : 0;
-        writePartyDay(db, party, Rounding::rounded(payable));
+        writePartyDay(db, party, payable);
         writeCashPaid(db, figures, paid);
-        const QString code = QString::number(party);
-        const long long rows = rowsOf(db, "Liab", "Code=?", {code});
-        if (!withinOne(payable)) {
-            if (rows == 1)
-                db.run("update Liab set Amount=? where Code=?",
-                       {Rounding::formattedValue(payable, 2), code});
-            else if (rows == 0)
-                db.run("insert into Liab (Code, Detail, Amount) values (?, ?, ?)",
-                       {code, figures.name + " (To Pay)", Rounding::formattedValue(payable, 2)});
-        } else if (rows == 1) {
-            db.run("delete from Liab where Code=?", {code});
-        }
+        AccountSheetRow::keep(db, "Liab", party, figures.name + " (To Pay)", payable);
         transaction.commit();
     } catch (const SqlError& error) {
         return failed("The payment", db, error);

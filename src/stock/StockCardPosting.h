@@ -54,7 +54,6 @@ private:
     long long writeCardEntry(const Database& db, const Figures& figures, const QString& detail,
                              double debit, double credit) const;
     void writePartyDay(const Database& db, long long accno, double amount) const;
-    void adjustLiability(const Database& db, long long accno, double change) const;
     QDate today() const;
 
     Session& session;

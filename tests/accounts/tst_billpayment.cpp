@@ -10,7 +10,6 @@
 #include "data/LoginPassword.h"
 
 #include <QTest>
-#include <cmath>
 
 using namespace CreditDebtShop;
 using namespace BillShop;
@@ -65,7 +64,7 @@ private Q_SLOTS:
         QCOMPARE(ws.prompter().count(), 0);
         QCOMPARE(payment.bill().received, 650.0);
         QCOMPARE(rowsOf(ws, "select invno, Rec from invpar where Accno=7 order by invno"),
-                 (QStringList{"14|0", "15|650"}));
+                 (QStringList{"14|0.00", "15|650.00"}));
         QCOMPARE(rowsOf(ws, "select nbr, Dat, Detail, invno, Curramt, Credit, Debit, Bal "
                             "from AccDet where accno=7 and nbr>1"),
                  QStringList{"2|2026-03-15|Amount received in Pending Bill No: 15 ( By 0 : "
@@ -128,20 +127,24 @@ private Q_SLOTS:
                                  << "";
         QTest::newRow("an empty box") << 1000.0 << 400.0 << "" << true << nothing << ""
                                       << "";
-        QTest::newRow("paise") << 1000.0 << 400.0 << "250.50" << false << refused
-                               << "The Current Submission must be a whole amount: a bill keeps "
-                                  "whole rupees. \"250.50\" is not."
-                               << "Check the Number";
+        QTest::newRow("paise") << 1000.0 << 400.0 << "250.50" << true << posted << ""
+                               << "";
+        QTest::newRow("a paisa beyond it") << 1000.0 << 400.0 << "600.01" << false << refused
+                                           << "Balance is only Rs: 600. Can not Submit"
+                                           << "Invalid";
         QTest::newRow("not a number") << 1000.0 << 400.0 << "1.2.3" << false << refused << ""
                                       << "Check the Number";
         QTest::newRow("too large") << 1000.0 << 400.0 << "1000000000" << false << refused << ""
                                    << "Check the Number";
-        // An older data file may hold a part of a rupee: it is measured to the cent, where a
-        // comparison in whole numbers would let 600 pass against 599.60 open.
-        QTest::newRow("paise held by an older file") << 1000.0 << 400.4 << "600" << false << refused
-                                                     << "Balance is only Rs: 599.6. Can not Submit"
-                                                     << "Invalid";
+        // A bill of paise is measured to the cent, where a comparison in whole numbers would
+        // let 600 pass against 599.60 open; what is open is paid to the paisa.
+        QTest::newRow("a rupee beyond a bill of paise")
+            << 1000.0 << 400.4 << "600" << false << refused
+            << "Balance is only Rs: 599.6. Can not Submit"
+            << "Invalid";
         QTest::newRow("its whole rupees") << 1000.0 << 400.4 << "599" << true << posted << ""
+                                          << "";
+        QTest::newRow("all that is open") << 30.99 << 0.0 << "30.99" << true << posted << ""
                                           << "";
     }
     void amountsAgainstTheOpenAmount() {
@@ -152,8 +155,6 @@ private Q_SLOTS:
         QFETCH(int, outcome);
         QFETCH(QString, said);
         QFETCH(QString, title);
-        if (TestWorkstation::onServer() && received != std::floor(received))
-            QSKIP("A server's bill holds whole rupees only");
         TestWorkstation ws;
         openBillShop(ws);
         ws.db().run("update invpar set BillTot=?, Rec=? where invno=15", {billTotal, received});
@@ -175,6 +176,8 @@ private Q_SLOTS:
             QCOMPARE(numberOf(ws, "select Rec from invpar where invno=15"), received + paid);
             QCOMPARE(payment.bill().received, received + paid);
             QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 1000 - paid);
+            QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), 1000 - paid);
+            QCOMPARE(numberOf(ws, "select INC from CashinHand"), paid);
             return;
         }
         QCOMPARE(ws.prompter().count(), title.isEmpty() ? 0 : 1);
@@ -220,7 +223,7 @@ private Q_SLOTS:
         TestWorkstation ws;
         openBillShop(ws);
         QStringList expected = everythingPaid(ws);
-        expected.replaceInStrings("16|500|250", "16|500|500");
+        expected.replaceInStrings("16|500.00|250.00", "16|500.00|500.00");
         BillPayment payment = opened(ws, CounterBill);
         QCOMPARE(payment.submit("250"), BillPayment::Outcome::Posted);
         QCOMPARE(everythingPaid(ws), expected);

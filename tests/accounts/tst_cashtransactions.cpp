@@ -175,7 +175,7 @@ private Q_SLOTS:
         QTest::newRow("raises") << "500" << true << false;
         QTest::newRow("lowers") << "-250.50" << true << false;
         QTest::newRow("zero does nothing") << "0" << false << false;
-        QTest::newRow("below a unit of money writes nothing") << "-0.3" << false << false;
+        QTest::newRow("paise are written") << "-0.3" << true << false;
         QTest::newRow("not a number") << "12/5" << false << true;
         QTest::newRow("letters") << "abc" << false << true;
     }

@@ -78,6 +78,42 @@ private Q_SLOTS:
         QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), 750.25);
     }
 
+    // Receipts and loans of paise reach cash in hand as they reach their own tables: the cash
+    // book and the movements agree to the paisa.
+    void paiseReachCashInHand_data() {
+        QTest::addColumn<QString>("received");
+        QTest::addColumn<QString>("credit");
+        QTest::newRow("a receipt below a rupee") << "0.40"
+                                                 << "";
+        QTest::newRow("a loan of half a rupee") << ""
+                                                << "0.50";
+        QTest::newRow("halves of even rupees") << "2.50"
+                                               << "0.50";
+    }
+    void paiseReachCashInHand() {
+        QFETCH(QString, received);
+        QFETCH(QString, credit);
+        TestWorkstation ws;
+        openShop(ws);
+        QVERIFY(post(ws, 7, received, credit).saved);
+        const auto paise = [&](const QString& sql) {
+            return QString::number(numberOf(ws, sql), 'f', 2);
+        };
+        QCOMPARE(paise("select total(INC) from CashinHand where Loc=4"),
+                 paise("select total(Amount) from Cash"));
+        QCOMPARE(paise("select total(Out) from CashinHand where Loc=3"),
+                 paise("select total(Amount) from Loan"));
+        QCOMPARE(paise("select total(INC) - total(Out) from CashinHand"),
+                 QString::number(received.toDouble() - credit.toDouble(), 'f', 2));
+        QCOMPARE(numberOf(ws, "select count(*) from CashinHand"),
+                 double(!received.isEmpty() + !credit.isEmpty()));
+        QCOMPARE(paise("select Bal from CashinHand order by SNO desc limit 1"),
+                 QString::number(received.toDouble() - credit.toDouble(), 'f', 2));
+        QCOMPARE(booksFindingsAt(ws.db(), {"Customer 7", "Cash book", "Customer receipts",
+                                           "Loans to customers"}),
+                 QString());
+    }
+
     void daySummaryCarriesTheLatestRow() {
         TestWorkstation ws;
         openShop(ws);

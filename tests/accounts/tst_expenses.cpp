@@ -227,13 +227,16 @@ private Q_SLOTS:
         QCOMPARE(ws.prompter().count(), 0);
     }
 
-    // A loaded expense is corrected in place; cash in hand takes the change of amount, and
-    // nothing when it rounds to 0.
+    // A loaded expense is corrected in place; cash in hand takes the change of amount to the
+    // paisa, and nothing when there is none.
     void aCorrection_data() {
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QStringList>("posted");
         QTest::newRow("100 to 100 posts nothing") << "100" << QStringList{};
-        QTest::newRow("a change below a unit posts nothing") << "100.4" << QStringList{};
+        QTest::newRow("a change below a rupee")
+            << "100.4" << QStringList{"6 Changes in Expence No : 7 0.00 0.40 2026-03-15"};
+        QTest::newRow("half a rupee")
+            << "100.5" << QStringList{"6 Changes in Expence No : 7 0.00 0.50 2026-03-15"};
         QTest::newRow("raised") << "150"
                                 << QStringList{"6 Changes in Expence No : 7 0.00 50.00 "
                                                "2026-03-15"};

@@ -146,8 +146,9 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(ws, "select dat, Amount, Op from PartyNet where Accno=2"),
                  QStringList{"2026-03-15|850.00|400.00"});
         QCOMPARE(numberOf(ws, "select Amount from liab where Code='2'"), 850.0);
-        // Less than one unit of money is no cash movement, but it is an entry.
-        QCOMPARE(numberOf(ws, "select count(*) from CashinHand"), 2.0);
+        // Half a rupee is a cash movement like any other.
+        QCOMPARE(rowsOf(ws, "select Loc, INC, Out from CashinHand where SNO=3"),
+                 QStringList{"3|0.00|0.50"});
     }
 
     void nothingPaidKeepsTheAmountOfTheEntries() {

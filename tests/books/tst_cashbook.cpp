@@ -43,22 +43,25 @@ class CashBookTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void smallAmountsPostNothing_data() {
+    // Every paisa reaches the cash book as given, halves too; only a movement of nothing
+    // (or a double's leftover of a difference of equal amounts) posts no row.
+    void everyPaisaIsPosted_data() {
         QTest::addColumn<double>("in");
         QTest::addColumn<double>("out");
         QTest::addColumn<bool>("posted");
-        QTest::newRow("0.4 in") << 0.4 << 0.0 << false;
-        QTest::newRow("0.5 in rounds to 0") << 0.5 << 0.0 << false;
-        QTest::newRow("0.6 in") << 0.6 << 0.0 << true;
+        QTest::newRow("0.4 in") << 0.4 << 0.0 << true;
+        QTest::newRow("0.5 in") << 0.5 << 0.0 << true;
+        QTest::newRow("0.01 in") << 0.01 << 0.0 << true;
+        QTest::newRow("2.5 in stays 2.5") << 2.5 << 0.0 << true;
         QTest::newRow("1.5 in") << 1.5 << 0.0 << true;
-        QTest::newRow("0.5 out") << 0.0 << 0.5 << false;
-        QTest::newRow("0.6 out") << 0.0 << 0.6 << true;
-        QTest::newRow("-0.6 in") << -0.6 << 0.0 << true;
-        QTest::newRow("-0.5 in") << -0.5 << 0.0 << false;
+        QTest::newRow("0.5 out") << 0.0 << 0.5 << true;
+        QTest::newRow("-0.5 in") << -0.5 << 0.0 << true;
+        QTest::newRow("0.01 out") << 0.0 << 0.01 << true;
         QTest::newRow("nothing") << 0.0 << 0.0 << false;
+        QTest::newRow("a leftover of equal amounts") << (0.1 + 0.2) - 0.3 << 0.0 << false;
     }
 
-    void smallAmountsPostNothing() {
+    void everyPaisaIsPosted() {
         QFETCH(double, in);
         QFETCH(double, out);
         QFETCH(bool, posted);
@@ -69,9 +72,10 @@ private Q_SLOTS:
         const QList<CashRow> rows = cashRows(ws.db());
         QCOMPARE(rows.size(), posted ? 1 : 0);
         if (posted) {
-            // The first posting gets serial 1 and keeps the amounts unrounded.
+            // The first posting gets serial 1 and keeps the amounts as given.
             QCOMPARE(rows[0].sno, 1);
             QCOMPARE(rows[0].in, in);
+            QCOMPARE(rows[0].out, out);
             QCOMPARE(rows[0].bal, in - out);
         }
     }

@@ -56,7 +56,7 @@ QList<LayoutTable> layout() {
                      "stax:T Gross:T DiscValue:T staxvalue:T Net:T bonsig:T discsig:T compN:T"},
         {"Summary", "part1:T N1:W Part2:T N2:W Part3:T n3:W"},
         {"invpar", "invno:W dat:A srl:T Frm:W Accno:W Name:T Address:T City:T d4:D d5:D DSC:D "
-                   "BillTot:W Rec:W Sid:W compN:T Terr:W BCat:W"},
+                   "BillTot:D Rec:D Sid:W compN:T Terr:W BCat:W"},
         {"invoice", "invno:W Nbr:W Itemcode:T itemname:T Qty:W Ret:W TradePrice:D Retail:D "
                     "Disc:D stax:D Net:D Profit:D per:D sepd:D totsal:D totprof:D Bonus:W "
                     "BonRet:W Batch:T cmp:W"},

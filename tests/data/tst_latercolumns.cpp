@@ -1,5 +1,6 @@
 // A shop made before the stock kept its opening loose units gains the column when a counter
-// prepares it, on a data file and on a server alike, with its items as they were.
+// prepares it, on a data file and on a server alike, with its items as they were. A shop made
+// when bills kept whole rupees keeps a bill's paise once prepared.
 #include "TestWorkstation.h"
 
 #include "data/DataFile.h"
@@ -46,6 +47,35 @@ private Q_SLOTS:
         // Prepared again, as every start does: nothing changes.
         DataFile::prepare(db);
         QCOMPARE(db.value("select opstrp from stock where Itemcode = ?", {"P1"}).toInt(), 5);
+    }
+
+    void anOlderShopsBillsKeepTheirPaise() {
+        TestWorkstation ws;
+        ws.createShop();
+        const Database db = ws.db();
+        // The bill's columns as earlier versions made them: whole numbers.
+        if (db.isServer()) {
+            db.runAsWritten("alter table invpar alter column billtot type bigint");
+            db.runAsWritten("alter table invpar alter column rec type bigint");
+        } else {
+            db.run("drop table invpar");
+            db.run("create table invpar (invno INTEGER, dat DATE, Accno INTEGER, Name TEXT, "
+                   "BillTot INTEGER, Rec INTEGER)");
+        }
+        db.run("insert into invpar (invno, Accno, BillTot, Rec) values (1, 7, 268, 200)");
+
+        DataFile::prepare(db);
+        db.run("insert into invpar (invno, Accno, BillTot, Rec) values (2, 7, ?, ?)",
+               {268.5, 30.99});
+        db.run("update invpar set Rec=Rec+? where invno=1", {0.25});
+        QCOMPARE(db.value("select BillTot from invpar where invno=2").toDouble(), 268.5);
+        QCOMPARE(db.value("select Rec from invpar where invno=2").toDouble(), 30.99);
+        QCOMPARE(db.value("select BillTot from invpar where invno=1").toDouble(), 268.0);
+        QCOMPARE(db.value("select Rec from invpar where invno=1").toDouble(), 200.25);
+
+        // Prepared again, as every start does: nothing changes.
+        DataFile::prepare(db);
+        QCOMPARE(db.value("select sum(BillTot) from invpar").toDouble(), 536.5);
     }
 };
 

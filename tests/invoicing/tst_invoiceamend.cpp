@@ -193,7 +193,7 @@ private Q_SLOTS:
         // 5 back, 3 taken again: 3 below the 10 the shop had first.
         QCOMPARE(stockOf(ws, "B200"), QString("7/0"));
         QCOMPARE(column(ws, "select invno || '/' || dat || '/' || BillTot from invpar"),
-                 QStringList{QString("%1/2024-05-09/148").arg(invno)});
+                 QStringList{QString("%1/2024-05-09/148.5").arg(invno)});
         QCOMPARE(
             column(ws, "select Nbr || ':' || Qty || ':' || Ret || ':' || cstr(Net) from invoice"),
             QStringList{"1:3:0:148.5"});
@@ -293,7 +293,7 @@ private Q_SLOTS:
         QCOMPARE(amended.text(Box::Recovery), QString("247.50"));
         QVERIFY(amended.paymentPending());
         QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 200.0);
-        QCOMPARE(numberOf(ws, "select Rec from invpar where invno=1"), 248.0);
+        QCOMPARE(numberOf(ws, "select Rec from invpar where invno=1"), 247.5);
         QCOMPARE(numberOf(ws, "select Debit from AccDet where invno=1"), 247.5);
         QCOMPARE(numberOf(ws, "select Cash from custNet where Accno=7"), 247.5);
         ws.prompter().clear();

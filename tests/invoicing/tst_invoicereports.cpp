@@ -69,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(invno, 1L);
         QCOMPARE(column(ws, "select Accno || '/' || Name || '/' || DSC || '/' || BillTot || '/' "
                             "|| dat from invpar"),
-                 QStringList{"1/Counter Sale/2.5/120/2024-05-09"});
+                 QStringList{"1/Counter Sale/2.5/120.5/2024-05-09"});
         QCOMPARE(
             column(ws,
                    "select Nbr || ':' || Qty || ':' || cstr(TradePrice) || ':' || cstr(Disc) || "
@@ -271,9 +271,9 @@ private Q_SLOTS:
                  QStringList({"P100", "PANADOL 500", "2", "12.00", "0.00", "0.00%", "24.00"}));
         QCOMPARE(report.row(1),
                  QStringList({"B200", "BRUFEN SYRUP", "2", "50.00", "2.00", "5.00%", "99.00"}));
-        QCOMPARE(report.text("Label15"), QString("122.50")); // DSC + BillTot
+        QCOMPARE(report.text("Label15"), QString("123.00")); // DSC + BillTot
         QCOMPARE(report.text("Label27"), QString("2.50"));
-        QCOMPARE(report.text("Label14"), QString("120.00"));
+        QCOMPARE(report.text("Label14"), QString("120.50"));
         QVERIFY(ws.prompter().calls().isEmpty());
     }
 

@@ -73,7 +73,7 @@ private Q_SLOTS:
         QCOMPARE(sheet.invoiceNumber(), -1LL);
         QCOMPARE(column(ws, "select invno || '/' || Name || '/' || BillTot || '/' || dat "
                             "from invpar"),
-                 QStringList{"-1/COUNTER SALE/250/2024-05-09"});
+                 QStringList{"-1/COUNTER SALE/250.0/2024-05-09"});
         QCOMPARE(column(ws, "select Loc || ':' || Inv_Card || ':' || Detail || ':' || cstr(Out) "
                             "from CashinHand"),
                  QStringList{"2:-1:Return from Main Invoive No :-1:250"});

@@ -77,11 +77,12 @@ private Q_SLOTS:
 
         QVERIFY(sheet.saved());
         QVERIFY(ws.prompter().calls().isEmpty());
-        QCOMPARE(column(ws,
-                        "select srl || '/' || Accno || '/' || Name || '/' || BillTot || '/' || "
-                        "Rec || '/' || compN || '/' || dat from invpar where invno=?",
-                        {invno}),
-                 QStringList{"09 - May - 2024/1/Counter Sale/279/279/[ COUNTER-1 ]/2024-05-09"});
+        QCOMPARE(
+            column(ws,
+                   "select srl || '/' || Accno || '/' || Name || '/' || BillTot || '/' || "
+                   "Rec || '/' || compN || '/' || dat from invpar where invno=?",
+                   {invno}),
+            QStringList{"09 - May - 2024/1/Counter Sale/279.0/279.0/[ COUNTER-1 ]/2024-05-09"});
         QCOMPARE(
             column(
                 ws,
@@ -268,10 +269,19 @@ private Q_SLOTS:
         QVERIFY(!sheet.paymentPending());
     }
 
-    void smallBalanceRemovesTheReceivable() {
+    // The receivable keeps the balance to the paisa, as the accounts windows do; it goes
+    // only when nothing is owed.
+    void theReceivableKeepsThePaise_data() {
+        QTest::addColumn<double>("opening");
+        QTest::addColumn<QStringList>("receivable");
+        QTest::newRow("paise owed") << 40.6 << QStringList{"AKRAM (To Rec)=0.6"};
+        QTest::newRow("nothing owed") << 40.0 << QStringList{};
+    }
+    void theReceivableKeepsThePaise() {
+        QFETCH(double, opening);
         TestWorkstation ws;
         openSaveShop(ws);
-        ws.db().run("update AccDet set Credit=40.6 where accno=7");
+        ws.db().run("update AccDet set Credit=? where accno=7", {opening});
         AccountBalances(ws.db()).recalcCustomerAccount(7);
         ws.db().run("insert into assets (Code, Detail, Amount) values ('7', 'AKRAM (To Rec)', 41)");
         ws.prompter().queueAnswer(Prompter::Answer::Yes);
@@ -285,8 +295,11 @@ private Q_SLOTS:
 
         sheet.saveThis();
 
-        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 0.6);
-        QCOMPARE(numberOf(ws, "select count(*) from assets where Code='7'"), 0.0);
+        QCOMPARE(
+            QString::number(numberOf(ws, "select Balance from customer where accno=7"), 'f', 2),
+            QString::number(opening - 40, 'f', 2));
+        QTEST(column(ws, "select Detail || '=' || cstr(Amount) from assets where Code='7'"),
+              "receivable");
     }
 
     // An account number without a customer row: "Save This" offers to make one.

@@ -1,10 +1,13 @@
 // "Save This" on an account bill that another counter's bill payment paid in part meanwhile:
 // the sheet's payment counts beside that payment, never over it, in the bill, the customer's
-// account, the receipts and cash in hand.
+// account, the receipts and cash in hand. A bill of paise keeps them from its save to its
+// last payment.
+#include "BooksFindings.h"
 #include "SaveShop.h"
 
 #include "accounts/BillPayment.h"
 #include "invoicing/InvoiceSaveFlow.h"
+#include "reports/PendingBillList.h"
 
 #include <QTest>
 
@@ -107,6 +110,62 @@ private Q_SLOTS:
         QTEST(numberOf(ws, "select Bal from CashinHand order by SNO desc limit 1"), "cash");
         // The day's summary counts every payment once.
         QTEST(numberOf(ws, "select Cash from custNet where Accno=7"), "received");
+    }
+
+    // One S300 (90.00) less 0.40 over all: a bill of 89.60 left on credit. The bill, the
+    // account and the balance sheet keep the paise, the pending bills offer them, and paying
+    // what is open settles the bill and the account exactly.
+    void aBillOfPaiseIsKeptAndPaidToThePaisa() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        InvoiceSaveFlow saving(ws.session());
+        InvoiceSheet sheet(ws.session());
+        ws.prompter().queueAnswer(Prompter::Answer::Yes); // "Is the bill in Credit?"
+        sheet.setSaving(&saving);
+        chooseAccount(sheet, 7);
+        typeLine(sheet, "S300", 1);
+        sheet.chooseDiscount(OverallDiscount::Mode::Rupees);
+        type(sheet, SheetBox::Amount, "0.40");
+        QVERIFY(sheet.leaveAmount());
+        QCOMPARE(sheet.figures().netAmountText(), QString("89.60"));
+        QVERIFY(saving.save(sheet, false));
+        const InvoiceDraft saved = sheet.draft();
+        QCOMPARE(numberOf(ws, "select BillTot from invpar where invno=?", {saved.number}), 89.6);
+        const InvoiceSaved credit =
+            InvoicePosting(ws.session()).postPayment(saved, PaymentChoice::receiving(0, {}));
+        QVERIFY2(credit.saved, qPrintable(credit.failure));
+
+        QCOMPARE(column(ws, "select cstr(BillTot) || '/' || cstr(Rec) from invpar where invno=?",
+                        {saved.number}),
+                 QStringList{"89.6/0"});
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 289.6);
+        QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), 289.6);
+        const QList<PendingBillRow> pending = PendingBillList::read(
+            ws.db(), PendingBillList::Range::Pending, ReportPeriod::today(ws.clock().today()));
+        QCOMPARE(pending.size(), 1);
+        QCOMPARE(PendingBillList::texts(pending.first()).mid(5),
+                 (QStringList{"89.60", "0.00", "89.60"}));
+
+        // Paid in full through the bill payment: what it offers is what is open.
+        const std::optional<PendingBill> bill = PendingBillList::loadable(pending.first());
+        QVERIFY(bill);
+        BillPayment payment(ws.session(), *bill);
+        QVERIFY(payment.checkPassword(""));
+        QCOMPARE(payment.outstandingText(), QString("89.60"));
+        QVERIFY(payment.checkAmount(payment.outstandingText()));
+        QCOMPARE(payment.submit(payment.outstandingText()), BillPayment::Outcome::Posted);
+        QCOMPARE(numberOf(ws, "select Rec from invpar where invno=?", {saved.number}), 89.6);
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 200.0);
+        QCOMPARE(numberOf(ws, "select Bal from AccDet where accno=7 order by nbr desc limit 1"),
+                 200.0);
+        QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), 200.0);
+        QCOMPARE(numberOf(ws, "select Net from custNet where Accno=7"), 200.0);
+        QCOMPARE(column(ws, "select Loc || ':' || cstr(INC) from CashinHand order by SNO"),
+                 QStringList{"4:89.6"});
+        QVERIFY(PendingBillList::read(ws.db(), PendingBillList::Range::Pending,
+                                      ReportPeriod::today(ws.clock().today()))
+                    .isEmpty());
+        QCOMPARE(booksFindingsAt(ws.db(), {"Customer 7", "Invoice", "Cash book"}), QString());
     }
 
     // The sheet itself: a bill payment taken at another counter after the save, then "Save

@@ -82,6 +82,14 @@ void verifyInvoices(const Database& db, const SampleShop::Summary& summary,
     QCOMPARE(count(db, "invpar"), summary.invoices);
     QCOMPARE(count(db, "invoice"), summary.invoiceLines);
     QCOMPARE(summary.invoices > 0, options.days > 0 && options.items > 0);
+    // Each bill holds its net amount to the paisa: its lines' nets less the over-all discount.
+    QCOMPARE(db.value("select count(*) from invpar where abs(BillTot - ((select total(Net) from "
+                      "invoice where invoice.invno = invpar.invno) - coalesce(DSC, 0))) >= 0.005")
+                 .toInt(),
+             0);
+    if (options.days >= 20)
+        QVERIFY(db.value("select count(*) from invpar where BillTot <> round(BillTot)").toInt() >
+                0);
     if (options.customers > 3 && options.days >= 20)
         QVERIFY(db.value("select count(*) from invpar where Accno > 3").toInt() > 0);
     QCOMPARE(db.value("select count(*) from (select invno from invpar group by invno "

@@ -1,5 +1,6 @@
 // Saving, paying, amending and printing stock cards, the autosave copy, and a save that
 // breaks.
+#include "BooksFindings.h"
 #include "ForwardingPort.h"
 #include "RecordingPrinterPort.h"
 #include "StockShop.h"
@@ -87,6 +88,33 @@ struct Shop {
 Typed lineOf(const QString& text) {
     const QStringList parts = text.split(' ');
     return knownLine(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5], parts[6]);
+}
+
+// Money to the paisa, as a shop keeper reads it.
+QString paise(double amount) {
+    return QString::number(amount, 'f', 2);
+}
+
+// A party's books agree to the paisa: its payable, its entries' running total and last
+// balance, today's day row and its balance sheet row (none when nothing is owed).
+void compareParty(Shop& shop, long long party, double owed) {
+    const QVariantList accno{party};
+    QCOMPARE(paise(shop.number("select Amt from topay where accno=?", accno)), paise(owed));
+    QCOMPARE(paise(shop.number("select total(case when Curramt>0 then Curramt else Debit end - "
+                               "credit) from PartyDet where accno=?",
+                               accno)),
+             paise(owed));
+    QCOMPARE(paise(shop.number("select Bal from PartyDet where accno=? order by sno desc limit 1",
+                               accno)),
+             paise(owed));
+    QCOMPARE(paise(shop.number("select Amount from PartyNet where Accno=? and dat=?",
+                               {party, IsoDateText::of(shop.ws.clock().today())})),
+             paise(owed));
+    const QString liability = "from Liab where Code=?";
+    QCOMPARE(shop.number("select count(*) " + liability, {QString::number(party)}),
+             owed == 0 ? 0.0 : 1.0);
+    QCOMPARE(paise(shop.number("select total(Amount) " + liability, {QString::number(party)})),
+             paise(owed));
 }
 
 // Stock and batches as they were; the average cost to the last few digits of a double.
@@ -201,7 +229,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tradePrice");
         QTest::addColumn<int>("cashRows");
         QTest::newRow("card total") << "250" << 1;
-        QTest::newRow("below one") << "0.4" << 0;
+        // Every paisa paid out reaches cash in hand.
+        QTest::newRow("below one") << "0.4" << 1;
+        QTest::newRow("half a rupee") << "0.5" << 1;
     }
 
     void aCashPurchaseIsPaidFromCashInHand() {
@@ -220,7 +250,7 @@ private Q_SLOTS:
             QCOMPARE(cash.value(0).toInt(), 3);
             QCOMPARE(cash.value(1).toInt(), 1);
             QCOMPARE(cash.value(2).toString(), QString("Cash Paid in Card No :1"));
-            QCOMPARE(cash.value(3).toDouble(), 250.0);
+            QCOMPARE(cash.value(3).toDouble(), tradePrice.toDouble());
         }
         QCOMPARE(shop.number("select count(*) from PartyDet"), 0.0);
         QCOMPARE(shop.number("select count(*) from Liab"), 0.0);
@@ -270,6 +300,71 @@ private Q_SLOTS:
         shop.card->setPaidText("5");
         shop.card->enterPaid();
         QCOMPARE(shop.ws.prompter().last().title, QString("Already Saved"));
+    }
+
+    // The party's payable, entries, day row and balance sheet row keep the paise, after the
+    // save and after the payment; the row goes only when nothing at all is owed.
+    void aPartysBooksAgreeToThePaisa_data() {
+        QTest::addColumn<double>("opening");
+        QTest::addColumn<QString>("tradePrice"); // of ten packs
+        QTest::addColumn<QString>("paid");
+        QTest::addColumn<double>("owed");
+        QTest::newRow("paise owed") << 300.45 << "99.96"
+                                    << "0" << 1300.05;
+        QTest::newRow("less than a rupee left") << 0.0 << "100"
+                                                << "999.40" << 0.6;
+        QTest::newRow("a rupee and a half left") << 0.0 << "100"
+                                                 << "998.50" << 1.5;
+        QTest::newRow("all paid") << 0.0 << "100"
+                                  << "1000" << 0.0;
+        QTest::newRow("paid beyond it by paise") << 0.0 << "100"
+                                                 << "1000.30" << -0.3;
+    }
+
+    void aPartysBooksAgreeToThePaisa() {
+        QFETCH(double, opening);
+        QFETCH(QString, tradePrice);
+        QFETCH(QString, paid);
+        QFETCH(double, owed);
+        Shop shop;
+        if (opening != 0) {
+            shop.ws.db().run("insert into PartyDet (accno, sno, Nbr, Dat, Detail, Curramt, Debit, "
+                             "credit, Bal) values (5, 1, 0, '2024-05-01', 'Opening', 0, ?, 0, ?)",
+                             {opening, opening});
+            shop.ws.db().run("update topay set Amt=? where accno=5", {opening});
+        }
+        shop.party("5");
+        shop.line(knownLine("A3", "B1", tradePrice, "10", "0", "0", "1"));
+        QVERIFY(shop.save());
+        compareParty(shop, 5, opening);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(shop.pay(paid));
+        compareParty(shop, 5, owed);
+        QCOMPARE(booksFindingsAt(shop.ws.db(), {"Party 5", "Cash book"}), QString());
+    }
+
+    // A card moved to another party on a later day takes its unpaid part off the first party
+    // exactly, and the first party's day row says what it is owed now.
+    void aCardMovedToAnotherPartyTakesItsPaise() {
+        Shop shop;
+        for (const char* line : {"A3 B1 100.05 5 0 0 1", "A3 B1 100.10 10 0 0 1"}) {
+            shop.fresh();
+            shop.party("5");
+            shop.line(lineOf(line));
+            QVERIFY(shop.save());
+            QVERIFY(shop.pay("0"));
+        }
+        compareParty(shop, 5, 1501.25);
+
+        shop.ws.clock().advanceDays(1);
+        shop.load(2);
+        shop.party("6");
+        QVERIFY(shop.save());
+        QVERIFY(shop.pay("0.50"));
+        compareParty(shop, 5, 500.25);
+        compareParty(shop, 6, 1000.50);
+        QCOMPARE(booksFindingsAt(shop.ws.db(), {"Party 5", "Party 6", "Cash book"}), QString());
     }
 
     // A paid amount that is not one is refused before the question, and nothing is paid.
