@@ -184,9 +184,11 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceDraft& draft,
             Rounding::formattedValue(draft.billDiscount(), 2), billed, received, salesman,
             session.workstationTag()});
 
-    addToMonth(db, date, figures.netAmount - undone.net, figures.profit - undone.profit);
-
     writeLines(db, draft);
+    // The month moves by what the lines add to it, as the month recomputed from them counts.
+    if (const auto month = db.firstRow(MonthSums, {invno}))
+        addToMonth(db, date, month->at(0).toDouble() - undone.monthSale,
+                   month->at(1).toDouble() - undone.monthProfit);
 
     if (draft.amends()) {
         writeAmendedSalesmanSale(db, draft, undone.net);

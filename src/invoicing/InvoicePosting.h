@@ -64,7 +64,13 @@ private:
         double summarySale = 0;
         double summaryCash = 0;
         double paidOnBill = 0;
+        // What its lines held for the year report's month (`totsal`, `totprof`).
+        double monthSale = 0;
+        double monthProfit = 0;
     };
+    // An invoice's lines' share of its month in the year report.
+    static constexpr const char* MonthSums =
+        "select total(totsal), total(totprof) from invoice where invno=?";
 
     long long nextReturnNumber(const Database& db) const;
     // What a return takes off the salesman's sale of today, and the totals after it.

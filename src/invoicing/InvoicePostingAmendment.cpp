@@ -29,6 +29,10 @@ InvoicePosting::LoadedPosting InvoicePosting::loadedPosting(const Database& db,
                                          Rounding::formattedValue(sums->at(1).toDouble(), 2),
                                      2);
     posted.bill = posted.net + loaded.returnedAmount;
+    if (const auto month = db.firstRow(MonthSums, {loaded.number})) {
+        posted.monthSale = month->at(0).toDouble();
+        posted.monthProfit = month->at(1).toDouble();
+    }
     // Bill payments add to the bill's Rec beside its own payment, which its ledger line
     // holds. Kept for the same account only: their entries are that account's.
     if (loaded.account > InvoiceDraft::LastCounterAccount && draft.account == loaded.account) {
