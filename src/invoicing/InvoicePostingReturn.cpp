@@ -41,6 +41,8 @@ InvoiceSaved InvoicePosting::saveReturn(const InvoiceDraft& draft) {
         CashBook(db).postCash(2, invno, "Return from Main Invoive No :" + QString::number(invno), 0,
                               figures.netAmount, day);
         QSet<QString> codes;
+        double returnedSale = 0;
+        double returnedProfit = 0;
         for (int index = 0; index < draft.lines.size(); ++index) {
             const SheetLine& line = draft.lines[index];
             // `Amount` and `Prof` are net of the line's share of the over-all discount, as
@@ -49,6 +51,8 @@ InvoiceSaved InvoicePosting::saveReturn(const InvoiceDraft& draft) {
                    "sepd, invno) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
                    {dayText, draft.account, draft.customerName, line.quantity, line.code, line.name,
                     line.net - line.share, line.profit - line.share, line.share, invno});
+            returnedSale += line.net - line.share;
+            returnedProfit += line.profit - line.share;
             db.run("insert into invoice (Itemcode, itemname, Nbr, stax, Retail, invno, Qty, per, "
                    "TradePrice, Disc, Net, Profit, Ret, sepd) "
                    "values (?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?)",
@@ -60,6 +64,8 @@ InvoiceSaved InvoicePosting::saveReturn(const InvoiceDraft& draft) {
         StockRecount recount(session);
         for (const QString& code : std::as_const(codes))
             recount.recount(code);
+        // The month loses what its return rows hold, as the month recomputed from the rows does.
+        addToMonth(db, day, -returnedSale, -returnedProfit);
         const double dayProfit = takeOffDayProfit(db, figures.profit);
         takeOffSalesmanSale(db, figures.netAmount, day);
         transaction.commit();

@@ -9,7 +9,9 @@
 #include "books/AccountBalances.h"
 #include "books/CashBook.h"
 #include "books/CustomerDaySummary.h"
+#include "books/CustomerPosting.h"
 #include "data/Database.h"
+#include "data/RecordAccess.h"
 #include "data/SerialNumbers.h"
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
@@ -149,9 +151,9 @@ void InvoicePosting::settleSoldReturn(const Database& db, const SoldReturn& good
             "Stock Return in invnoice No : " + number + " ( By " + QString::number(salesman) +
                 " : " + session.workstationTag() + " )",
             SerialNumbers(db).nextAccDetNbr(accno), amount});
-    const double balance = AccountBalances(db).recalcCustomerAccount(accno);
-    CustomerDaySummary(db).post(accno, day, balance, {0, amount, 0, 0});
-    const QString code = QString::number(accno);
-    if (db.value("select count(*) from assets where Code=?", {code}).toLongLong() == 1)
-        db.run("update assets set Amount=coalesce(Amount,0)-? where Code=?", {amount, code});
+    // The receivable follows the balance as every account posting keeps it: a debit beyond
+    // what was owed leaves the customer in credit, a receivable below zero.
+    const QString name =
+        RecordAccess::lookupField(db, "customer", "Name", "accno=?", {accno}).toString();
+    CustomerPosting(db, accno, name, day).settle({0, amount, 0, 0}, true);
 }

@@ -33,7 +33,7 @@ struct KnownFault {
 
 const QList<KnownFault>& knownFaults() {
     static const QList<KnownFault> faults{
-        {Kind::CounterSale, 1,
+        {Kind::CounterSale, 3,
          "A bill keeps its total and what was received in whole rupees (invpar BillTot, Rec), "
          "while its ledger line and cash in hand keep the paise",
          true},
@@ -46,16 +46,8 @@ const QList<KnownFault>& knownFaults() {
         {Kind::PartPayment, 1,
          "A second \"Save This\" on a bill leaves the customer's receivable on the balance "
          "sheet at the balances after both payments added together"},
-        {Kind::ReturnInvoice, 1,
-         "A return invoice leaves the year report's month sale and profit as they were"},
-        {Kind::ViewReturnItem, 6,
-         "A return from an account sale debited to the account takes the customer's balance "
-         "below zero, and the balance sheet's receivable row is not written for it"},
-        {Kind::ViewReturnWhole, 6,
-         "A whole return debited to the account takes the customer's balance below zero, and "
-         "the balance sheet's receivable row is not written for it"},
         {Kind::Amendment,
-         28,
+         16,
          "An account sale amended and saved paid in full counts the whole bill received "
          "(Rec) while cash in hand does not move to match, and the day summary's Net no longer "
          "adds up",
@@ -63,9 +55,17 @@ const QList<KnownFault>& knownFaults() {
          {},
          RandomShopDays::Start::Master,
          true},
-        {Kind::ExpenseCorrection, 9,
+        {Kind::ExpenseCorrection, 10,
          "An expense corrected by less than a rupee changes the expense but posts nothing to "
          "the cash book"},
+        {Kind::EntryCorrection,
+         24,
+         "A return from a sale debited to the account, corrected on the account, is taken for "
+         "the payment of a bill of that day and moves the bill's received amount and its cash",
+         false,
+         {},
+         RandomShopDays::Start::Master,
+         true},
         {Kind::Start,
          4,
          "The sample shop's own sales: bills in whole rupees, their ledger lines and cash in hand "

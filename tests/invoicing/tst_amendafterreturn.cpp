@@ -212,6 +212,46 @@ private Q_SLOTS:
         QCOMPARE(booksFindings(ws), QStringList());
     }
 
+    // Goods back on the account of a sale paid in full: the debit is more than the customer
+    // owes, so he is left in credit, and the balance sheet shows it as a receivable below
+    // zero, as it shows a receipt beyond what was owed.
+    void debitBeyondWhatIsOwed_data() {
+        QTest::addColumn<long long>("accno");
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<double>("balance");
+        // Customer 8 owes nothing and has no receivable row; 7 owes 200.
+        QTest::newRow("one unit, nothing owed") << 8LL << false << -90.0;
+        QTest::newRow("the whole invoice, nothing owed") << 8LL << true << -279.0;
+        QTest::newRow("the whole invoice, less owed than comes back") << 7LL << true << -79.0;
+    }
+    void debitBeyondWhatIsOwed() {
+        QFETCH(long long, accno);
+        QFETCH(bool, whole);
+        QFETCH(double, balance);
+        TestWorkstation ws;
+        openOwingShop(ws);
+        addCustomer(ws.db(), 8, "NAZ STORE");
+        InvoiceSaveFlow saving(ws.session());
+        const long long invno = saveSale(ws, saving, accno, 0);
+        SoldReturn goods;
+        goods.invno = invno;
+        goods.lines.append({1, "S300", whole ? 2 : 1});
+        if (whole)
+            goods.lines.append({2, "B200", 2});
+        goods.settlement = Settlement::DebitOnAccount;
+
+        QVERIFY(InvoicePosting(ws.session()).returnSold(goods).saved);
+
+        const QString code = QString::number(accno);
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=?", {accno}), balance);
+        QCOMPARE(numberOf(ws, "select Net from custNet where Accno=? order by Dat desc limit 1",
+                          {accno}),
+                 balance);
+        QCOMPARE(column(ws, "select cstr(Amount) from assets where Code=?", {code}),
+                 QStringList{QString::number(balance)});
+        QCOMPARE(booksFindings(ws), QStringList());
+    }
+
     // A change after the return moves the money by the change only.
     void changeAfterReturnMovesItsDifference() {
         TestWorkstation ws;

@@ -2,6 +2,7 @@
 // the cash book, the goods recounted into stock, all in one transaction.
 #include "SaveShop.h"
 
+#include "books/BooksCheck.h"
 #include "books/YearReport.h"
 #include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/OverallDiscount.h"
@@ -20,6 +21,14 @@ void addReturnItem(TestWorkstation& ws) {
     addItem(ws.db(), item);
     ws.db().run("update stock set opstock=100 where Itemcode='R100'");
     repairEmptyValues(ws);
+}
+
+// What the books check finds, one text a place.
+QStringList booksFindings(TestWorkstation& ws) {
+    QStringList found;
+    for (const BooksFinding& finding : BooksCheck(ws.db()).run())
+        found << finding.text();
+    return found;
 }
 
 // A return sheet of 10 R100: net 250, profit 50.
@@ -91,7 +100,9 @@ private Q_SLOTS:
         QCOMPARE(sheet.dayProfitText(), QString("30.00"));
         QCOMPARE(folder.firstLine(MachineFolder::LocalSale), QString("750"));
         QCOMPARE(numberOf(ws, "select Sal from salemansale"), 150.0);
-        for (const char* table : {"YearRep", "custNet", "Cash", "AccDet where invno is not null"})
+        QCOMPARE(column(ws, "select cstr(Sale) || '/' || cstr(Profit) from YearRep"),
+                 QStringList{"-250/-50"});
+        for (const char* table : {"custNet", "Cash", "AccDet where invno is not null"})
             QCOMPARE(numberOf(ws, QString("select count(*) from %1").arg(table)), 0.0);
     }
 
@@ -101,6 +112,11 @@ private Q_SLOTS:
         TestWorkstation ws;
         openSaveShop(ws);
         addReturnItem(ws);
+        // The books before the sale agree: every item's stock is its opening stock, and what
+        // customer 7 owes is on the balance sheet.
+        ws.db().run("update stock set opstock=Stock, opstrp=strp");
+        ws.db().run("insert into assets (Code, Detail, Amount) values ('7', ?, 200)",
+                    {"AKRAM TRADERS (To Rec)"});
         InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sale(ws.session());
         sale.setSaving(&saving);
@@ -120,9 +136,13 @@ private Q_SLOTS:
         QCOMPARE(
             column(ws, "select cstr(Amount) || ':' || cstr(Prof) || ':' || cstr(sepd) from Return"),
             QStringList{"225:25:25"});
+        // The save leaves the month as recomputing it from the rows makes it.
+        const QString month = "select cstr(Sale) || '/' || cstr(Profit) from YearRep where Yr=2024 "
+                              "and mont=5";
+        QCOMPARE(column(ws, month), QStringList{"25/25"});
         YearReport(ws.session()).updateYearReportMonth();
-        QCOMPARE(numberOf(ws, "select Sale from YearRep where Yr=2024 and mont=5"), 25.0);
-        QCOMPARE(numberOf(ws, "select Profit from YearRep where Yr=2024 and mont=5"), 25.0);
+        QCOMPARE(column(ws, month), QStringList{"25/25"});
+        QCOMPARE(booksFindings(ws), QStringList());
     }
 
     void returnsCountDown_data() {
