@@ -1,5 +1,7 @@
 #include "accounts/AccountEntryCorrection.h"
 
+#include "books/CustomerPosting.h"
+
 #include "accounts/CustomerAccounts.h"
 #include "accounts/PartyAccounts.h"
 
@@ -182,8 +184,8 @@ void AccountEntryCorrection::postDifference(const Database& db, long long accno,
     double raised = 0;
     double lowered = 0;
     const QList<QVariantList> entries =
-        db.rows(QString("select rowid, Dat, Curramt, %1, %2, %3 from %4 where accno=? and %5=? "
-                        "order by rowid")
+        db.rows(QString("select rowid, Dat, Curramt, %1, %2, %3, Detail from %4 where accno=? "
+                        "and %5=? order by rowid")
                     .arg(book.raising, book.lowering, book.entryRef, book.entries, book.number),
                 {accno, number});
     for (const QVariantList& entry : entries) {
@@ -198,7 +200,9 @@ void AccountEntryCorrection::postDifference(const Database& db, long long accno,
         const double lower = loweringNow - oldLowering;
         raised += raise;
         lowered += lower;
-        if (billLine)
+        // Goods taken back from a sale moved no cash: a receipt of the same day is not its.
+        if (billLine ||
+            (customer && entry[6].toString().startsWith(CustomerPosting::SoldReturnEntry)))
             continue;
         if (raise != 0) {
             const Moved moved = movedBy(db, book, false, accno, dat, oldRaising, entry[5]);

@@ -29,8 +29,6 @@ QString cashOfKind(int kind, const QString& side, const QString& detail) {
 const QString OpenMonth =
     "(y.Yr * 100 + y.mont) > coalesce((select max(cast(substr(DatEnd, 1, 4) as integer) * 100 + "
     "cast(substr(DatEnd, 6, 2) as integer)) from closing where DatEnd is not null), 0)";
-const QString AfterClosing =
-    "dat > coalesce((select max(DatEnd) from closing where DatEnd is not null), '')";
 const QString InMonth = "cast(substr(%1, 1, 4) as integer) = y.Yr and "
                         "cast(substr(%1, 6, 2) as integer) = y.mont";
 
@@ -103,14 +101,17 @@ QList<BooksIdentity> makeIdentities() {
          "select 'Loans to customers' as place, " +
              cashOfKind(CashKind::PaidOut, "Out", "Cach Paid to AccNo") +
              " as stated, (select coalesce(sum(Amount), 0) from Loan) as counted"},
-        // The closing empties the cash book but keeps the expenses: both sides count from the
-        // day after it (the closing's own day is left out, its rows are on one side only).
-        {"Cash book's expenses = the expenses since the closing", "Expenditure",
-         "select 'Expenses' as place, (select coalesce(sum(coalesce(Out, 0) - coalesce(INC, 0)),"
-         " 0) from CashinHand where Loc = " +
-             QString::number(CashKind::Expense) + " and " + AfterClosing +
-             ") as stated, (select coalesce(sum(Amount), 0) from exp where " + AfterClosing +
-             ") as counted"},
+        // Each expense against its cash: the first posting and every change name its number.
+        // An expense whose first posting a closing took out of the cash book is not counted.
+        {"Expense = its cash in hand", "Expenditure (the expense), Cash Transactions",
+         "select 'Expense ' || e.SNo as place, coalesce(e.Amount, 0) as stated, m.total as counted"
+         " from exp e, (select replace(replace(Detail, 'Changes in Expence No : ', ''),"
+         " 'Expence No : ', '') as sno, sum(coalesce(Out, 0) - coalesce(INC, 0)) as total,"
+         " max(case when Detail like 'Expence No : %' then 1 else 0 end) as opened"
+         " from CashinHand where Loc = " +
+             QString::number(CashKind::Expense) +
+             " group by replace(replace(Detail, 'Changes in Expence No : ', ''), 'Expence No : ',"
+             " '')) m where m.opened = 1 and m.sno = cast(e.SNo as text)"},
         {"Cash book's party payments = the payments", "Credit and Debt: party payments",
          "select 'Payments to parties' as place, " +
              cashOfKind(CashKind::PaidOut, "Out", "Cash Paid to party No") +

@@ -21,6 +21,10 @@ public:
         QString entryDetail; // the account entry's line
     };
 
+    // The words that begin the entry of goods taken back from a sale and debited to the
+    // account: it moves no cash and writes no movement row.
+    static constexpr const char* SoldReturnEntry = "Stock Return in invnoice No : ";
+
     CustomerPosting(const Database& db, long long accno, const QString& name, const QDate& today)
         : database(db), accno(accno), name(name), today(today) {}
 

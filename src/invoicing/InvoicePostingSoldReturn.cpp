@@ -148,7 +148,7 @@ void InvoicePosting::settleSoldReturn(const Database& db, const SoldReturn& good
     db.run("insert into AccDet (accno, Dat, Curramt, Detail, nbr, Debit, Credit) "
            "values (?, ?, 0, ?, ?, ?, 0)",
            {accno, IsoDateText::of(day),
-            "Stock Return in invnoice No : " + number + " ( By " + QString::number(salesman) +
+            CustomerPosting::SoldReturnEntry + number + " ( By " + QString::number(salesman) +
                 " : " + session.workstationTag() + " )",
             SerialNumbers(db).nextAccDetNbr(accno), amount});
     // The receivable follows the balance as every account posting keeps it: a debit beyond

@@ -304,7 +304,7 @@ void SampleShop::shopExpenses(Day& day) {
         const long long sno = SerialNumbers(db).nextNumber("exp", "SNo");
         db.run("insert into exp (SNo, Detail, dat, Amount) values (?, ?, ?, ?)",
                {sno, detail, IsoDateText::of(day.date), value});
-        postCash(ExpenseKind, sno, "Expense : " + detail, 0, value, day.date);
+        postCash(ExpenseKind, 0, "Expence No : " + QString::number(sno), 0, value, day.date);
         ++summary.expenses;
     }
 }

@@ -8,6 +8,7 @@
 #include "accounts/AccountDetailReport.h"
 #include "accounts/AccountEntryCorrection.h"
 #include "accounts/CustomerAccounts.h"
+#include "base/IsoDateText.h"
 #include "books/CustomerPosting.h"
 #include "data/SettingsStore.h"
 #include "data/WriteTransaction.h"
@@ -417,6 +418,40 @@ private Q_SLOTS:
         QCOMPARE(numberOf(ws, "select count(*) from CashinHand"), cashRows);
         QCOMPARE(numberOf(ws, "select count(*) from Loan"), 3.0);
         QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 450.0);
+        QCOMPARE(booksFindings(db), QStringList{});
+    }
+
+    // Goods taken back from a sale and debited to the account moved no cash: correcting that
+    // entry moves the balance, not a receipt of the same day, nor its cash.
+    void aReturnsEntryMovesNoCash() {
+        TestWorkstation ws;
+        ws.createShop();
+        const Database db = ws.db();
+        db.run("insert into customer (accno, Name, Address, Balance) "
+               "values (7, 'AHMED', 'MAIN ROAD', 0)");
+        ws.clock().set(QDateTime(Today, {10, 0}));
+        QVERIFY(post(ws, 7, "0", "1000", "0").saved); // a loan of 1000
+        QVERIFY(post(ws, 7, "300", "0").saved);       // a receipt of 300 that day
+        {
+            // As the invoice view writes a return debited to the account.
+            WriteTransaction transaction(db);
+            db.run("insert into AccDet (accno, Dat, Curramt, Detail, nbr, Debit, Credit) "
+                   "values (7, ?, 0, ?, 3, 90, 0)",
+                   {IsoDateText::of(Today),
+                    QString(CustomerPosting::SoldReturnEntry) + "4 ( By 0 : [ COUNTER-1 ] )"});
+            CustomerPosting(db, 7, "AHMED", Today).settle({0, 90, 0, 0}, true);
+            transaction.commit();
+        }
+        QCOMPARE(booksFindings(db), QStringList{});
+        const QStringList cash = rowsOf(ws, "select Loc, INC, Out from CashinHand order by SNO");
+        const QStringList receipts = rowsOf(ws, "select Amount from Cash order by rowid");
+
+        const AccountEntryCorrection edit(ws.session(), AccountEntryCorrection::Side::Customer);
+        QVERIFY(edit.save(7, 3, "0", "60"));
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 640.0);
+        QCOMPARE(rowsOf(ws, "select Loc, INC, Out from CashinHand order by SNO"), cash);
+        QCOMPARE(rowsOf(ws, "select Amount from Cash order by rowid"), receipts);
+        QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), 640.0);
         QCOMPARE(booksFindings(db), QStringList{});
     }
 

@@ -100,8 +100,8 @@ private Q_SLOTS:
             << "Cash book, row %1" << -12.34;
         QTest::newRow("an expense") << "select min(SNo) from exp"
                                     << "update exp set Amount = Amount + 12.34 where SNo = ?"
-                                    << "Cash book's expenses = the expenses since the closing"
-                                    << "Expenses" << -12.34;
+                                    << "Expense = its cash in hand"
+                                    << "Expense %1" << 12.34;
         QTest::newRow("an item's packs")
             << "select Itemcode from stock where Stock > 0 order by Itemcode"
             << "update stock set Stock = Stock - 1 where Itemcode = ?"

@@ -33,16 +33,6 @@ struct KnownFault {
 
 const QList<KnownFault>& knownFaults() {
     static const QList<KnownFault> faults{
-        {Kind::CounterSale, 3,
-         "A bill keeps its total and what was received in whole rupees (invpar BillTot, Rec), "
-         "while its ledger line and cash in hand keep the paise",
-         true},
-        {Kind::CardPayment,
-         2,
-         "A stock card and its payment write the party's day row and payable (PartyNet, Liab) "
-         "in whole rupees",
-         true,
-         {Kind::CounterSale, Kind::DiscountedSale, Kind::AccountSale, Kind::Amendment}},
         {Kind::PartPayment, 1,
          "A second \"Save This\" on a bill leaves the customer's receivable on the balance "
          "sheet at the balances after both payments added together"},
@@ -55,24 +45,6 @@ const QList<KnownFault>& knownFaults() {
          {},
          RandomShopDays::Start::Master,
          true},
-        {Kind::ExpenseCorrection, 10,
-         "An expense corrected by less than a rupee changes the expense but posts nothing to "
-         "the cash book"},
-        {Kind::EntryCorrection,
-         24,
-         "A return from a sale debited to the account, corrected on the account, is taken for "
-         "the payment of a bill of that day and moves the bill's received amount and its cash",
-         false,
-         {},
-         RandomShopDays::Start::Master,
-         true},
-        {Kind::Start,
-         4,
-         "The sample shop's own sales: bills in whole rupees, their ledger lines and cash in hand "
-         "with the paise",
-         true,
-         {},
-         RandomShopDays::Start::Sample},
     };
     return faults;
 }
@@ -90,7 +62,7 @@ RandomShopDays::Options monthOf(quint32 seed, const QList<Kind>& leftOut) {
     RandomShopDays::Options options;
     options.seed = seed;
     options.leftOut = leftOut;
-    options.wholeRupees = true;
+    options.wholeRupees = false;
     return options;
 }
 
