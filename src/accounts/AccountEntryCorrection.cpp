@@ -1,5 +1,6 @@
 #include "accounts/AccountEntryCorrection.h"
 
+#include "books/CashKind.h"
 #include "books/CustomerPosting.h"
 
 #include "accounts/CustomerAccounts.h"
@@ -89,8 +90,8 @@ const Book CustomerBook{"AccDet",
                         "invno",
                         false,
                         "0",
-                        3,
-                        4,
+                        CashKind::PaidOut,
+                        CashKind::ReceivedOnAccount,
                         "AccNo :",
                         "Cach Paid to AccNo :",
                         "Cash Received from AccNo :"};
@@ -103,8 +104,8 @@ const Book PartyBook{"PartyDet",
                      "cardno",
                      true,
                      "Nbr",
-                     4,
-                     3,
+                     CashKind::ReceivedOnAccount,
+                     CashKind::PaidOut,
                      "party No :",
                      "Cash Received from party No :",
                      "Cash Paid to party No :"};

@@ -6,6 +6,7 @@
 #include "base/Session.h"
 #include "base/TypedNumber.h"
 #include "books/CashBook.h"
+#include "books/CashKind.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/SqlError.h"
@@ -207,8 +208,8 @@ bool CashTransactions::saveCorrection(const QString& typed) const {
     const Database db(session);
     try {
         WriteTransaction transaction(db);
-        const bool posted =
-            CashBook(db).postCash(0, 0, CorrectionDetail, value, 0, session.clock().today());
+        const bool posted = CashBook(db).postCash(CashKind::Opening, 0, CorrectionDetail, value, 0,
+                                                  session.clock().today());
         transaction.commit();
         return posted;
     } catch (const SqlError& error) {

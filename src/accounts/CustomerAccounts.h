@@ -3,6 +3,7 @@
 #include "accounts/AccountList.h"
 #include "accounts/AccountRow.h"
 #include "accounts/AccountSaved.h"
+#include "books/CounterAccounts.h"
 
 class Session;
 
@@ -15,7 +16,7 @@ class CustomerAccounts {
 public:
     static constexpr auto Title = "Credit Debt Information";
     // Accounts 1 to 3 are the counter sales: shown, never posted to.
-    static constexpr long long LastCounterAccount = 3;
+    static constexpr long long LastCounterAccount = CounterAccounts::Last;
 
     // What the panel holds when "&Save Changes" runs.
     struct Entry {

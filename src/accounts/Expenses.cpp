@@ -9,6 +9,7 @@
 #include "base/Session.h"
 #include "base/TypedNumber.h"
 #include "books/CashBook.h"
+#include "books/CashKind.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/SerialNumbers.h"
@@ -18,8 +19,6 @@
 #include <QLocale>
 
 namespace {
-
-constexpr int ExpenseKind = 6;
 
 std::optional<long long> wholeNumber(const QString& typed) {
     bool whole = false;
@@ -186,7 +185,7 @@ Expenses::Saved Expenses::save(const Entry& entry) {
         if (existing) {
             saved.serial = *loaded;
             // The change from the amount stored now, read under the lock.
-            cash.postCash(ExpenseKind, 0,
+            cash.postCash(CashKind::Expense, 0,
                           "Changes in Expence No : " + QString::number(saved.serial), 0,
                           amount - (*existing)[1].toDouble(), today);
             db.run("update exp set Code=?, Detail=?, Amount=?, dat=? where rowid=?",
@@ -196,7 +195,7 @@ Expenses::Saved Expenses::save(const Entry& entry) {
             db.run("insert into exp (SNo, Code, Expression, Detail, dat, Amount)"
                    " values(?,?,?,?,?,?)",
                    {saved.serial, code, entry.expression, entry.details, dated, amount});
-            cash.postCash(ExpenseKind, 0, "Expence No : " + QString::number(saved.serial), 0,
+            cash.postCash(CashKind::Expense, 0, "Expence No : " + QString::number(saved.serial), 0,
                           amount, today);
         }
         transaction.commit();

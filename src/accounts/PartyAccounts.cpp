@@ -7,6 +7,7 @@
 #include "base/Session.h"
 #include "base/TypedNumber.h"
 #include "books/CashBook.h"
+#include "books/CashKind.h"
 #include "books/PartyPosting.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
@@ -199,7 +200,8 @@ double PartyAccounts::post(const Database& db, long long accno, const QString& n
     if (paid > 0) {
         db.run("insert into CashPaid (dat, Accno, Name, Amount, cardno) values (?, ?, ?, ?, 0)",
                {day, accno, name, paid});
-        cash.postCash(3, 0, "Cash Paid to party No :" + number + "  " + name, 0, paid, today);
+        cash.postCash(CashKind::PaidOut, 0, "Cash Paid to party No :" + number + "  " + name, 0,
+                      paid, today);
         db.run(PartyEntryInsert,
                {day, serials.nextPartyDetSno(accno), accno,
                 AccountPostingRows::entryDetail(entry.detail, "Amount Paid"), 0, paid});
@@ -207,8 +209,8 @@ double PartyAccounts::post(const Database& db, long long accno, const QString& n
     if (received > 0) {
         db.run("insert into PartyLoan (dat, Accno, Name, Amount) values (?, ?, ?, ?)",
                {day, accno, name, received});
-        cash.postCash(4, 0, "Cash Received from party No :" + number + "  " + name, received, 0,
-                      today);
+        cash.postCash(CashKind::ReceivedOnAccount, 0,
+                      "Cash Received from party No :" + number + "  " + name, received, 0, today);
         db.run(PartyEntryInsert,
                {day, serials.nextPartyDetSno(accno), accno,
                 AccountPostingRows::entryDetail(entry.detail, "Amount Received"), received, 0});

@@ -1,4 +1,5 @@
 #include "books/CustomerPosting.h"
+#include "books/CashKind.h"
 
 #include "base/IsoDateText.h"
 #include "books/AccountBalances.h"
@@ -10,7 +11,7 @@ void CustomerPosting::lend(double amount, const QString& cashDetail,
                            const QString& entryDetail) const {
     database.run("insert into Loan (dat, Accno, Name, Amount) values (?, ?, ?, ?)",
                  {IsoDateText::of(today), accno, name, amount});
-    CashBook(database).postCash(3, 0, cashDetail, 0, amount, today);
+    CashBook(database).postCash(CashKind::PaidOut, 0, cashDetail, 0, amount, today);
     addEntry(entryDetail, amount, 0);
 }
 
@@ -18,7 +19,8 @@ void CustomerPosting::receive(const Receipt& receipt) const {
     // Every receipt is a row of its own: a bill paid in parts keeps each part.
     database.run("insert into Cash (dat, Accno, Name, Amount, invno) values (?, ?, ?, ?, ?)",
                  {IsoDateText::of(today), accno, name, receipt.amount, receipt.invno});
-    CashBook(database).postCash(4, receipt.invno, receipt.cashDetail, receipt.amount, 0, today);
+    CashBook(database).postCash(CashKind::ReceivedOnAccount, receipt.invno, receipt.cashDetail,
+                                receipt.amount, 0, today);
     addEntry(receipt.entryDetail, 0, receipt.amount);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "books/CounterAccounts.h"
 #include "invoicing/InvoiceTotals.h"
 #include "invoicing/LoadedInvoice.h"
 #include "invoicing/OverallDiscount.h"
@@ -14,7 +15,7 @@
 // so whatever produces a draft (the sheet, the sample shop) saves alike.
 struct InvoiceDraft {
     // Accounts 1 to 3 are counter sales; an empty account box is account 1.
-    static constexpr long long LastCounterAccount = 3;
+    static constexpr long long LastCounterAccount = CounterAccounts::Last;
     static constexpr long long CounterSaleAccount = 1;
     static QString counterSaleName() { return "Counter Sale"; }
 

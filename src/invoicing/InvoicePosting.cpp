@@ -11,6 +11,7 @@
 #include "base/StockArithmetic.h"
 #include "books/AccountBalances.h"
 #include "books/CashBook.h"
+#include "books/CashKind.h"
 #include "books/CustomerDaySummary.h"
 #include "books/SalesmanTotals.h"
 #include "data/Database.h"
@@ -128,7 +129,8 @@ InvoiceSaved InvoicePosting::save(InvoiceDraft draft, const PaymentChoice& payme
             const QString detail =
                 accountSale && !postsPayment ? "Sale invoice No :" : "Sale Invoive No :";
             // Nothing received posts no row.
-            CashBook(db).postCash(1, invno, detail + QString::number(invno), received, 0, today());
+            CashBook(db).postCash(CashKind::Sale, invno, detail + QString::number(invno), received,
+                                  0, today());
         }
         if (postsPayment) {
             // What is received now, as settled above (an amended bill's kept payment too).

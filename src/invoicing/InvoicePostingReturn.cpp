@@ -5,6 +5,7 @@
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "books/CashBook.h"
+#include "books/CashKind.h"
 #include "books/SalesmanTotals.h"
 #include "books/StockRecount.h"
 #include "data/Database.h"
@@ -38,7 +39,8 @@ InvoiceSaved InvoicePosting::saveReturn(const InvoiceDraft& draft) {
                 day.toString("dd - MMMM - yyyy"), draft.address, draft.discount.percent(),
                 draft.discount.amount(), Rounding::formattedValue(figures.discount, 2),
                 figures.netAmount, figures.netAmount, salesman, session.workstationTag()});
-        CashBook(db).postCash(2, invno, "Return from Main Invoive No :" + QString::number(invno), 0,
+        CashBook(db).postCash(CashKind::SaleReturnPaid, invno,
+                              "Return from Main Invoive No :" + QString::number(invno), 0,
                               figures.netAmount, day);
         QSet<QString> codes;
         double returnedSale = 0;

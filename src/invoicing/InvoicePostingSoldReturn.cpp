@@ -8,6 +8,7 @@
 #include "base/StockArithmetic.h"
 #include "books/AccountBalances.h"
 #include "books/CashBook.h"
+#include "books/CashKind.h"
 #include "books/CustomerDaySummary.h"
 #include "books/CustomerPosting.h"
 #include "data/Database.h"
@@ -134,8 +135,8 @@ void InvoicePosting::settleSoldReturn(const Database& db, const SoldReturn& good
     const QString number = QString::number(goods.invno);
     const bool account = accno > InvoiceDraft::LastCounterAccount;
     if (!account || goods.settlement == SoldReturn::Settlement::CashPaidOut) {
-        CashBook(db).postCash(2, goods.invno, "Stock Return in Invoive No :" + number, 0, amount,
-                              day);
+        CashBook(db).postCash(CashKind::SaleReturnPaid, goods.invno,
+                              "Stock Return in Invoive No :" + number, 0, amount, day);
         if (!account)
             return;
         // Paid back in cash: the goods came back and the cash went out, the balance stays.

@@ -9,6 +9,7 @@
 #include "base/Session.h"
 #include "books/AccountBalances.h"
 #include "books/CashBook.h"
+#include "books/CashKind.h"
 #include "books/CustomerPosting.h"
 #include "books/PartyPosting.h"
 #include "data/DataFile.h"
@@ -29,10 +30,6 @@
 namespace {
 
 // Cash kinds of the cash book.
-constexpr int OpeningKind = 0;
-constexpr int SaleKind = 1;
-constexpr int PaidKind = 3;
-constexpr int ExpenseKind = 6;
 
 constexpr double OpeningCash = 50000;
 
@@ -195,7 +192,7 @@ void SampleShop::addDay(const QDate& date, bool first) {
     Day day;
     day.date = date;
     if (first)
-        postCash(OpeningKind, 0, "Opening Balance", OpeningCash, 0, date);
+        postCash(CashKind::Opening, 0, "Opening Balance", OpeningCash, 0, date);
     counterSales(day);
     creditSales(day);
     customerReceipts(day);
@@ -215,7 +212,7 @@ void SampleShop::counterSales(Day& day) {
         // The invoices themselves are not made here, so the cash names none: an invoice's
         // number belongs to the invoices that the counter saves (saveInvoices).
         const double value = amount(20, 1500, false);
-        postCash(SaleKind, 0, "Counter Sale", value, 0, day.date);
+        postCash(CashKind::Sale, 0, "Counter Sale", value, 0, day.date);
         day.sold += value;
     }
 }
@@ -287,7 +284,7 @@ void SampleShop::partyPayments(Day& day) {
         db.run("insert into CashPaid (cardno, Accno, Name, dat, Amount) values (0, ?, ?, ?, ?)",
                {accno, partyNames[accno - 1], IsoDateText::of(day.date), value});
         // In the words of the parties' panel, which the cash reports and the books check read.
-        postCash(PaidKind, 0,
+        postCash(CashKind::PaidOut, 0,
                  QString("Cash Paid to party No :%1  %2").arg(accno).arg(partyNames[accno - 1]), 0,
                  value, day.date);
     }
@@ -304,7 +301,7 @@ void SampleShop::shopExpenses(Day& day) {
         const long long sno = SerialNumbers(db).nextNumber("exp", "SNo");
         db.run("insert into exp (SNo, Detail, dat, Amount) values (?, ?, ?, ?)",
                {sno, detail, IsoDateText::of(day.date), value});
-        postCash(ExpenseKind, 0, "Expence No : " + QString::number(sno), 0, value, day.date);
+        postCash(CashKind::Expense, 0, "Expence No : " + QString::number(sno), 0, value, day.date);
         ++summary.expenses;
     }
 }

@@ -6,6 +6,7 @@
 #include "base/Session.h"
 #include "base/StockArithmetic.h"
 #include "books/CashBook.h"
+#include "books/CashKind.h"
 #include "books/PartyPosting.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
@@ -17,8 +18,6 @@
 #include "stock/WordCase.h"
 
 namespace {
-
-constexpr int ReturnReceivedKind = 5;
 
 qlonglong wholeCount(double value) {
     return qlonglong(Rounding::rounded(value));
@@ -51,7 +50,7 @@ CardPosted PurchaseReturn::post(const CardDraft& card, ReturnSettlement settleme
         }
         if (card.party != 0) {
             if (settlement == ReturnSettlement::Cash)
-                CashBook(db).postCash(ReturnReceivedKind, number,
+                CashBook(db).postCash(CashKind::PurchaseReturn, number,
                                       "Purchase Return by Card No :" + QString::number(number) +
                                           " (" + name + " )",
                                       card.total, 0, session.clock().today());

@@ -9,6 +9,7 @@
 #include "books/AccountBalances.h"
 #include "books/AccountSheetRow.h"
 #include "books/CashBook.h"
+#include "books/CashKind.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/RecordAccess.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int PaidOutKind = 3;
 // A card's own account entry; a purchase return's entry may carry the same number.
 constexpr const char* CardEntry = "Nbr=? and Detail like 'Card%'";
 
@@ -137,7 +137,7 @@ CardPosted StockCardPosting::save(const CardDraft& card) {
             AccountSheetRow::keep(db, "Liab", party, figures.name + " (To Pay)", payable);
         } else {
             const QString number = QString::number(figures.number);
-            CashBook(db).postCash(PaidOutKind, figures.number,
+            CashBook(db).postCash(CashKind::PaidOut, figures.number,
                                   card.amending ? "Amendment in Card No :" + number
                                                 : "Cash Paid in Card No :" + number,
                                   0, card.amending ? card.total - card.loadedTotal : card.total,
@@ -163,7 +163,7 @@ std::optional<double> StockCardPosting::recordedPayment(const Database& db,
         return std::nullopt;
     const double paidOut = db.value("select coalesce(sum(Out), 0) - coalesce(sum(INC), 0) "
                                     "from CashinHand where Loc=? and Inv_Card=?",
-                                    {PaidOutKind, number})
+                                    {CashKind::PaidOut, number})
                                .toDouble();
     const double credit = entry->at(1).toDouble();
     // A saved card counts as paid with no cash moved; a payment entered leaves an unpaid
@@ -399,9 +399,9 @@ CardPosted StockCardPosting::pay(const CardDraft& card, double paid) {
         const double paidBefore =
             db.value("select coalesce(sum(Out), 0) - coalesce(sum(INC), 0) from CashinHand "
                      "where Loc=? and Inv_Card=?",
-                     {PaidOutKind, figures.number})
+                     {CashKind::PaidOut, figures.number})
                 .toDouble();
-        CashBook(db).postCash(PaidOutKind, figures.number,
+        CashBook(db).postCash(CashKind::PaidOut, figures.number,
                               "Cash Paid in Card No :" + number + " (" + figures.name + " )", 0,
                               paid - paidBefore, today());
         if (rowsOf(db, "PartyDet", CardEntry, {figures.number}) == 1)
