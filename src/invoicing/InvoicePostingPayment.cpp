@@ -89,8 +89,10 @@ double InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draf
     const double accountBalance = writeLedgerLine(db, accno, invno, ledger);
     CustomerDaySummary(db).post(accno, today(), accountBalance, {0, 0, 0, received - before});
 
-    writeReceivable(db, draft, newBalance);
-    return newBalance;
+    // The account, not the sheet, says what is owed: after a first "Save This" the sheet's
+    // previous balance already holds this bill.
+    writeReceivable(db, draft, accountBalance);
+    return accountBalance;
 }
 
 void InvoicePosting::writeReceivable(const Database& db, const InvoiceDraft& draft,
