@@ -6,6 +6,7 @@
 #include "base/Session.h"
 #include "base/StockArithmetic.h"
 #include "books/AccountBalances.h"
+#include "books/CashKind.h"
 #include "books/SalesmanTotals.h"
 #include "data/Database.h"
 #include "data/RecordAccess.h"
@@ -29,15 +30,15 @@ InvoicePosting::LoadedPosting InvoicePosting::loadedPosting(const Database& db,
                                          Rounding::formattedValue(sums->at(1).toDouble(), 2),
                                      2);
     posted.bill = posted.net + loaded.returnedAmount;
-    // Bill payments add to the bill's Rec beside its own payment, which its ledger line
-    // holds. Kept for the same account only: their entries are that account's.
-    if (loaded.account > InvoiceDraft::LastCounterAccount && draft.account == loaded.account) {
-        if (const auto own = db.firstRow("select Debit from AccDet where invno=? and accno=?",
-                                         {loaded.number, loaded.account}))
-            posted.paidOnBill = std::max(
-                0.0, db.value("select Rec from invpar where invno=?", {loaded.number}).toDouble() -
-                         Rounding::rounded(own->at(0).toDouble()));
-    }
+    // Bill payments add to the bill's Rec beside its own payment, each with its receipt in
+    // cash in hand; a correction of the bill's own ledger line moves neither, so the ledger
+    // line can not tell them. Kept for the same account only: their entries are that account's.
+    if (loaded.account > InvoiceDraft::LastCounterAccount && draft.account == loaded.account)
+        posted.paidOnBill =
+            std::max(0.0, db.value("select total(INC)-total(Out) from CashinHand where Loc=? and "
+                                   "Inv_Card=?",
+                                   {CashKind::ReceivedOnAccount, loaded.number})
+                              .toDouble());
     return posted;
 }
 
@@ -110,7 +111,13 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceDraft& d
         cashAmount = 0;
     }
     undone.cash = cashAmount;
-    const double credit = undone.bill - cashAmount;
+    // The day summary counted what the ledger line holds as paid, corrections included.
+    const double counted =
+        db.firstRow("select Debit from AccDet where invno=? and accno=?", {invno, loaded.account})
+            .value_or(QVariantList{cashAmount})
+            .at(0)
+            .toDouble();
+    const double credit = undone.bill - counted;
 
     // Today's summary loses what the loaded invoice added (its net as sale, what it
     // received as cash); the save adds the new figures. Without a row of today, the row
@@ -120,12 +127,12 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceDraft& d
                                       {loaded.account, IsoDateText::of(today())})) {
         db.run("update custNet set Net=coalesce(Net,0)-?, Sale=coalesce(Sale,0)-?, "
                "Cash=coalesce(Cash,0)-? where rowid=?",
-               {Rounding::rounded(credit), undone.bill, cashAmount, *row});
+               {Rounding::rounded(credit), undone.bill, counted, *row});
     } else if (draft.account == loaded.account &&
                RecordAccess::firstNumber(db, "select rowid from custNet where Accno=? limit 1",
                                          {loaded.account})) {
         undone.summarySale = undone.bill;
-        undone.summaryCash = cashAmount;
+        undone.summaryCash = counted;
     }
 
     if (draft.account == loaded.account)
