@@ -43,9 +43,6 @@ const QList<KnownFault>& knownFaults() {
          "in whole rupees",
          true,
          {Kind::CounterSale, Kind::DiscountedSale, Kind::AccountSale, Kind::Amendment}},
-        {Kind::PartPayment, 1,
-         "A second \"Save This\" on a bill leaves the customer's receivable on the balance "
-         "sheet at the balances after both payments added together"},
         {Kind::ReturnInvoice, 1,
          "A return invoice leaves the year report's month sale and profit as they were"},
         {Kind::ViewReturnItem, 6,
@@ -54,15 +51,6 @@ const QList<KnownFault>& knownFaults() {
         {Kind::ViewReturnWhole, 6,
          "A whole return debited to the account takes the customer's balance below zero, and "
          "the balance sheet's receivable row is not written for it"},
-        {Kind::Amendment,
-         28,
-         "An account sale amended and saved paid in full counts the whole bill received "
-         "(Rec) while cash in hand does not move to match, and the day summary's Net no longer "
-         "adds up",
-         false,
-         {},
-         RandomShopDays::Start::Master,
-         true},
         {Kind::ExpenseCorrection, 9,
          "An expense corrected by less than a rupee changes the expense but posts nothing to "
          "the cash book"},
