@@ -34,12 +34,15 @@ InvoicePosting::LoadedPosting InvoicePosting::loadedPosting(const Database& db,
     // cash in hand; a correction of the bill's own ledger line moves neither, so the ledger
     // line can not tell them. Kept for the same account only: their entries are that account's.
     if (loaded.account > InvoiceDraft::LastCounterAccount && draft.account == loaded.account)
-        posted.paidOnBill =
-            std::max(0.0, db.value("select total(INC)-total(Out) from CashinHand where Loc=? and "
-                                   "Inv_Card=?",
-                                   {CashKind::ReceivedOnAccount, loaded.number})
-                              .toDouble());
+        posted.paidOnBill = paidOnBill(db, loaded.number);
     return posted;
+}
+
+double InvoicePosting::paidOnBill(const Database& db, long long invno) {
+    return std::max(0.0, db.value("select total(INC)-total(Out) from CashinHand where Loc=? and "
+                                  "Inv_Card=?",
+                                  {CashKind::ReceivedOnAccount, invno})
+                             .toDouble());
 }
 
 double InvoicePosting::restOfBill(const InvoiceDraft& draft, const LoadedPosting& undone) {

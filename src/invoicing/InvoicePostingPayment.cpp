@@ -45,15 +45,13 @@ double InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draf
     const double net = draft.bill();
     const double received = payment.receivedNow();
 
-    // The invoice's ledger line holds what this sheet last recorded as received. Whatever
-    // the bill's Rec holds beyond that was paid on the bill since (the bill payment window,
-    // here or on another counter) and is already in the account, the receipts and the cash
+    // The invoice's ledger line holds what this sheet last recorded as received, as the
+    // account may have corrected it. What was paid on the bill since (the bill payment window,
+    // here or on another counter) is already in the account, the receipts and the cash
     // book: it stays, and the sheet's balance, which knew nothing of it, is lowered by it.
     const double before =
         db.value("select Debit from AccDet where invno=? and accno=?", {invno, accno}).toDouble();
-    const double paidOnBill =
-        std::max(0.0, db.value("select Rec from invpar where invno=?", {invno}).toDouble() -
-                          Rounding::rounded(before));
+    const double paidOnBill = InvoicePosting::paidOnBill(db, invno);
     const double newBalance = Rounding::rounded(sheetBalance - paidOnBill, 2);
     const double balance = Rounding::rounded(newBalance);
 
