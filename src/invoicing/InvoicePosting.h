@@ -89,6 +89,9 @@ private:
     void settleSoldReturn(const Database& db, const SoldReturn& goods, long long accno,
                           double amount) const;
     LoadedPosting loadedPosting(const Database& db, const InvoiceDraft& draft) const;
+    // What bill payments received on the bill beside the sheet's own payment: their receipts
+    // in cash in hand, never below 0.
+    static double paidOnBill(const Database& db, long long invno);
     // What the amended bill leaves to the sheet's own payment once the bill payments count:
     // the net amount without them, never below 0 (the net amount when there are none).
     static double restOfBill(const InvoiceDraft& draft, const LoadedPosting& undone);

@@ -7,6 +7,7 @@
 #include "base/StockArithmetic.h"
 #include "books/AccountBalances.h"
 #include "books/AccountSheetRow.h"
+#include "books/CashKind.h"
 #include "books/SalesmanTotals.h"
 #include "data/Database.h"
 #include "data/RecordAccess.h"
@@ -33,16 +34,19 @@ InvoicePosting::LoadedPosting InvoicePosting::loadedPosting(const Database& db,
         posted.monthSale = month->at(0).toDouble();
         posted.monthProfit = month->at(1).toDouble();
     }
-    // Bill payments add to the bill's Rec beside its own payment, which its ledger line
-    // holds. Kept for the same account only: their entries are that account's.
-    if (loaded.account > InvoiceDraft::LastCounterAccount && draft.account == loaded.account) {
-        if (const auto own = db.firstRow("select Debit from AccDet where invno=? and accno=?",
-                                         {loaded.number, loaded.account}))
-            posted.paidOnBill = std::max(
-                0.0, db.value("select Rec from invpar where invno=?", {loaded.number}).toDouble() -
-                         own->at(0).toDouble());
-    }
+    // Bill payments add to the bill's Rec beside its own payment, each with its receipt in
+    // cash in hand; a correction of the bill's own ledger line moves neither, so the ledger
+    // line can not tell them. Kept for the same account only: their entries are that account's.
+    if (loaded.account > InvoiceDraft::LastCounterAccount && draft.account == loaded.account)
+        posted.paidOnBill = paidOnBill(db, loaded.number);
     return posted;
+}
+
+double InvoicePosting::paidOnBill(const Database& db, long long invno) {
+    return std::max(0.0, db.value("select total(INC)-total(Out) from CashinHand where Loc=? and "
+                                  "Inv_Card=?",
+                                  {CashKind::ReceivedOnAccount, invno})
+                             .toDouble());
 }
 
 double InvoicePosting::restOfBill(const InvoiceDraft& draft, const LoadedPosting& undone) {
@@ -114,7 +118,13 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceDraft& d
         cashAmount = 0;
     }
     undone.cash = cashAmount;
-    const double credit = undone.bill - cashAmount;
+    // The day summary counted what the ledger line holds as paid, corrections included.
+    const double counted =
+        db.firstRow("select Debit from AccDet where invno=? and accno=?", {invno, loaded.account})
+            .value_or(QVariantList{cashAmount})
+            .at(0)
+            .toDouble();
+    const double credit = undone.bill - counted;
 
     // Today's summary loses what the loaded invoice added (its net as sale, what it
     // received as cash); the save adds the new figures. Without a row of today, the row
@@ -124,12 +134,12 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceDraft& d
                                       {loaded.account, IsoDateText::of(today())})) {
         db.run("update custNet set Net=coalesce(Net,0)-?, Sale=coalesce(Sale,0)-?, "
                "Cash=coalesce(Cash,0)-? where rowid=?",
-               {credit, undone.bill, cashAmount, *row});
+               {credit, undone.bill, counted, *row});
     } else if (draft.account == loaded.account &&
                RecordAccess::firstNumber(db, "select rowid from custNet where Accno=? limit 1",
                                          {loaded.account})) {
         undone.summarySale = undone.bill;
-        undone.summaryCash = cashAmount;
+        undone.summaryCash = counted;
     }
 
     if (draft.account == loaded.account)

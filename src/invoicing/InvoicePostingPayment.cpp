@@ -6,6 +6,7 @@
 #include "base/Session.h"
 #include "books/AccountSheetRow.h"
 #include "books/CashBook.h"
+#include "books/CashKind.h"
 #include "books/CustomerDaySummary.h"
 #include "books/MoneyAmount.h"
 #include "data/Database.h"
@@ -46,14 +47,13 @@ double InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draf
     const double net = draft.bill();
     const double received = payment.receivedNow();
 
-    // The invoice's ledger line holds what this sheet last recorded as received. Whatever
-    // the bill's Rec holds beyond that was paid on the bill since (the bill payment window,
-    // here or on another counter) and is already in the account, the receipts and the cash
+    // The invoice's ledger line holds what this sheet last recorded as received, as the
+    // account may have corrected it. What was paid on the bill since (the bill payment window,
+    // here or on another counter) is already in the account, the receipts and the cash
     // book: it stays, and the sheet's balance, which knew nothing of it, is lowered by it.
     const double before =
         db.value("select Debit from AccDet where invno=? and accno=?", {invno, accno}).toDouble();
-    const double paidOnBill = std::max(
-        0.0, db.value("select Rec from invpar where invno=?", {invno}).toDouble() - before);
+    const double paidOnBill = InvoicePosting::paidOnBill(db, invno);
     const double newBalance = Rounding::rounded(sheetBalance - paidOnBill, 2);
     const double balance = newBalance;
 
@@ -88,8 +88,10 @@ double InvoicePosting::writePayment(const Database& db, const InvoiceDraft& draf
     const double accountBalance = writeLedgerLine(db, accno, invno, ledger);
     CustomerDaySummary(db).post(accno, today(), accountBalance, {0, 0, 0, received - before});
 
-    writeReceivable(db, draft, newBalance);
-    return newBalance;
+    // The account, not the sheet, says what is owed: after a first "Save This" the sheet's
+    // previous balance already holds this bill.
+    writeReceivable(db, draft, accountBalance);
+    return accountBalance;
 }
 
 void InvoicePosting::writeReceivable(const Database& db, const InvoiceDraft& draft,
@@ -130,5 +132,5 @@ void InvoicePosting::settleSaleCash(const Database& db, long long invno, const Q
     double held = 0;
     for (const QVariantList& row : rows)
         held += row.at(2).toDouble();
-    cash.postCash(1, invno, detail, amount - held, 0, today());
+    cash.postCash(CashKind::Sale, invno, detail, amount - held, 0, today());
 }

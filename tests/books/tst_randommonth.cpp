@@ -11,58 +11,10 @@ namespace {
 
 using Kind = RandomShopDays::Kind;
 
-// Postings that leave the books disagreeing today, each with a seed whose month shows it,
-// found by `knownFaultIsFound` with the other known kinds left out: when a mend lands its row
-// passes unexpectedly (XPASS fails the test), and the row goes.
-//
-// Money with paise: bills, receivables and the parties' day rows and payables keep whole
-// rupees, so every amount with paise disagrees at once. Those rows run with paise; every
-// other month runs in whole rupees (`wholeRupees`) to look past them, and leaves out the
-// kinds of the other rows. Once the whole-rupee rows are gone, the months go back to paise.
-struct KnownFault {
-    Kind kind;
-    quint32 seed;
-    const char* fault;
-    bool paise = false;
-    // Kinds that would meet the same fault first, with paise.
-    QList<Kind> alsoLeftOut = {};
-    RandomShopDays::Start start = RandomShopDays::Start::Master;
-    // A fault the months' own seeds do not meet: its kind stays drawn in them.
-    bool rare = false;
-};
-
-const QList<KnownFault>& knownFaults() {
-    static const QList<KnownFault> faults{
-        {Kind::PartPayment, 1,
-         "A second \"Save This\" on a bill leaves the customer's receivable on the balance "
-         "sheet at the balances after both payments added together"},
-        {Kind::Amendment,
-         16,
-         "An account sale amended and saved paid in full counts the whole bill received "
-         "(Rec) while cash in hand does not move to match, and the day summary's Net no longer "
-         "adds up",
-         false,
-         {},
-         RandomShopDays::Start::Master,
-         true},
-    };
-    return faults;
-}
-
-// The kinds that disagree with the books even in whole rupees, but `except`.
-QList<Kind> knownKinds(std::optional<Kind> except = std::nullopt) {
-    QList<Kind> kinds;
-    for (const KnownFault& known : knownFaults())
-        if (!known.paise && !known.rare && known.kind != except)
-            kinds << known.kind;
-    return kinds;
-}
-
-RandomShopDays::Options monthOf(quint32 seed, const QList<Kind>& leftOut) {
+// Every kind of posting in a seed's month: the seed is the month's whole description.
+RandomShopDays::Options monthOf(quint32 seed) {
     RandomShopDays::Options options;
     options.seed = seed;
-    options.leftOut = leftOut;
-    options.wholeRupees = false;
     return options;
 }
 
@@ -83,7 +35,7 @@ class RandomMonthTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    // Every kind of posting but the known faults', a month from each seed; the books agree
+    // Every kind of posting, a month from each seed, a closing in its middle; the books agree
     // after every step.
     void monthKeepsTheBooks_data() {
         QTest::addColumn<quint32>("seed");
@@ -94,22 +46,15 @@ private Q_SLOTS:
     }
     void monthKeepsTheBooks() {
         QFETCH(quint32, seed);
-        const QList<Kind> leftOut = knownKinds();
-        RandomShopDays::Options options = monthOf(seed, leftOut);
+        RandomShopDays::Options options = monthOf(seed);
         options.mostPostings = 20;
         const RandomShopDays::Outcome outcome = runMonth(RandomShopDays::Start::Master, options);
         QVERIFY2(outcome.kept, qPrintable(outcome.failure));
-        // The month did the work it is there for: every kind drawn was posted, but a bill
-        // payment while no account sale makes a bill.
+        // The month did the work it is there for: every kind was posted.
         QStringList missing;
-        for (const Kind kind : RandomShopDays::randomKinds()) {
-            const bool billless = kind == Kind::BillPayment &&
-                                  leftOut.contains(Kind::AccountSale) &&
-                                  leftOut.contains(Kind::PartPayment);
-            if (!leftOut.contains(kind) && !billless &&
-                outcome.postedKinds.value(RandomShopDays::nameOf(kind)) == 0)
+        for (const Kind kind : RandomShopDays::randomKinds())
+            if (outcome.postedKinds.value(RandomShopDays::nameOf(kind)) == 0)
                 missing << RandomShopDays::nameOf(kind);
-        }
         QVERIFY2(missing.isEmpty(), qPrintable("Never posted: " + missing.join(", ")));
         QCOMPARE(outcome.postedKinds.value(RandomShopDays::nameOf(Kind::DayStart)), 30);
     }
@@ -122,7 +67,7 @@ private Q_SLOTS:
             ws.createShop("master shop", [](TestWorkstation& shop) {
                 RandomShopDays::fill(shop.session(), RandomShopDays::Start::Master);
             });
-            RandomShopDays::Options options = monthOf(7, knownKinds());
+            RandomShopDays::Options options = monthOf(7);
             options.days = 4;
             options.closingDay = 0;
             const RandomShopDays::Outcome outcome = RandomShopDays(ws.session(), options).run();
@@ -143,33 +88,6 @@ private Q_SLOTS:
         }
         QVERIFY(made[0].contains(" posted "));
         QCOMPARE(made[1], made[0]);
-    }
-
-    // Each known fault is found by the month of its seed, at a posting of its kind.
-    void knownFaultIsFound_data() {
-        QTest::addColumn<int>("index");
-        for (qsizetype i = 0; i < knownFaults().size(); ++i)
-            QTest::addRow("%s", qPrintable(RandomShopDays::nameOf(knownFaults()[i].kind)))
-                << int(i);
-    }
-    void knownFaultIsFound() {
-        QFETCH(int, index);
-        const KnownFault& known = knownFaults()[index];
-        RandomShopDays::Options options =
-            monthOf(known.seed, knownKinds(known.kind) + known.alsoLeftOut);
-        options.wholeRupees = !known.paise;
-        // The closing's own row closes on the second day: the month past it adds nothing.
-        if (known.kind == Kind::Closing)
-            options.closingDay = 2;
-        const RandomShopDays::Outcome outcome = runMonth(known.start, options);
-        if (!outcome.kept && outcome.failedKind != known.kind)
-            QFAIL(qPrintable("Another fault than the known one:\n" + outcome.failure));
-        if (!outcome.kept) {
-            qInfo().noquote() << outcome.failure;
-            QVERIFY(outcome.failure.startsWith(QString("Seed %1, step ").arg(known.seed)));
-        }
-        QEXPECT_FAIL("", known.fault, Abort);
-        QVERIFY2(outcome.kept, qPrintable(outcome.failure));
     }
 };
 

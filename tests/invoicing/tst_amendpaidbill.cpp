@@ -1,7 +1,10 @@
 // Amending an account bill that another counter's bill payment paid in part: the amended save
 // writes the sheet's own payment again and keeps the bill payment as it was, counted once in
 // the bill, the customer's account, the receipts and cash in hand.
+#include "BooksFindings.h"
 #include "LoadShop.h"
+
+#include "accounts/AccountEntryCorrection.h"
 
 #include "accounts/BillPayment.h"
 #include "invoicing/InvoiceSaveFlow.h"
@@ -143,6 +146,65 @@ private Q_SLOTS:
         QTEST(numberOf(ws, "select Bal from CashinHand order by SNO desc limit 1"), "cash");
         // The day's summary counts every payment once.
         QTEST(numberOf(ws, "select Cash from custNet where Accno=7"), "received");
+    }
+
+    // A bill paid in full whose own ledger line's payment was then lowered on the account
+    // (the bill and cash in hand keep what was received), amended and saved paid in full
+    // again: nothing was paid on the bill, so its Rec and cash in hand stay the whole bill,
+    // and the day summary's cash takes back what the account counted.
+    void aCorrectedPaymentAmendedPaidInFull_data() {
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<bool>("nextDay"); // else the day of the correction, with its day row
+        QTest::newRow("amended up") << 12 << true;
+        QTest::newRow("amended down") << 8 << true;
+        QTest::newRow("saved as it was") << 10 << true;
+        QTest::newRow("amended up the same day") << 12 << false;
+        QTest::newRow("amended down the same day") << 8 << false;
+    }
+    void aCorrectedPaymentAmendedPaidInFull() {
+        QFETCH(int, quantity);
+        QFETCH(bool, nextDay);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        ws.db().run("update stock set opstock=Stock, opstrp=strp");
+        ws.db().run("insert into assets (Code, Detail, Amount) values ('7', 'AKRAM TRADERS (To "
+                    "Rec)', 200)");
+        InvoiceSaveFlow saving(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&saving);
+        ws.prompter().queueAnswer(Prompter::Answer::No); // "Is the bill in Credit?"
+        chooseAccount(sheet, 7);
+        typeLine(sheet, "S300", 10);
+        QVERIFY(saving.save(sheet, false));
+        const long long invno = sheet.invoiceNumber();
+        ws.clock().set(ws.clock().now().addDays(1));
+        const AccountEntryCorrection edit(ws.session(), AccountEntryCorrection::Side::Customer);
+        QVERIFY(edit.save(7, 2, "0", "500"));
+        QCOMPARE(booksFindings(ws.db()).join("\n"), QString());
+
+        if (nextDay)
+            ws.clock().set(ws.clock().now().addDays(1));
+        InvoiceSheet amended(ws.session());
+        amended.setSaving(&saving);
+        loadInvoice(ws, amended, invno);
+        amended.moveToFirstLine();
+        type(amended, SheetBox::Quantity, QString::number(quantity));
+        amended.enterQuantity();
+        amended.enterDiscount();
+        ws.prompter().clear();
+        ws.prompter().queueAnswer(Prompter::Answer::No); // "Is the bill in Credit?"
+        QVERIFY(saving.save(amended, false));
+        QCOMPARE(ws.prompter().count(), 1); // the credit question; nothing failed
+
+        const double bill = 90.0 * quantity;
+        QCOMPARE(numberOf(ws, "select Rec from invpar where invno=?", {invno}), bill);
+        QCOMPARE(numberOf(ws,
+                          "select coalesce(sum(INC),0)-coalesce(sum(Out),0) from CashinHand "
+                          "where Inv_Card=? and Loc in (1, 4)",
+                          {invno}),
+                 bill);
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 200.0);
+        QCOMPARE(booksFindings(ws.db()).join("\n"), QString());
     }
 };
 

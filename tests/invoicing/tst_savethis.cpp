@@ -5,7 +5,9 @@
 #include "BooksFindings.h"
 #include "SaveShop.h"
 
+#include "accounts/AccountEntryCorrection.h"
 #include "accounts/BillPayment.h"
+#include "base/Rounding.h"
 #include "invoicing/InvoiceSaveFlow.h"
 #include "reports/PendingBillList.h"
 
@@ -194,6 +196,83 @@ private Q_SLOTS:
         QCOMPARE(sheet.previousBalanceCaption(), QString("New Balance ="));
         QCOMPARE(sheet.previousBalanceText(), QString("400.00"));
         QVERIFY(!sheet.saveThisEnabled());
+    }
+
+    // "Save This" again on the same sheet replaces what the first one received: the sheet's
+    // previous balance is then the new balance, which already holds the bill, and neither
+    // the balance shown nor the receivable may count the bill twice.
+    void aSecondSaveThisReplacesTheFirst_data() {
+        QTest::addColumn<QStringList>("payments");
+        QTest::addColumn<double>("balance");
+        QTest::newRow("more the second time") << QStringList{"300", "500"} << 600.0;
+        QTest::newRow("less the second time") << QStringList{"500", "100"} << 1000.0;
+        QTest::newRow("nothing the second time") << QStringList{"300", "0"} << 1100.0;
+        QTest::newRow("three times") << QStringList{"300", "500", "700"} << 400.0;
+    }
+    void aSecondSaveThisReplacesTheFirst() {
+        QFETCH(QStringList, payments);
+        QFETCH(double, balance);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        // The books agree before the sale: the stock is opening stock, and what customer 7
+        // owes is on the balance sheet.
+        ws.db().run("update stock set opstock=Stock, opstrp=strp");
+        ws.db().run("insert into assets (Code, Detail, Amount) values ('7', 'AKRAM TRADERS (To "
+                    "Rec)', 200)");
+        QCOMPARE(booksFindings(ws.db()).join("\n"), QString());
+        InvoiceSaveFlow saving(ws.session());
+        InvoiceSheet sheet(ws.session());
+        QVERIFY(saveOnCredit(ws, saving, sheet));
+        const long long invno = sheet.invoiceNumber();
+        for (const QString& received : payments) {
+            type(sheet, SheetBox::Recovery, received);
+            sheet.enterRecovery();
+            sheet.saveThis();
+        }
+
+        QCOMPARE(ws.prompter().count(), 1); // the credit question; nothing failed
+        QCOMPARE(numberOf(ws, "select Rec from invpar where invno=?", {invno}),
+                 payments.last().toDouble());
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), balance);
+        QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), balance);
+        QCOMPARE(sheet.previousBalanceText(), Rounding::formatted(balance, 2));
+        QCOMPARE(booksFindings(ws.db()).join("\n"), QString());
+    }
+
+    // The bill's own ledger line corrected on the account between two "Save This": the
+    // correction is no bill payment, so the second payment is all the bill received, in its
+    // Rec and its cash in hand alike.
+    void aCorrectedLineIsNoBillPayment() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        ws.db().run("update stock set opstock=Stock, opstrp=strp");
+        ws.db().run("insert into assets (Code, Detail, Amount) values ('7', 'AKRAM TRADERS (To "
+                    "Rec)', 200)");
+        InvoiceSaveFlow saving(ws.session());
+        InvoiceSheet sheet(ws.session());
+        QVERIFY(saveOnCredit(ws, saving, sheet));
+        const long long invno = sheet.invoiceNumber();
+        type(sheet, SheetBox::Recovery, "300");
+        sheet.enterRecovery();
+        sheet.saveThis();
+        const AccountEntryCorrection edit(ws.session(), AccountEntryCorrection::Side::Customer);
+        QVERIFY(edit.save(7, 2, "0", "100"));
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 1000.0);
+        QCOMPARE(booksFindings(ws.db()).join("\n"), QString());
+
+        type(sheet, SheetBox::Recovery, "500");
+        sheet.enterRecovery();
+        sheet.saveThis();
+
+        QCOMPARE(ws.prompter().count(), 1); // the credit question; nothing failed
+        QCOMPARE(numberOf(ws, "select Rec from invpar where invno=?", {invno}), 500.0);
+        QCOMPARE(numberOf(ws,
+                          "select coalesce(sum(INC),0)-coalesce(sum(Out),0) from CashinHand "
+                          "where Inv_Card=? and Loc in (1, 4)",
+                          {invno}),
+                 500.0);
+        QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 600.0);
+        QCOMPARE(booksFindings(ws.db()).join("\n"), QString());
     }
 };
 
