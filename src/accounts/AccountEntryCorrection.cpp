@@ -1,11 +1,7 @@
 #include "accounts/AccountEntryCorrection.h"
 
-#include "books/CashKind.h"
-#include "books/CustomerPosting.h"
-
 #include "accounts/CustomerAccounts.h"
 #include "accounts/PartyAccounts.h"
-
 #include "base/Clock.h"
 #include "base/IsoDateText.h"
 #include "base/NumberRule.h"
@@ -15,7 +11,9 @@
 #include "books/AccountBalances.h"
 #include "books/AccountSheetRow.h"
 #include "books/CashBook.h"
+#include "books/CashKind.h"
 #include "books/CustomerDaySummary.h"
+#include "books/CustomerPosting.h"
 #include "books/PartyPosting.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
