@@ -7,8 +7,8 @@
 #include "base/Clock.h"
 #include "base/IsoDateText.h"
 #include "base/Rounding.h"
-#include "data/TableColumns.h"
 #include "books/YearReport.h"
+#include "data/TableColumns.h"
 #include "invoicing/DataCheck.h"
 
 #include <QSqlQuery>

@@ -59,6 +59,14 @@ inline void openSaveShop(TestWorkstation& ws) {
     MachineFolder(ws.session().folders().machine()).ensure();
 }
 
+// Books that agree before the first posting: the items' stock is their opening stock, and what
+// customer 7 owes is on the balance sheet.
+inline void makeBooksAgree(TestWorkstation& ws) {
+    ws.db().run("update stock set opstock=Stock, opstrp=strp");
+    ws.db().run("insert into assets (Code, Detail, Amount) values ('7', ?, 200)",
+                {"AKRAM TRADERS (To Rec)"});
+}
+
 inline QVariant valueOf(TestWorkstation& ws, const QString& sql, const QVariantList& params = {}) {
     return ws.db().value(sql, params);
 }

@@ -46,9 +46,7 @@ long long saveSale(TestWorkstation& ws, InvoiceSaveFlow& saving, long long accno
 // items' stock as their opening stock.
 void openOwingShop(TestWorkstation& ws) {
     openSaveShop(ws);
-    ws.db().run("update stock set opstock=Stock, opstrp=strp");
-    ws.db().run("insert into assets (Code, Detail, Amount) values ('7', 'AKRAM TRADERS (To Rec)', "
-                "200)");
+    makeBooksAgree(ws);
 }
 
 // The invoice view's return of `quantity` units of the sale's line `nbr`.

@@ -166,9 +166,7 @@ private Q_SLOTS:
         QFETCH(bool, nextDay);
         TestWorkstation ws;
         openSaveShop(ws);
-        ws.db().run("update stock set opstock=Stock, opstrp=strp");
-        ws.db().run("insert into assets (Code, Detail, Amount) values ('7', 'AKRAM TRADERS (To "
-                    "Rec)', 200)");
+        makeBooksAgree(ws);
         InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
         sheet.setSaving(&saving);

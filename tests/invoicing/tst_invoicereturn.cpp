@@ -112,11 +112,7 @@ private Q_SLOTS:
         TestWorkstation ws;
         openSaveShop(ws);
         addReturnItem(ws);
-        // The books before the sale agree: every item's stock is its opening stock, and what
-        // customer 7 owes is on the balance sheet.
-        ws.db().run("update stock set opstock=Stock, opstrp=strp");
-        ws.db().run("insert into assets (Code, Detail, Amount) values ('7', ?, 200)",
-                    {"AKRAM TRADERS (To Rec)"});
+        makeBooksAgree(ws);
         InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sale(ws.session());
         sale.setSaving(&saving);

@@ -214,11 +214,7 @@ private Q_SLOTS:
         QFETCH(double, balance);
         TestWorkstation ws;
         openSaveShop(ws);
-        // The books agree before the sale: the stock is opening stock, and what customer 7
-        // owes is on the balance sheet.
-        ws.db().run("update stock set opstock=Stock, opstrp=strp");
-        ws.db().run("insert into assets (Code, Detail, Amount) values ('7', 'AKRAM TRADERS (To "
-                    "Rec)', 200)");
+        makeBooksAgree(ws);
         QCOMPARE(booksFindings(ws.db()).join("\n"), QString());
         InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
@@ -245,9 +241,7 @@ private Q_SLOTS:
     void aCorrectedLineIsNoBillPayment() {
         TestWorkstation ws;
         openSaveShop(ws);
-        ws.db().run("update stock set opstock=Stock, opstrp=strp");
-        ws.db().run("insert into assets (Code, Detail, Amount) values ('7', 'AKRAM TRADERS (To "
-                    "Rec)', 200)");
+        makeBooksAgree(ws);
         InvoiceSaveFlow saving(ws.session());
         InvoiceSheet sheet(ws.session());
         QVERIFY(saveOnCredit(ws, saving, sheet));

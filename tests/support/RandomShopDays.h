@@ -12,6 +12,8 @@
 #include <optional>
 #include <random>
 
+class StockCard;
+
 class InvoiceSheet;
 class Session;
 
@@ -179,6 +181,8 @@ private:
     // An amount of money between the two, in whole rupees or (now and then) with paisa.
     double money(double low, double high);
     static QString text(double amount);
+    // Pays some of a saved card on its "Paid:" box, as the form takes it; what was paid.
+    QString payCard(StockCard& card);
     template <typename T> const T& pick(const QList<T>& list) {
         return list[between(0, int(list.size()) - 1)];
     }

@@ -39,6 +39,15 @@ QString cardFigures(const StockCard& card) {
 
 } // namespace
 
+QString RandomShopDays::payCard(StockCard& card) {
+    const QString paid = text(money(0, card.total()));
+    card.setPaidText(paid);
+    card.setFocus(CardBox::Paid);
+    desk->prompter.current().queueAnswer(Answer::Yes); // "Save the amount?"
+    card.enter();
+    return "paid " + paid + (card.paidEntered() ? QString() : QString(" (refused)"));
+}
+
 RandomShopDays::Done RandomShopDays::stockCard(Kind kind) {
     const QList<Account> known = parties();
     const bool cash = kind == Kind::CardOnCash || known.isEmpty();
@@ -72,14 +81,8 @@ RandomShopDays::Done RandomShopDays::stockCard(Kind kind) {
     if (!card.saved())
         return {false, figures};
     figures = QString("card %1, ").arg(card.cardNumber()) + figures;
-    if (paying) {
-        const QString paid = text(money(0, card.total()));
-        card.setPaidText(paid);
-        card.setFocus(CardBox::Paid);
-        desk->prompter.current().queueAnswer(Answer::Yes); // "Save the amount?"
-        card.enter();
-        figures += "; paid " + paid + (card.paidEntered() ? QString() : QString(" (refused)"));
-    }
+    if (paying)
+        figures += "; " + payCard(card);
     return {true, figures};
 }
 
@@ -122,14 +125,8 @@ RandomShopDays::Done RandomShopDays::cardAmendment() {
                           .arg(cardFigures(card));
     if (!card.saved())
         return {false, figures};
-    if (credit) {
-        const QString paid = text(money(0, card.total()));
-        card.setPaidText(paid);
-        card.setFocus(CardBox::Paid);
-        desk->prompter.current().queueAnswer(Answer::Yes); // "Save the amount?"
-        card.enter();
-        figures += "; paid " + paid + (card.paidEntered() ? QString() : QString(" (refused)"));
-    }
+    if (credit)
+        figures += "; " + payCard(card);
     return {true, figures};
 }
 
