@@ -30,6 +30,15 @@ Typed cardLine(const QString& code, double trade, long long unitsPerPack, long l
                      QString::number(std::max<long long>(unitsPerPack, 1)));
 }
 
+// A new card on the form, its party chosen (0: bought for cash), the cursor on its first cell.
+void startCard(StockCard& card, StockCardPosting& posting, long long party) {
+    card.setPosting(&posting);
+    card.open();
+    card.setPartyCodeText(QString::number(party));
+    card.enter();
+    card.focusOn(CardBox::Cell);
+}
+
 QString cardFigures(const StockCard& card) {
     return QString("party %1, %2 lines, total %3")
         .arg(card.partyCodeText())
@@ -54,11 +63,7 @@ RandomShopDays::Done RandomShopDays::stockCard(Kind kind) {
     const long long party = cash ? 0 : pick(known).accno;
     StockCardPosting posting(desk->session, &Desk::noPort);
     StockCard card(desk->session);
-    card.setPosting(&posting);
-    card.open();
-    card.setPartyCodeText(QString::number(party));
-    card.enter();
-    card.focusOn(CardBox::Cell);
+    startCard(card, posting, party);
     QList<Item> all = items(false);
     const QDate expiry = QDate(today.year(), today.month(), 1).addMonths(18);
     const int lines = between(1, 3);
@@ -141,11 +146,7 @@ RandomShopDays::Done RandomShopDays::purchaseReturn() {
     const long long party = known.isEmpty() || chance(20) ? 0 : pick(known).accno;
     StockCardPosting posting(desk->session, &Desk::noPort);
     StockCard card(desk->session);
-    card.setPosting(&posting);
-    card.open();
-    card.setPartyCodeText(QString::number(party));
-    card.enter();
-    card.focusOn(CardBox::Cell);
+    startCard(card, posting, party);
     const QDate expiry = QDate(today.year(), today.month(), 1).addMonths(18);
     const int lines = between(1, 2);
     for (int i = 0; i < lines && !stocked.isEmpty(); ++i) {
