@@ -6,10 +6,10 @@
 #include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
-#include "data/Database.h"
 #include "books/RowRepair.h"
-#include "data/SqlError.h"
 #include "books/YearReport.h"
+#include "data/Database.h"
+#include "data/SqlError.h"
 
 #include <QHash>
 
@@ -181,6 +181,11 @@ void DataCheck::run() const {
     RowRepair::prepare(db);
     db.tryRun("UPDATE STOCKRETURN SET UNT=0 WHERE UNT IS NULL");
     db.tryRun("update stock set loc='Uknown' where loc is null");
+    // Return lines saved before they took their item's company.
+    db.tryRun(
+        "update invoice set cmp=(select min(stock.cmp) from stock where "
+        "stock.Itemcode=invoice.Itemcode) where invno<0 and (cmp is null or cmp=0) and "
+        "exists (select 1 from stock where stock.Itemcode=invoice.Itemcode and stock.cmp<>0)");
 
     QHash<QString, long long> rows;
     long long total = 0;

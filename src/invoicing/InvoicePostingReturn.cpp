@@ -55,11 +55,13 @@ InvoiceSaved InvoicePosting::saveReturn(const InvoiceDraft& draft) {
                     line.net - line.share, line.profit - line.share, line.share, invno});
             returnedSale += line.net - line.share;
             returnedProfit += line.profit - line.share;
+            // The item's company, as a sale's line holds it, so a company's reports count it.
             db.run("insert into invoice (Itemcode, itemname, Nbr, stax, Retail, invno, Qty, per, "
-                   "TradePrice, Disc, Net, Profit, Ret, sepd) "
-                   "values (?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?)",
+                   "TradePrice, Disc, Net, Profit, Ret, sepd, cmp) "
+                   "values (?, ?, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, "
+                   "(select min(cmp) from stock where Itemcode=?))",
                    {line.code, line.name, index + 1, line.tax, line.retail, invno, line.price,
-                    line.discount, line.net, line.profit, line.quantity, line.share});
+                    line.discount, line.net, line.profit, line.quantity, line.share, line.code});
             codes.insert(line.code);
         }
         // Each item once: the recount rebuilds it from all its movements, this return's too.

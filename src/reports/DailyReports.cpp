@@ -5,6 +5,7 @@
 #include "layouts/DailyReportLayout.h"
 #include "printing/ReportBinding.h"
 #include "reports/DailyReportFooter.h"
+#include "reports/ReturnInvoiceSign.h"
 
 namespace {
 
@@ -16,6 +17,10 @@ constexpr const char* LinesOfPeriod =
     " left join (select SNO, min(Name) as Name from Company group by SNO) maker"
     " on maker.SNO=invoice.cmp"
     " where invpar.dat>=? and invpar.dat<?";
+
+// What a return invoice took back counts against the day's sale.
+const QString SignedQuantity = ReturnInvoiceSign::Quantity;
+const QString SignedNet = QString(ReturnInvoiceSign::Sign) + "*invoice.Net";
 
 QString dailyDateText(const QDate& date) {
     return FormatPattern::apply(date, "dd-mmm-yyyy");
@@ -40,9 +45,8 @@ void fillFooter(ReportLayout& layout, const ReportResult& rows, const QString& w
 ReportStatement DailyReports::dailyStatement(const ReportPeriod& period) {
     return {"select invoice.Nbr as NBR, invpar.Frm as FRM, invpar.invno as InvNo,"
             " invoice.itemname as ItemName, " +
-                makerName() +
-                " as Manufacture, invoice.Qty as Qty, invoice.TradePrice as TradePrice,"
-                " invoice.Net as Net" +
+                makerName() + " as Manufacture, " + SignedQuantity +
+                " as Qty, invoice.TradePrice as TradePrice, " + SignedNet + " as Net" +
                 // `+` keeps the engine on the dates' index: the invoice numbers' own index
                 // would walk every invoice of the shop to skip the sort of one day's.
                 LinesOfPeriod + " order by +invpar.invno, invoice.Nbr",
@@ -52,11 +56,10 @@ ReportStatement DailyReports::dailyStatement(const ReportPeriod& period) {
 ReportStatement DailyReports::durationStatement(const ReportPeriod& period) {
     // An item sold and taken back to nothing has no average price: 0, not a division by 0.
     return {"select invoice.Itemcode as Itemcode, invoice.itemname as ItemName, " + makerName() +
-                " as Manufacture, sum(invoice.Qty) as Qty,"
-                " case when sum(invoice.Qty)=0 then 0"
-                " else sum(invoice.Net)/sum(invoice.Qty) end as Unit,"
-                " sum(invoice.Net) as Net" +
-                LinesOfPeriod + " group by invoice.itemname, invoice.Itemcode, " + makerName() +
+                " as Manufacture, sum(" + SignedQuantity + ") as Qty, case when sum(" +
+                SignedQuantity + ")=0 then 0 else sum(" + SignedNet + ")/sum(" + SignedQuantity +
+                ") end as Unit, sum(" + SignedNet + ") as Net" + LinesOfPeriod +
+                " group by invoice.itemname, invoice.Itemcode, " + makerName() +
                 " order by invoice.itemname",
             {period.fromText(), period.endText()}};
 }

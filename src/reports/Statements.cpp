@@ -4,6 +4,7 @@
 #include "data/Database.h"
 #include "layouts/StatementsLayouts.h"
 #include "printing/ReportBinding.h"
+#include "reports/ReturnInvoiceSign.h"
 
 namespace {
 
@@ -19,8 +20,7 @@ QString statDate(const QDate& date, const char* pattern) {
     return FormatPattern::apply(date, pattern);
 }
 
-// A return invoice (numbered below 0) counts its amounts against the sale.
-constexpr const char* StatInvoiceSign = "(case when invpar.invno<0 then -1 else 1 end)";
+constexpr const char* StatInvoiceSign = ReturnInvoiceSign::Sign;
 
 ReportStatement statProfitWiseSale(const ReportPeriod& period) {
     const QString sign = StatInvoiceSign;

@@ -289,6 +289,22 @@ private Q_SLOTS:
         QCOMPARE(valueOf(ws, "select count(*) from YearRep where Yr=2024 and mont=5").toInt(), 1);
     }
 
+    // Return lines saved before they took their item's company get it; a sale line and an
+    // item of no company are left as they are.
+    void returnLinesTakeTheirItemsCompany() {
+        TestWorkstation ws;
+        openShop(ws);
+        ws.db().run("insert into stock (Itemcode, itemname, cmp) values ('K1', 'KNOWN', 4), "
+                    "('U1', 'UNKNOWN', 0)");
+        ws.db().run("insert into invoice (invno, Nbr, Itemcode, itemname, Qty, Ret, cmp) values "
+                    "(-3, 1, 'K1', 'KNOWN', 0, 2, NULL), (-3, 2, 'U1', 'UNKNOWN', 0, 1, NULL), "
+                    "(-4, 1, 'K1', 'KNOWN', 0, 1, 0), (5, 1, 'K1', 'KNOWN', 2, 0, NULL)");
+        DataCheck(ws.session()).run();
+        QCOMPARE(joined(ws, "select invno || ':' || Itemcode || ':' || coalesce(cstr(cmp), '-') "
+                            "from invoice where invno in (-3, -4, 5) order by invno, Nbr"),
+                 QString("-4:K1:4/-3:K1:4/-3:U1:-/5:K1:-"));
+    }
+
     // The check gives what the rules' walk gives, row for row and type for type, on a shop
     // made of the cases where a whole table at once could part from one row after another.
     void sameAsThePartsWalk() {

@@ -21,6 +21,8 @@ inline void addCompany(const Database& db, long long number, const QString& name
     db.run("insert into Company (SNO, Name) values (?, ?)", {number, name});
 }
 
+// A return invoice (numbered below 0) holds what it took back in `Ret`, its `Qty` 0, as the
+// return save writes it.
 inline void addInvoice(const Database& db, long long invno, const QString& dated, long long form,
                        const QList<Line>& lines) {
     db.run("insert into invpar (invno, dat, Frm, Accno, Name) values (?, ?, ?, 0, 'COUNTER')",
@@ -28,8 +30,9 @@ inline void addInvoice(const Database& db, long long invno, const QString& dated
     long long nbr = 0;
     for (const Line& line : lines)
         db.run("insert into invoice (invno, Nbr, Itemcode, itemname, Qty, Ret, TradePrice, Net, "
-               "cmp) values (?, ?, ?, ?, ?, 0, ?, ?, ?)",
-               {invno, ++nbr, line.code, line.name, line.qty, line.price, line.net, line.company});
+               "cmp) values (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+               {invno, ++nbr, line.code, line.name, invno < 0 ? 0 : line.qty,
+                invno < 0 ? line.qty : 0, line.price, line.net, line.company});
 }
 
 } // namespace dailysale

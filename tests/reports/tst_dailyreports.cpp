@@ -1,10 +1,14 @@
 // The daily report's printouts: the day's invoice lines and a period's items, their footers
 // worked from the total as shown, and the rows and total taken from the same lines.
+#include "BooksFindings.h"
 #include "DailySaleRows.h"
+#include "RandomShopDays.h"
+#include "SheetTyping.h"
 #include "TestWorkstation.h"
 
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
+#include "invoicing/InvoiceSaveFlow.h"
 #include "reports/DailyReportFooter.h"
 #include "reports/DailyReports.h"
 
@@ -33,6 +37,22 @@ void fillMarch(const Database& db) {
     addInvoice(db, 9, "2026-03-15 18:40:00", 5,
                {{"30", "AUGMENTIN", 9, 1, 349.75, 349.75}, {"10", "PANADOL", 1, 0, 50, 0}});
     addInvoice(db, 10, "2026-03-16", 6, {{"20", "BRUFEN", 2, 1, 100, 100}});
+}
+
+// A sheet of `quantity` of each item, saved; its net as the sheet worked it.
+double saveSheet(TestWorkstation& ws, const QStringList& codes, int quantity, bool isReturn) {
+    InvoiceSaveFlow saving(ws.session());
+    InvoiceSheet sheet(ws.session());
+    sheet.setSaving(&saving);
+    chooseCounterSale(sheet);
+    if (isReturn)
+        sheet.toggleReturn();
+    for (const QString& code : codes)
+        typeLine(sheet, code, quantity);
+    const double net = sheet.figures().netAmount;
+    if (!saving.save(sheet, false))
+        qFatal("the sheet was not saved");
+    return net;
 }
 
 } // namespace
@@ -146,18 +166,58 @@ private Q_SLOTS:
         QVERIFY(!document.has("LbSign1"));
     }
 
+    // Sales and a return typed at the counter: the day's and the period's totals are what the
+    // shop sold less what came back, and the returned item's quantity counts back.
+    void aReturnInvoiceCountsAgainstTheSale() {
+        TestWorkstation ws;
+        ws.createShop("master", [](TestWorkstation& shop) {
+            RandomShopDays::fill(shop.session(), RandomShopDays::Start::Master);
+        });
+        const QStringList codes = [&] {
+            QStringList found;
+            for (const QVariantList& row :
+                 ws.db().rows("select Itemcode from stock where Stock>=10 order by Itemcode"))
+                found << row[0].toString();
+            return found.mid(0, 2);
+        }();
+        QCOMPARE(codes.size(), 2);
+        const double sold = saveSheet(ws, codes, 3, false) + saveSheet(ws, codes.mid(1), 4, false);
+        const double returned = saveSheet(ws, codes.mid(1), 2, true);
+        QVERIFY(returned > 0);
+        const QString expected = QString::number(sold - returned, 'f', 2);
+        const QDate today = ws.clock().today();
+
+        const ReportDescription daily = DailyReports::daily(today, ws.session().workstationTag());
+        const ReportDocument day = printed(ws, daily);
+        QCOMPARE(day.rowCount(), 4);
+        QCOMPARE(day.text("Total8"), expected);
+        QCOMPARE(day.row(0).at(5), QString("-2")); // the return, numbered below 0, first
+
+        const ReportDescription duration = DailyReports::duration(ReportPeriod::range(today, today),
+                                                                  ws.session().workstationTag());
+        const ReportDocument period = printed(ws, duration);
+        QCOMPARE(period.text("Total6"), expected);
+        QStringList quantities;
+        for (int row = 0; row < period.rowCount(); ++row)
+            quantities << period.row(row).at(3);
+        QCOMPARE(quantities.size(), 2);
+        QVERIFY(quantities.contains("3"));
+        QVERIFY(quantities.contains("5"));
+        QCOMPARE(booksFindings(ws.db()), QStringList());
+    }
+
     void anItemSoldToNothingHasNoAveragePrice() {
         TestWorkstation ws;
         ws.createShop();
         const Database db = ws.db();
         addCompany(db, 1, "GSK");
         addInvoice(db, 1, "2026-03-15", 1, {{"10", "PANADOL", 1, 0, 50, 0}});
-        addInvoice(db, -1, "2026-03-15", 1, {{"20", "BRUFEN", 1, 0, 100, -100}});
+        addInvoice(db, -1, "2026-03-15", 1, {{"20", "BRUFEN", 1, 1, 100, 100}});
         const ReportDescription report =
             DailyReports::duration(ReportPeriod::today(Today), ws.session().workstationTag());
         const ReportDocument document = printed(ws, report);
         QCOMPARE(document.rowCount(), 2);
-        QCOMPARE(document.row(0), QStringList({"20", "BRUFEN", "GSK", "0", "0.00", "-100.00"}));
+        QCOMPARE(document.row(0), QStringList({"20", "BRUFEN", "GSK", "-1", "100.00", "-100.00"}));
         QCOMPARE(document.row(1), QStringList({"10", "PANADOL", "GSK", "0", "0.00", "0.00"}));
         // Return invoices count below zero: only sale invoices name the range.
         QCOMPARE(document.text("LbTitle"), QString("Invoice No : 1  To 1"));
