@@ -63,7 +63,7 @@ PageReport pageReport(Ledger::Page page) {
                  Column::money("Profit", "Profit", 1400),
                  Column::money("Total", "Total", 1600, true)},
                 "select invpar.dat as Dated, invpar.invno as [Inv No], "
-                "sum(invoice.Profit - invoice.sepd) as Profit, "
+                "sum(invoice.Profit - ifnull(invoice.sepd, 0)) as Profit, "
                 "sum((1 - ifnull(invoice.Disc, 0) / 100.0) * (invoice.TradePrice * invoice.Qty) "
                 "+ ifnull(invoice.stax, 0) * invoice.Qty) - ifnull(invpar.DSC, 0) as Total "
                 "from invpar, invoice where invpar.invno > 0 and invpar.invno = invoice.invno "

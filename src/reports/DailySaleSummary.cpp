@@ -19,8 +19,9 @@ QVariantList summaryDayBounds(const ReportPeriod& period) {
 }
 
 QString summaryTodaySales() {
-    return "select invpar.Name ,invpar.InvNo as [Invoice No],format(sum(((1 - Disc / 100) * "
-           "(TradePrice) - per) * (Qty)-per*bonus),'0.00') as [Gross Prof], "
+    return "select invpar.Name ,invpar.InvNo as [Invoice No],format(sum(((1 - ifnull(Disc,0) / "
+           "100) * "
+           "(TradePrice) - per) * (Qty)-per*ifnull(bonus,0)),'0.00') as [Gross Prof], "
            "format(sum(invoice.profit),'0.00') as [Net Profit], format(sum(invoice.net),'0.00') "
            "as [Invoice Total] from invoice,invpar where invpar.invno>0 and "
            "invpar.invno=invoice.invno and " +
@@ -28,17 +29,21 @@ QString summaryTodaySales() {
 }
 
 QString summaryTodayReturns() {
-    return "select invpar.Name ,invpar.InvNo as [Invoice No],format(sum(((1 - Disc / 100) * "
-           "(TradePrice) - per) * (RET)-per*bonret),'0.00') as [Return Profit], "
-           "format(sum(((1 - Disc / 100) * (TradePrice) +sTAX) * (RET)) ,'0.00') as [Total "
+    return "select invpar.Name ,invpar.InvNo as [Invoice No],format(sum(((1 - ifnull(Disc,0) / "
+           "100) * "
+           "(TradePrice) - per) * (RET)-per*ifnull(bonret,0)),'0.00') as [Return Profit], "
+           "format(sum(((1 - ifnull(Disc,0) / 100) * (TradePrice) +ifnull(sTAX,0)) * (RET)) "
+           ",'0.00') as [Total "
            "Return] from invoice,invpar where  invpar.invno=invoice.invno and INVOICE.RET>0 AND " +
            SummaryDays + " group by invpar.invno,invpar.name, invpar.dat order by invpar.invno";
 }
 
 QString summaryPeriodSales() {
     return "select format(INVPAR.dat,'dd-mmmm-yyyy') as [Date:],invpar.Name as "
-           "[Name],invpar.InvNo as [Inv No], format(sum(((1 - Disc / 100) * (TradePrice) - per) "
-           "* (Qty)-per*bonus),'0.00') as [Gross Prof],format(sum(invoice.Profit),'0.00') as "
+           "[Name],invpar.InvNo as [Inv No], format(sum(((1 - ifnull(Disc,0) / 100) * (TradePrice) "
+           "- per) "
+           "* (Qty)-per*ifnull(bonus,0)),'0.00') as [Gross "
+           "Prof],format(sum(invoice.Profit),'0.00') as "
            "[Profit],format(sum(invoice.net),'0.00') as [Total] from invoice,invpar where "
            "invpar.invno>0 and invpar.invno=invoice.invno and " +
            SummaryDays + " group by invpar.Name,invpar.invno, invpar.dat order by invpar.invno";
@@ -46,9 +51,11 @@ QString summaryPeriodSales() {
 
 QString summaryPeriodReturns() {
     return "select format(INVPAR.dat,'dd-mmmm-yyyy') as [Date:],invpar.Name as "
-           "[Name],invpar.InvNo as [Inv No], format(sum(((1 - Disc / 100) * (TradePrice) - per) "
-           "* (ret)-per*bonret),'0.00') as [Return Prof],format(sum(((1 - Disc / 100) * "
-           "(TradePrice) +Stax) * (ret)),'0.00') as [Total] from invoice,invpar where "
+           "[Name],invpar.InvNo as [Inv No], format(sum(((1 - ifnull(Disc,0) / 100) * (TradePrice) "
+           "- per) "
+           "* (ret)-per*ifnull(bonret,0)),'0.00') as [Return Prof],format(sum(((1 - ifnull(Disc,0) "
+           "/ 100) * "
+           "(TradePrice) +ifnull(Stax,0)) * (ret)),'0.00') as [Total] from invoice,invpar where "
            "invoice.ret>0 and invpar.invno=invoice.invno and " +
            SummaryDays + " group by  invpar.dat,invpar.Name,invpar.invno order by invpar.invno";
 }

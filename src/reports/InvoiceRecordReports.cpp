@@ -32,7 +32,7 @@ ReportLayout InvoiceRecordReports::customerDay(const Database& db, const Custome
     ReportBinding::bindFromSql(
         layout, db,
         "SELECT Invoice.ItemName,qty-invoice.ret, Invoice.TradePrice, Invoice.Disc, "
-        "Invoice.Net,(qty-invoice.ret)*Stax as STX FROM InvPar INNER JOIN Invoice ON "
+        "Invoice.Net,(qty-invoice.ret)*ifnull(Stax,0) as STX FROM InvPar INNER JOIN Invoice ON "
         "InvPar.InvNo = Invoice.InvNo where accNo=? and dat>=? and dat<? and "
         "Invoice.Qty-Invoice.Ret>0 order by Invoice.Invno,NBR",
         values);

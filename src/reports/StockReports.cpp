@@ -52,10 +52,11 @@ ReportDescription StockReports::companyStock() {
         ReportColumn::money("Total:", "Total", 1300, true),
     };
     made.statement = [](const ReportParameters& parameters) {
-        return ReportStatement{"select Itemcode, itemname, Batch, perpr, TradePrice, Stock, stp,"
-                               " stax, (perpr + stax) * Stock as Total from stock where cmp=?"
-                               " order by itemname",
-                               {parameters.code}};
+        return ReportStatement{
+            "select Itemcode, itemname, Batch, perpr, TradePrice, Stock, stp,"
+            " stax, (ifnull(perpr, 0) + ifnull(stax, 0)) * Stock as Total from stock where cmp=?"
+            " order by itemname",
+            {parameters.code}};
     };
     made.layout = [](const Database& db, const ReportParameters& parameters,
                      const ReportResult& rows) {

@@ -2,10 +2,10 @@
 
 #include "base/Prompter.h"
 #include "base/Session.h"
+#include "books/YearReport.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/SqlError.h"
-#include "books/YearReport.h"
 #include "layouts/YearReportLayout.h"
 #include "widgets/ReportWindow.h"
 

@@ -2,6 +2,7 @@
 // read from a few days of invoices and returns.
 #include "SaleDayShop.h"
 
+#include "base/Rounding.h"
 #include "base/Session.h"
 #include "reports/DailySaleSummary.h"
 #include "reports/SaleLine.h"
@@ -157,6 +158,35 @@ private Q_SLOTS:
         QCOMPARE(view.returnWidths.size(), returnHeadings.size());
         QCOMPARE(figureTexts(view.figures), figures);
         QCOMPARE(DailySaleSummary::summaryRows(view.figures), summary);
+    }
+
+    // The invoice save leaves `Bonus` and `BonRet` empty, and older lines may lack `stax`,
+    // `Disc` or `sepd`: an empty column counts 0, so the grids' profits are the figures'.
+    void anEmptyColumnCountsZero_data() {
+        QTest::addColumn<QString>("column");
+        for (const char* column : {"Bonus", "BonRet", "stax", "Disc", "sepd"})
+            QTest::newRow(column) << QString(column);
+    }
+    void anEmptyColumnCountsZero() {
+        QFETCH(QString, column);
+        TestWorkstation ws;
+        ws.createShop();
+        // 10 sold at 50 less 10 %, 2 of them back, bought at 40: 50 gross profit, 10 back.
+        addInvoice(ws.db(), 1, Today, 0, "COUNTER SALE",
+                   {{"PANADOL", 10, 2, 50, 10, 1, 40, 368, 40}});
+        ws.db().run(QString("update invoice set %1=NULL").arg(column));
+        const DailySaleView view = DailySaleSummary(ws.session()).read(ReportPeriod::today(Today));
+        QCOMPARE(view.sales.rows.size(), 1);
+        QCOMPARE(view.returns.rows.size(), 1);
+        QCOMPARE(view.sales.rows[0][2], Rounding::formatted(view.figures.grossProfit, 2));
+        QCOMPARE(view.returns.rows[0][2], Rounding::formatted(view.figures.returnProfit, 2));
+        QCOMPARE(view.returns.rows[0][3], Rounding::formatted(view.figures.returnSale, 2));
+        const bool noDiscount = column == "Disc";
+        const bool noTax = column == "stax";
+        QCOMPARE(view.sales.rows[0][2], QString(noDiscount ? "100.00" : "50.00"));
+        QCOMPARE(view.returns.rows[0][3], QString(noDiscount ? "102.00"
+                                                  : noTax    ? "90.00"
+                                                             : "92.00"));
     }
 
     void dateLineSpellsTheMonth() {
