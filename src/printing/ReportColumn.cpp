@@ -47,6 +47,21 @@ QString ReportColumn::picture() const {
     return {};
 }
 
+std::optional<int> ReportColumn::shownDecimals() const {
+    const QString shown = picture();
+    // A percent picture shows the value a hundred times over; left as read.
+    if (!isNumeric() || shown.isEmpty() || shown.contains('%'))
+        return std::nullopt;
+    const qsizetype point = shown.indexOf('.');
+    if (point < 0)
+        return 0;
+    int decimals = 0;
+    for (qsizetype at = point + 1; at < shown.size() && (shown[at] == '0' || shown[at] == '#');
+         ++at)
+        ++decimals;
+    return decimals;
+}
+
 ReportControl::Align ReportColumn::align() const {
     return isNumeric() ? ReportControl::Align::Right : ReportControl::Align::Left;
 }

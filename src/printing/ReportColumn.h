@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 // One column of a report as the grid, the printout and the spreadsheet show it: its heading,
 // the data column it shows, its width, how its values read and whether it is totalled.
@@ -34,6 +35,8 @@ struct ReportColumn {
     bool isNumeric() const { return kind == Kind::Number || kind == Kind::Money; }
     // The picture the grid and the printout use.
     QString picture() const;
+    // The decimals a number is shown with, when its picture fixes them.
+    std::optional<int> shownDecimals() const;
     ReportControl::Align align() const;
     // The value as the grid and the printout show it.
     QString text(const QVariant& value) const;

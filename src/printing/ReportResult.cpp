@@ -1,5 +1,7 @@
 #include "printing/ReportResult.h"
 
+#include "base/Rounding.h"
+
 QVariant ReportResult::value(long long row, int column) const {
     if (column < 0 || column >= dataColumn.size())
         return {};
@@ -56,6 +58,15 @@ ReportResult ReportResult::of(QList<ReportColumn> columns, ReportData data) {
         if (at >= result.data.columns.size())
             at = -1;
         result.dataColumn << at;
+        // Rounded once to what is shown, so that a total is the sum of the rows as they print.
+        if (const std::optional<int> decimals = column.shownDecimals(); decimals && at >= 0)
+            for (QVariantList& row : result.data.rows)
+                if (at < row.size() && !row[at].isNull()) {
+                    bool number = false;
+                    const double value = row[at].toDouble(&number);
+                    if (number)
+                        row[at] = Rounding::formattedValue(value, *decimals);
+                }
         double sum = 0;
         if (column.total && at >= 0)
             for (const QVariantList& row : std::as_const(result.data.rows))

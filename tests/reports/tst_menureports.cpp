@@ -10,6 +10,7 @@
 #include "data/OptionSwitches.h"
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
+#include "printing/ReportCsv.h"
 #include "reports/AccountListReports.h"
 #include "reports/ShortListReport.h"
 #include "reports/StockReports.h"
@@ -135,6 +136,39 @@ private Q_SLOTS:
         QCOMPARE(rows.totalText(amountColumn), total);
         const ReportDocument document = documentOf(ws, made, made.defaults);
         QCOMPARE(document.text(QString("Total%1").arg(amountColumn + 1)), total);
+    }
+
+    // Each item's value is 0.125, shown 0.13: the total is what the rows show added, 0.39, on
+    // the grid, the printout and the spreadsheet alike, not the 0.38 of the values as read.
+    void totalsAddTheRowsAsShown_data() {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<int>("amountColumn");
+        QTest::newRow("stock amounts") << "StockRep" << 7;
+        QTest::newRow("total stock") << "TotStk" << 7;
+        QTest::newRow("thermal") << "StockThermal" << 5;
+    }
+    void totalsAddTheRowsAsShown() {
+        QFETCH(QString, report);
+        QFETCH(int, amountColumn);
+        TestWorkstation ws;
+        ws.createShop();
+        insertMenuRows(ws.db(),
+                       "insert into stock (Itemcode, itemname, perpr, stax, Stock, strp, UNT)"
+                       " values (?, ?, 0.125, 0, 1, 0, 1)",
+                       {{"X1", "one"}, {"X2", "two"}, {"X3", "three"}});
+        const ReportDescription made = report == "TotStk"
+                                           ? StockReports::totalStock()
+                                           : StockReports::stockAmount(report == "StockThermal");
+        const ReportResult rows = made.read(ws.db(), made.defaults);
+        QCOMPARE(columnTexts(rows, amountColumn), QStringList({"0.13", "0.13", "0.13"}));
+        QCOMPARE(rows.totalText(amountColumn), QString("0.39"));
+        QCOMPARE(documentOf(ws, made, made.defaults).text(QString("Total%1").arg(amountColumn + 1)),
+                 QString("0.39"));
+        double exported = 0;
+        const QStringList lines = ReportCsv::text(rows).split('\n', Qt::SkipEmptyParts);
+        for (const QString& line : lines.mid(1))
+            exported += line.split(',').value(amountColumn).remove('"').toDouble();
+        QCOMPARE(QString::number(exported, 'f', 2), QString("0.39"));
     }
 
     void stockListsPrintTheirColumns_data() {
