@@ -103,7 +103,7 @@ InvoicePrintData InvoicePrintData::gather(Session& session, const StoredInvoice&
     data.time = session.clock().now().time();
 
     data.gross = invoice.gross;
-    data.overallDiscount = invoice.overallDiscount;
+    data.overallDiscount = invoice.discountLeft();
     data.previousBalance = invoice.previousBalance;
     data.received = invoice.received;
     data.discountSum = Rounding::rounded(data.discountSum, 2);

@@ -5,6 +5,8 @@
 #include "data/Database.h"
 #include "invoicing/InvoiceSheet.h"
 
+#include <algorithm>
+
 namespace {
 
 void readCustomer(const Database& db, StoredInvoice& invoice) {
@@ -65,6 +67,10 @@ std::optional<StoredInvoice> StoredInvoice::read(const Database& db, long long n
         }
     }
     return invoice;
+}
+
+double StoredInvoice::discountLeft() const {
+    return std::max(0.0, Rounding::formattedValue(overallDiscount - returnedShare, 2));
 }
 
 QList<StoredInvoice::Line> StoredInvoice::readLines(const Database& db, long long number) {

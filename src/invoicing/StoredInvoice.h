@@ -58,7 +58,10 @@ struct StoredInvoice {
     double returnedAmount = 0;
     double returnedShare = 0;
 
-    double net() const { return gross - overallDiscount; }
+    // The over-all discount of what is left, as the invoice view shows it: goods that came
+    // back took their share with them.
+    double discountLeft() const;
+    double net() const { return gross - discountLeft(); }
 
     // Nothing when the invoice has no header. Throws SqlError when any of its rows cannot
     // be read: an invoice is printed whole or not at all.

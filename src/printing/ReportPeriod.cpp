@@ -5,8 +5,8 @@ ReportPeriod ReportPeriod::today(const QDate& today) {
 }
 
 ReportPeriod ReportPeriod::thisMonth(const QDate& today) {
-    const QDate first(today.year(), today.month(), 1);
-    return {Kind::ThisMonth, first, first.addMonths(1).addDays(-1)};
+    // Up to today: the days still to come hold nothing, and a heading must not promise them.
+    return {Kind::ThisMonth, QDate(today.year(), today.month(), 1), today};
 }
 
 ReportPeriod ReportPeriod::range(const QDate& from, const QDate& to) {

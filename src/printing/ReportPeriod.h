@@ -13,7 +13,7 @@ struct ReportPeriod {
     QDate to;
 
     static ReportPeriod today(const QDate& today);
-    // The whole month of `today`, in its year.
+    // The month of `today`, from its first day to today.
     static ReportPeriod thisMonth(const QDate& today);
     static ReportPeriod range(const QDate& from, const QDate& to);
 

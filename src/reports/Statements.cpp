@@ -103,7 +103,7 @@ QStringList Statements::reportCaptions() {
 ReportPeriod Statements::covered(const ReportPeriod& chosen, const QDate& today) {
     if (chosen.kind != ReportPeriod::Kind::ThisMonth)
         return chosen;
-    return {ReportPeriod::Kind::ThisMonth, QDate(today.year(), today.month(), 1), today};
+    return ReportPeriod::thisMonth(today);
 }
 
 QString Statements::summaryTitle(const ReportPeriod& period) {

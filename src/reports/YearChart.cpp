@@ -1,7 +1,6 @@
 #include "reports/YearChart.h"
 
 #include "base/Clock.h"
-#include "base/IsoDateText.h"
 #include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
@@ -9,6 +8,7 @@
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/SqlError.h"
+#include "reports/YearReports.h"
 
 #include <QLocale>
 
@@ -17,14 +17,14 @@ namespace {
 // Both figures of a year in one read: the year report's rows by month (a closing moves a
 // month's live profit into `cprofit`, so the two make the month's profit; an empty part counts
 // 0 and a month held twice counts both rows, as the year report's totals do), and the
-// expenses by the month of their date, the year taken as a range of days so the date index
-// finds them.
-constexpr const char* YearFiguresSql =
-    "select mont, 1 as kind, sum(coalesce(Profit, 0) + coalesce(cprofit, 0)) as amount"
-    " from YearRep where Yr=? group by mont"
-    " union all"
-    " select month(dat), 2 as kind, sum(Amount) as amount"
-    " from exp where dat>=? and dat<? group by month(dat)";
+// expenses by month, as the year report reads them.
+QString yearFiguresSql() {
+    return "select mont, 1 as kind, sum(coalesce(Profit, 0) + coalesce(cprofit, 0)) as amount"
+           " from YearRep where Yr=? group by mont"
+           " union all"
+           " select ExpMonth, 2 as kind, Amount from (" +
+           YearReports::monthExpensesSql() + ") spent where ExpYear=?";
+}
 constexpr int ProfitKind = 1;
 
 } // namespace
@@ -53,9 +53,7 @@ QList<int> YearChart::years() const {
 YearChartFigures YearChart::figures(int year) const {
     YearChartFigures made;
     made.year = year;
-    const QList<QVariantList> rows =
-        Database(session).rows(YearFiguresSql, {year, IsoDateText::of(QDate(year, 1, 1)),
-                                                IsoDateText::of(QDate(year + 1, 1, 1))});
+    const QList<QVariantList> rows = Database(session).rows(yearFiguresSql(), {year, year});
     for (const QVariantList& row : rows) {
         const int month = row.value(0).toInt() - 1;
         if (row.value(0).isNull() || month < 0 || month >= YearChartFigures::Months)

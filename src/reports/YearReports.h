@@ -12,6 +12,9 @@ class YearReports {
 public:
     static ReportDescription description();
     static ReportStatement statement();
+    // Each month's expenses (`ExpYear`, `ExpMonth`, `Amount`): the one figure of a month's
+    // expenses for the year report and the daily report's chart.
+    static QString monthExpensesSql();
     // The report's window: this month's row refreshed first (never on an old closing's data;
     // a failure is said and the rows shown as they stand), then the rows read.
     static ReportWindow* window(Session& session);

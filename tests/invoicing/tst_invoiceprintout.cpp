@@ -2,10 +2,15 @@
 // text printout of a saved invoice byte for byte.
 #include "SaveShop.h"
 
+#include "BooksFindings.h"
 #include "RecordingPrinterPort.h"
 #include "base/PasswordHash.h"
+#include "base/Rounding.h"
+#include "invoicing/InvoicePosting.h"
+#include "invoicing/InvoicePrintData.h"
 #include "invoicing/InvoicePrintout.h"
 #include "invoicing/InvoiceSaveFlow.h"
+#include "invoicing/InvoiceView.h"
 #include "invoicing/OverallDiscount.h"
 #include "printing/PagePrinter.h"
 #include "printing/PageText.h"
@@ -274,6 +279,42 @@ private Q_SLOTS:
         InvoicePrintout(ws.session(), ports, nullptr).print(sheet.invoiceNumber() < 0 ? -1 : 1);
 
         QCOMPARE(port.last(), printed);
+    }
+
+    // After part of a discounted sale came back, the printout takes the discount of what is
+    // left, as the invoice view shows it, not the bill's whole discount.
+    void aReprintAfterAReturnPrintsWhatIsLeft() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        makeBooksAgree(ws);
+        InvoiceSaveFlow saving(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&saving);
+        chooseCounterSale(sheet);
+        typeLine(sheet, "B200", 4);
+        typeLine(sheet, "S300", 1);
+        sheet.chooseDiscount(OverallDiscount::Mode::Rupees);
+        type(sheet, SheetBox::Amount, "10");
+        QVERIFY(sheet.leaveAmount());
+        QVERIFY(saving.save(sheet, false));
+        SoldReturn goods;
+        goods.invno = sheet.invoiceNumber();
+        goods.lines.append({1, "B200", 1});
+        goods.settlement = SoldReturn::Settlement::CashPaidOut;
+        QVERIFY(InvoicePosting(ws.session()).returnSold(goods).saved);
+
+        InvoiceView view(ws.session());
+        view.show(sheet.invoiceNumber());
+        const std::optional<StoredInvoice> stored =
+            StoredInvoice::read(ws.db(), sheet.invoiceNumber());
+        QVERIFY(stored);
+        const InvoicePrintData printed = InvoicePrintData::gather(ws.session(), *stored, 30);
+        QVERIFY(view.extraDiscount() < 10);
+        QCOMPARE(Rounding::formatted(printed.overallDiscount, 2),
+                 Rounding::formatted(view.extraDiscount(), 2));
+        QCOMPARE(Rounding::formatted(printed.gross - printed.overallDiscount, 2),
+                 Rounding::formatted(view.net(), 2));
+        QCOMPARE(booksFindings(ws.db()), QStringList());
     }
 
     void pathChosenBySwitches_data() {

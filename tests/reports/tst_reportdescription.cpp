@@ -20,11 +20,15 @@ private Q_SLOTS:
         QTest::addColumn<double>("in");
         QTest::addColumn<double>("out");
         const QDate today(2026, 3, 15);
+        const QDate lastDay(2026, 3, 31);
         QTest::newRow("this month, year included")
-            << ReportPeriod::thisMonth(today) << 0 << 3 << 1234567.6 << 250.45;
+            << ReportPeriod::thisMonth(lastDay) << 0 << 3 << 1234567.6 << 250.45;
+        // The month so far: the days to come are not promised.
+        QTest::newRow("this month ends today")
+            << ReportPeriod::thisMonth(today) << 0 << 2 << 1234567.5 << 250.25;
         QTest::newRow("the end date bounds the rows")
             << ReportPeriod::range({2026, 2, 28}, {2026, 3, 2}) << 0 << 3 << 1234667.5 << 250.25;
-        QTest::newRow("a kind") << ReportPeriod::thisMonth(today) << 1 << 2 << 1234567.6 << 0.2;
+        QTest::newRow("a kind") << ReportPeriod::thisMonth(lastDay) << 1 << 2 << 1234567.6 << 0.2;
         QTest::newRow("no rows") << ReportPeriod::today(today) << 0 << 0 << 0.0 << 0.0;
     }
     void readsThePeriodsRowsAndTotals() {
@@ -52,7 +56,7 @@ private Q_SLOTS:
         cashrows::fill(ws.db(), cashrows::march());
         const ReportDescription report = cashrows::description();
         ReportParameters parameters;
-        parameters.period = ReportPeriod::thisMonth({2026, 3, 15});
+        parameters.period = ReportPeriod::thisMonth({2026, 3, 31});
         const ReportResult read = report.read(ws.db(), parameters);
         const ReportDocument document = report.document(ws.db(), parameters, read, ws.clock());
 
@@ -105,7 +109,7 @@ private Q_SLOTS:
         ws.createShop();
         cashrows::fill(ws.db(), cashrows::march());
         ReportParameters parameters;
-        parameters.period = ReportPeriod::thisMonth({2026, 3, 15});
+        parameters.period = ReportPeriod::thisMonth({2026, 3, 31});
         const std::atomic<bool> stop{true};
         QVERIFY_THROWS_EXCEPTION(SqlError,
                                  cashrows::description().read(ws.db(), parameters, &stop));

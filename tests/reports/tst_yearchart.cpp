@@ -57,6 +57,26 @@ private Q_SLOTS:
         QCOMPARE(figures.expenses[0], 999.0);
     }
 
+    // The chart and the report show one net profit for every month of the report, a month
+    // held twice included.
+    void theChartAndTheReportAgree() {
+        TestWorkstation ws;
+        ws.createShop();
+        fillYears(ws.db());
+        const ReportDescription report = YearReports::description();
+        const ReportResult rows = report.read(ws.db(), report.defaults);
+        for (int year : {2025, 2026}) {
+            const YearChartFigures figures = YearChart(ws.session()).figures(year);
+            std::array<double, 12> reported{};
+            for (long long row = 0; row < rows.rowCount(); ++row)
+                if (rows.value(row, 0).toInt() == year)
+                    reported[rows.value(row, 1).toInt() - 1] += rows.value(row, 4).toDouble();
+            for (int month = 0; month < YearChartFigures::Months; ++month)
+                if (reported[month] != 0 || figures.profit[month] != 0)
+                    QCOMPARE(figures.net(month), reported[month]);
+        }
+    }
+
     void theYearsListedAndTheYearDrawn() {
         TestWorkstation ws;
         ws.createShop();
@@ -103,9 +123,10 @@ private Q_SLOTS:
         // January 2026: its live and closed sale and profit, less the month's expenses.
         QCOMPARE(document.row(1), QStringList({"2026", "1", "1500.00", "150.00", "110.00",
                                                "1000.00", "200.00", "800.00", "40.00"}));
-        // December: the empty closed profit counts as nothing.
-        QCOMPARE(document.row(4), QStringList({"2026", "12", "300.00", "30.00", "30.00", "1500.00",
-                                               "100.00", "1400.00", "0.00"}));
+        // December: the empty closed profit counts as nothing; the month's expenses are its
+        // days' expenses, not the row's stale `Exp`.
+        QCOMPARE(document.row(4), QStringList({"2026", "12", "300.00", "30.00", "18.00", "1500.00",
+                                               "100.00", "1400.00", "12.00"}));
         const QList<ReportItem> years = document.of("TxtYear");
         QCOMPARE(years.size(), 2);
         QCOMPARE(years[0].text, QString("2025"));
@@ -114,11 +135,11 @@ private Q_SLOTS:
         QCOMPARE(yearSales.size(), 2);
         QCOMPARE(yearSales[0].text, QString("900.00"));
         QCOMPARE(yearSales[1].text, QString("3900.00"));
-        QCOMPARE(document.of("YearTotalExp")[1].text, QString("100.00"));
+        QCOMPARE(document.of("YearTotalExp")[1].text, QString("52.00"));
         QCOMPARE(document.text("LbYearTotal"), QString("Year  Total :"));
         QCOMPARE(document.text("LbGrantTotal"), QString("Grant Total :"));
         QCOMPARE(document.text("Total3"), QString("4800.00"));
-        QCOMPARE(document.text("Total5"), QString("370.00"));
+        QCOMPARE(document.text("Total5"), QString("-571.00"));
         QVERIFY(!document.has("Total6"));
     }
 };
