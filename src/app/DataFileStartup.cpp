@@ -20,6 +20,7 @@ bool DataFileStartup::connect() {
     bool found = false;
     ConnectionSettings settings = ConnectionSettings::load(machine, &found);
     const bool freshHome = !found;
+    ConnectionSettings::dropUnusedPassword(machine);
     const DataLocation location = settings.location(session.folders().defaultDataFile());
     if (freshHome) {
         settings.useFile(location.file);

@@ -9,8 +9,7 @@
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/SessionCount.h"
-#include "data/SettingsRow.h"
-#include "data/SettingsStore.h"
+#include "data/StartSettings.h"
 #include "invoicing/InvoiceSheetHost.h"
 #include "invoicing/InvoiceSheetWindow.h"
 #include "invoicing/RemotePrintQueue.h"
@@ -194,8 +193,8 @@ void MainWindow::buildToolbar() {
 void MainWindow::start() {
     optionsMenu->load();
     securityMenu->load();
-    const bool mainPasswordOn =
-        SettingsStore(Database(session)).flag(SettingsRow::MainPasswordLock);
+    // A lock row that can not be read asks for the login all the same.
+    const bool mainPasswordOn = StartSettings(session).loginRequired();
     openPasswordWindow(!mainPasswordOn);
     if (!mainPasswordOn)
         enableMainMenus();

@@ -1,6 +1,7 @@
 #include "app/MainWindowLoad.h"
 
 #include "base/MachineFolder.h"
+#include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/AdministratorPassword.h"
 #include "data/DataFileSchema.h"
@@ -11,6 +12,7 @@
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
+#include "data/StartSettings.h"
 
 #include <functional>
 
@@ -30,7 +32,13 @@ constexpr int EmptyScreenSaverSeconds = 60;
 
 MainWindowLoad::MainWindowLoad(Session& session) : session(session) {}
 
-void MainWindowLoad::run() {
+bool MainWindowLoad::run() {
+    // Settings that can not be read would open the shop without its login.
+    const QString unreadable = StartSettings(session).unreadable();
+    if (!unreadable.isEmpty()) {
+        session.prompter().inform(unreadable, StartSettings::Title, Prompter::Icon::Critical);
+        return false;
+    }
     const Database db(session);
     const SettingsStore settings(db);
     const MachineFolder machine(session.folders().machine());
@@ -68,4 +76,5 @@ void MainWindowLoad::run() {
     DataFileSchema::addMissingIndexes(db);
     // An administrator password still kept in clear text is replaced by its hash.
     step([&] { AdministratorPassword(session).ensureHashed(); });
+    return true;
 }

@@ -346,7 +346,13 @@ int Program::runWindows(QApplication& app, const CommandLine& commandLine) {
         log.session(startedText({}, startup.dataFilePath()));
         mainWindow = std::make_unique<MainWindow>(session, WindowCatalog::all());
         prompter.setParent(mainWindow.get());
-        MainWindowLoad(session).run();
+        if (!MainWindowLoad(session).run()) {
+            prompter.setParent(nullptr);
+            mainWindow.reset();
+            loading->close();
+            app.exit(1);
+            return;
+        }
         session.resetIdle();
         session.clearWindowFlags();
         session.setOldDataMode(false);

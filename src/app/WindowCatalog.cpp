@@ -14,10 +14,10 @@
 #include "invoicing/InvoiceSheetHost.h"
 #include "invoicing/InvoiceSheetWindow.h"
 #include "invoicing/InvoiceViewWindow.h"
-#include "maintenance/DatabaseChangesWindow.h"
-#include "maintenance/DataSettingWindow.h"
-#include "maintenance/PrinterSettingsWindow.h"
 #include "maintenance/BooksCheckReport.h"
+#include "maintenance/DataSettingWindow.h"
+#include "maintenance/DatabaseChangesWindow.h"
+#include "maintenance/PrinterSettingsWindow.h"
 #include "maintenance/TableViewWindow.h"
 #include "master/AdditionCardWindow.h"
 #include "master/CompanyInformationWindow.h"
@@ -158,7 +158,12 @@ WindowRegistry WindowCatalog::all() {
     registry.add(WindowId::DatabaseChanges, databaseChanges);
 
     WindowRegistry::Entry tableView;
-    tableView.make = [](Session& session, int) { return new TableViewWindow(session); };
+    // It reads every table: the administrator's alone, even before the login.
+    tableView.make = [](Session& session, int) -> QWidget* {
+        if (!TableQuery::admitted(session))
+            return nullptr;
+        return new TableViewWindow(session);
+    };
     registry.add(WindowId::TableView, tableView);
     registry.add(WindowId::BooksCheck,
                  menuReport([](Session&) { return BooksCheckReport::description(); }));

@@ -6,7 +6,8 @@
 
 namespace {
 constexpr const char* WorkstationFile = "workstation.name";
-}
+constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+} // namespace
 
 MachineFolder::MachineFolder(QString path) : folder(std::move(path)) {}
 
@@ -34,16 +35,10 @@ bool MachineFolder::ensure() const {
 }
 
 void MachineFolder::normalizeAttributes() const {
-    for (const QString& name : markerFiles()) {
-        QFile file(filePath(name));
-        if (!file.exists())
-            continue;
-        // The password line is for this workstation's user alone.
-        if (name == LocalPassword)
-            file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-        else
-            file.setPermissions(file.permissions() | QFile::ReadOwner | QFile::WriteOwner);
-    }
+    // Every file here is this workstation's user's alone, also one made before that rule.
+    const QDir here(folder);
+    for (const QString& name : here.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        QFile::setPermissions(here.filePath(name), OwnerOnly);
 }
 
 QString MachineFolder::firstLine(const QString& name) const {
@@ -60,16 +55,13 @@ bool MachineFolder::writeLine(const QString& name, const QString& line) const {
     // existing file starts cost more than the invoice itself. The files hold one short
     // line each (counters and switches), written by this workstation only.
     QFile file(filePath(name));
-    // The password file is made owner-only as it is created: set afterwards, another user
-    // could open it in between and read what is written later.
-    const bool secret = name == LocalPassword;
-    const bool opened = secret
-                            ? file.open(QIODevice::ReadWrite, QFile::ReadOwner | QFile::WriteOwner)
-                            : file.open(QIODevice::ReadWrite);
-    if (!opened)
+    // Made owner-only as it is created: set afterwards, another user could open it in
+    // between and read what is written later.
+    if (!file.open(QIODevice::ReadWrite, OwnerOnly))
         return false;
-    if (secret)
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    // The password file also when an older one was open to others.
+    if (name == LocalPassword)
+        file.setPermissions(OwnerOnly);
     const QByteArray bytes = (line + '\n').toUtf8();
     return file.write(bytes) == bytes.size() && file.resize(bytes.size());
 }

@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The per-computer folder with its one-line marker files (print location, printer,
-// local password line, local sale total, and the invoice window's switch).
+// local password line, local sale total, and the invoice window's switch). Its files are
+// readable by the workstation's user only.
 class MachineFolder {
 public:
     static constexpr const char* PrintLocation = "PLR.sys";
@@ -21,7 +22,8 @@ public:
     // Creates the folder and each missing marker file with its initial line.
     // Returns false when the folder or a file could not be made.
     bool ensure() const;
-    // Clears read-only and hidden states so the files can be rewritten.
+    // Makes every file of the folder the owner's alone, readable and writable, so the files
+    // can be rewritten and no other user reads them.
     void normalizeAttributes() const;
 
     // First line of a marker file; empty when the file is missing or unreadable.

@@ -47,11 +47,29 @@ bool ConnectionSettings::save(const QString& machineFolder) const {
     file.setValue("port", port);
     file.setValue("database", database);
     file.setValue("user", user);
-    file.setValue("password", password);
+    // Only a server's engine uses a password; an unused one is not kept lying about.
+    if (engine == ServerEngine && !password.isEmpty())
+        file.setValue("password", password);
+    else
+        file.remove("password");
     file.endGroup();
     file.sync();
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     return file.status() == QSettings::NoError;
+}
+
+void ConnectionSettings::dropUnusedPassword(const QString& machineFolder) {
+    const QString path = filePath(machineFolder);
+    if (!QFile::exists(path))
+        return;
+    QSettings file(path, QSettings::IniFormat);
+    file.beginGroup("Connection");
+    if (file.value("engine").toString() == ServerEngine || !file.contains("password"))
+        return;
+    file.remove("password");
+    file.endGroup();
+    file.sync();
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
 }
 
 DataLocation ConnectionSettings::location(const QString& defaultFile) const {

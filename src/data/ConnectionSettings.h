@@ -5,12 +5,11 @@
 #include <QString>
 
 // How a workstation reaches its data file, kept in the machine folder and readable by its
-// owner only, since it carries the database password (used by the server engine; the
-// file engine has no password).
+// owner only, since it carries the database password. Only the server engine has one: the
+// file is written without a password line for a data file.
 class ConnectionSettings {
 public:
     static constexpr const char* FileName = "connection.ini";
-    static constexpr const char* DefaultPassword = "quartz";
 
     static constexpr const char* FileEngine = "sqlite";
     static constexpr const char* ServerEngine = "server";
@@ -21,7 +20,7 @@ public:
     int port = 5432;
     QString database;
     QString user;
-    QString password = DefaultPassword;
+    QString password; // the server's; a data file has none
 
     // Where these settings point; the data file is `defaultFile` when they name none.
     DataLocation location(const QString& defaultFile) const;
@@ -32,5 +31,7 @@ public:
     // Reads the settings; `found` tells whether the file was there.
     static ConnectionSettings load(const QString& machineFolder, bool* found = nullptr);
     bool save(const QString& machineFolder) const;
+    // Removes the password line of settings that use a data file, which older homes kept.
+    static void dropUnusedPassword(const QString& machineFolder);
     static QString filePath(const QString& machineFolder);
 };

@@ -1,6 +1,7 @@
 #include "printing/PrinterPortSetting.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSettings>
 
 namespace {
@@ -67,5 +68,7 @@ bool PrinterPortSetting::save(const QString& machineFolder) const {
     file.setValue("target", kind == Kind::SpoolFile ? QString() : target);
     file.endGroup();
     file.sync();
+    // As every file of the machine folder: the workstation's user's alone.
+    QFile::setPermissions(filePath(machineFolder), QFile::ReadOwner | QFile::WriteOwner);
     return file.status() == QSettings::NoError;
 }

@@ -8,7 +8,11 @@
 namespace {
 bool writeWhole(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // A printout is the counter user's alone, as the data file is; "latest.txt" too when an
+    // older one was open to others.
+    if (!file.open(QIODevice::WriteOnly) ||
+        !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
+        file.write(bytes) != bytes.size() || !file.commit()) {
         *error = path + ": " + file.errorString();
         return false;
     }

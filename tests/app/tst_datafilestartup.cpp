@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTest>
 
 namespace {
@@ -17,6 +18,11 @@ QFile::Permissions othersAndGroup(const QString& path) {
     return QFileInfo(path).permissions() &
            (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
 }
+QString settingsText(const QString& machine) {
+    QFile file(ConnectionSettings::filePath(machine));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
 } // namespace
 
 class DataFileStartupTest : public QObject {
@@ -40,9 +46,45 @@ private Q_SLOTS:
         const QString machine = ws.session().folders().machine();
         const ConnectionSettings settings = ConnectionSettings::load(machine);
         QCOMPARE(settings.dataFile, path);
-        QCOMPARE(settings.password, QString("quartz"));
+        QVERIFY(!settingsText(machine).contains("password"));
         QCOMPARE(othersAndGroup(ConnectionSettings::filePath(machine)), QFile::Permissions());
         QVERIFY((QFileInfo(path).permissions() & OwnerOnly) == OwnerOnly);
+    }
+
+    // Only a server's engine keeps a password, and only one it was given.
+    void onlyAServerKeepsAPassword() {
+        TestWorkstation ws;
+        const QString machine = ws.session().folders().machine();
+        ConnectionSettings settings;
+        settings.useServer("localhost", 5432, "shop", "shop", "Typed-Secret-42");
+        QVERIFY(settings.save(machine));
+        QVERIFY(settingsText(machine).contains("password=Typed-Secret-42"));
+        QCOMPARE(ConnectionSettings::load(machine).password, QString("Typed-Secret-42"));
+        QCOMPARE(othersAndGroup(ConnectionSettings::filePath(machine)), QFile::Permissions());
+
+        settings.useFile(ws.home() + "/Data/Voz.db");
+        QVERIFY(settings.save(machine));
+        QVERIFY(!settingsText(machine).contains("password"));
+        settings.useServer("localhost", 5432, "shop", "shop", "");
+        QVERIFY(settings.save(machine));
+        QVERIFY(!settingsText(machine).contains("password"));
+    }
+
+    // The password line an older home kept for its data file goes at the start.
+    void anOlderHomesUnusedPasswordGoes() {
+        TestWorkstation ws;
+        QVERIFY(DataFileStartup(ws.session()).connect());
+        DataFile::close(ws.session());
+        const QString machine = ws.session().folders().machine();
+        {
+            QSettings older(ConnectionSettings::filePath(machine), QSettings::IniFormat);
+            older.setValue("Connection/password", "quartz");
+        }
+        QVERIFY(settingsText(machine).contains("password=quartz"));
+        QVERIFY(DataFileStartup(ws.session()).connect());
+        QVERIFY(!settingsText(machine).contains("password"));
+        QCOMPARE(ConnectionSettings::load(machine).dataFile,
+                 ws.session().folders().defaultDataFile());
     }
 
     void reportConnectionCannotWrite() {

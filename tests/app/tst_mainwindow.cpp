@@ -100,6 +100,20 @@ private Q_SLOTS:
         QVERIFY(window->passwordWindow()->entriesEnabled());
     }
 
+    // A lock row that can not be read is no open door: the login is asked for.
+    void anUnreadLockAsksForTheLogin() {
+        TestWorkstation ws;
+        ws.createShop();
+        SettingsStore(ws.db()).write(4, 0);
+        QVERIFY(MainWindowLoad(ws.session()).run());
+        ws.db().run("drop table info");
+        auto window = std::make_unique<MainWindow>(ws.session(), WindowCatalog::all());
+        window->show();
+        window->start();
+        QVERIFY(!window->menu("&Open")->isEnabled());
+        QVERIFY(!window->passwordWindow()->entriesEnabled());
+    }
+
     void oldDataKeepsChangesClosed() {
         TestWorkstation ws;
         ws.createShop();

@@ -79,25 +79,36 @@ private Q_SLOTS:
         QVERIFY(settings.flag(4));
     }
 
-    // The password line is for the workstation's user alone, also in a file made before.
-    void passwordFileIsTheOwnersOnly() {
+    // Every file of the machine folder is for the workstation's user alone: made so, and an
+    // older one open to others made so at the start; the password file also as it is written.
+    void machineFilesAreTheOwnersOnly() {
         TestWorkstation ws;
         const MachineFolder machine(ws.session().folders().machine());
         QVERIFY(machine.ensure());
-        const QString path = machine.filePath(MachineFolder::LocalPassword);
+        QVERIFY(machine.setWorkstationName("COUNTER-9"));
+        QStringList paths;
+        for (const QString& name : MachineFolder::markerFiles())
+            paths << machine.filePath(name);
+        paths << machine.path() + "/workstation.name";
         const auto others =
             QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
-        QVERIFY(!(QFile::permissions(path) & others));
-        const auto openToAll = [&] {
+        const auto openToAll = [&](const QString& path) {
             QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadGroup |
                                                     QFile::ReadOther));
         };
-        openToAll();
+        for (const QString& path : paths) {
+            QVERIFY2(!(QFile::permissions(path) & others), qPrintable(path));
+            openToAll(path);
+        }
         machine.normalizeAttributes();
-        QVERIFY(!(QFile::permissions(path) & others));
-        openToAll();
+        for (const QString& path : paths) {
+            QVERIFY2(!(QFile::permissions(path) & others), qPrintable(path));
+            QVERIFY(QFile::permissions(path) & QFile::WriteOwner);
+        }
+        const QString password = machine.filePath(MachineFolder::LocalPassword);
+        openToAll(password);
         QVERIFY(machine.writeLine(MachineFolder::LocalPassword, "secret line"));
-        QVERIFY(!(QFile::permissions(path) & others));
+        QVERIFY(!(QFile::permissions(password) & others));
     }
 
     void loadKeepsSettingsAndMarkers() {
@@ -193,14 +204,20 @@ private Q_SLOTS:
                  1);
     }
 
-    void loadSurvivesAMissingInfoTable() {
+    // Settings that can not be read end the start there, said with the file; nothing is
+    // counted or kept from them.
+    void unreadableSettingsEndTheLoad() {
         TestWorkstation ws;
         ws.createShop();
         ws.db().run("drop table info");
-        MainWindowLoad(ws.session()).run(); // every step skips; nothing throws
-        QCOMPARE(ws.session().kept().screenSaverSeconds, 60);
-        QVERIFY(QFile::exists(
-            MachineFolder(ws.session().folders().machine()).filePath(MachineFolder::LocalSale)));
+        QVERIFY(!MainWindowLoad(ws.session()).run());
+        QCOMPARE(ws.prompter().count(), 1);
+        QCOMPARE(ws.prompter().last().title, QString("Data Validation"));
+        QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Critical);
+        QVERIFY2(ws.prompter().last().text.contains(ws.dataFile()),
+                 qPrintable(ws.prompter().last().text));
+        QVERIFY(!ws.session().countedInSessions());
+        QVERIFY(ws.session().kept().adminPassword.isEmpty());
     }
 };
 

@@ -37,6 +37,11 @@ public:
     QList<QByteArray> inputs;
 };
 
+QFile::Permissions openToOthers(const QString& path) {
+    return QFile::permissions(path) &
+           (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
+}
+
 } // namespace
 
 class PrinterPortsTest : public QObject {
@@ -87,6 +92,7 @@ private Q_SLOTS:
         const PrinterPortSetting loaded = PrinterPortSetting::load(machine);
         QCOMPARE(loaded.kind, PrinterPortSetting::Kind::CupsQueue);
         QCOMPARE(loaded.target, QString("Epson_FX"));
+        QCOMPARE(openToOthers(PrinterPortSetting::filePath(machine)), QFile::Permissions());
 
         PrinterPortSetting bad;
         bad.kind = PrinterPortSetting::Kind::DeviceFile;
@@ -99,6 +105,24 @@ private Q_SLOTS:
         file.write("[Printer]\nport=cups\ntarget=Front Desk\n");
         file.close();
         QCOMPARE(PrinterPortSetting::load(machine).kind, PrinterPortSetting::Kind::SpoolFile);
+    }
+
+    // A printout is the counter user's alone, "latest.txt" too when an older one was not.
+    void printoutsAreTheOwnersOnly() {
+        QTemporaryDir dir;
+        const QString spool = dir.filePath("Spool");
+        SpoolFilePort port(spool);
+        QVERIFY(port.print("first\r\n"));
+        QVERIFY(QFile::setPermissions(port.latestPath(), QFile::permissions(port.latestPath()) |
+                                                             QFile::ReadOther | QFile::ReadGroup));
+        QVERIFY(port.print("second\r\n"));
+        for (const QString& path : {port.lastFile(), port.latestPath()}) {
+            QCOMPARE(openToOthers(path), QFile::Permissions());
+            QVERIFY(QFile::permissions(path) & QFile::ReadOwner);
+        }
+        QFile latest(port.latestPath());
+        QVERIFY(latest.open(QIODevice::ReadOnly));
+        QCOMPARE(latest.readAll(), QByteArray("second\r\n"));
     }
 
     void sessionPrintsWhereItsSettingSays() {
