@@ -78,7 +78,7 @@ QWidget* ExpenditurePage::buildEntry() {
     serial->setReadOnly(true);
     serial->installEventFilter(this);
     code = entryBox(frame, "code");
-    KeyFilterEdit::install(code, KeyFilters::digitsOnly);
+    KeyFilterEdit::install(code, KeyFilters::checkedNumber);
     expression = entryBox(frame, "expression");
     date = new QDateEdit(frame);
     date->setObjectName("date");

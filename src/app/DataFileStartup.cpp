@@ -3,10 +3,12 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/ConnectionSettings.h"
+#include "data/DamageMark.h"
 #include "data/DataFile.h"
 #include "data/DataFileRepair.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 constexpr const char* ValidationTitle = "Data Validation";
@@ -44,8 +46,27 @@ bool DataFileStartup::connect() {
 
     bool damaged = false;
     if (openOnce(&damaged))
-        return true;
+        return !DamageMark::isSet(path) || offerRepair();
     return damaged && repairAndRetry();
+}
+
+bool DataFileStartup::offerRepair() {
+    const std::optional<QDateTime> found = DamageMark::foundAt(path);
+    const QString when = found && found->isValid()
+                             ? QLocale(QLocale::English).toString(*found, " on d MMMM yyyy")
+                             : QString();
+    const bool repair = session.prompter().askYesNo(
+        QString("The check%1 found the data file '%2' damaged, so nothing is saved into it.\n"
+                "Repair it now? Close ShopDesk on every other counter first. The rows that can "
+                "still be read are copied into a new file; the damaged file is kept beside it.\n"
+                "No opens it as it is, to be looked at only. A checked copy can also be put in "
+                "its place with \"shopdesk restore\".")
+            .arg(when, path),
+        ValidationTitle, Prompter::Icon::Warning, Prompter::Answer::No);
+    if (!repair)
+        return true;
+    DataFile::close(session);
+    return repairAndRetry();
 }
 
 bool DataFileStartup::openOnce(bool* damaged) {

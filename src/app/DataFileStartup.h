@@ -7,8 +7,9 @@ class Session;
 
 // Brings a session to an open data file: a fresh home gets a fresh file; a missing file
 // that the connection settings name, or a damaged one, is reported as "Data Validation";
-// a damaged file is repaired once and tried again. A shop on a server is opened (and set up
-// when its database is empty).
+// a damaged file is repaired once and tried again. A file that the day's check found damaged
+// (DamageMark) is offered for repair. A shop on a server is opened (and set up when its
+// database is empty).
 class DataFileStartup {
 public:
     using StatusSink = std::function<void(const QString&)>;
@@ -25,6 +26,8 @@ public:
 private:
     bool openOnce(bool* damaged);
     bool repairAndRetry();
+    // Asks whether to repair a file marked damaged; true when it is open, repaired or not.
+    bool offerRepair();
 
     Session& session;
     StatusSink showStatus;

@@ -25,6 +25,7 @@
 #include "widgets/SubWindowAccessKeys.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -86,6 +87,11 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
         session, [this] { return PrinterPorts::forSession(this->session); },
         [this](const QString& text) { statusBar()->showMessage(text); }, this);
     connect(printQueueTimer, &QTimer::timeout, printQueue, &RemotePrintServer::tick);
+    // What the queue is printing, or that its printer does not answer, stays in sight.
+    auto* queueState = new QLabel(this);
+    queueState->setObjectName("printQueueState");
+    statusBar()->addPermanentWidget(queueState);
+    connect(printQueue, &RemotePrintServer::stateChanged, queueState, &QLabel::setText);
     printQueueTimer->start();
 }
 

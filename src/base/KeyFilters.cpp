@@ -23,6 +23,10 @@ int KeyFilters::digitsOnly(int code) {
     return acceptIf(isEditKey(code) || isDigit(code), code);
 }
 
+int KeyFilters::checkedNumber(int code) {
+    return acceptIf(isEditKey(code) || isDigit(code) || code == '.' || code == '-', code);
+}
+
 int KeyFilters::decimal(int code) {
     return acceptIf(isEditKey(code) || isDigit(code) || code == '.', code);
 }

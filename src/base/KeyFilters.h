@@ -5,8 +5,12 @@
 // to discard it.
 class KeyFilters {
 public:
-    // Quantities, serial numbers.
+    // Codes and numbers that are looked up, never stored as typed.
     static int digitsOnly(int code);
+    // Whole numbers (quantities, packs, loose units) and amounts whose box's NumberRule checks
+    // them where the value is taken: a point and a minus sign stay as typed, so that "3.7" or
+    // "-5" is refused by the rule, naming the box, instead of being read as 37 or 5.
+    static int checkedNumber(int code);
     // Rates and amounts that cannot go below zero.
     static int decimal(int code);
     // Amounts and adjustments that may be negative.

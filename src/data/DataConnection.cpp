@@ -46,7 +46,7 @@ DataConnection::Result openFile(const QString& connectionName, const QString& pa
     db.setConnectOptions(options.join(';'));
     if (!create && !QFileInfo::exists(path))
         return fail(connectionName, QString("Could not find file '%1'.").arg(path));
-    if (mode == DataConnection::Mode::ReadWrite) {
+    if (mode != DataConnection::Mode::ReadOnly) {
         // Refused before the engine opens it: it would leave log files beside the file
         // that block every save once the file can be written again.
         if (const QString cause = notWritable(path); !cause.isEmpty())
@@ -69,7 +69,7 @@ DataConnection::Result openFile(const QString& connectionName, const QString& pa
     try {
         // Reading the schema is the first touch of the file: a damaged one fails here.
         database.value("select count(*) from sqlite_master");
-        if (mode == DataConnection::Mode::ReadWrite) {
+        if (mode != DataConnection::Mode::ReadOnly) {
             database.value("PRAGMA journal_mode=WAL");
             database.run("PRAGMA synchronous=FULL");
         }
@@ -100,6 +100,10 @@ DataConnection::Result openServer(const QString& connectionName, const DataLocat
                        "-cclient_min_messages=warning -cjit=off";
     if (mode == DataConnection::Mode::ReadOnly)
         settings += " -cdefault_transaction_read_only=on";
+    if (mode == DataConnection::Mode::Counter)
+        settings += QString(" -clock_timeout=%1 -cstatement_timeout=%2")
+                        .arg(DataConnection::ServerLockStepMs)
+                        .arg(DataConnection::ServerStatementLimitMs);
     db.setConnectOptions(QString("connect_timeout=%1;application_name=ShopDesk;options='%2'")
                              .arg(ServerConnectTimeoutS)
                              .arg(settings));

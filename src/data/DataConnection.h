@@ -9,9 +9,16 @@
 // database on a server.
 class DataConnection {
 public:
-    enum class Mode { ReadWrite, ReadOnly };
+    // `Counter`: a workstation's main connection, read-write. On a server its statement that
+    // meets a lock gives up after ServerLockStepMs and is tried again through
+    // LockWaitHandler, as the file's busy handler waits, so the window shows the wait and can
+    // give it up; none runs past ServerStatementLimitMs. The window's thread never hangs on
+    // the server.
+    enum class Mode { ReadWrite, ReadOnly, Counter };
     // How long a statement waits for another workstation's write lock.
     static constexpr int BusyTimeoutMs = 15000;
+    static constexpr int ServerLockStepMs = 100;
+    static constexpr int ServerStatementLimitMs = 60000;
 
     struct Result {
         bool ok = false;

@@ -48,7 +48,8 @@ void makeFresh(const Database& db) {
 
 DataConnection::Result openMain(const Session& session, const DataLocation& location) {
     session.setDataEngine(nullptr);
-    const auto main = DataConnection::open(session.connectionName(), location);
+    const auto main =
+        DataConnection::open(session.connectionName(), location, DataConnection::Mode::Counter);
     if (main.ok) {
         session.setDataLocation(location);
         LockWaitHandler::install(session);

@@ -1,5 +1,6 @@
 #include "data/DataFileRepair.h"
 
+#include "data/DamageMark.h"
 #include "data/DataFileRebuild.h"
 #include "data/RawConnection.h"
 
@@ -176,6 +177,8 @@ DataFileRepair::Result DataFileRepair::repair(const QString& path) {
         return failure(
             QString("The rebuilt copy could not take the place of %1 (%2).").arg(path, error));
     }
+    // The rebuilt file holds only pages that could be read: the counters save again.
+    DamageMark::clear(path);
     return {true, summary(built), kept};
 }
 

@@ -1,5 +1,6 @@
 #include "data/DataFileRestore.h"
 
+#include "data/DamageMark.h"
 #include "data/DataCopies.h"
 #include "data/RawConnection.h"
 
@@ -124,6 +125,8 @@ DataFileRestore::Result DataFileRestore::restore(const QString& copy, const QDat
             QString("The copy could not be put in the place of '%1': %2.").arg(dataFile, failure));
     }
     current.close();
+    // A sound file is in place: the counters save again.
+    DamageMark::clear(dataFile);
     result.restored = true;
     result.message = QString("The data file '%1' is now the copy '%2'.").arg(dataFile, copy);
     if (present)

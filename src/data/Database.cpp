@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "base/Session.h"
+#include "data/DamageMark.h"
 #include "data/FileEngine.h"
 #include "data/ServerEngine.h"
 #include "data/SqlError.h"
@@ -23,6 +24,20 @@ bool changesData(const QString& sql) {
         if (text.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
             return true;
     return false;
+}
+
+bool changesRows(const QString& sql) {
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* verb : {"insert ", "update ", "delete ", "replace "})
+        if (text.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+SqlError knownDamaged(const QString& sql) {
+    return SqlError("The data file was found damaged: nothing more is saved into it until it is "
+                    "repaired or a checked copy is restored.",
+                    sql, SqlError::KnownDamaged);
 }
 } // namespace
 
@@ -105,6 +120,9 @@ QSqlQuery Database::run(const QString& sql, const QVariantList& params) const {
     // An archive is open read-only anyway; this says why before the engine refuses.
     if (owner && owner->oldDataMode() && changesData(sql))
         throw SqlError("The data of an old closing can not be changed.", sql, SqlError::OldData);
+    // Inside a transaction the check was made as it began.
+    if (changesRows(sql) && !inTransaction() && markedDamaged())
+        throw knownDamaged(sql);
     return onEngine(sql, [&](DataEngine& engine) { return engine.run(sql, params); });
 }
 
@@ -149,10 +167,17 @@ void Database::beginWrite() const {
     if (owner && owner->oldDataMode())
         throw SqlError("The data of an old closing can not be changed.", "BEGIN IMMEDIATE",
                        SqlError::OldData);
+    if (markedDamaged())
+        throw knownDamaged("BEGIN IMMEDIATE");
     onEngine("BEGIN IMMEDIATE", [](DataEngine& engine) {
         engine.beginWrite();
         return true;
     });
+}
+
+bool Database::markedDamaged() const {
+    return owner && !owner->dataLocation().isServer() &&
+           DamageMark::isSet(owner->dataLocation().file);
 }
 
 bool Database::inTransaction() const {

@@ -77,6 +77,8 @@ private:
     // The engine for `sql`, after the checks every statement passes.
     DataEngine& engine(const QString& sql) const;
     DataEngine* openEngine() const;
+    // The session's data file carries the mark of a check that found it damaged (DamageMark).
+    bool markedDamaged() const;
 
     QString name;
     const Session* owner = nullptr; // for its engine and fault-injection hook

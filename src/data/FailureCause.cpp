@@ -1,5 +1,6 @@
 #include "data/FailureCause.h"
 
+#include "data/DataConnection.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
 
@@ -27,6 +28,12 @@ QString FailureCause::of(const SqlError& error) {
         return "the server can not be reached";
     case SqlError::OldData:
         return "you are working on an old closing's data, which can not be changed";
+    case SqlError::ServerTimeLimit:
+        return QString("the server did not finish it within %1 seconds")
+            .arg(DataConnection::ServerStatementLimitMs / 1000);
+    case SqlError::KnownDamaged:
+        return "the check of the data file found it damaged, and nothing more is saved into it "
+               "until it is repaired or a checked copy is restored";
     default:
         return error.description();
     }

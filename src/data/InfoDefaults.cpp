@@ -2,6 +2,8 @@
 
 #include "data/Database.h"
 #include "data/SettingsRow.h"
+#include "data/SqlError.h"
+#include "data/TableColumns.h"
 #include "data/WriteTransaction.h"
 
 #include <array>
@@ -101,6 +103,9 @@ QString InfoDefaults::valueOf(int nbr) {
 }
 
 int InfoDefaults::complete(const Database& db) {
+    // Every start comes here: a shop that has its rows takes no write lock for them.
+    if (db.value("select count(*) from info").toInt() >= RowCount)
+        return 0;
     WriteTransaction transaction(db);
     const int present = db.value("select count(*) from info").toInt();
     int added = 0;
@@ -113,8 +118,20 @@ int InfoDefaults::complete(const Database& db) {
 }
 
 void InfoDefaults::upgradeLayout(const Database& db) {
-    db.tryRun("Alter table info Add column Valu2 string(250)");
-    db.tryRun("Update Info set Valu2=0 where NBR=? and valu2 is null", {SettingsRow::EndNoteOn});
-    db.tryRun("Update Info set Valu2='Note' where NBR=?  and valu2 is null",
-              {SettingsRow::EndNote});
+    // Only what is missing is changed. On a server an ALTER TABLE waits for every open
+    // transaction that read `info` (a copy, a closing), and every counter's read of `info`
+    // waits behind it; the counter's connection gives it up soon, for a later start.
+    if (!TableColumns::of(db, "info").contains("Valu2", Qt::CaseInsensitive))
+        db.tryRun("Alter table info Add column Valu2 string(250)");
+    const auto fill = [&db](int nbr, const QVariant& value) {
+        const QVariantList row{nbr};
+        if (db.value("select count(*) from info where NBR=? and valu2 is null", row).toInt() > 0)
+            db.tryRun("Update Info set Valu2=? where NBR=? and valu2 is null", {value, nbr});
+    };
+    try {
+        fill(SettingsRow::EndNoteOn, 0);
+        fill(SettingsRow::EndNote, "Note");
+    } catch (const SqlError&) {
+        // Without the column there is nothing to fill yet.
+    }
 }

@@ -17,6 +17,7 @@ public:
     // Returns the number of rows added.
     static int complete(const Database& db);
 
-    // Adds `Valu2` and fills its first two rows; each step fails harmlessly once done.
+    // Adds `Valu2` and fills its first two rows, where they are missing; a step that fails
+    // (another counter holds the table) is tried again at the next start.
     static void upgradeLayout(const Database& db);
 };

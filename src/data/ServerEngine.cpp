@@ -11,6 +11,7 @@
 #include "data/StatementCache.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -18,6 +19,7 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <libpq-fe.h>
+#include <sqlite3.h>
 
 namespace {
 
@@ -103,6 +105,14 @@ QSqlQuery readWhole(QSqlQuery& query) {
 bool changesRows(const QString& simplified) {
     return simplified.startsWith("insert ") || simplified.startsWith("update ") ||
            simplified.startsWith("delete ");
+}
+
+bool changesSchema(const QString& sql) {
+    const QStringView text = QStringView(sql).trimmed();
+    for (const char* verb : {"create", "alter", "drop"})
+        if (text.startsWith(QLatin1String(verb), Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -220,6 +230,26 @@ QSqlQuery& ServerEngine::execute(const QString& sql, const QVariantList& params)
     return *query;
 }
 
+// Inside a transaction a failed statement has spoiled it: the command fails as a whole, as
+// the lock's owner is another counter. A schema change is not queued again either: while it
+// waits, every reader of its table waits behind it.
+template <typename Work>
+decltype(auto) ServerEngine::waitingForLocks(const QString& sql, const Work& work) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        try {
+            return work();
+        } catch (const SqlError& error) {
+            if (error.engineCode() != SQLITE_BUSY || inTransaction() || changesSchema(sql))
+                throw;
+            if (!LockWaitHandler::keepWaiting(owner,
+                                              int(waited.elapsed() / LockWaitHandler::StepMs)))
+                throw;
+        }
+    }
+}
+
 QSqlQuery ServerEngine::run(const QString& sql, const QVariantList& params) {
     // SQLite's write transaction: here, one that takes the writers' lock at its start.
     const QString simplified = sql.simplified().toLower();
@@ -244,17 +274,22 @@ QSqlQuery ServerEngine::run(const QString& sql, const QVariantList& params) {
             }
             return QSqlQuery();
         }
-        execute(sql, params);
-        return QSqlQuery();
+        return waitingForLocks(sql, [&] {
+            execute(sql, params);
+            return QSqlQuery();
+        });
     }
-    if (params.isEmpty()) {
-        execute(sql, params);
-        return readWhole(*once.query);
-    }
-    // The caller's query is its own, to read while other statements run.
-    Prepared own = prepare(sql);
-    bindAndRun(own, sql, params);
-    return readWhole(*own.query);
+    if (params.isEmpty())
+        return waitingForLocks(sql, [&] {
+            execute(sql, params);
+            return readWhole(*once.query);
+        });
+    return waitingForLocks(sql, [&] {
+        // The caller's query is its own, to read while other statements run.
+        Prepared own = prepare(sql);
+        bindAndRun(own, sql, params);
+        return readWhole(*own.query);
+    });
 }
 
 void ServerEngine::runAsWritten(const QString& sql) {
@@ -265,7 +300,7 @@ void ServerEngine::runAsWritten(const QString& sql) {
 }
 
 QVariant ServerEngine::value(const QString& sql, const QVariantList& params) {
-    QSqlQuery& query = execute(sql, params);
+    QSqlQuery& query = waitingForLocks(sql, [&]() -> QSqlQuery& { return execute(sql, params); });
     QVariant first;
     if (query.next())
         first = ServerValues::read(query.value(0));
@@ -274,7 +309,7 @@ QVariant ServerEngine::value(const QString& sql, const QVariantList& params) {
 }
 
 std::optional<QVariantList> ServerEngine::firstRow(const QString& sql, const QVariantList& params) {
-    QSqlQuery& query = execute(sql, params);
+    QSqlQuery& query = waitingForLocks(sql, [&]() -> QSqlQuery& { return execute(sql, params); });
     std::optional<QVariantList> row;
     if (query.next()) {
         const int count = query.record().count();
@@ -289,7 +324,7 @@ std::optional<QVariantList> ServerEngine::firstRow(const QString& sql, const QVa
 
 QList<QVariantList> ServerEngine::rows(const QString& sql, const QVariantList& params,
                                        QStringList* columns) {
-    QSqlQuery& query = execute(sql, params);
+    QSqlQuery& query = waitingForLocks(sql, [&]() -> QSqlQuery& { return execute(sql, params); });
     QList<QVariantList> all;
     const QSqlRecord record = query.record();
     const int count = record.count();

@@ -63,6 +63,9 @@ private:
     QStringList columnsOf(const QString& table);
 
     QSqlQuery& execute(const QString& sql, const QVariantList& params);
+    // Runs `work`, a statement on its own, again while LockWaitHandler says to wait when it
+    // met another connection's lock (a counter's connection waits for one only briefly).
+    template <typename Work> decltype(auto) waitingForLocks(const QString& sql, const Work& work);
     Prepared prepare(const QString& sql);
     // The statement kept for `sql`, or made for this run alone.
     Prepared& prepared(const QString& sql);

@@ -53,7 +53,10 @@ SqlError ServerErrors::of(const QSqlError& error, const QString& sql, pg_conn* c
     // The server's own words are the first line: the lines after it (the statement's line,
     // a hint, a function's context, the driver's SQLSTATE) are for a programmer.
     text = withStatementSpelling(text.section('\n', 0, 0).trimmed(), sql);
-    const int code = lost ? SqlError::ServerUnreachable : codeOf(error.nativeErrorCode());
+    int code = lost ? SqlError::ServerUnreachable : codeOf(error.nativeErrorCode());
+    // Stopped by the connection's own time limit, not by a request to stop it.
+    if (!lost && error.nativeErrorCode() == "57014" && text.contains("statement timeout"))
+        code = SqlError::ServerTimeLimit;
     return SqlError(text, sql, code);
 }
 

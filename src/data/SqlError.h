@@ -16,6 +16,10 @@ public:
     static constexpr int ServerUnreachable = 0x1000;
     // A write began while the session works on an old closing's data.
     static constexpr int OldData = 0x1001;
+    // A counter's statement ran past the server's time limit for it and was stopped.
+    static constexpr int ServerTimeLimit = 0x1002;
+    // A write began on a data file that its check found damaged.
+    static constexpr int KnownDamaged = 0x1003;
 
     // The engine's primary result code (11 damaged image, 26 not a data file), 0 when unknown.
     // A server's failures carry the data file's code of the same meaning.

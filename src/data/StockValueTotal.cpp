@@ -52,21 +52,46 @@ void makeFileSchema(const Database& db) {
 }
 
 // The same kept total on a server: one trigger function for the three changes.
-QStringList serverSchemaStatements() {
-    return {
-        "create table if not exists StockValueTotal (rowid bigint, Total double precision)",
-        "create or replace function stock_value_change() returns trigger language plpgsql as $$ "
-        "declare delta double precision := 0; begin "
-        "if tg_op <> 'DELETE' then delta := delta + " +
-            share("new.") +
-            "; end if; "
-            "if tg_op <> 'INSERT' then delta := delta - " +
-            share("old.") +
-            "; end if; "
-            "update StockValueTotal set Total=Total+delta; return null; end $$",
-        "create or replace trigger StockValueOnChange after insert or delete or update of Stock, "
-        "perpr, stax, strp, UNT on stock for each row execute function stock_value_change()",
-    };
+QString serverFunctionBody() {
+    return " declare delta double precision := 0; begin "
+           "if tg_op <> 'DELETE' then delta := delta + " +
+           share("new.") +
+           "; end if; "
+           "if tg_op <> 'INSERT' then delta := delta - " +
+           share("old.") +
+           "; end if; "
+           "update StockValueTotal set Total=Total+delta; return null; end ";
+}
+
+const char* const ServerTrigger =
+    "create or replace trigger StockValueOnChange after insert or delete or update of Stock, "
+    "perpr, stax, strp, UNT on stock for each row execute function stock_value_change()";
+
+// Each start comes here: only what a server shop lacks, or holds in an older form, is made.
+// A schema change there waits for every open transaction on its table, and holds up every
+// counter behind it. The trigger carries its own statement as its comment, to compare.
+void makeServerSchema(const Database& db) {
+    if (db.value("select count(*) from pg_class where oid = to_regclass(?)", {"stockvaluetotal"})
+            .toInt() == 0)
+        db.runAsWritten("create table StockValueTotal (rowid bigint, Total double precision)");
+    const QVariant body =
+        db.value("select prosrc from pg_proc where proname = ? and pronamespace = "
+                 "(select oid from pg_namespace where nspname = current_schema())",
+                 {"stock_value_change"});
+    if (body.toString() != serverFunctionBody())
+        db.runAsWritten("create or replace function stock_value_change() returns trigger "
+                        "language plpgsql as $$" +
+                        serverFunctionBody() + "$$");
+    const QVariant trigger =
+        db.value("select obj_description(oid, 'pg_trigger') from pg_trigger where tgname = ? and "
+                 "tgrelid = to_regclass(?)",
+                 {"stockvalueonchange", "stock"});
+    if (trigger.toString() != ServerTrigger) {
+        db.runAsWritten(ServerTrigger);
+        QString comment = ServerTrigger;
+        db.runAsWritten("comment on trigger StockValueOnChange on stock is '" +
+                        comment.replace('\'', "''") + "'");
+    }
 }
 
 } // namespace
@@ -75,8 +100,7 @@ void StockValueTotal::ensure(const Database& db) {
     try {
         WriteTransaction transaction(db);
         if (db.isServer()) {
-            for (const QString& statement : serverSchemaStatements())
-                db.runAsWritten(statement);
+            makeServerSchema(db);
         } else {
             makeFileSchema(db);
         }

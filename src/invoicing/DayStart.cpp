@@ -60,6 +60,10 @@ bool DayStart::run() const {
             machine.writeLine(MachineFolder::LocalSale, "0");
         keepMarkerFiles();
     } catch (const SqlError& error) {
+        // A damaged file is the whole file's check to say, in a shop keeper's words and with
+        // the newest checked copy, not the engine's.
+        if (error.meansDamagedFile() || error.engineCode() == SqlError::KnownDamaged)
+            return true;
         fail(error.description());
     }
     return started;

@@ -16,8 +16,9 @@ class DayStart {
 public:
     explicit DayStart(Session& session);
 
-    // True when a new day was started. A failure is reported through the prompter
-    // titled "Error Informartion" and ends the run there.
+    // True when a new day was started, or when the file turned out damaged: the work on the
+    // whole file (DayStartWork) is then due, and its check says so. Any other failure is
+    // reported through the prompter titled "Error Informartion" and ends the run there.
     bool run() const;
 
     // SettingsRow::MonthChecked holds an ISO date; older files hold month/day/year ("5/1/04").

@@ -38,6 +38,8 @@ void DayStartBackground::conclude(const DayStartWork::Outcome& outcome) {
     finished = true;
     if (outcome.copied)
         session.log().copy("The day's copy of the data was made: '" + outcome.copyPath + "'.");
+    if (outcome.damaged)
+        session.log().failure("The check of the data file found: " + outcome.problem);
     for (const DayStartWork::Notice& notice : outcome.notices)
         session.prompter().message(notice.text, notice.title, Prompter::Icon::Critical,
                                    Prompter::Buttons::Ok, Prompter::Answer::Ok);

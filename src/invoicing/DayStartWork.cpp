@@ -4,6 +4,7 @@
 #include "base/Progress.h"
 #include "base/ScriptedPrompter.h"
 #include "base/Session.h"
+#include "data/DamageMark.h"
 #include "data/DataConnection.h"
 #include "data/DataCopies.h"
 #include "data/DataFileCopy.h"
@@ -20,6 +21,10 @@
 namespace {
 
 const QString WorkErrorTitle = "Error Informartion";
+
+bool meansDamaged(const QString& problem) {
+    return problem.startsWith("it is damaged");
+}
 
 QString whenText(const QDateTime& made) {
     return QLocale(QLocale::English).toString(made, "d MMMM yyyy, h:mm ap");
@@ -41,7 +46,15 @@ DayStartWork::DayStartWork(const Session& session)
       dataFile(location.file) {}
 
 QString DayStartWork::damagedText(const QString& problem) const {
-    QString text = QString("The check of the data file '%1' found that %2.").arg(dataFile, problem);
+    // The engine's own lines are for support: they go to the log, not to the shop keeper.
+    QString text =
+        meansDamaged(problem)
+            ? QString("The data file '%1' is damaged: part of it can no longer be read, as after "
+                      "a failing disk or a cut in the power. From now on no counter saves "
+                      "anything more into it, until it is repaired or a checked copy is put in "
+                      "its place.")
+                  .arg(dataFile)
+            : QString("The check of the data file '%1' found that %2.").arg(dataFile, problem);
     const auto newest = DataCopies(homeFolders, dataFile).newestVerified();
     if (newest)
         text += QString("\nThe newest good copy is '%1', made on %2. To put it in place, close "
@@ -71,6 +84,9 @@ DayStartWork::Outcome DayStartWork::run(Progress& progress, const std::atomic<bo
         }
         if (!problem.isEmpty()) {
             outcome.damaged = true;
+            outcome.problem = problem;
+            if (meansDamaged(problem))
+                DamageMark::set(dataFile, clock.now(), problem);
             outcome.notices << Notice{damagedText(problem), DamagedTitle};
             return outcome;
         }

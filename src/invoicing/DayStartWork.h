@@ -13,8 +13,9 @@ class Progress;
 class Session;
 
 // The day start's work on the whole data file, once a day after the first sheet has opened,
-// in this order: the engine's quick check of the live file (a damaged file is said, naming
-// the newest verified copy to restore from, and nothing else runs on it); the data check and
+// in this order: the engine's quick check of the live file (a damaged file is marked
+// (DamageMark), so that no counter saves into it any more, and said in a shop keeper's words,
+// naming the newest verified copy to restore from; nothing else runs on it); the data check and
 // then the stock value and the copy of the stock as the day starts in `YesterDay` (after the
 // check, whose recount changes the stock); the daily copy
 // through the engine's online backup into "Backups/Daily", checked before it takes the place
@@ -34,6 +35,7 @@ public:
     struct Outcome {
         QList<Notice> notices; // to be said, in order, by the window's thread
         bool damaged = false;  // the live file failed its quick check
+        QString problem;       // what the check found, in the engine's words, for the log
         bool copied = false;   // a verified daily copy was made
         QString copyPath;      // where, when made
         bool stopped = false;
@@ -52,8 +54,9 @@ public:
     // A set `stop` ends the work at its next step, saying nothing.
     Outcome run(Progress& progress, const std::atomic<bool>& stop) const;
 
-    // What is said when the quick check finds `problem` ("it is damaged (…)"): the file, the
-    // newest verified copy with its date, and how to put it in place.
+    // What is said when the quick check finds `problem` ("it is damaged (…)"): the file, that
+    // it takes no more saves, the newest verified copy with its date, and how to put it in
+    // place; the engine's words only where the file is not damaged but can not be read.
     QString damagedText(const QString& problem) const;
 
 private:

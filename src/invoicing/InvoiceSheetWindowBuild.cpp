@@ -146,7 +146,7 @@ QWidget* InvoiceSheetWindow::makeRows() {
                 KeyFilterEdit::install(edit, &KeyFilters::decimal);
                 SingleDecimalPoint::install(edit);
             } else if (box == SheetBox::Quantity) {
-                KeyFilterEdit::install(edit, &KeyFilters::digitsOnly);
+                KeyFilterEdit::install(edit, &KeyFilters::checkedNumber);
             }
         }
         // Tab runs code, name, price, quantity, discount along a row.
@@ -226,7 +226,7 @@ QWidget* InvoiceSheetWindow::makeFigures() {
     netLine = label(figures, "netAmountLine");
     recoveryBox = headerBox(SheetBox::Recovery, "recoveryBox");
     recoveryBox->setAutoFillBackground(true);
-    KeyFilterEdit::install(recoveryBox, &KeyFilters::digitsOnly);
+    KeyFilterEdit::install(recoveryBox, &KeyFilters::checkedNumber);
     newBalanceLine = label(figures, "newBalanceLine");
     saveThisButton = new QPushButton("Save This", figures);
     saveThisButton->setObjectName("saveThisButton");

@@ -27,8 +27,8 @@ constexpr std::array<FieldBox, 7> FieldBoxes = {{
     {"TP", "addTradePrice", 8, &KeyFilters::decimal},
     {"STP", "addSalePrice", 8, &KeyFilters::decimal},
     {"S.Tax", "addTax", 8, &KeyFilters::decimal},
-    {"Stock", "addStock", 8, &KeyFilters::digitsOnly},
-    {"Bonus", "addBonus", 8, &KeyFilters::digitsOnly},
+    {"Stock", "addStock", 8, &KeyFilters::checkedNumber},
+    {"Bonus", "addBonus", 8, &KeyFilters::checkedNumber},
 }};
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "stock/CompanyItems.h"
 
 #include "base/Clock.h"
+#include "base/NumberRule.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "base/TypedNumber.h"
@@ -66,6 +67,12 @@ QString CompanyItems::store(const QString& code, int column, const QString& text
     const Column& target = columns().at(column);
     if (target.number && !text.trimmed().isEmpty() && !TypedNumber::isNumber(text.trimmed()))
         return text.trimmed() + " is not a number: " + target.heading + " takes a number.";
+    // Packs and loose units are whole: "3.5" or "-5" is refused, never stored as 3 or -5.
+    const bool whole = target.column == "Stock" || target.column == "strp";
+    const NumberRule wholeRule(NumberRule::Kind::Quantity,
+                               target.column == "Stock" ? "stock" : "loose units");
+    if (whole && !wholeRule.accepts(text))
+        return wholeRule.refusal(text);
     const QVariant value = target.number ? QVariant(TypedNumber::valueOf(text)) : QVariant(text);
     const Database db(session);
     try {

@@ -152,8 +152,8 @@ QWidget* NumberIssueWindow::buildIssueTab() {
     status->setCurrentIndex(0);
     amount = numberIssueBox(page, "amount");
     amount->setMaximumWidth(160);
-    KeyFilterEdit::install(number, KeyFilters::digitsOnly);
-    KeyFilterEdit::install(amount, KeyFilters::digitsOnly);
+    KeyFilterEdit::install(number, KeyFilters::checkedNumber);
+    KeyFilterEdit::install(amount, KeyFilters::checkedNumber);
     saveButton = new QPushButton("&Save", page);
     saveButton->setAutoDefault(true);
 

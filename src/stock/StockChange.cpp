@@ -2,6 +2,7 @@
 
 #include "base/IsoDateText.h"
 #include "base/MonthText.h"
+#include "base/NumberRule.h"
 #include "base/Rounding.h"
 #include "base/TypedNumber.h"
 #include "data/Database.h"
@@ -89,14 +90,18 @@ StockChange::Saved StockChange::save(const StockChangeItem& typed) {
                         " is not a date. Type it as 31/12/2027 or Dec-2027.",
                     "Expiry Date"};
     }
+    // Only a plain number is a typed stock; the shown "packs + loose" keeps the stock. A
+    // typed stock is whole packs: "3.5" is refused, never stored as some other number.
+    const bool stockTyped = TypedNumber::isNumber(typed.stock.trimmed());
+    const NumberRule stockRule(NumberRule::Kind::Quantity, "stock");
+    if (stockTyped && !stockRule.accepts(typed.stock))
+        return {stockRule.refusal(typed.stock), NumberRule::title()};
     try {
         const QList<QVariantList> found =
             db.rows("select rowid from stock where Itemcode=?", {code});
         if (found.size() != 1)
             return {"Item with the code : " + code + " does not exist.", "Sorry !"};
         const QVariant rowid = found.first().value(0);
-        // Only a plain number is a typed stock; the shown "packs + loose" keeps the stock.
-        const bool stockTyped = TypedNumber::isNumber(typed.stock.trimmed());
         const qlonglong packs = qlonglong(TypedNumber::valueOf(typed.stock));
         db.run("update stock set itemname=?, Batch=?, "
                "EXP_Date=case when ?=1 then ? else EXP_Date end, "

@@ -40,7 +40,7 @@ const BoxSpec ItemBoxes[] = {
     {"Item Name:", 30, nullptr},
     {"Batch No:", 7, nullptr},
     {"Expiry Date:", 12, nullptr},
-    {"Stock", 0, &KeyFilters::digitsOnly},
+    {"Stock", 0, &KeyFilters::checkedNumber},
     {"Bonus", 9, &KeyFilters::digitsOnly},
     {"Company Code", 4, nullptr},
     {"Retail", 0, &KeyFilters::decimal},

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolTip>
 
 namespace {
 
@@ -38,10 +39,24 @@ KeyFilterEdit* KeyFilterEdit::install(QLineEdit* edit, Filter filter) {
     return keys;
 }
 
+QString KeyFilterEdit::refusalOf(QChar typed) {
+    if (typed == '.' || typed == ',')
+        return QString("Only whole numbers can be typed here: \"%1\" is not taken.").arg(typed);
+    if (typed == '-' || typed == '+')
+        return QString("A sign can not be typed here: \"%1\" is not taken.").arg(typed);
+    return {};
+}
+
 bool KeyFilterEdit::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && discards(*static_cast<QKeyEvent*>(event)))
-        return true;
-    return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto& key = *static_cast<QKeyEvent*>(event);
+    if (!discards(key))
+        return QObject::eventFilter(watched, event);
+    const QString refusal = key.text().isEmpty() ? QString() : refusalOf(key.text().front());
+    if (auto* edit = qobject_cast<QLineEdit*>(parent()); edit && !refusal.isEmpty())
+        QToolTip::showText(edit->mapToGlobal(QPoint(0, edit->height())), refusal, edit);
+    return true;
 }
 
 bool KeyFilterEdit::discards(const QKeyEvent& key) const {

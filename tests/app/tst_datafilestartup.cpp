@@ -2,8 +2,11 @@
 
 #include "app/DataFileStartup.h"
 #include "data/ConnectionSettings.h"
+#include "data/DamageMark.h"
 #include "data/DataConnection.h"
 #include "data/DataFile.h"
+#include "data/SqlError.h"
+#include "data/WriteTransaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -144,6 +147,44 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(path + "-shm"));
         QVERIFY(!QFile::exists(path + "-wal"));
         QVERIFY(QFile::setPermissions(path, OwnerOnly));
+    }
+
+    // A file the day's check found damaged opens with the offer of its repair: No opens it
+    // as it is, still marked; Yes repairs it (the damaged file kept beside it) and clears the
+    // mark, so the counters save again.
+    void aFileFoundDamagedIsOfferedItsRepair_data() {
+        QTest::addColumn<bool>("repair");
+        QTest::newRow("opened as it is") << false;
+        QTest::newRow("repaired") << true;
+    }
+    void aFileFoundDamagedIsOfferedItsRepair() {
+        QFETCH(bool, repair);
+        TestWorkstation ws;
+        QVERIFY(DataFileStartup(ws.session()).connect());
+        const QString path = ws.session().folders().defaultDataFile();
+        DataFile::close(ws.session());
+        QVERIFY(DamageMark::set(path, QDateTime(QDate(2024, 5, 9), QTime(8, 0)), "test"));
+
+        ws.prompter().queueAnswer(repair ? Prompter::Answer::Yes : Prompter::Answer::No);
+        QVERIFY(DataFileStartup(ws.session()).connect());
+        QCOMPARE(ws.prompter().count(), 1);
+        QCOMPARE(ws.prompter().last().title, QString("Data Validation"));
+        QVERIFY2(ws.prompter().last().text.startsWith(
+                     QString("The check on 9 May 2024 found the data file '%1' damaged").arg(path)),
+                 qPrintable(ws.prompter().last().text));
+        QVERIFY(DataConnection::isOpen(ws.session().connectionName()));
+        QCOMPARE(DamageMark::isSet(path), !repair);
+        QCOMPARE(!QDir(QFileInfo(path).path())
+                      .entryList({QFileInfo(path).fileName() + ".damaged-*"})
+                      .isEmpty(),
+                 repair);
+        try {
+            WriteTransaction saving(ws.db());
+            QVERIFY(repair);
+        } catch (const SqlError& error) {
+            QVERIFY(!repair);
+            QCOMPARE(error.engineCode(), SqlError::KnownDamaged);
+        }
     }
 
     void unrepairableFileSaysSoAndEnds() {

@@ -10,38 +10,44 @@ private Q_SLOTS:
     void filters_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<bool>("digits");
+        QTest::addColumn<bool>("checked");
         QTest::addColumn<bool>("decimal");
         QTest::addColumn<bool>("signedDecimal");
         QTest::addColumn<bool>("amount");
         QTest::addColumn<bool>("letters");
 
-        QTest::newRow("backspace") << 8 << true << true << true << true << true;
-        QTest::newRow("tab") << 9 << false << false << false << false << false;
-        QTest::newRow("enter") << 13 << true << true << true << true << false;
-        QTest::newRow("space") << 32 << false << false << false << false << true;
+        QTest::newRow("backspace") << 8 << true << true << true << true << true << true;
+        QTest::newRow("tab") << 9 << false << false << false << false << false << false;
+        QTest::newRow("enter") << 13 << true << true << true << true << true << false;
+        QTest::newRow("space") << 32 << false << false << false << false << false << true;
         QTest::newRow("comma, below the amount range")
-            << int(',') << false << false << false << false << false;
-        QTest::newRow("minus") << int('-') << false << false << true << true << false;
-        QTest::newRow("point") << int('.') << false << true << true << true << false;
-        QTest::newRow("slash") << int('/') << false << false << false << true << false;
-        QTest::newRow("0") << int('0') << true << true << true << true << false;
-        QTest::newRow("9") << int('9') << true << true << true << true << false;
-        QTest::newRow("colon, past 9") << int(':') << false << false << false << false << false;
-        QTest::newRow("at, before A") << int('@') << false << false << false << false << false;
-        QTest::newRow("A") << int('A') << false << false << false << false << true;
-        QTest::newRow("Z") << int('Z') << false << false << false << false << true;
-        QTest::newRow("bracket, past Z") << int('[') << false << false << false << false << false;
+            << int(',') << false << false << false << false << false << false;
+        QTest::newRow("minus") << int('-') << false << true << false << true << true << false;
+        QTest::newRow("point") << int('.') << false << true << true << true << true << false;
+        QTest::newRow("slash") << int('/') << false << false << false << false << true << false;
+        QTest::newRow("0") << int('0') << true << true << true << true << true << false;
+        QTest::newRow("9") << int('9') << true << true << true << true << true << false;
+        QTest::newRow("colon, past 9")
+            << int(':') << false << false << false << false << false << false;
+        QTest::newRow("at, before A")
+            << int('@') << false << false << false << false << false << false;
+        QTest::newRow("A") << int('A') << false << false << false << false << false << true;
+        QTest::newRow("Z") << int('Z') << false << false << false << false << false << true;
+        QTest::newRow("bracket, past Z")
+            << int('[') << false << false << false << false << false << false;
         QTest::newRow("backquote, before a")
-            << int('`') << false << false << false << false << false;
-        QTest::newRow("a") << int('a') << false << false << false << false << true;
-        QTest::newRow("z") << int('z') << false << false << false << false << true;
-        QTest::newRow("brace, past z") << int('{') << false << false << false << false << false;
-        QTest::newRow("e acute") << 0xE9 << false << false << false << false << false;
+            << int('`') << false << false << false << false << false << false;
+        QTest::newRow("a") << int('a') << false << false << false << false << false << true;
+        QTest::newRow("z") << int('z') << false << false << false << false << false << true;
+        QTest::newRow("brace, past z")
+            << int('{') << false << false << false << false << false << false;
+        QTest::newRow("e acute") << 0xE9 << false << false << false << false << false << false;
     }
 
     void filters() {
         QFETCH(int, code);
         QFETCH(bool, digits);
+        QFETCH(bool, checked);
         QFETCH(bool, decimal);
         QFETCH(bool, signedDecimal);
         QFETCH(bool, amount);
@@ -49,6 +55,7 @@ private Q_SLOTS:
 
         const auto kept = [code](bool accepted) { return accepted ? code : 0; };
         QCOMPARE(KeyFilters::digitsOnly(code), kept(digits));
+        QCOMPARE(KeyFilters::checkedNumber(code), kept(checked));
         QCOMPARE(KeyFilters::decimal(code), kept(decimal));
         QCOMPARE(KeyFilters::signedDecimal(code), kept(signedDecimal));
         QCOMPARE(KeyFilters::amountChars(code), kept(amount));

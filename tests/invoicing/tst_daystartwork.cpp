@@ -2,14 +2,18 @@
 // of the day (DayStartBackground): the live file's quick check, the data check and the
 // stock value, the daily copy verified before it replaces the day before's.
 #include "DamagedFile.h"
-#include "InvoiceShop.h"
 #include "RefusedWrites.h"
+#include "SaveShop.h"
 
 #include "base/NoProgress.h"
+#include "data/DamageMark.h"
 #include "data/DataFile.h"
 #include "data/DataFileCopy.h"
+#include "data/DataFileRepair.h"
+#include "data/DataFileRestore.h"
 #include "data/VerifiedCopy.h"
 #include "invoicing/DataCheck.h"
+#include "invoicing/DayStart.h"
 #include "invoicing/DayStartBackground.h"
 #include "invoicing/DayStartWork.h"
 
@@ -41,6 +45,16 @@ public:
 
 QString dailyCopy(TestWorkstation& ws) {
     return ws.home() + "/Backups/Daily/Voz.db";
+}
+
+// A counter sale of one pack, as the sheet saves it; whether it was saved.
+bool saveSale(TestWorkstation& ws) {
+    InvoiceSaveFlow saving(ws.session(), [] { return std::unique_ptr<PrinterPort>(); });
+    InvoiceSheet sheet(ws.session());
+    sheet.setSaving(&saving);
+    chooseCounterSale(sheet);
+    typeLine(sheet, "P100", 1);
+    return saving.save(sheet, false);
 }
 
 DayStartWork workOf(TestWorkstation& ws, int* checks = nullptr) {
@@ -198,8 +212,9 @@ private Q_SLOTS:
         QTest::newRow("no copy") << false;
     }
 
-    // The damaged file is named with the newest checked copy and its date, and it is
-    // neither checked nor copied.
+    // The damaged file is said in a shop keeper's words (the engine's own lines go to the log)
+    // with the newest checked copy and its date; it is marked so that no counter saves into it
+    // any more, and it is neither checked nor copied.
     void damagedFileNamesTheNewestCopy() {
         QFETCH(bool, withCopy);
         if (TestWorkstation::onServer())
@@ -228,9 +243,16 @@ private Q_SLOTS:
         QCOMPARE(outcome.notices.size(), 1);
         const QString text = outcome.notices[0].text;
         QCOMPARE(outcome.notices[0].title, QString("Data File Damaged"));
-        QVERIFY2(
-            text.startsWith("The check of the data file '" + path + "' found that it is damaged ("),
-            qPrintable(text));
+        QVERIFY2(text.startsWith("The data file '" + path +
+                                 "' is damaged: part of it can no longer be read, as after a "
+                                 "failing disk or a cut in the power. From now on no counter "
+                                 "saves anything more into it, until it is repaired or a checked "
+                                 "copy is put in its place.\n"),
+                 qPrintable(text));
+        QVERIFY2(outcome.problem.startsWith("it is damaged ("), qPrintable(outcome.problem));
+        QVERIFY2(!text.contains(outcome.problem.mid(15, 20)), qPrintable(text));
+        QCOMPARE(text.count('\n'), withCopy ? 3 : 1);
+        QVERIFY(DamageMark::isSet(path));
         if (withCopy) {
             QVERIFY2(text.contains("The newest good copy is '" + dailyCopy(ws) +
                                    "', made on 8 May 2024, 9:30 am."),
@@ -243,6 +265,74 @@ private Q_SLOTS:
                      qPrintable(text));
             QVERIFY(!QFile::exists(dailyCopy(ws)));
         }
+    }
+
+    // A file the check found damaged takes no more saves, on any counter: a save says why in
+    // words and writes nothing, until the file is repaired or a checked copy restored.
+    void aFileFoundDamagedTakesNoSaves_data() {
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("then repaired") << false;
+        QTest::newRow("then restored") << true;
+    }
+    void aFileFoundDamagedTakesNoSaves() {
+        QFETCH(bool, restored);
+        if (TestWorkstation::onServer())
+            QSKIP("file engine only: a damaged file's pages and its copies");
+        TestWorkstation ws;
+        openSaveShop(ws);
+        QVERIFY(runWork(workOf(ws)).copied);
+        const QString path = ws.dataFile();
+        DataFile::close(ws.session());
+        damageTablePage(path, "YesterDay");
+        ws.joinShop(path);
+        ws.clock().advanceDays(1);
+        QVERIFY(runWork(workOf(ws)).damaged);
+        TestWorkstation other("COUNTER-2");
+        other.joinShopOf(ws);
+
+        for (TestWorkstation* counter : {&ws, &other}) {
+            QVERIFY(!saveSale(*counter));
+            QVERIFY2(counter->prompter().last().text.contains(
+                         "the check of the data file found it damaged, and nothing more is "
+                         "saved into it until it is repaired or a checked copy is restored"),
+                     qPrintable(counter->prompter().last().text));
+        }
+        QCOMPARE(numberOf(ws, "select count(*) from invpar"), 0.0);
+
+        DataFile::close(other.session());
+        DataFile::close(ws.session());
+        if (restored) {
+            const auto done = DataFileRestore(path).restore(dailyCopy(ws), ws.clock().now());
+            QVERIFY2(done.restored, qPrintable(done.message));
+        } else {
+            const auto done = DataFileRepair::repair(path);
+            QVERIFY2(done.ok, qPrintable(done.message));
+        }
+        QVERIFY(!DamageMark::isSet(path));
+        ws.joinShop(path);
+        QVERIFY(saveSale(ws));
+        QCOMPARE(numberOf(ws, "select count(*) from invpar"), 1.0);
+    }
+
+    // A first sheet that meets the damage leaves it to the check, which says it in words.
+    void theFirstSheetLeavesADamagedFileToTheCheck() {
+        if (TestWorkstation::onServer())
+            QSKIP("file engine only: a damaged file's pages");
+        TestWorkstation ws;
+        openShop(ws);
+        const QString path = ws.dataFile();
+        DataFile::close(ws.session());
+        damageTablePage(path, "info");
+        ws.joinShop(path);
+        ws.clock().advanceDays(1);
+
+        QVERIFY(DayStart(ws.session()).run());
+        QVERIFY(ws.prompter().calls().isEmpty());
+        const DayStartWork::Outcome outcome = runWork(workOf(ws));
+        QVERIFY(outcome.damaged);
+        QVERIFY2(noticesOf(outcome).startsWith("Data File Damaged: The data file '" + path +
+                                               "' is damaged: "),
+                 qPrintable(noticesOf(outcome)));
     }
 
     // A copy that can not be made is said once, in words, and the copy of the day before

@@ -199,6 +199,45 @@ private Q_SLOTS:
         QCOMPARE(ws.prompter().calls().size(), 2);
     }
 
+    // A point or a sign typed into the quantity stays as typed and is refused, naming the
+    // box: never read as another whole number ("3.7" as 37, "-5" as 5).
+    void aFractionOrASignInTheQuantityIsRefused_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("a fraction") << "3.7";
+        QTest::newRow("a sign") << "-5";
+    }
+    void aFractionOrASignInTheQuantityIsRefused() {
+        QFETCH(QString, typed);
+        TestWorkstation ws;
+        openShop(ws);
+        TestItem made = item("P100", "PANADOL 500");
+        made.stp = 100;
+        made.perpr = 50;
+        addItem(ws.db(), made);
+        InvoiceSheetWindow window(ws.session());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(focused(), Qt::Key_Down); // a counter sale
+        typeEnter("P100");
+        typeEnter("");
+        QLineEdit* quantity = box(window, "quantity0");
+        QCOMPARE(focused(), quantity);
+
+        typeEnter(typed);
+        QCOMPARE(ws.prompter().calls().size(), 1);
+        QCOMPARE(ws.prompter().last().title, NumberRule::title());
+        QVERIFY2(ws.prompter().last().text.contains("quantity") &&
+                     ws.prompter().last().text.contains("\"" + typed + "\""),
+                 qPrintable(ws.prompter().last().text));
+        QCOMPARE(focused(), quantity);
+        QCOMPARE(quantity->text(), typed);
+        QCOMPARE(shown(window, "netAmountLine"), QString("0.00"));
+
+        typeEnter("3");
+        typeEnter("");
+        QCOMPARE(shown(window, "netAmountLine"), QString("300.00"));
+    }
+
     void listsOpenOverTheRows() {
         TestWorkstation ws;
         openShop(ws);

@@ -3,6 +3,7 @@
 #include "SaveShop.h"
 
 #include "RecordingPrinterPort.h"
+#include "base/EventLog.h"
 #include "base/IsoDateText.h"
 #include "base/LockWait.h"
 #include "data/DataFile.h"
@@ -13,6 +14,7 @@
 #include "invoicing/RemotePrintQueue.h"
 #include "invoicing/RemotePrintServer.h"
 
+#include <QFile>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -320,9 +322,9 @@ private Q_SLOTS:
 
     // The serving counter's printer hangs: its window goes on (its events are handled, the
     // tick has returned), another counter saves at once and serves the next entries, and the
-    // hanging counter takes nothing more, nor does the other take its entry for abandoned
-    // however long the printer takes. Once the printer lets go, its entry is printed once
-    // and removed.
+    // hanging counter takes nothing more, nor does the other take its entry while the printer
+    // is within its time to answer. Once the printer lets go, its entry is printed once and
+    // removed.
     void blockedPrinterHoldsUpNoWindow() {
         TestWorkstation a("COUNTER-1");
         openSaveShop(a);
@@ -363,8 +365,8 @@ private Q_SLOTS:
         QVERIFY(serverA.busy());
         QCOMPARE(column(a, "select NBR from RemPrint where TKN is null"),
                  QStringList{QString::number(three)});
-        a.clock().advanceSeconds(RemotePrintQueue::AbandonedAfterSecs + 1);
-        b.clock().advanceSeconds(RemotePrintQueue::AbandonedAfterSecs + 1);
+        a.clock().advanceSeconds(RemotePrintServer::AnswerLimitSecs - 1);
+        b.clock().advanceSeconds(RemotePrintServer::AnswerLimitSecs - 1);
         serverA.tick();
         serverB.tick();
         QTRY_COMPARE(endedB.count(), 2);
@@ -382,6 +384,87 @@ private Q_SLOTS:
         QCOMPARE(portB.printouts().size(), 2);
         QCOMPARE(numberOf(a, "select count(*) from RemPrint"), 0.0);
         QVERIFY(said.isEmpty());
+    }
+
+    // A printer that never answers: within its time the entry stays this workstation's and
+    // the status bar says what it prints; past it the entry goes back to the queue with the
+    // reason, said and logged, another counter prints it, and this one takes nothing more
+    // until its printer answers, which is said too, since the invoice may have printed twice.
+    void anUnansweredPrinterIsGivenUp() {
+        TestWorkstation a("COUNTER-1");
+        openSaveShop(a);
+        EventLog log(a.session().folders().logs(), a.session().workstationName());
+        a.session().setLog(&log);
+        TestWorkstation b("COUNTER-2");
+        b.joinShopOf(a);
+        MachineFolder(b.session().folders().machine()).ensure();
+        const long long one = saveInvoice(a, {{"P100", 1}});
+        const long long two = saveInvoice(a, {{"B200", 1}});
+        const RemotePrintQueue queue(a.session(), {});
+        QVERIFY(queue.enqueue(one));
+        QStringList said;
+        BlockingPort blocking;
+        RemotePrintServer serverA(a.session(), into(blocking),
+                                  [&said](const QString& text) { said << text; });
+        QSignalSpy endedA(&serverA, &RemotePrintServer::ended);
+        QSignalSpy states(&serverA, &RemotePrintServer::stateChanged);
+        RecordingPrinterPort portB;
+        RemotePrintServer serverB(b.session(), into(portB), {});
+        QSignalSpy endedB(&serverB, &RemotePrintServer::ended);
+
+        serverA.tick();
+        QVERIFY(blocking.reached.tryAcquire(1, 10000));
+        QCOMPARE(serverA.state(), QString("Print queue: printing invoice %1").arg(one));
+        a.clock().advanceSeconds(RemotePrintServer::AnswerLimitSecs - 1);
+        serverA.tick();
+        QVERIFY(serverA.printing());
+        QCOMPARE(serverA.state(),
+                 QString("Print queue: printing invoice %1, the printer has taken %2 s so far")
+                     .arg(one)
+                     .arg(RemotePrintServer::AnswerLimitSecs - 1));
+        serverB.tick();
+        QCOMPARE(endedB.count(), 0);
+
+        a.clock().advanceSeconds(1);
+        serverA.tick();
+        QVERIFY(!serverA.busy());
+        QCOMPARE(endedA.count(), 1);
+        QCOMPARE(endedA.last(), (QVariantList{one, false}));
+        const QString givenUp = QString("Invoice %1 was not printed (the printer did not answer "
+                                        "within %2 seconds); it was put back in the print queue.")
+                                    .arg(one)
+                                    .arg(RemotePrintServer::AnswerLimitSecs);
+        QCOMPARE(said, QStringList{givenUp});
+        QFile logged(log.path());
+        QVERIFY(logged.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(logged.readAll()).contains("\tfailure\t" + givenUp));
+        QVERIFY2(serverA.state().startsWith("Print queue: not served, the printer has not "
+                                            "answered since "),
+                 qPrintable(serverA.state()));
+        serverB.tick();
+        QTRY_COMPARE(endedB.count(), 1);
+        QCOMPARE(endedB.last(), (QVariantList{one, true}));
+
+        QVERIFY(queue.enqueue(two));
+        serverA.tick();
+        QVERIFY(!serverA.busy());
+        QCOMPARE(column(a, "select NBR from RemPrint where TKN is null"),
+                 QStringList{QString::number(two)});
+
+        blocking.letGo.release();
+        QTRY_COMPARE(said.size(), 2);
+        QVERIFY2(said.last().startsWith(
+                     QString("Invoice %1 came out of the printer after all").arg(one)) &&
+                     said.last().contains("did not print twice"),
+                 qPrintable(said.last()));
+        QCOMPARE(serverA.state(), QString());
+        QCOMPARE(states.last().first().toString(), QString());
+        blocking.letGo.release();
+        serverA.tick();
+        QTRY_COMPARE(endedA.count(), 2);
+        QCOMPARE(endedA.last(), (QVariantList{two, true}));
+        QCOMPARE(numberOf(a, "select count(*) from RemPrint"), 0.0);
+        a.session().setLog(nullptr);
     }
 
     // The printout comes out while another counter holds the write lock: the entry's end

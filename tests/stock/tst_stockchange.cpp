@@ -3,6 +3,7 @@
 #include "RecordingPagePrinter.h"
 #include "StockShop.h"
 
+#include "base/NumberRule.h"
 #include "books/StockRecount.h"
 #include "stock/CodeRenumbering.h"
 #include "stock/CompanyItems.h"
@@ -140,6 +141,42 @@ private Q_SLOTS:
         ws.db().run("update stock set Track=1 where Itemcode='15'");
         StockDataCheck(ws.session()).run();
         QCOMPARE(levelOf(ws, "15"), level);
+    }
+
+    // Packs and loose units are whole, from either place: a fraction or a sign is refused,
+    // naming the box, and the stock stays as it was (2 packs and 8 units).
+    void aFractionOrASignInTheStockIsRefused_data() {
+        QTest::addColumn<bool>("inTheList");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("one item, a fraction") << false << 7 << "3.5";
+        QTest::newRow("one item, a sign") << false << 7 << "-5";
+        QTest::newRow("company list, a fraction") << true << 7 << "3.5";
+        QTest::newRow("company list, loose units, a sign") << true << 8 << "-1";
+    }
+    void aFractionOrASignInTheStockIsRefused() {
+        QFETCH(bool, inTheList);
+        QFETCH(int, column);
+        QFETCH(QString, typed);
+        TestWorkstation ws;
+        openStockShop(ws);
+        addHistory(ws.db());
+        QVERIFY(StockRecount(ws.session()).recount("15"));
+        QString refusal;
+        if (inTheList) {
+            refusal = CompanyItems(ws.session()).store("15", column, typed);
+        } else {
+            StockChange change(ws.session());
+            StockChangeItem item = change.find("15").first();
+            item.stock = typed;
+            const StockChange::Saved saved = change.save(item);
+            QCOMPARE(saved.title, NumberRule::title());
+            refusal = saved.text;
+        }
+        QVERIFY2(refusal.contains(column == 7 ? "stock" : "loose units") &&
+                     refusal.contains("\"" + typed + "\""),
+                 qPrintable(refusal));
+        QCOMPARE(levelOf(ws, "15"), (QVariantList{2, 8}));
     }
 
     void aCompanyListsItsItemsAndCode1000ListsAll() {

@@ -142,6 +142,53 @@ private Q_SLOTS:
         QCOMPARE(focused(), box(window, "stock0"));
     }
 
+    // A point or a sign typed into a cell of whole packs or units stays as typed and is
+    // refused, naming the cell: never read as another whole number ("3.5" packs as 35).
+    void aFractionOrASignInAWholeCellIsRefused_data() {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("packs, a fraction") << "stock0"
+                                           << "3.5"
+                                           << "stock";
+        QTest::newRow("packs, a sign") << "stock0"
+                                       << "-5"
+                                       << "stock";
+        QTest::newRow("loose units, a fraction") << "lunt0"
+                                                 << "0.5"
+                                                 << "loose units";
+    }
+    void aFractionOrASignInAWholeCellIsRefused() {
+        QFETCH(QString, cell);
+        QFETCH(QString, typed);
+        QFETCH(QString, named);
+        TestWorkstation ws;
+        openStockShop(ws);
+        addStockItem(ws.db(), {"P100", "PANADOL 500", 5, 0, 10, 100});
+        StockEntryWindow window(ws.session());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        typeToTradePrice();
+        box(window, "tp0")->selectAll();
+        typeEnter("100");
+        if (cell == "lunt0") {
+            typeEnter("10"); // packs
+            typeEnter("");   // bonus
+        }
+        QLineEdit* refused = box(window, cell);
+        QCOMPARE(focused(), refused);
+        refused->selectAll();
+
+        typeEnter(typed);
+        QCOMPARE(ws.prompter().calls().size(), 1);
+        QCOMPARE(ws.prompter().last().title, NumberRule::title());
+        QVERIFY2(ws.prompter().last().text.contains(named) &&
+                     ws.prompter().last().text.contains("\"" + typed + "\""),
+                 qPrintable(ws.prompter().last().text));
+        QCOMPARE(focused(), refused);
+        QCOMPARE(refused->text(), typed);
+    }
+
     // Inside the main window on a 1366x768 screen, as the shop keeper opens it: the first
     // keys go to the party, and the grid's name column shows an item's name whole.
     void opensReadyForThePartyInsideTheMainWindow() {
