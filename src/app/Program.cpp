@@ -273,7 +273,17 @@ int Program::copyData(const CommandLine& commandLine) {
     std::optional<NewDataFile> beside;
     if (newFile)
         beside.emplace(target, to->file);
-    const auto made = newFile ? beside->make() : DataFile::open(target, *to);
+    auto made = newFile ? beside->make() : DataFile::open(target, *to);
+    if (made.ok && !newFile) {
+        // Completed as a start completes it: a target that an earlier, cut setting-up left
+        // short of a table the program adds would refuse every copy.
+        try {
+            DataFile::prepare(Database(target));
+        } catch (const SqlError& error) {
+            DataFile::close(target);
+            made = {false, error.description()};
+        }
+    }
     if (!made.ok) {
         log.failure("Copy Data: " + made.error);
         err << made.error << Qt::endl;

@@ -8,6 +8,7 @@
 #include "data/NewDataFile.h"
 #include "data/SqlError.h"
 #include "data/StockValueTotal.h"
+#include "data/WriteTransaction.h"
 
 #include <QFileInfo>
 
@@ -33,10 +34,19 @@ bool emptyServerDatabase(const Database& db) {
                .toLongLong() == 0;
 }
 
-// Every table, the settings rows and (on a server) the program's functions.
-void makeFresh(const Database& db) {
+// Every table, the settings rows and the program's functions of a server's empty database,
+// in one transaction: a cut leaves the database empty, never short of a table that every
+// later start and copy would trip over. Looked at again under the lock, since another counter
+// may have set it up meanwhile.
+void setUpWhenEmpty(const Database& db) {
+    if (!emptyServerDatabase(db))
+        return;
+    WriteTransaction whole(db);
+    if (!emptyServerDatabase(db))
+        return;
     DataFileSchema::create(db);
     DataFile::prepare(db);
+    whole.commit();
 }
 
 DataConnection::Result openMain(const Session& session, const DataLocation& location) {
@@ -68,9 +78,8 @@ DataConnection::Result DataFile::openMade(const Session& session, const DataLoca
     if (!main.ok)
         return main;
     try {
-        const Database db(session);
-        if (location.isServer() && emptyServerDatabase(db))
-            makeFresh(db);
+        if (location.isServer())
+            setUpWhenEmpty(Database(session));
     } catch (const SqlError& error) {
         return closedWith(session, error.description());
     }
@@ -100,7 +109,7 @@ DataConnection::Result DataFile::create(const Session& session, const DataLocati
         if (!emptyServerDatabase(db))
             return closedWith(
                 session, QString("The %1 already holds a shop's data.").arg(location.describe()));
-        makeFresh(db);
+        setUpWhenEmpty(db);
     } catch (const SqlError& error) {
         return closedWith(session, error.description());
     }

@@ -1,11 +1,19 @@
 // The commands that put a data file in place, killed as by "kill -9" after each of their file
 // steps (KillAfterStep): whatever step the kill falls after, the place holds nothing or a whole
 // data file, never a part of one, and the next run of the program goes on from there.
+#include "FaultedRun.h"
 #include "ProgramRun.h"
 #include "ServerCluster.h"
 
+#include "base/FakeClock.h"
+#include "base/ScriptedPrompter.h"
+#include "base/Session.h"
+#include "data/DataConnection.h"
+#include "data/DataFile.h"
 #include "data/DataFileTables.h"
+#include "data/Database.h"
 #include "data/RawConnection.h"
+#include "data/ShopCopy.h"
 #include "data/VerifiedCopy.h"
 
 #include <QDir>
@@ -13,6 +21,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 #include <sqlite3.h>
 
 namespace {
@@ -95,6 +104,14 @@ class KilledCommandsTest : public QObject {
 
 private:
     QTemporaryDir shop;
+    std::unique_ptr<ServerCluster> server;
+
+    // The private cluster, started on first use; null (after saying why) where it cannot.
+    ServerCluster* cluster() {
+        if (!server)
+            server = std::make_unique<ServerCluster>();
+        return server->unavailable() ? nullptr : server.get();
+    }
 
     QString shopFile() const { return shop.path() + "/Data/Voz.db"; }
 
@@ -212,15 +229,15 @@ private Q_SLOTS:
 
     // A server shop copied into a data file, killed at each step: no target or a whole one.
     void copyFromTheServerKilledAtEveryStep() {
-        ServerCluster cluster;
-        if (cluster.unavailable())
+        ServerCluster* cluster = this->cluster();
+        if (!cluster)
             QSKIP("no private PostgreSQL cluster on this machine");
-        QVERIFY2(cluster.createDatabase("killed"), qPrintable(cluster.failure()));
+        QVERIFY2(cluster->createDatabase("killed"), qPrintable(cluster->failure()));
         QTemporaryDir counter;
-        const QString server = cluster.socketFolder() + "/killed";
-        const ProgramRun init = ProgramRun::withInput(
-            {"init", "--home", counter.path(), "--server", server, "--user", ServerCluster::user()},
-            "secret\n");
+        const QString database = cluster->socketFolder() + "/killed";
+        const ProgramRun init = ProgramRun::withInput({"init", "--home", counter.path(), "--server",
+                                                       database, "--user", ServerCluster::user()},
+                                                      "secret\n");
         QVERIFY2(init.code == 0, qPrintable(init.out + init.err));
         const ProgramRun filled =
             ProgramRun::of({"copy-data", shopFile(), "server", "--home", counter.path()});
@@ -246,6 +263,73 @@ private Q_SLOTS:
         QCOMPARE(steps, (QStringList{"empty file made beside", "tables made beside",
                                      "shop copied beside", "closed beside", "put in place"}));
         QCOMPARE(valueIn(target, "select count(*) from invoice"), invoices);
+    }
+
+    // A shop copied into a server's database needs no file steps: its tables are made in one
+    // transaction and the shop copied in another, so a cut at any statement leaves a database
+    // with no table or every table, and either the whole copy or none, which the next copy
+    // fills.
+    void copyToTheServerCutAtAnyStatement() {
+        ServerCluster* cluster = this->cluster();
+        if (!cluster)
+            QSKIP("no private PostgreSQL cluster on this machine");
+        QTemporaryDir home;
+        FakeClock clock;
+        ScriptedPrompter prompter;
+        const HomeFolders folders(home.path(), home.path() + "/Machine");
+        const Session source("COUNTER-1", folders, clock, prompter);
+        const Session target("COUNTER-1", folders, clock, prompter);
+        // A fresh shop: the cuts that matter fall in the setting up, and every cut inside the
+        // copy's transaction leaves the same.
+        QCOMPARE(ProgramRun::of({"init", "--home", home.path()}).code, 0);
+        QVERIFY(DataFile::open(source, folders.defaultDataFile()).ok);
+        const DataLocation place = cluster->location("cut");
+        const auto copyInto = [&]() {
+            const bool made = DataFile::open(target, place).ok &&
+                              ShopCopy(Database(source), Database(target)).copy().ok;
+            DataFile::close(target);
+            return made;
+        };
+        // The tables the database holds; -1 when it can not be read.
+        const auto tablesIn = [&place]() -> qsizetype {
+            if (!DataConnection::open("cut-look", place).ok)
+                return -1;
+            const qsizetype tables =
+                Database("cut-look")
+                    .value("select count(*) from information_schema.tables where "
+                           "table_schema=current_schema()")
+                    .toLongLong();
+            DataConnection::close("cut-look");
+            return tables;
+        };
+        QVERIFY2(cluster->createDatabase("cut"), qPrintable(cluster->failure()));
+        QVERIFY(copyInto());
+        const qsizetype whole = tablesIn();
+        QVERIFY(whole > 0);
+        // Every few statements, fewer as the copy's one transaction goes on: the cuts inside
+        // one transaction all leave the same.
+        int statement = 1;
+        for (;; statement += 7 + statement / 8) {
+            cluster->dropDatabase("cut");
+            QVERIFY2(cluster->createDatabase("cut"), qPrintable(cluster->failure()));
+            const FaultedRun cut = runFailingAt(target, statement, copyInto);
+            if (!cut.reached) {
+                QVERIFY(cut.ran);
+                break;
+            }
+            const qsizetype tables = tablesIn();
+            QVERIFY2(tables == 0 || tables == whole,
+                     qPrintable(QString("statement %1: %2 tables").arg(statement).arg(tables)));
+            // Cut after its commit, the copy is whole; before it, the next copy goes through.
+            QVERIFY(DataFile::open(target, place).ok);
+            const bool copied =
+                ShopCopy::holdsShop(Database(target)) &&
+                !ShopCopy::firstDiffering(ShopCopy::compare(Database(source), Database(target)));
+            DataFile::close(target);
+            QVERIFY2(copied || copyInto(), qPrintable(QString("statement %1").arg(statement)));
+        }
+        QVERIFY(statement > 100);
+        DataFile::close(source);
     }
 };
 
