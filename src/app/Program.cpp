@@ -304,7 +304,7 @@ int Program::copyData(const CommandLine& commandLine) {
         // Said of the place, not of the file made beside it.
         result.message.replace(beside->besidePath(), to->file);
         if (result.ok) {
-            steps.finished("shop copied beside");
+            target.fileSteps().finished("shop copied beside");
             if (const QString failure = beside->putInPlace(); !failure.isEmpty()) {
                 result.ok = false;
                 result.message = failure;
