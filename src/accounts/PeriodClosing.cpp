@@ -7,16 +7,16 @@
 #include "base/Progress.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
-#include "data/ArchiveConnection.h"
 #include "books/CashBook.h"
+#include "books/OpeningStock.h"
+#include "books/YearReport.h"
+#include "data/ArchiveConnection.h"
 #include "data/ClosingArchive.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
-#include "books/OpeningStock.h"
 #include "data/SerialNumbers.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
-#include "books/YearReport.h"
 
 #include <QStringList>
 
@@ -215,6 +215,7 @@ PeriodClosing::Outcome PeriodClosing::close(const Request& request, Progress& pr
 
         step = ClosingStep::Commit;
         transaction.commit();
+        ClosingArchive::markSaved(outcome.archive);
         progress.finish();
         outcome.kind = Outcome::Kind::Closed;
         outcome.message = DoneText;
@@ -241,10 +242,12 @@ PeriodClosing::Outcome PeriodClosing::close(const Request& request, Progress& pr
                               cause;
         else
             outcome.message = QString("The closing failed while %1, and nothing was changed: %2")
-                                  .arg(closingStepText(step), cause) +
-                              (outcome.archive.isEmpty()
-                                   ? QString()
-                                   : QString("\nThe archive '%1' is kept.").arg(outcome.archive));
+                                  .arg(closingStepText(step), cause);
+        // The archive of a closing that was not made is no closing's: it goes.
+        if (!outcome.archive.isEmpty()) {
+            ClosingArchive::discard(outcome.archive);
+            outcome.archive.clear();
+        }
         return outcome;
     }
 }

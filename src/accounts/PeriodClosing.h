@@ -11,8 +11,10 @@ class Session;
 // the period's `closing` row and the next one's, the month's sale and profit moved aside in the
 // year report, the customers' and parties' balances as opening entries, the period's tables
 // emptied, the stock, the day summaries and the cash in hand carried forward (the stock
-// optionally zeroed). Any failure rolls all of it back; the archive stays. Asks nothing: it
-// runs on the thread of the session it is given (a SideSession's on a worker thread).
+// optionally zeroed). Any failure rolls all of it back, and its archive is removed; the
+// archive is marked unfinished until the commit, so one that a kill cut is cleared at the next
+// start (LeftoverFiles). Asks nothing: it runs on the thread of the session it is given (a
+// SideSession's on a worker thread).
 class PeriodClosing {
 public:
     struct Request {

@@ -1,11 +1,14 @@
 #include "app/DataFileStartup.h"
 
+#include "app/MissingDataFile.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/ConnectionSettings.h"
 #include "data/DamageMark.h"
 #include "data/DataFile.h"
 #include "data/DataFileRepair.h"
+#include "data/LeftoverFiles.h"
+#include "data/NewDataFile.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -14,8 +17,8 @@ namespace {
 constexpr const char* ValidationTitle = "Data Validation";
 }
 
-DataFileStartup::DataFileStartup(Session& session, StatusSink status)
-    : session(session), showStatus(std::move(status)) {}
+DataFileStartup::DataFileStartup(Session& session, StatusSink status, Missing missing)
+    : session(session), showStatus(std::move(status)), missing(missing) {}
 
 bool DataFileStartup::connect() {
     const QString machine = session.folders().machine();
@@ -34,19 +37,38 @@ bool DataFileStartup::connect() {
         const auto opened = DataFile::open(session, location);
         if (!opened.ok)
             session.prompter().inform(opened.error, ValidationTitle, Prompter::Icon::Critical);
+        if (opened.ok)
+            LeftoverFiles(session).clear();
         return opened.ok;
     }
 
-    if (freshHome && !QFileInfo::exists(path)) {
-        const auto created = DataFile::create(session, path);
-        if (!created.ok)
-            session.prompter().inform(created.error, ValidationTitle, Prompter::Icon::Critical);
-        return created.ok;
-    }
+    if (!connectFile(freshHome))
+        return false;
+    LeftoverFiles(session).clear();
+    return true;
+}
 
+bool DataFileStartup::connectFile(bool freshHome) {
+    if (!QFileInfo::exists(path)) {
+        const MissingDataFile::Outcome offered = MissingDataFile(session, path).offer();
+        if (offered == MissingDataFile::Outcome::Stopped)
+            return false;
+        if (offered == MissingDataFile::Outcome::NoCopies &&
+            (freshHome || missing == Missing::Create)) {
+            const auto created = DataFile::create(session, path);
+            if (!created.ok)
+                session.prompter().inform(created.error, ValidationTitle, Prompter::Icon::Critical);
+            made = created.ok;
+            return created.ok;
+        }
+    }
+    // A file that an interrupted making left is made afresh as it opens.
+    const bool unfinished = NewDataFile::isUnfinished(path);
     bool damaged = false;
-    if (openOnce(&damaged))
+    if (openOnce(&damaged)) {
+        made = unfinished;
         return !DamageMark::isSet(path) || offerRepair();
+    }
     return damaged && repairAndRetry();
 }
 

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/ConsolePrompter.h"
 #include "app/DataFileStartup.h"
+#include "app/KillAfterStep.h"
 #include "app/LoadingWindow.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowLoad.h"
@@ -22,6 +23,7 @@
 #include "data/DataFileRestore.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
+#include "data/NewDataFile.h"
 #include "data/ShopCopy.h"
 #include "data/SqlError.h"
 #include "maintenance/DbfImport.h"
@@ -29,7 +31,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
 #include <functional>
@@ -54,22 +55,9 @@ std::optional<OpenedFile> openOrCreate(Session& session, const HomeFolders& fold
         settings.useFile(location.file);
         settings.save(folders.machine());
     }
-    bool exists = true;
-    if (location.isServer()) {
-        DataFileStartup startup(session);
-        if (!startup.connect())
-            return std::nullopt;
-    } else if ((exists = QFileInfo::exists(location.file))) {
-        DataFileStartup startup(session);
-        if (!startup.connect())
-            return std::nullopt;
-    } else {
-        const auto created = DataFile::create(session, location.file);
-        if (!created.ok) {
-            prompter.inform(created.error, "Data Validation", Prompter::Icon::Critical);
-            return std::nullopt;
-        }
-    }
+    DataFileStartup startup(session, {}, DataFileStartup::Missing::Create);
+    if (!startup.connect())
+        return std::nullopt;
     try {
         DataFile::prepare(Database(session));
         // A new file holds the administrator password in plain text until it is hashed.
@@ -79,7 +67,7 @@ std::optional<OpenedFile> openOrCreate(Session& session, const HomeFolders& fold
         DataFile::close(session);
         return std::nullopt;
     }
-    return OpenedFile{location.describe(), exists};
+    return OpenedFile{location.describe(), !startup.created()};
 }
 
 QString startedText(const QString& command, const QString& where) {
@@ -110,6 +98,8 @@ int onDataFile(const CommandLine& commandLine,
     log.setEcho(commandLine.verbose);
     Session session(setup.name(), setup.folders(), clock, console);
     session.setLog(&log);
+    KillAfterStep steps;
+    session.setFileSteps(&steps);
     const auto opened = openOrCreate(session, setup.folders());
     if (!opened)
         return 1;
@@ -227,8 +217,9 @@ int Program::restore(const CommandLine& commandLine) {
     log.setEcho(commandLine.verbose);
     out << "Restoring " << line(commandLine.restoreChoice, chosen).trimmed() << Qt::endl;
     SystemClock clock;
+    KillAfterStep steps;
     const DataFileRestore::Result result =
-        DataFileRestore(dataFile).restore(chosen.path, clock.now());
+        DataFileRestore(dataFile, steps).restore(chosen.path, clock.now());
     for (const DataFileRestore::TableRows& table : result.tables)
         out << QString("  %1 %2 rows").arg(table.table, -12).arg(table.rows) << "\n";
     if (result.restored)
@@ -266,22 +257,40 @@ int Program::copyData(const CommandLine& commandLine) {
     EventLog log(setup.folders().logs(), setup.name());
     log.setEcho(commandLine.verbose);
     const Session source(setup.name(), setup.folders(), clock, prompter);
-    const Session target(setup.name(), setup.folders(), clock, prompter);
+    Session target(setup.name(), setup.folders(), clock, prompter);
     const auto opened = DataFile::open(source, *from);
     if (!opened.ok) {
         log.failure("Copy Data: " + opened.error);
         err << opened.error << Qt::endl;
         return 1;
     }
-    const bool newFile = !to->isServer() && !QFileInfo::exists(to->file);
-    const auto made = newFile ? DataFile::create(target, to->file) : DataFile::open(target, *to);
+    // A data file target is made beside its place and put there only once the shop is in it
+    // and checked; one that a cut copy left unfinished is replaced.
+    const bool newFile =
+        !to->isServer() && (!QFileInfo::exists(to->file) || NewDataFile::isUnfinished(to->file));
+    KillAfterStep steps;
+    target.setFileSteps(&steps);
+    std::optional<NewDataFile> beside;
+    if (newFile)
+        beside.emplace(target, to->file);
+    auto made = newFile ? beside->make() : DataFile::open(target, *to);
+    if (made.ok && !newFile) {
+        // Completed as a start completes it: a target that an earlier, cut setting-up left
+        // short of a table the program adds would refuse every copy.
+        try {
+            DataFile::prepare(Database(target));
+        } catch (const SqlError& error) {
+            DataFile::close(target);
+            made = {false, error.description()};
+        }
+    }
     if (!made.ok) {
         log.failure("Copy Data: " + made.error);
         err << made.error << Qt::endl;
         DataFile::close(source);
         return 1;
     }
-    const ShopCopy::Result result =
+    ShopCopy::Result result =
         ShopCopy(Database(source), Database(target)).copy([&out](const QString& table) {
             out << "  " << table << Qt::endl;
         });
@@ -291,11 +300,19 @@ int Program::copyData(const CommandLine& commandLine) {
                        .arg(table.name)
                        .arg(table.rows)
                 << Qt::endl;
+    if (newFile) {
+        // Said of the place, not of the file made beside it.
+        result.message.replace(beside->besidePath(), to->file);
+        if (result.ok) {
+            target.fileSteps().finished("shop copied beside");
+            if (const QString failure = beside->putInPlace(); !failure.isEmpty()) {
+                result.ok = false;
+                result.message = failure;
+            }
+        }
+    }
     DataFile::close(target);
     DataFile::close(source);
-    // A file made for a copy that failed holds nothing worth keeping.
-    if (!result.ok && newFile)
-        QFile::remove(to->file);
     if (result.ok)
         log.copy(result.message);
     else
@@ -330,6 +347,8 @@ int Program::runWindows(QApplication& app, const CommandLine& commandLine) {
     log.setEcho(commandLine.verbose);
     Session session(setup.name(), setup.folders(), clock, prompter);
     session.setLog(&log);
+    KillAfterStep steps;
+    session.setFileSteps(&steps);
     bool started = false;
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<LoadingWindow> loading;

@@ -2,6 +2,7 @@
 
 #include "base/DataLocation.h"
 #include "base/EventLog.h"
+#include "base/FileSteps.h"
 #include "base/HomeFolders.h"
 #include "base/KeptSettings.h"
 #include "base/LoggingPrompter.h"
@@ -44,6 +45,11 @@ public:
         logRef = log;
         shownPrompter.setLog(log);
     }
+
+    // Where a command that puts a data file in place reports its steps: nowhere in the
+    // program, a kill at a chosen step in a test. The setter keeps no ownership.
+    FileSteps& fileSteps() const { return fileStepsRef ? *fileStepsRef : quietSteps; }
+    void setFileSteps(FileSteps* steps) { fileStepsRef = steps; }
 
     // Where a command waiting for another counter's write lock shows it and can be
     // cancelled; without one it waits up to the data layer's busy timeout. The setter keeps
@@ -120,6 +126,8 @@ private:
     mutable EventLog quietLog;
     Progress* progressRef = nullptr;
     mutable NoProgress quietProgress;
+    FileSteps* fileStepsRef = nullptr;
+    mutable FileSteps quietSteps;
     LockWait* lockWaitRef = nullptr;
     mutable bool noLockWait = false;
     mutable bool lockWaiting = false;

@@ -14,6 +14,7 @@
 #include "data/WriteTransaction.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <atomic>
 
@@ -26,10 +27,24 @@ QString archiveFolderName(const QDate& day, int number) {
 } // namespace
 
 ClosingArchive::ClosingArchive(const Session& session)
-    : ClosingArchive(session, Purpose{session.folders().closing(), "closing"}) {}
+    : ClosingArchive(session, Purpose{session.folders().closing(), "closing", true}) {}
 
 ClosingArchive::ClosingArchive(const Session& session, Purpose purpose)
     : session(session), purpose(std::move(purpose)) {}
+
+void ClosingArchive::markSaved(const QString& path) {
+    QFile::remove(QFileInfo(path).absolutePath() + "/" + UnfinishedMark);
+}
+
+void ClosingArchive::discard(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (isUnfinished(folder))
+        QDir(folder).removeRecursively();
+}
+
+bool ClosingArchive::isUnfinished(const QString& folder) {
+    return QFileInfo::exists(folder + "/" + UnfinishedMark);
+}
 
 QString ClosingArchive::nextFolder(const QString& closingFolder, const QDate& day) {
     for (int number = 1;; ++number) {
@@ -96,6 +111,12 @@ ClosingArchive::Outcome ClosingArchive::take(Progress& progress) const {
         QDir(folder).removeRecursively();
         return Outcome{{}, notArchived(why)};
     };
+    if (purpose.markedUntilSaved) {
+        QFile mark(folder + "/" + UnfinishedMark);
+        if (!mark.open(QIODevice::WriteOnly))
+            return failed(QString("the archive's folder '%1' can not be written: %2.")
+                              .arg(folder, mark.errorString()));
+    }
     try {
         const Database db(session);
         // Held to the end of the check and never committed: no counter saves meanwhile, and

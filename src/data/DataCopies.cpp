@@ -1,5 +1,7 @@
 #include "data/DataCopies.h"
 
+#include "data/ClosingArchive.h"
+#include "data/NewDataFile.h"
 #include "data/VerifiedCopy.h"
 
 #include <QDir>
@@ -12,7 +14,8 @@ namespace {
 // The engine's side files, marks and unfinished copies are not copies.
 bool isCopy(const QFileInfo& file) {
     const QString name = file.fileName();
-    for (const char* ending : {".part", VerifiedCopy::Suffix, "-wal", "-shm", "-journal"}) {
+    for (const char* ending :
+         {NewDataFile::PartEnding, VerifiedCopy::Suffix, "-wal", "-shm", "-journal"}) {
         if (name.endsWith(QLatin1String(ending)))
             return false;
     }
@@ -46,7 +49,9 @@ QList<DataCopies::Copy> DataCopies::list() const {
     while (archives.hasNext()) {
         const QFileInfo file(archives.next());
         if (isCopy(file))
-            copies << describe(file, "Closing");
+            copies << describe(file, ClosingArchive::isUnfinished(file.absolutePath())
+                                         ? UnfinishedClosing
+                                         : "Closing");
     }
     const QFileInfo data(dataFile);
     const QString kept = data.fileName() + KeptMark + "*";
@@ -62,7 +67,7 @@ QList<DataCopies::Copy> DataCopies::list() const {
 
 std::optional<DataCopies::Copy> DataCopies::newestVerified() const {
     for (const Copy& copy : list()) {
-        if (copy.verified)
+        if (copy.verified && copy.kind != UnfinishedClosing)
             return copy;
     }
     return std::nullopt;

@@ -8,15 +8,18 @@
 #include <optional>
 
 // The copies of the data file kept under a workstation's home: the daily, evening and manual
-// copies (a folder each under "Backups"), the closing archives, and the files a restore kept
-// beside the data file ("<data file>.before-restore-<yyyyMMdd-HHmmss>"). Newest first.
+// copies (a folder each under "Backups"), the closing archives (an archive still marked
+// unfinished, of a closing that was cut or is being made, as such), and the files a restore
+// kept beside the data file ("<data file>.before-restore-<yyyyMMdd-HHmmss>"). Newest first.
 class DataCopies {
 public:
     static constexpr const char* KeptMark = ".before-restore-";
+    static constexpr const char* UnfinishedClosing = "Closing not made";
 
     struct Copy {
         QString path;
-        QString kind;   // "Daily", "Evening", "Manual", "Closing", "Kept before a restore"
+        QString kind;   // "Daily", "Evening", "Manual", "Closing", "Closing not made",
+                        // "Kept before a restore"
         QDateTime made; // when the copy was made (its check's mark, else its file time)
         qint64 size = 0;
         bool verified = false; // its check's mark still fits it (VerifiedCopy)
@@ -25,6 +28,7 @@ public:
     DataCopies(HomeFolders folders, QString dataFile);
 
     QList<Copy> list() const;
+    // The newest checked copy, never the archive of a closing not made.
     std::optional<Copy> newestVerified() const;
 
     // "12.3 MB", "640 KB".

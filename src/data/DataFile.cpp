@@ -5,10 +5,11 @@
 #include "data/Database.h"
 #include "data/InfoDefaults.h"
 #include "data/LockWaitHandler.h"
+#include "data/NewDataFile.h"
 #include "data/SqlError.h"
 #include "data/StockValueTotal.h"
+#include "data/WriteTransaction.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -27,23 +28,25 @@ DataConnection::Result openReport(const Session& session, const DataLocation& lo
     return report;
 }
 
-// A file of no bytes, with no log beside it, holds nothing: it is set up as a new one.
-bool emptyFile(const QString& path) {
-    const QFileInfo file(path);
-    const QFileInfo log(path + "-wal");
-    return file.isFile() && file.size() == 0 && (!log.exists() || log.size() == 0);
-}
-
 bool emptyServerDatabase(const Database& db) {
     return db.value("select count(*) from information_schema.tables "
                     "where table_schema=current_schema()")
                .toLongLong() == 0;
 }
 
-// Every table, the settings rows and (on a server) the program's functions.
-void makeFresh(const Database& db) {
+// Every table, the settings rows and the program's functions of a server's empty database,
+// in one transaction: a cut leaves the database empty, never short of a table that every
+// later start and copy would trip over. Looked at again under the lock, since another counter
+// may have set it up meanwhile.
+void setUpWhenEmpty(const Database& db) {
+    if (!emptyServerDatabase(db))
+        return;
+    WriteTransaction whole(db);
+    if (!emptyServerDatabase(db))
+        return;
     DataFileSchema::create(db);
     DataFile::prepare(db);
+    whole.commit();
 }
 
 DataConnection::Result openMain(const Session& session, const DataLocation& location) {
@@ -64,14 +67,20 @@ DataConnection::Result DataFile::open(const Session& session, const QString& pat
 }
 
 DataConnection::Result DataFile::open(const Session& session, const DataLocation& location) {
-    const bool empty = !location.isServer() && emptyFile(location.file);
+    // A file that an interrupted making left (no bytes, or some empty tables) holds nothing:
+    // a whole new one takes its place.
+    if (!location.isServer() && NewDataFile::isUnfinished(location.file))
+        return create(session, location.file);
+    return openMade(session, location);
+}
+
+DataConnection::Result DataFile::openMade(const Session& session, const DataLocation& location) {
     const auto main = openMain(session, location);
     if (!main.ok)
         return main;
     try {
-        const Database db(session);
-        if (empty || (location.isServer() && emptyServerDatabase(db)))
-            makeFresh(db);
+        if (location.isServer())
+            setUpWhenEmpty(Database(session));
     } catch (const SqlError& error) {
         return closedWith(session, error.description());
     }
@@ -79,21 +88,15 @@ DataConnection::Result DataFile::open(const Session& session, const DataLocation
 }
 
 DataConnection::Result DataFile::create(const Session& session, const QString& path) {
-    session.setDataEngine(nullptr);
-    const auto main = DataConnection::create(session.connectionName(), path);
-    if (!main.ok)
-        return main;
-    session.setDataLocation(DataLocation::ofFile(path));
-    LockWaitHandler::install(session);
-    try {
-        makeFresh(Database(session));
-    } catch (const SqlError& error) {
-        // Leave no half-made file behind for the next start to trip over.
-        closedWith(session, error.description());
-        QFile::remove(path);
-        return {false, error.description()};
-    }
-    return openReport(session, DataLocation::ofFile(path));
+    if (QFileInfo::exists(path) && !NewDataFile::isUnfinished(path))
+        return {false, QString("The data file '%1' already exists.").arg(path)};
+    // Made beside and put in place whole, so a kill never leaves a file without tables there.
+    NewDataFile made(session, path);
+    if (const auto fresh = made.make(); !fresh.ok)
+        return fresh;
+    if (const QString failure = made.putInPlace(); !failure.isEmpty())
+        return {false, failure};
+    return openMade(session, DataLocation::ofFile(path));
 }
 
 DataConnection::Result DataFile::create(const Session& session, const DataLocation& location) {
@@ -107,7 +110,7 @@ DataConnection::Result DataFile::create(const Session& session, const DataLocati
         if (!emptyServerDatabase(db))
             return closedWith(
                 session, QString("The %1 already holds a shop's data.").arg(location.describe()));
-        makeFresh(db);
+        setUpWhenEmpty(db);
     } catch (const SqlError& error) {
         return closedWith(session, error.description());
     }

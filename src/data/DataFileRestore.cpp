@@ -22,9 +22,35 @@ bool renamed(const QString& from, const QString& to, QString& failure) {
     return !error;
 }
 
+// A name that no file has yet: a second restore in the same second keeps its own.
+QString unusedName(const QString& base) {
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = QString("%1-%2").arg(base).arg(n);
+    return name;
+}
+
+// The data file under a second name, where the file system allows, else a copy of its
+// bytes (the file is held exclusively and has no log meanwhile).
+bool keptBeside(const QString& dataFile, const QString& kept, QString& failure) {
+    std::error_code error;
+    std::filesystem::create_hard_link(QFile::encodeName(dataFile).toStdString(),
+                                      QFile::encodeName(kept).toStdString(), error);
+    if (!error)
+        return true;
+    if (QFile::copy(dataFile, kept))
+        return true;
+    failure = QString::fromStdString(error.message());
+    return false;
+}
+
 } // namespace
 
-DataFileRestore::DataFileRestore(QString dataFile) : dataFile(std::move(dataFile)) {}
+DataFileRestore::DataFileRestore(QString dataFile)
+    : dataFile(std::move(dataFile)), steps(&quietSteps) {}
+
+DataFileRestore::DataFileRestore(QString dataFile, FileSteps& steps)
+    : dataFile(std::move(dataFile)), steps(&steps) {}
 
 QStringList DataFileRestore::mainTables() {
     return {"info",   "stock",  "customer", "invpar",     "invoice",
@@ -73,6 +99,7 @@ DataFileRestore::Result DataFileRestore::restore(const QString& copy, const QDat
                               "full, or the folder read-only?).")
                           .arg(copy, dataFile));
     QFile::setPermissions(incoming, QFile::ReadOwner | QFile::WriteOwner);
+    steps->finished("copy made beside");
     const Checked checked = check(incoming);
     QFile::remove(incoming + "-journal");
     if (!checked.problem.isEmpty()) {
@@ -80,6 +107,7 @@ DataFileRestore::Result DataFileRestore::restore(const QString& copy, const QDat
         return refuse(QString("The copy '%1' can not be used: %2.").arg(copy, checked.problem));
     }
     result.tables = checked.tables;
+    steps->finished("copy checked beside");
 
     RawConnection current;
     const bool present = QFileInfo::exists(dataFile);
@@ -102,28 +130,39 @@ DataFileRestore::Result DataFileRestore::restore(const QString& copy, const QDat
         current.exec("PRAGMA locking_mode=EXCLUSIVE");
         current.exec("BEGIN EXCLUSIVE");
     }
+    steps->finished("data file held");
 
+    // The data file is never missing: it takes a second name first, and the copy then
+    // replaces the first one in a single rename.
     QString failure;
-    result.keptAs = dataFile + DataCopies::KeptMark + now.toString("yyyyMMdd-HHmmss");
-    if (present && !renamed(dataFile, result.keptAs, failure)) {
+    result.keptAs = unusedName(dataFile + DataCopies::KeptMark + now.toString("yyyyMMdd-HHmmss"));
+    if (present && !keptBeside(dataFile, result.keptAs, failure)) {
         QFile::remove(incoming);
         return refuse(QString("The data file '%1' could not be kept as '%2': %3.")
                           .arg(dataFile, result.keptAs, failure));
     }
-    // A log the damaged file could not fold in goes with it; its shared index is rebuilt.
+    steps->finished("data file kept");
+    // A log the damaged file could not fold in goes with it, never into the copy; its shared
+    // index is rebuilt.
     for (const char* side : {"-wal", "-journal"}) {
         if (QFileInfo::exists(dataFile + side))
             renamed(dataFile + side, result.keptAs + side, failure);
     }
     QFile::remove(dataFile + "-shm");
+    steps->finished("logs moved");
     if (!renamed(incoming, dataFile, failure)) {
         QString back;
+        for (const char* side : {"-wal", "-journal"}) {
+            if (QFileInfo::exists(result.keptAs + side))
+                renamed(result.keptAs + side, dataFile + side, back);
+        }
         if (present)
-            renamed(result.keptAs, dataFile, back);
+            QFile::remove(result.keptAs); // only the second name; the data file stays
         QFile::remove(incoming);
         return refuse(
             QString("The copy could not be put in the place of '%1': %2.").arg(dataFile, failure));
     }
+    steps->finished("copy in place");
     current.close();
     // A sound file is in place: the counters save again.
     DamageMark::clear(dataFile);

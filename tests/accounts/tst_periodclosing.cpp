@@ -8,8 +8,9 @@
 #include "accounts/StockZeroing.h"
 #include "base/NoProgress.h"
 #include "books/AccountBalances.h"
-#include "data/AdministratorPassword.h"
 #include "books/StockRecount.h"
+#include "data/AdministratorPassword.h"
+#include "data/ClosingArchive.h"
 
 #include <QDir>
 #include <csignal>
@@ -181,8 +182,8 @@ private Q_SLOTS:
         QCOMPARE(figures.closed[1].number, 2);
     }
 
-    // A failure at any statement of the closing leaves every table as it was and says what
-    // failed; the closing then goes through once nothing fails.
+    // A failure at any statement of the closing leaves every table as it was, and no archive,
+    // and says what failed; the closing then goes through once nothing fails.
     void aFaultAnywhereChangesNothing() {
         TestWorkstation ws;
         ws.createShop();
@@ -204,8 +205,13 @@ private Q_SLOTS:
             const QStringList after = ClosingShop::everyRow(ws);
             QVERIFY2(after == before,
                      qPrintable(QString("statement %1: %2").arg(statement).arg(outcome.message)));
+            // The archive of a closing not made is no closing's archive.
+            QCOMPARE(archiveFolders(ws), QStringList());
         }
         QVERIFY(statement > 10);
+        QCOMPARE(archiveFolders(ws).size(), 1);
+        QVERIFY(
+            !ClosingArchive::isUnfinished(ws.home() + "/Closing/" + archiveFolders(ws).first()));
         QCOMPARE(ws.db().value("select count(*) from invoice").toInt(), 0);
     }
 

@@ -205,6 +205,28 @@ private Q_SLOTS:
         QVERIFY(again.out.startsWith("Data file created: "));
     }
 
+    // A missing data file while a checked copy is kept is never made afresh: init says so and
+    // puts the copy in place, the answer a command without windows gives to the offer.
+    void initPutsACheckedCopyInPlaceOfAMissingFile() {
+        QTemporaryDir dir;
+        QCOMPARE(ProgramRun::of({"init", "--home", dir.path()}).code, 0);
+        const QString data = dir.path() + "/Data/Voz.db";
+        const QString copy = dir.path() + "/Backups/Daily/Voz.db";
+        QVERIFY(QDir().mkpath(dir.path() + "/Backups/Daily"));
+        QVERIFY(QFile::copy(data, copy + ".part"));
+        QCOMPARE(VerifiedCopy::promote(copy + ".part", copy, QDateTime::currentDateTime()),
+                 QString());
+        QVERIFY(QFile::remove(data));
+
+        const ProgramRun again = ProgramRun::of({"init", "--home", dir.path()});
+        QVERIFY2(again.code == 0, qPrintable(again.out + again.err));
+        QVERIFY2(again.err.contains("The data file '" + data + "' is missing."),
+                 qPrintable(again.err));
+        QVERIFY2(again.err.contains("is now the copy '" + copy + "'"), qPrintable(again.err));
+        QVERIFY2(again.out.startsWith("Data file upgraded: "), qPrintable(again.out));
+        QVERIFY(QFile::exists(data));
+    }
+
     // Nothing done on a file that can not be written: a non-zero exit, the file named, and
     // no side files left beside it.
     void readOnlyFileEndsInit() {

@@ -5,7 +5,11 @@
 #include "data/DamageMark.h"
 #include "data/DataConnection.h"
 #include "data/DataFile.h"
+#include "data/DataFileCopy.h"
+#include "data/NewDataFile.h"
+#include "data/RawConnection.h"
 #include "data/SqlError.h"
+#include "data/VerifiedCopy.h"
 #include "data/WriteTransaction.h"
 
 #include <QDir>
@@ -13,6 +17,7 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTest>
+#include <sqlite3.h>
 
 namespace {
 constexpr auto OwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
@@ -115,8 +120,23 @@ private Q_SLOTS:
         QVERIFY(!DataConnection::isOpen(ws.session().connectionName()));
     }
 
-    // A file of no bytes is an empty one: it is set up as a fresh file, not refused.
-    void zeroLengthFileIsSetUpFresh() {
+    // A file that an interrupted making left holds nothing: a fresh file takes its place. One
+    // that holds a row is never replaced.
+    void unfinishedFileIsMadeAfresh_data() {
+        QTest::addColumn<QStringList>("statements");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("no bytes") << QStringList() << true;
+        QTest::newRow("first page only") << QStringList{"PRAGMA journal_mode=WAL"} << true;
+        QTest::newRow("some empty tables")
+            << QStringList{"create table info (nbr, valu)", "create table stock (itemcode)"}
+            << true;
+        QTest::newRow("a table with a row")
+            << QStringList{"create table stock (itemcode)", "insert into stock values (7)"}
+            << false;
+    }
+    void unfinishedFileIsMadeAfresh() {
+        QFETCH(QStringList, statements);
+        QFETCH(bool, replaced);
         TestWorkstation ws;
         ConnectionSettings settings;
         settings.dataFile = ws.session().folders().defaultDataFile();
@@ -126,9 +146,98 @@ private Q_SLOTS:
             QFile file(settings.dataFile);
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
+        {
+            RawConnection file;
+            QVERIFY(file.open(settings.dataFile, SQLITE_OPEN_READWRITE));
+            for (const QString& statement : statements)
+                QVERIFY2(file.exec(statement), qPrintable(file.errorText()));
+        }
+        QCOMPARE(NewDataFile::isUnfinished(settings.dataFile), replaced);
+        DataFileStartup startup(ws.session());
+        const bool opened = startup.connect();
+        QCOMPARE(startup.created(), replaced);
+        if (replaced) {
+            QVERIFY(opened);
+            QCOMPARE(ws.prompter().count(), 0);
+            QCOMPARE(ws.db().value("select count(*) from info").toInt(), 80);
+        } else {
+            DataFile::close(ws.session());
+            RawConnection file;
+            QVERIFY(file.open(settings.dataFile, SQLITE_OPEN_READWRITE));
+            QCOMPARE(file.integer("select count(*) from stock").value_or(-1), 1);
+        }
+    }
+
+    // A missing data file while copies are kept is never made afresh without a word: the
+    // newest checked copy is offered, Yes puts it in place, No ends the start; without a
+    // checked copy the start ends, naming the restore command.
+    void missingFileOffersTheNewestCheckedCopy_data() {
+        QTest::addColumn<bool>("freshHome");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << false << true << true;
+        QTest::newRow("no") << false << true << false;
+        QTest::newRow("fresh home, yes") << true << true << true;
+        QTest::newRow("no checked copy") << false << false << true;
+    }
+    void missingFileOffersTheNewestCheckedCopy() {
+        QFETCH(bool, freshHome);
+        QFETCH(bool, checked);
+        QFETCH(bool, yes);
+        TestWorkstation ws;
         QVERIFY(DataFileStartup(ws.session()).connect());
-        QCOMPARE(ws.prompter().count(), 0);
-        QCOMPARE(ws.db().value("select count(*) from info").toInt(), 80);
+        ws.db().run("insert into customer (accno, Name) values (1, 'IN THE COPY')");
+        const QString copy = DataFileCopy(ws.home() + "/Backups/Daily").path();
+        QCOMPARE(DataFileCopy(ws.home() + "/Backups/Daily").make(ws.db()), QString());
+        ws.db().run("delete from customer");
+        const QString path = ws.session().folders().defaultDataFile();
+        DataFile::close(ws.session());
+        QVERIFY(QFile::remove(path));
+        if (freshHome)
+            QVERIFY(QFile::remove(ConnectionSettings::filePath(ws.session().folders().machine())));
+        if (!checked)
+            QVERIFY(QFile::remove(copy + VerifiedCopy::Suffix));
+
+        ws.prompter().queueAnswer(yes ? Prompter::Answer::Yes : Prompter::Answer::No);
+        const bool opened = DataFileStartup(ws.session()).connect();
+        QCOMPARE(opened, checked && yes);
+        const ScriptedPrompter::Call& said = ws.prompter().calls().first();
+        QCOMPARE(said.title, QString("Data Validation"));
+        QVERIFY2(said.text.contains(path), qPrintable(said.text));
+        if (!checked) {
+            QCOMPARE(ws.prompter().count(), 1);
+            QVERIFY2(said.text.contains("shopdesk restore"), qPrintable(said.text));
+        } else {
+            QCOMPARE(said.buttons, Prompter::Buttons::YesNo);
+            QVERIFY2(said.text.contains(copy), qPrintable(said.text));
+            QCOMPARE(ws.prompter().count(), 2);
+            QVERIFY2(ws.prompter().last().text.contains(yes ? "is now the copy" : "no new one"),
+                     qPrintable(ws.prompter().last().text));
+        }
+        if (opened)
+            QCOMPARE(ws.db().value("select Name from customer where accno=1").toString(),
+                     QString("IN THE COPY"));
+        else
+            QVERIFY(!QFile::exists(path));
+    }
+
+    // A start clears the unfinished copies that a cut restore or copy left long ago.
+    void startClearsOldUnfinishedCopies() {
+        TestWorkstation ws;
+        QVERIFY(DataFileStartup(ws.session()).connect());
+        const QString path = ws.session().folders().defaultDataFile();
+        DataFile::close(ws.session());
+        const QString cut = path + ".restore-0badf00d.part";
+        QVERIFY(QFile::copy(path, cut));
+        {
+            QFile file(cut);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                                     QFileDevice::FileModificationTime));
+        }
+        QVERIFY(DataFileStartup(ws.session()).connect());
+        QVERIFY(!QFile::exists(cut));
+        QVERIFY(QFile::exists(path));
     }
 
     // A data file that can not be written is refused, naming the file and the cause, and

@@ -187,7 +187,7 @@ private Q_SLOTS:
                                            "2024-05-31 (29 days) is closed; its archive is '%1'.")
                                        .arg(made.archive));
         const QList<LogLine> copies = ofKind(station.lines(), "copy");
-        QCOMPARE(copies.size(), 2); // the failed closing's archive is kept too
+        QCOMPARE(copies.size(), 2); // the failed closing's archive was made too, then removed
         QCOMPARE(copies[1].text, QString("The copy of the data before the closing was made and "
                                          "checked: '%1'.")
                                      .arg(made.archive));
