@@ -63,6 +63,8 @@ private:
     QStringList columnsOf(const QString& table);
 
     QSqlQuery& execute(const QString& sql, const QVariantList& params);
+    // A transaction's COMMIT, with the session's test cut around it.
+    void commit(const QString& sql);
     Prepared prepare(const QString& sql);
     // The statement kept for `sql`, or made for this run alone.
     Prepared& prepared(const QString& sql);
