@@ -158,7 +158,7 @@ private Q_SLOTS:
         db.run("delete from commitmark");
         const QDateTime now(QDate(2026, 3, 20), QTime(9, 0));
         for (const char* made : {"2026-03-12 18:00:00", "2026-03-13 08:59:59",
-                                    "2026-03-13 09:00:00", "2026-03-19 20:00:00"})
+                                 "2026-03-13 09:00:00", "2026-03-19 20:00:00"})
             db.run("insert into commitmark (Token, compN, Made) values (?, '', ?)",
                    {"mark " + QString(made), QString(made)});
         CommitMarks::prune(db, now);
