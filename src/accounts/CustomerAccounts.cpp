@@ -100,24 +100,11 @@ AccountSaved CustomerAccounts::save(const Entry& entry) {
 
 std::optional<AccountSaved> CustomerAccounts::earlierSave(const Database& db,
                                                           const QString& request) {
-    switch (unanswered.lookFor(db)) {
-    case Unanswered::Earlier::None:
-    case Unanswered::Earlier::DidNotTake:
-        return std::nullopt;
-    case Unanswered::Earlier::CannotTell:
-        session.prompter().message(FailureCause::unanswered("The customer's account", db), Title,
-                                   Prompter::Icon::Critical, Prompter::Buttons::Ok);
+    std::optional<AccountSaved> same;
+    if (unanswered.lookBefore(db, session.prompter(), Title, "The customer's account", request,
+                              same) == Unanswered::Earlier::CannotTell)
         return AccountSaved::refused(AccountSaved::Box::None);
-    case Unanswered::Earlier::Took:
-        break;
-    }
-    const bool same = unanswered.asked(request);
-    const AccountSaved took = unanswered.take();
-    session.prompter().inform(
-        Unanswered::tookText("The entry of " + took.name + "'s account", same), Title);
-    if (!same)
-        return std::nullopt;
-    return took;
+    return same;
 }
 
 double CustomerAccounts::post(long long accno, const QString& name, const QString& detail,

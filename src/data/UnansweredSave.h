@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Prompter.h"
 #include "data/CommitMarks.h"
 #include "data/FailureCause.h"
 #include "data/SqlError.h"
@@ -51,6 +52,24 @@ public:
             break;
         }
         return Earlier::CannotTell;
+    }
+    // The look before a save asking for `request`, for a window's logic that says its own
+    // messages under `title`: while the server can not tell, says so; a kept save that took is
+    // said, and handed over in `same` when it asked for this request.
+    Earlier lookBefore(const Database& db, Prompter& prompter, const QString& title,
+                       const QString& what, const QString& request, std::optional<Shown>& same) {
+        const Earlier earlier = lookFor(db);
+        if (earlier == Earlier::CannotTell)
+            prompter.message(FailureCause::unanswered(what, db), title, Prompter::Icon::Critical,
+                             Prompter::Buttons::Ok);
+        if (earlier == Earlier::Took) {
+            const bool again = asked(request);
+            prompter.inform(tookText(what, again), title);
+            Shown took = take();
+            if (again)
+                same = std::move(took);
+        }
+        return earlier;
     }
     // Whether the kept save asked for `request`.
     bool asked(const QString& request) const { return kept && request == asking; }

@@ -1,9 +1,9 @@
 // A save whose commit reached the server but whose answer was lost, in the windows a shop keeper
-// saves again when a save fails: the invoice sheet, the stock card, a bill payment and a
-// customer's receipt and loan. The server stops after the commit's answer (the commit took) or
-// before the commit is sent (it did not), and is back at once or stays away for a while. Saved
-// again as the messages invite, every window leaves the shop exactly as one plain save of the
-// same does, and the books agree.
+// saves again when a save fails: the invoice sheet, the stock card, a bill payment, a
+// customer's receipt and loan and a party's payment. The server stops after the commit's answer
+// (the commit took) or before the commit is sent (it did not), and is back at once or stays away
+// for a while. Saved again as the messages invite, every window leaves the shop exactly as one
+// plain save of the same does, and the books agree.
 #include "BooksFindings.h"
 #include "CardTyping.h"
 #include "CommitCut.h"
@@ -13,6 +13,7 @@
 
 #include "accounts/BillPayment.h"
 #include "accounts/CustomerAccounts.h"
+#include "accounts/PartyAccounts.h"
 #include "base/Clock.h"
 #include "data/DataFileTables.h"
 #include "data/WriteTransaction.h"
@@ -178,6 +179,26 @@ template <bool Lent> struct CustomerMoney {
     bool save() { return accounts.save(entry).saved; }
 };
 
+// "Sa&ve Changes" on the parties' panel: cash paid to the first party.
+struct PartyPaid {
+    static constexpr auto Name = "a party's payment";
+    PartyAccounts accounts;
+    PartyAccounts::Entry entry;
+    explicit PartyPaid(TestWorkstation& ws) : accounts(ws.session()) {
+        const auto row =
+            ws.db().firstRow("select accno, Name, Amt from topay order by accno limit 1");
+        if (row)
+            entry = {row->at(0).toString(),
+                     row->at(1).toString(),
+                     "AT THE COUNTER",
+                     row->at(2).toString(),
+                     "120",
+                     ""};
+    }
+    bool typed() const { return !entry.number.isEmpty(); }
+    bool save() { return accounts.save(entry).saved; }
+};
+
 } // namespace
 
 class UnansweredSavesTest : public QObject {
@@ -259,6 +280,12 @@ private Q_SLOTS:
     void aCustomerLoan() {
         QFETCH(CommitCut, cut);
         savedOnce<CustomerMoney<true>>(cut);
+    }
+
+    void aPartyPayment_data() { addCommitCutRows(); }
+    void aPartyPayment() {
+        QFETCH(CommitCut, cut);
+        savedOnce<PartyPaid>(cut);
     }
 
     // The sheet changed while the server was away is another invoice: the one that took is
