@@ -95,7 +95,7 @@ void openExpenses(benchmark::State& state, CreditDebtShop& shop) {
 }
 
 void customerSave(benchmark::State& state, CreditDebtShop& shop) {
-    const CustomerAccounts customers(shop.session());
+    CustomerAccounts customers(shop.session());
     long long accno = 4;
     for (auto _ : state) {
         const AccountSaved saved =
@@ -106,7 +106,7 @@ void customerSave(benchmark::State& state, CreditDebtShop& shop) {
 }
 
 void partySave(benchmark::State& state, CreditDebtShop& shop) {
-    const PartyAccounts parties(shop.session());
+    PartyAccounts parties(shop.session());
     long long accno = 1;
     for (auto _ : state) {
         const AccountSaved saved =

@@ -80,8 +80,12 @@ BillPayment::Outcome BillPayment::submit(const QString& typed) {
         return Outcome::Nothing;
 
     const Database db(session);
+    const QString request = QString::number(pending.invoiceNumber) + '|' + QString::number(cents);
+    if (const std::optional<Outcome> earlier = earlierPayment(db, request))
+        return *earlier;
     std::optional<long long> openCents; // set when the bill was read
     bool posted = false;
+    PendingBill after = pending; // the bill as the payment leaves it
     try {
         // The bill is read again under the write lock: another counter may have taken a
         // payment on it since this window opened, and this one counts after that one.
@@ -97,17 +101,18 @@ BillPayment::Outcome BillPayment::submit(const QString& typed) {
             if (cents <= *openCents) {
                 const double newReceived = double(centsOf(received) + cents) / 100;
                 post(row->at(0).toLongLong(), double(cents) / 100, newReceived);
+                after.billTotal = billTotal;
+                after.received = newReceived;
                 transaction.commit();
                 posted = true;
-                pending.billTotal = billTotal;
-                pending.received = newReceived;
+                pending = after;
             } else {
                 pending.billTotal = billTotal;
                 pending.received = received;
             }
         }
     } catch (const SqlError& error) {
-        prompter.message(FailureCause::notSaved("The payment", db, error), Title,
+        prompter.message(unanswered.failure("The payment", db, error, after, request), Title,
                          Prompter::Icon::Critical, Prompter::Buttons::Ok);
         return Outcome::Failed;
     }
@@ -119,6 +124,34 @@ BillPayment::Outcome BillPayment::submit(const QString& typed) {
     prompter.inform("Balance is only Rs: " + openAmountText(*openCents) + ". Can not Submit",
                     "Invalid", Prompter::Icon::Critical);
     return Outcome::Refused;
+}
+
+std::optional<BillPayment::Outcome> BillPayment::earlierPayment(const Database& db,
+                                                                const QString& request) {
+    switch (unanswered.lookFor(db)) {
+    case Unanswered::Earlier::None:
+    case Unanswered::Earlier::DidNotTake:
+        return std::nullopt;
+    case Unanswered::Earlier::CannotTell:
+        session.prompter().message(FailureCause::unanswered("The payment", db), Title,
+                                   Prompter::Icon::Critical, Prompter::Buttons::Ok);
+        return Outcome::Failed;
+    case Unanswered::Earlier::Took:
+        break;
+    }
+    const bool same = unanswered.asked(request);
+    const PendingBill took = unanswered.take();
+    session.prompter().inform(
+        Unanswered::tookText("The payment of Rs " +
+                                 Rounding::formatted(took.received - pending.received, 2) +
+                                 " on invoice No " + QString::number(took.invoiceNumber),
+                             same),
+        Title);
+    pending = took;
+    // Another amount is measured against the bill as that payment left it.
+    if (!same)
+        return std::nullopt;
+    return Outcome::Posted;
 }
 
 void BillPayment::post(long long invoiceRow, double amount, double received) const {

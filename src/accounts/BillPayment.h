@@ -1,9 +1,13 @@
 #pragma once
 
 #include "data/PendingBill.h"
+#include "data/UnansweredSave.h"
+
+#include <optional>
 
 #include <QString>
 
+class Database;
 class Session;
 
 // Money received against one sale invoice not fully paid ("Customer Payments"): the login
@@ -46,6 +50,12 @@ public:
     static long long centsOf(double amount);
 
 private:
+    using Unanswered = UnansweredSave<PendingBill>;
+
+    // Before a payment asking for `request`: the one kept after its answer was lost, looked
+    // for. Posted when it took and is the same; Failed while the server can not tell; nothing
+    // when this payment may be written.
+    std::optional<Outcome> earlierPayment(const Database& db, const QString& request);
     // An amount of money from 0; else says why not.
     bool amountTyped(const QString& typed) const;
     // Writes the payment inside the caller's transaction.
@@ -54,4 +64,5 @@ private:
     Session& session;
     PendingBill pending;
     bool accepted = false;
+    Unanswered unanswered;
 };

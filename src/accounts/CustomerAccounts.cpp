@@ -13,6 +13,8 @@
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 
+#include <QStringList>
+
 namespace {
 
 AccountRow customerRow(const QVariantList& row) {
@@ -47,7 +49,7 @@ QList<AccountRow> CustomerAccounts::find(const QString& typed) const {
     return found;
 }
 
-AccountSaved CustomerAccounts::save(const Entry& entry) const {
+AccountSaved CustomerAccounts::save(const Entry& entry) {
     Prompter& prompter = session.prompter();
     using Box = AccountSaved::Box;
     if (!AccountPostingRows::boxesFilled(entry.number, entry.name, entry.amount, prompter))
@@ -63,7 +65,15 @@ AccountSaved CustomerAccounts::save(const Entry& entry) const {
     const double credit = std::max(0.0, TypedNumber::valueOf(entry.credit));
 
     const Database db(session);
+    const QString request = QStringList{QString::number(accno), name, QString::number(received),
+                                        QString::number(credit)}
+                                .join('|');
+    if (const std::optional<AccountSaved> earlier = earlierSave(db, request))
+        return *earlier;
     AccountSaved result;
+    result.saved = true;
+    result.name = name;
+    result.focus = Box::Number;
     bool known = true;
     try {
         WriteTransaction transaction(db);
@@ -77,18 +87,24 @@ AccountSaved CustomerAccounts::save(const Entry& entry) const {
             transaction.commit();
         }
     } catch (const SqlError& error) {
-        prompter.message(FailureCause::notSaved("The customer's account", db, error), Title,
-                         Prompter::Icon::Critical, Prompter::Buttons::Ok);
+        prompter.message(unanswered.failure("The customer's account", db, error, result, request),
+                         Title, Prompter::Icon::Critical, Prompter::Buttons::Ok);
         return AccountSaved::refused(Box::None);
     }
     if (!known) {
         prompter.inform("Customer Not found.", "Not found");
         return AccountSaved::refused(Box::Number);
     }
-    result.saved = true;
-    result.name = name;
-    result.focus = Box::Number;
     return result;
+}
+
+std::optional<AccountSaved> CustomerAccounts::earlierSave(const Database& db,
+                                                          const QString& request) {
+    std::optional<AccountSaved> same;
+    if (unanswered.lookBefore(db, session.prompter(), Title, "The customer's account", request,
+                              same) == Unanswered::Earlier::CannotTell)
+        return AccountSaved::refused(AccountSaved::Box::None);
+    return same;
 }
 
 double CustomerAccounts::post(long long accno, const QString& name, const QString& detail,

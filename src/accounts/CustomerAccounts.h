@@ -4,7 +4,11 @@
 #include "accounts/AccountRow.h"
 #include "accounts/AccountSaved.h"
 #include "books/CounterAccounts.h"
+#include "data/UnansweredSave.h"
 
+#include <optional>
+
+class Database;
 class Session;
 
 // The customers' panel of credit and debt ("TO Receive"): the customers with the total to
@@ -38,15 +42,23 @@ public:
     QList<AccountRow> find(const QString& typed) const;
 
     // "&Save Changes". Refusals and a failure are said through the prompter; a failure
-    // writes nothing.
-    AccountSaved save(const Entry& entry) const;
+    // writes nothing. A save whose answer the server never gave is looked for before the
+    // next: found, the same entry is shown as saved and not posted twice.
+    AccountSaved save(const Entry& entry);
 
     // "Account Report" and "Edit" need an account above the counter sales.
     static bool hasEntries(long long accno) { return accno > LastCounterAccount; }
 
 private:
+    using Unanswered = UnansweredSave<AccountSaved>;
+
+    // Before a save asking for `request`: the one kept after its answer was lost, looked for.
+    // What to return in place of posting (the same entry found saved, or refused while the
+    // server can not tell); nothing when this save may post.
+    std::optional<AccountSaved> earlierSave(const Database& db, const QString& request);
     double post(long long accno, const QString& name, const QString& detail, double received,
                 double credit) const;
 
     Session& session;
+    Unanswered unanswered;
 };

@@ -16,6 +16,8 @@
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 
+#include <QStringList>
+
 namespace {
 
 AccountRow partyRow(const QVariantList& row) {
@@ -149,7 +151,7 @@ AccountSaved PartyAccounts::add(const Entry& entry) const {
     return result;
 }
 
-AccountSaved PartyAccounts::save(const Entry& entry) const {
+AccountSaved PartyAccounts::save(const Entry& entry) {
     Prompter& prompter = session.prompter();
     using Box = AccountSaved::Box;
     if (!AccountPostingRows::boxesFilled(entry.number, entry.name, entry.amount, prompter))
@@ -162,7 +164,19 @@ AccountSaved PartyAccounts::save(const Entry& entry) const {
     const double received = std::max(0.0, TypedNumber::valueOf(entry.received));
 
     const Database db(session);
+    const QString request =
+        QStringList{QString::number(accno), name, QString::number(paid), QString::number(received)}
+            .join('|');
+    std::optional<AccountSaved> same;
+    if (unanswered.lookBefore(db, prompter, Title, "The party's account", request, same) ==
+        Unanswered::Earlier::CannotTell)
+        return AccountSaved::refused(Box::None);
+    if (same)
+        return *same;
     AccountSaved result;
+    result.saved = true;
+    result.name = name;
+    result.focus = Box::Number;
     bool known = true;
     try {
         WriteTransaction transaction(db);
@@ -177,16 +191,14 @@ AccountSaved PartyAccounts::save(const Entry& entry) const {
             transaction.commit();
         }
     } catch (const SqlError& error) {
-        failed("The party's account", db, error);
+        prompter.message(unanswered.failure("The party's account", db, error, result, request),
+                         Title, Prompter::Icon::Critical, Prompter::Buttons::Ok);
         return AccountSaved::refused(Box::None);
     }
     if (!known) {
         prompter.inform("Party Not found.", "Not found");
         return AccountSaved::refused(Box::Add);
     }
-    result.saved = true;
-    result.name = name;
-    result.focus = Box::Number;
     return result;
 }
 

@@ -3,6 +3,9 @@
 #include "accounts/AccountList.h"
 #include "accounts/AccountRow.h"
 #include "accounts/AccountSaved.h"
+#include "data/UnansweredSave.h"
+
+#include <optional>
 
 class Database;
 class Session;
@@ -45,17 +48,22 @@ public:
     // "A&dd": a new party with its opening amount, which becomes its first entry (a negative
     // one too: what the party owes the shop).
     AccountSaved add(const Entry& entry) const;
-    // "Sa&ve Changes". With nothing paid or received only the name is stored.
-    AccountSaved save(const Entry& entry) const;
+    // "Sa&ve Changes". With nothing paid or received only the name is stored. A save whose
+    // answer the server never gave is looked for before the next: found, the same entry is
+    // shown as saved and not posted twice.
+    AccountSaved save(const Entry& entry);
 
     // "Account Details" and "Edit" need a party number above 0.
     static bool hasEntries(long long accno) { return accno > 0; }
 
 private:
+    using Unanswered = UnansweredSave<AccountSaved>;
+
     double post(const Database& db, long long accno, const QString& name, const Entry& entry,
                 double paid, double received) const;
     bool checkNumbers(const Entry& entry, bool adding) const;
     void failed(const QString& what, const Database& db, const SqlError& error) const;
 
     Session& session;
+    Unanswered unanswered;
 };

@@ -11,7 +11,9 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
+#include <utility>
 
 class Clock;
 class LockWait;
@@ -95,6 +97,21 @@ public:
     bool nextStatementFails() const { return faultAt > 0 && ++statementsRun == faultAt; }
     bool injectedFaultReached() const { return faultAt > 0 && statementsRun >= faultAt; }
 
+    // Test hook for a server that goes away at a commit: the next COMMIT of a write transaction
+    // on a server runs `cut` (which stops the server, or stops and starts it) just before it is
+    // sent, or just after its answer came, which is then taken as lost with the connection.
+    enum class CommitCut { BeforeSending, AfterAnswer };
+    void cutNextCommit(CommitCut when, std::function<void()> cut) const {
+        commitCutAt = when;
+        commitCut = std::move(cut);
+    }
+    // The cut set for `when`, handed over once.
+    std::function<void()> takeCommitCut(CommitCut when) const {
+        if (!commitCut || commitCutAt != when)
+            return {};
+        return std::exchange(commitCut, {});
+    }
+
     // What runs the main connection's statements, with the statements it keeps prepared
     // (the data layer makes it when the connection opens); dropped before it closes.
     DataEngine* dataEngine() const { return engine.get(); }
@@ -141,6 +158,8 @@ private:
     int hashCost = PasswordHash::Iterations;
     int reconnectPause = DefaultReconnectPauseMs;
     mutable int faultAt = 0;
+    mutable CommitCut commitCutAt = CommitCut::BeforeSending;
+    mutable std::function<void()> commitCut;
     mutable int statementsRun = 0;
     KeptSettings keptSettings;
     mutable std::shared_ptr<DataEngine> engine;

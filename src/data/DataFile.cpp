@@ -1,6 +1,7 @@
 #include "data/DataFile.h"
 
 #include "base/Session.h"
+#include "data/CommitMarks.h"
 #include "data/DataFileSchema.h"
 #include "data/Database.h"
 #include "data/InfoDefaults.h"
@@ -124,6 +125,8 @@ void DataFile::close(const Session& session) {
 }
 
 void DataFile::prepare(const Database& db) {
+    // First: every commit on a server leaves a mark in it.
+    CommitMarks::ensureTable(db);
     InfoDefaults::complete(db);
     InfoDefaults::upgradeLayout(db);
     DataFileSchema::addMissingColumns(db);

@@ -1,5 +1,6 @@
 #include "data/DataFileSchema.h"
 
+#include "data/CommitMarks.h"
 #include "data/DataFileTables.h"
 #include "data/Database.h"
 #include "data/ServerFunctions.h"
@@ -104,6 +105,8 @@ void DataFileSchema::create(const Database& db) {
     if (db.isServer()) {
         for (const QString& statement : ServerSchema::statements() + ServerFunctions::statements())
             db.runAsWritten(statement);
+        // Before the commit, which leaves a mark in it.
+        CommitMarks::ensureTable(db);
     } else {
         for (const QString& statement : tableStatements() + indexStatements())
             db.run(statement);

@@ -25,6 +25,8 @@ public:
     explicit Database(QString connectionName);
 
     QSqlDatabase connection() const;
+    // The session whose main connection this is; null for a connection named alone.
+    const Session* session() const { return owner; }
     // The data file engine's handle; null on a server or when nothing is open.
     sqlite3* handle() const;
     // For the data layer's own statements that differ between the engines.

@@ -34,6 +34,8 @@ QString FailureCause::of(const SqlError& error) {
     case SqlError::KnownDamaged:
         return "the check of the data file found it damaged, and nothing more is saved into it "
                "until it is repaired or a checked copy is restored";
+    case SqlError::OutcomeUnknown:
+        return "the server stopped answering before it said whether it was saved";
     default:
         return error.description();
     }
@@ -44,5 +46,21 @@ bool FailureCause::inUseElsewhere(const SqlError& error) {
 }
 
 QString FailureCause::notSaved(const QString& what, const Database& db, const SqlError& error) {
+    if (error.outcomeUnknown())
+        return mayBeSaved(what, db) +
+               " Once it can, look whether it is there before you save it again.";
     return what + " was not saved: " + of(error) + " (" + db.where() + ").";
+}
+
+QString FailureCause::unanswered(const QString& what, const Database& db) {
+    return mayBeSaved(what, db) +
+           " Once it can, save again: the save first looks whether this one was saved, and "
+           "saves it only if it was not.";
+}
+
+QString FailureCause::mayBeSaved(const QString& what, const Database& db) {
+    return what +
+           " may or may not have been saved: the server stopped answering as it was "
+           "being saved (" +
+           db.where() + "). Do not save it again until this counter can reach the server.";
 }

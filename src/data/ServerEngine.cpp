@@ -264,14 +264,26 @@ QSqlQuery ServerEngine::run(const QString& sql, const QVariantList& params) {
             beginWrite();
             try {
                 execute(sql, params);
-                // The commit's own count is not the rows the change made.
-                const int changed = lastChanges;
-                execute("commit", {});
-                lastChanges = changed;
             } catch (const SqlError&) {
                 tryRun("rollback", {});
                 throw;
             }
+            // The commit's own count is not the rows the change made.
+            const int changed = lastChanges;
+            try {
+                commit("commit");
+            } catch (const SqlError& error) {
+                // It may have taken: a change run again on a new connection could count twice.
+                if (error.meansServerGone())
+                    throw SqlError::outcomeUnknownOf(error, {});
+                tryRun("rollback", {});
+                throw;
+            }
+            lastChanges = changed;
+            return QSqlQuery();
+        }
+        if (simplified == "commit") {
+            commit(sql);
             return QSqlQuery();
         }
         return waitingForLocks(sql, [&] {
@@ -290,6 +302,21 @@ QSqlQuery ServerEngine::run(const QString& sql, const QVariantList& params) {
         bindAndRun(own, sql, params);
         return readWhole(*own.query);
     });
+}
+
+void ServerEngine::commit(const QString& sql) {
+    if (owner)
+        if (const std::function<void()> cut =
+                owner->takeCommitCut(Session::CommitCut::BeforeSending))
+            cut();
+    execute(sql, {});
+    if (owner)
+        if (const std::function<void()> cut =
+                owner->takeCommitCut(Session::CommitCut::AfterAnswer)) {
+            cut();
+            throw SqlError("server closed the connection unexpectedly", sql,
+                           SqlError::ServerUnreachable);
+        }
 }
 
 void ServerEngine::runAsWritten(const QString& sql) {

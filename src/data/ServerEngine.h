@@ -66,6 +66,8 @@ private:
     // Runs `work`, a statement on its own, again while LockWaitHandler says to wait when it
     // met another connection's lock (a counter's connection waits for one only briefly).
     template <typename Work> decltype(auto) waitingForLocks(const QString& sql, const Work& work);
+    // A transaction's COMMIT, with the session's test cut around it.
+    void commit(const QString& sql);
     Prepared prepare(const QString& sql);
     // The statement kept for `sql`, or made for this run alone.
     Prepared& prepared(const QString& sql);

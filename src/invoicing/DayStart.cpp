@@ -6,6 +6,7 @@
 #include "base/MachineFolder.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
+#include "data/CommitMarks.h"
 #include "data/Database.h"
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
@@ -50,8 +51,11 @@ bool DayStart::run() const {
         {
             WriteTransaction transaction(db);
             started = newDay();
-            if (started)
+            if (started) {
                 startDay();
+                // A server's commit marks are needed only while a window keeps one.
+                CommitMarks::prune(db, session.clock().now());
+            }
             keepWorkingDay();
             transaction.commit();
         }

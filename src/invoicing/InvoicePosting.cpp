@@ -68,6 +68,45 @@ InvoiceSaved InvoicePosting::failedSave(const QString& what, const Database& db,
     return InvoiceSaved::failed(FailureCause::notSaved(what, db, error));
 }
 
+InvoiceSaved InvoicePosting::failedSave(const Database& db, const SqlError& error,
+                                        EarlierSave earlier) {
+    // The server could not be asked whether it took: there is nothing to repair it with.
+    if (error.outcomeUnknown()) {
+        const QString what = earlier.what;
+        const QString request = requestOf(earlier.draft);
+        return InvoiceSaved::failed(
+            unanswered.failure(what, db, error, std::move(earlier), request));
+    }
+    return failedSave(earlier.what, db, error);
+}
+
+QString InvoicePosting::requestOf(const InvoiceDraft& draft) {
+    QStringList parts{draft.returnInvoice ? "return" : "sale",
+                      QString::number(draft.amends() ? draft.number : 0),
+                      QString::number(draft.figures.netAmount, 'f', 2)};
+    for (const SheetLine& line : draft.lines)
+        parts << line.code + ':' + QString::number(line.quantity) + ':' +
+                     QString::number(line.net, 'f', 2);
+    return parts.join('|');
+}
+
+InvoicePosting::Earlier InvoicePosting::lookForEarlier() {
+    return unanswered.lookFor(Database(session));
+}
+
+InvoicePosting::EarlierSave InvoicePosting::takeEarlier() {
+    EarlierSave earlier = unanswered.take();
+    earlier.result.saved = true;
+    earlier.result.localSale = addToLocalSale(earlier.sale);
+    return earlier;
+}
+
+QString InvoicePosting::unansweredText() const {
+    const EarlierSave* earlier = unanswered.waiting();
+    return FailureCause::unanswered(earlier ? earlier->what : QString("The invoice"),
+                                    Database(session));
+}
+
 InvoiceSaved InvoicePosting::save(InvoiceDraft draft, const PaymentChoice& payment) {
     if (draft.returnInvoice)
         return saveReturn(draft);
@@ -140,10 +179,11 @@ InvoiceSaved InvoicePosting::save(InvoiceDraft draft, const PaymentChoice& payme
             result.newBalance = writePayment(db, draft, paid, newBalanceOf(draft, received));
             result.customerKnown = payment.customer.create || hasCustomer(draft.account);
         }
-        transaction.commit();
         result.number = invno;
+        transaction.commit();
     } catch (const SqlError& error) {
-        return failedSave("The invoice", db, error);
+        return failedSave(db, error,
+                          {"The invoice", draft, payment, result, figures.netAmount - undone.net});
     }
 
     result.saved = true;

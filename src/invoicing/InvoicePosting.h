@@ -5,6 +5,8 @@
 #include "invoicing/PaymentChoice.h"
 #include "invoicing/SoldReturn.h"
 
+#include "data/UnansweredSave.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantList>
@@ -45,6 +47,28 @@ public:
     // money, in one transaction. A line not found, or asked for more than is left of it (or
     // less than one unit), refuses the whole return before anything is written.
     InvoiceSaved returnSold(const SoldReturn& goods);
+
+    // A save or return whose commit went unanswered on a server: what the sheet shows of it
+    // once the server says it took.
+    struct EarlierSave {
+        QString what; // "The invoice", "The return"
+        InvoiceDraft draft;
+        PaymentChoice payment;
+        InvoiceSaved result;
+        double sale = 0; // what it adds to the workstation's local sale total
+    };
+    using Earlier = UnansweredSave<EarlierSave>::Earlier;
+    // Before a save: whether the save kept after its answer was lost took. The sheet saves
+    // only on None and DidNotTake.
+    Earlier lookForEarlier();
+    // Whether the kept save was of this draft (its lines and figures).
+    bool earlierWasOf(const InvoiceDraft& draft) const {
+        return unanswered.asked(requestOf(draft));
+    }
+    // The kept save that took, with the local sale total moved by it, as a save returns it.
+    EarlierSave takeEarlier();
+    // What is said while the server can not tell whether the kept save took.
+    QString unansweredText() const;
 
     static QString notLeftText() { return "Return can not be greater then Sale"; }
     static QString errorTitle() { return "ErrorInformation"; }
@@ -133,10 +157,15 @@ private:
     double newBalanceOf(const InvoiceDraft& draft, double received) const;
     // After a failed save has rolled back: the null repair, and "<what> was not saved".
     InvoiceSaved failedSave(const QString& what, const Database& db, const SqlError& error) const;
+    // The same for a save the sheet would repeat: kept as `earlier` when its outcome is unknown.
+    InvoiceSaved failedSave(const Database& db, const SqlError& error, EarlierSave earlier);
 
+    // What a draft asks to save, as text: a sheet saved again is the same request.
+    static QString requestOf(const InvoiceDraft& draft);
     QString ledgerDetail(long long invno) const;
     QDate today() const;
 
     Session& session;
     long long salesman = 0;
+    UnansweredSave<EarlierSave> unanswered;
 };

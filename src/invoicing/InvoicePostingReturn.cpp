@@ -72,11 +72,11 @@ InvoiceSaved InvoicePosting::saveReturn(const InvoiceDraft& draft) {
         addToMonth(db, day, -returnedSale, -returnedProfit);
         const double dayProfit = takeOffDayProfit(db, figures.profit);
         takeOffSalesmanSale(db, figures.netAmount, day);
-        transaction.commit();
         result.number = invno;
         result.dayProfit = dayProfit;
+        transaction.commit();
     } catch (const SqlError& error) {
-        return failedSave("The return", db, error);
+        return failedSave(db, error, {"The return", draft, {}, result, -figures.netAmount});
     }
 
     // Written once the return is in the data file: a failed save leaves the total alone.

@@ -19,6 +19,8 @@ InvoiceSaveFlow::InvoiceSaveFlow(Session& session, PortFactory ports)
     : session(session), posting(session), ports(std::move(ports)) {}
 
 bool InvoiceSaveFlow::save(InvoiceSheet& sheet, bool print) {
+    if (const std::optional<bool> shown = showEarlier(sheet, print))
+        return *shown;
     if (sheet.returnInvoice())
         return saveReturn(sheet, print);
     // An amended invoice may have been moved to another customer.
@@ -48,18 +50,48 @@ bool InvoiceSaveFlow::save(InvoiceSheet& sheet, bool print) {
         sayFailure(result);
         return false;
     }
+    return showSaved(sheet, draft, *payment, result, print);
+}
 
+std::optional<bool> InvoiceSaveFlow::showEarlier(InvoiceSheet& sheet, bool print) {
+    switch (posting.lookForEarlier()) {
+    case InvoicePosting::Earlier::None:
+    case InvoicePosting::Earlier::DidNotTake:
+        return std::nullopt;
+    case InvoicePosting::Earlier::CannotTell:
+        sayFailure(InvoiceSaved::failed(posting.unansweredText()));
+        return false;
+    case InvoicePosting::Earlier::Took:
+        break;
+    }
+    // Another invoice on the sheet now is saved after the one that took.
+    const bool same = posting.earlierWasOf(sheet.draft());
+    const InvoicePosting::EarlierSave earlier = posting.takeEarlier();
+    session.prompter().inform(
+        UnansweredSave<InvoicePosting::EarlierSave>::tookText(
+            earlier.what + " No " + QString::number(earlier.result.number), same),
+        "Saved");
+    if (!same)
+        return std::nullopt;
+    if (earlier.draft.returnInvoice)
+        return showReturned(sheet, earlier.result, print);
+    return showSaved(sheet, earlier.draft, earlier.payment, earlier.result, print);
+}
+
+bool InvoiceSaveFlow::showSaved(InvoiceSheet& sheet, const InvoiceDraft& draft,
+                                const PaymentChoice& payment, const InvoiceSaved& result,
+                                bool print) {
     sheet.setInvoiceNumber(result.number);
     showDayFigures(sheet, result);
     sheet.markSaved();
     sheet.forgetSavedLines();
     sheet.setPrintRequested(print);
-    if (draft.counterSale() || payment->kind == PaymentChoice::Kind::PaidInFull) {
+    if (draft.counterSale() || payment.kind == PaymentChoice::Kind::PaidInFull) {
         if (print)
             this->print(sheet);
         return true;
     }
-    if (payment->kind == PaymentChoice::Kind::OnCredit) {
+    if (payment.kind == PaymentChoice::Kind::OnCredit) {
         // The books show the bill unpaid; "Save This" records what was received.
         sheet.setPaymentPending(true);
         // An amended bill keeps what was received for it: the box shows it until changed.
@@ -68,10 +100,10 @@ bool InvoiceSaveFlow::save(InvoiceSheet& sheet, bool print) {
         sheet.setFocus(SheetBox::Recovery, true);
         return true;
     }
-    sheet.setRecoveryText(payment->received == 0 ? QString("0")
-                                                 : Rounding::formatted(payment->received, 2));
+    sheet.setRecoveryText(payment.received == 0 ? QString("0")
+                                                : Rounding::formatted(payment.received, 2));
     sheet.enterRecovery();
-    showPayment(sheet, result, payment->customer);
+    showPayment(sheet, result, payment.customer);
     return true;
 }
 
@@ -139,6 +171,10 @@ bool InvoiceSaveFlow::saveReturn(InvoiceSheet& sheet, bool print) {
         sayFailure(result);
         return false;
     }
+    return showReturned(sheet, result, print);
+}
+
+bool InvoiceSaveFlow::showReturned(InvoiceSheet& sheet, const InvoiceSaved& result, bool print) {
     showDayFigures(sheet, result);
     sheet.setInvoiceNumber(result.number);
     sheet.markSaved();

@@ -37,6 +37,14 @@ public:
     void print(InvoiceSheet& sheet);
 
 private:
+    // Before a save: the save whose answer was lost, when there is one and the server can say
+    // whether it took: shown as saved when it did (true), said when the server still can
+    // not tell (false); nothing when the sheet may save.
+    std::optional<bool> showEarlier(InvoiceSheet& sheet, bool print);
+    // The sheet after its save (or return) went through.
+    bool showSaved(InvoiceSheet& sheet, const InvoiceDraft& draft, const PaymentChoice& payment,
+                   const InvoiceSaved& result, bool print);
+    bool showReturned(InvoiceSheet& sheet, const InvoiceSaved& result, bool print);
     bool saveReturn(InvoiceSheet& sheet, bool print);
     // The payment the accounts switch gives, with its questions; nothing when an answer
     // abandons the save.

@@ -245,6 +245,8 @@ private:
     long long nextCardNumber() const;
     // The payable figure, the shown balance and its caption after a save or payment.
     void showPartyFigures(double payableAmount, const QString& caption);
+    // A save or payment found made after its answer was lost, said before its result shows.
+    void sayNotice(const CardPosted& result);
     // A save or payment that was not done: the party code is refused or the error is shown.
     void refused(const CardPosted& result);
 

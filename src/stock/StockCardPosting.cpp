@@ -52,14 +52,58 @@ CardPosted noParty() {
     return result;
 }
 
-CardPosted failed(const QString& what, const Database& db, const SqlError& error) {
+CardPosted posted(long long number, double payable) {
     CardPosted result;
-    result.outcome = CardPosted::Outcome::Failed;
-    result.error = FailureCause::notSaved(what, db, error);
+    result.outcome = CardPosted::Outcome::Done;
+    result.number = number;
+    result.payable = payable;
     return result;
 }
 
 } // namespace
+
+std::optional<CardPosted> StockCardPosting::earlier(Unanswered& kept, const QString& what,
+                                                    const Database& db, const QString& request,
+                                                    QString& notice) {
+    switch (kept.lookFor(db)) {
+    case Unanswered::Earlier::None:
+    case Unanswered::Earlier::DidNotTake:
+        return std::nullopt;
+    case Unanswered::Earlier::CannotTell: {
+        CardPosted result;
+        result.outcome = CardPosted::Outcome::Unanswered;
+        result.error = FailureCause::unanswered(what, db);
+        return result;
+    }
+    case Unanswered::Earlier::Took:
+        break;
+    }
+    const bool same = kept.asked(request);
+    CardPosted result = kept.take();
+    notice = Unanswered::tookText(what + " of card No " + QString::number(result.number), same);
+    if (!same)
+        return std::nullopt;
+    result.notice = notice;
+    return result;
+}
+
+CardPosted StockCardPosting::failed(Unanswered& kept, const QString& what, const Database& db,
+                                    const SqlError& error, const CardPosted& done,
+                                    const QString& request) {
+    CardPosted result;
+    result.outcome =
+        error.outcomeUnknown() ? CardPosted::Outcome::Unanswered : CardPosted::Outcome::Failed;
+    result.error = kept.failure(what, db, error, done, request);
+    return result;
+}
+
+QString StockCardPosting::requestOf(const CardDraft& card) {
+    QStringList parts{QString::number(card.amending ? card.number : 0), QString::number(card.party),
+                      QString::number(card.total, 'f', 2)};
+    for (const CardDraftLine& line : card.lines)
+        parts << line.code + ':' + line.batch + ':' + QString::number(line.net, 'f', 2);
+    return parts.join('|');
+}
 
 // What every step of a save or payment reads: the card, and what the command settled.
 struct StockCardPosting::Figures {
@@ -91,6 +135,16 @@ std::optional<QString> StockCardPosting::partyName(const Database& db, long long
 
 CardPosted StockCardPosting::save(const CardDraft& card) {
     const Database db(session);
+    QString notice;
+    if (const std::optional<CardPosted> made =
+            earlier(unansweredSave, "The stock card", db, requestOf(card), notice))
+        return *made;
+    CardPosted result = saveCard(db, card);
+    result.notice = notice;
+    return result;
+}
+
+CardPosted StockCardPosting::saveCard(const Database& db, const CardDraft& card) {
     Figures figures{card, card.number, {}, IsoDateText::of(today()), {}};
     figures.cardDate =
         card.amending && card.cardDate.isValid() ? IsoDateText::of(card.cardDate) : figures.today;
@@ -145,13 +199,10 @@ CardPosted StockCardPosting::save(const CardDraft& card) {
         }
         transaction.commit();
     } catch (const SqlError& error) {
-        return failed("The stock card", db, error);
+        return failed(unansweredSave, "The stock card", db, error, posted(figures.number, payable),
+                      requestOf(card));
     }
-    CardPosted result;
-    result.outcome = CardPosted::Outcome::Done;
-    result.number = figures.number;
-    result.payable = payable;
-    return result;
+    return posted(figures.number, payable);
 }
 
 std::optional<double> StockCardPosting::recordedPayment(const Database& db,
@@ -381,8 +432,24 @@ void StockCardPosting::writePartyDay(const Database& db, long long accno, double
     db.run("delete from PartyNet where accno=? and Dat<>?", {accno, day});
 }
 
+// The same card paid the same again is the same request.
+QString StockCardPosting::paymentOf(const CardDraft& card, double paid) {
+    return QString::number(card.number) + '|' + QString::number(card.party) + '|' +
+           QString::number(paid, 'f', 2);
+}
+
 CardPosted StockCardPosting::pay(const CardDraft& card, double paid) {
     const Database db(session);
+    QString notice;
+    if (const std::optional<CardPosted> made =
+            earlier(unansweredPay, "The payment", db, paymentOf(card, paid), notice))
+        return *made;
+    CardPosted result = payCard(db, card, paid);
+    result.notice = notice;
+    return result;
+}
+
+CardPosted StockCardPosting::payCard(const Database& db, const CardDraft& card, double paid) {
     const long long party = card.party;
     Figures figures{card, card.number, {}, IsoDateText::of(today()), {}};
     const double owed = card.total - paid;
@@ -421,13 +488,10 @@ CardPosted StockCardPosting::pay(const CardDraft& card, double paid) {
         AccountSheetRow::keep(db, "Liab", party, figures.name + " (To Pay)", payable);
         transaction.commit();
     } catch (const SqlError& error) {
-        return failed("The payment", db, error);
+        return failed(unansweredPay, "The payment", db, error, posted(figures.number, payable),
+                      paymentOf(card, paid));
     }
-    CardPosted result;
-    result.outcome = CardPosted::Outcome::Done;
-    result.number = figures.number;
-    result.payable = payable;
-    return result;
+    return posted(figures.number, payable);
 }
 
 void StockCardPosting::print(long long number) {

@@ -4,12 +4,15 @@
 #include "stock/CardSaving.h"
 #include "stock/PurchaseReturn.h"
 
+#include "data/UnansweredSave.h"
+
 #include <QDate>
 #include <QString>
 #include <optional>
 
 class Database;
 class Session;
+class SqlError;
 
 // Saves a stock card with everything it posts (the card's lines, the items' stock and
 // average cost, the batches' quantities and expiry, the party's account or the cash paid),
@@ -39,6 +42,24 @@ public:
 
 private:
     struct Figures;
+    using Unanswered = UnansweredSave<CardPosted>;
+
+    // Before a save or payment asking for `request`: the one kept after its answer was lost,
+    // looked for. What to return in place of writing (the same request found made, or the
+    // server still can not tell); nothing when the command may write, with `notice` saying
+    // that another request kept was found made.
+    static std::optional<CardPosted> earlier(Unanswered& kept, const QString& what,
+                                             const Database& db, const QString& request,
+                                             QString& notice);
+    // A failed save or payment; kept as `done` when its outcome is unknown.
+    static CardPosted failed(Unanswered& kept, const QString& what, const Database& db,
+                             const SqlError& error, const CardPosted& done, const QString& request);
+    // What a card asks to save, as text: the same card saved again is the same request.
+    static QString requestOf(const CardDraft& card);
+    static QString paymentOf(const CardDraft& card, double paid);
+    // The save and the payment as written, once no earlier one stands in their way.
+    CardPosted saveCard(const Database& db, const CardDraft& card);
+    CardPosted payCard(const Database& db, const CardDraft& card, double paid);
 
     // The party's name, or none when the code names no party.
     std::optional<QString> partyName(const Database& db, long long party) const;
@@ -58,4 +79,6 @@ private:
 
     Session& session;
     CardPrintout printout;
+    Unanswered unansweredSave;
+    Unanswered unansweredPay;
 };

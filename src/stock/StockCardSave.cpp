@@ -53,6 +53,7 @@ void StockCard::save() {
         setPartyCode("0", "Unknown");
     const CardDraft card = draft();
     const CardPosted result = poster->save(card);
+    sayNotice(result);
     if (!result.done()) {
         refused(result);
         return;
@@ -126,6 +127,7 @@ void StockCard::enterPaid() {
         return;
     }
     const CardPosted result = poster->pay(draft(), TypedNumber::valueOf(paid));
+    sayNotice(result);
     if (!result.done()) {
         refused(result);
         return;
@@ -137,7 +139,18 @@ void StockCard::enterPaid() {
     setFocus(CardBox::Cell, CardCell::Code);
 }
 
+void StockCard::sayNotice(const CardPosted& result) {
+    if (!result.notice.isEmpty())
+        session.prompter().inform(result.notice, "Saved");
+}
+
 void StockCard::refused(const CardPosted& result) {
+    if (result.outcome == CardPosted::Outcome::Unanswered) {
+        // Saving again now could save it twice: the text says when to.
+        session.prompter().message(result.error, "Error Information", Prompter::Icon::Critical,
+                                   Prompter::Buttons::Ok);
+        return;
+    }
     if (result.outcome == CardPosted::Outcome::NoParty) {
         message("There is no party with code " + partyCode.trimmed() +
                     ". Type the code or name of a party, or 0 for a cash purchase.",

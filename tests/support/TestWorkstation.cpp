@@ -45,17 +45,22 @@ PreparedFiles& preparedFiles() {
 // The cluster every server-engine shop of this test program lives on. A machine that cannot
 // start one reports the whole program as skipped (ctest's SKIP_RETURN_CODE), never as passed.
 // Stopped with the application, while Qt's connections still exist.
-ServerCluster& cluster() {
+ServerCluster& clusterMade() {
     static ServerCluster* running = [] {
         auto* made = new ServerCluster;
         qAddPostRoutine([] { delete running; });
         return made;
     }();
-    if (running->unavailable()) {
+    return *running;
+}
+
+ServerCluster& cluster() {
+    ServerCluster& running = clusterMade();
+    if (running.unavailable()) {
         std::fflush(nullptr);
         std::_Exit(77);
     }
-    return *running;
+    return running;
 }
 
 QString newDatabaseName() {
@@ -67,6 +72,11 @@ QString newDatabaseName() {
 
 bool TestWorkstation::onServer() {
     return qEnvironmentVariable("SHOPDESK_TEST_ENGINE") == "server";
+}
+
+ServerCluster& TestWorkstation::serverCluster() {
+    // Also while a test has stopped it.
+    return clusterMade();
 }
 
 TestWorkstation::TestWorkstation(const QString& name)

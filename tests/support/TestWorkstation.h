@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+class ServerCluster;
+
 // One workstation for a test: its own home in a temporary folder, a fake clock,
 // a scripted prompter and a session. `createShop` gives it a data file of its own;
 // `joinShopOf` makes this workstation use another one's data file. With
@@ -40,6 +42,9 @@ public:
 
     // Whether this test program runs its shops on the server engine.
     static bool onServer();
+    // The private cluster the server engine's shops live on, to stop and start it; only when
+    // onServer().
+    static ServerCluster& serverCluster();
     // Where a session of a test's own making finds the shop of `dataFile()`, on either engine.
     static DataLocation locationOf(const QString& dataFile);
 
