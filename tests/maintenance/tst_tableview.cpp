@@ -23,6 +23,9 @@
 
 namespace {
 
+// A read on a busy machine (the tests run side by side, a server each) may take seconds.
+constexpr int ReadLimitMs = 30000;
+
 const QString AdministratorKey = "Key7";
 
 // A recursive statement without end: only a stop ends it.
@@ -243,12 +246,12 @@ private Q_SLOTS:
             QVERIFY(query.timeLimitText().contains("0.3 seconds"));
         QCOMPARE(storedPassword(ws), password);
         if (TestWorkstation::onServer())
-            QTRY_COMPARE(ws.db()
-                             .value("select count(*) from pg_stat_activity where state = "
-                                    "'active' and query like '%recursive%' and pid <> "
-                                    "pg_backend_pid()")
-                             .toInt(),
-                         0);
+            QTRY_COMPARE_WITH_TIMEOUT(ws.db()
+                                          .value("select count(*) from pg_stat_activity where "
+                                                 "state = 'active' and query like '%recursive%' "
+                                                 "and pid <> pg_backend_pid()")
+                                          .toInt(),
+                                      0, ReadLimitMs);
         QVERIFY(query.run("select count(*) from stock").ok);
     }
 
@@ -283,7 +286,7 @@ private Q_SLOTS:
             QCOMPARE(ws.prompter().last().text,
                      QString("Password invalid. Can not show the tables"));
         if (opens)
-            QTRY_VERIFY(!window->reading());
+            QTRY_VERIFY_WITH_TIMEOUT(!window->reading(), ReadLimitMs);
     }
 
     void opensFromTheDataMenu() {
@@ -302,7 +305,7 @@ private Q_SLOTS:
         QCOMPARE(window->queryBox()->text(), QString("select * from INFO"));
         // Opening shows the settings rows, those of passwords left out.
         QTableWidget* grid = window->grid();
-        QTRY_VERIFY(!window->reading());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->reading(), ReadLimitMs);
         QCOMPARE(grid->horizontalHeaderItem(0)->text(), QString("S.NO"));
         QCOMPARE(grid->rowCount(), ws.db().value("select count(*) from info").toInt() - 1);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window->queryBox()));
@@ -312,7 +315,7 @@ private Q_SLOTS:
         window->queryBox()->selectAll();
         QTest::keyClicks(window->queryBox(), "select Itemcode, itemname from stock");
         QTest::mouseClick(window->showButton(), Qt::LeftButton);
-        QTRY_VERIFY(!window->reading());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->reading(), ReadLimitMs);
         QCOMPARE(grid->rowCount(), 3);
         QCOMPARE(grid->item(2, 2)->text(), QString("ITEM 3"));
         GridFit::verifyHeadings(grid);
@@ -322,7 +325,7 @@ private Q_SLOTS:
         // A failure says the engine's own words without a title and keeps the grid.
         window->queryBox()->setText("select * from nowhere");
         QTest::mouseClick(window->showButton(), Qt::LeftButton);
-        QTRY_VERIFY(!window->reading());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->reading(), ReadLimitMs);
         QCOMPARE(ws.prompter().count(), 1);
         QVERIFY(!ws.prompter().last().text.isEmpty());
         QCOMPARE(ws.prompter().last().title, QString());
@@ -339,7 +342,7 @@ private Q_SLOTS:
         auto* window = new TableViewWindow(ws.session(), nullptr, 400);
         QMdiSubWindow* sub = main->workspace()->addSubWindow(window);
         sub->show();
-        QTRY_VERIFY(!window->reading());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->reading(), ReadLimitMs);
         const int shown = window->grid()->rowCount();
 
         window->queryBox()->setText(Endless);
@@ -348,13 +351,13 @@ private Q_SLOTS:
         QVERIFY(window->stopButton()->isEnabled());
         QVERIFY(!window->showButton()->isEnabled());
         QTest::keyClick(window->queryBox(), Qt::Key_Escape);
-        QTRY_VERIFY(!window->reading());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->reading(), ReadLimitMs);
         QCOMPARE(ws.prompter().count(), 0);
         QVERIFY(window->note()->text().startsWith("Stopped"));
         QCOMPARE(window->grid()->rowCount(), shown);
 
         QTest::mouseClick(window->showButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->reading(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->reading(), ReadLimitMs);
         QCOMPARE(ws.prompter().count(), 1);
         QCOMPARE(ws.prompter().last().title, QString("Table View"));
         QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Warning);

@@ -22,7 +22,7 @@ namespace {
 
 ReportParameters thisMonth() {
     ReportParameters parameters;
-    parameters.period = ReportPeriod::thisMonth({2026, 3, 15});
+    parameters.period = ReportPeriod::thisMonth({2026, 3, 31});
     return parameters;
 }
 
@@ -42,7 +42,7 @@ private Q_SLOTS:
     void opensInTheMainWindowAndShowsTheRead() {
         TestWorkstation ws;
         ws.createShop();
-        ws.clock().set(QDateTime({2026, 3, 15}, {10, 0}));
+        ws.clock().set(QDateTime({2026, 3, 31}, {10, 0}));
         cashrows::fill(ws.db(), cashrows::march());
         auto main = openShopScreen(ws);
         ReportWindow* window = ReportWindow::open(main->workspace(), ws.session(),
@@ -84,7 +84,7 @@ private Q_SLOTS:
     void aChangedParameterReadsAgain() {
         TestWorkstation ws;
         ws.createShop();
-        ws.clock().set(QDateTime({2026, 3, 15}, {10, 0}));
+        ws.clock().set(QDateTime({2026, 3, 31}, {10, 0}));
         cashrows::fill(ws.db(), cashrows::march());
         ReportWindow window(ws.session(), cashrows::description(), thisMonth());
         window.show();
@@ -106,15 +106,15 @@ private Q_SLOTS:
                 today = button;
         today->click();
         QVERIFY(reads.wait());
-        QCOMPARE(window.parameters().period, ReportPeriod::today({2026, 3, 15}));
-        QCOMPARE(window.rows().rowCount(), 0);
-        QCOMPARE(window.windowTitle(), QString("Cash rows 2026-03-15 to 2026-03-15"));
+        QCOMPARE(window.parameters().period, ReportPeriod::today({2026, 3, 31}));
+        QCOMPARE(window.rows().rowCount(), 1); // the last day's row
+        QCOMPARE(window.windowTitle(), QString("Cash rows 2026-03-31 to 2026-03-31"));
     }
 
     void exportsTheShownRows() {
         TestWorkstation ws;
         ws.createShop();
-        ws.clock().set(QDateTime({2026, 3, 15}, {10, 0}));
+        ws.clock().set(QDateTime({2026, 3, 31}, {10, 0}));
         cashrows::fill(ws.db(), cashrows::march());
         ReportWindow window(ws.session(), cashrows::description(), thisMonth());
         window.refresh();
