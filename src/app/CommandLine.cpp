@@ -184,9 +184,10 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
             result.error = "copy-data copies from one place to another, not onto itself.";
             return result;
         }
-    } else if (positional.constFirst() == "import-dbf" && positional.size() == 2) {
+    } else if (positional.constFirst() == "import-dbf" && positional.size() <= 2) {
+        // Without a folder the command asks for one.
         result.command = Command::ImportDbf;
-        result.importFolder = positional[1];
+        result.importFolder = positional.value(1);
     } else {
         result.command = Command::Invalid;
         result.error = "Unknown command: " + positional.join(' ');

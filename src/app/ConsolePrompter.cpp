@@ -8,7 +8,15 @@ Prompter::Answer ConsolePrompter::message(const QString& text, const QString& ti
     return preselected;
 }
 
-std::optional<QString> ConsolePrompter::input(const QString&, const QString&, const QString&,
-                                              bool) {
-    return std::nullopt;
+std::optional<QString> ConsolePrompter::input(const QString& prompt, const QString&, const QString&,
+                                              bool masked) {
+    // A password is never read from a console that would show it.
+    if (masked)
+        return std::nullopt;
+    QTextStream(stderr) << prompt << ' ' << Qt::flush;
+    QTextStream in(stdin);
+    QString line;
+    if (!in.readLineInto(&line))
+        return std::nullopt;
+    return line;
 }

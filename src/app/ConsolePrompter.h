@@ -2,8 +2,9 @@
 
 #include "base/Prompter.h"
 
-// Prompts for commands run without windows: messages go to standard error and every
-// question takes its preselected button.
+// Prompts for commands run without windows: messages go to standard error, every question
+// takes its preselected button, and an input (never a password) is a line read from standard
+// input.
 class ConsolePrompter final : public Prompter {
 public:
     using Prompter::message;

@@ -322,8 +322,23 @@ int Program::copyData(const CommandLine& commandLine) {
 }
 
 int Program::importDbf(const CommandLine& commandLine) {
+    QString folder = commandLine.importFolder;
+    if (folder.isEmpty()) {
+        ConsolePrompter console;
+        folder =
+            console
+                .input("Folder of the older program's .dbf files:", "Import .dbf files", {}, false)
+                .value_or(QString())
+                .trimmed();
+        if (folder.isEmpty()) {
+            QTextStream(stderr) << "import-dbf needs the folder that holds the older program's "
+                                   ".dbf files: shopdesk import-dbf FOLDER"
+                                << Qt::endl;
+            return 2;
+        }
+    }
     return onDataFile(commandLine, [&](Session& session, Prompter&, const OpenedFile& opened) {
-        const DbfImport::Result result = DbfImport(session).importFolder(commandLine.importFolder);
+        const DbfImport::Result result = DbfImport(session).importFolder(folder);
         QTextStream out(stdout);
         QTextStream err(stderr);
         if (!result.ok) {

@@ -203,9 +203,10 @@ void DatabaseChangesWindow::importFolder(const QString& folder) {
             for (const DbfImport::Table& table : result.tables)
                 results->addItem(QString("%1\t%2 rows").arg(table.name).arg(table.rows));
         }
-        session.prompter().inform(result.message, "Import .dbf files",
-                                  result.ok ? Prompter::Icon::Information
-                                            : Prompter::Icon::Critical);
+        const Prompter::Icon icon = !result.ok               ? Prompter::Icon::Critical
+                                    : result.notes.isEmpty() ? Prompter::Icon::Information
+                                                             : Prompter::Icon::Warning;
+        session.prompter().inform(result.message, "Import .dbf files", icon);
     });
 }
 

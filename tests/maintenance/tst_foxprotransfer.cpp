@@ -1,7 +1,8 @@
-// "Transfer FoxPro Data": an older program's .dbf tables, written here through shapelib,
+// "Transfer FoxPro Data": an older program's .dbf tables, written here byte by byte,
 // imported, then copied into the stock, customers, areas and companies in each of the three
 // source layouts, all in one transaction.
 #include "BooksFindings.h"
+#include "DbfBytes.h"
 #include "MaintenanceShop.h"
 #include "RefusedWrites.h"
 
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <shapefil.h>
 
 using namespace MaintenanceShop;
 
@@ -22,40 +22,33 @@ namespace {
 
 using Layout = FoxProTransfer::Layout;
 
-// A column as "NAME:C10", "NAME:N10.2" or "NAME:D".
+// A column as "NAME:C10", "NAME:N10.2" or "NAME:D"; a date's value as yyyyMMdd.
 void writeDbf(const QString& folder, const QString& table, const QStringList& columns,
               const QList<QVariantList>& rows) {
-    const QString path = folder + "/" + table + ".dbf";
-    DBFHandle dbf = DBFCreateEx(QFile::encodeName(path).constData(), "LDID/87");
-    QVERIFY(dbf);
+    QList<DbfField> fields;
     for (const QString& column : columns) {
-        const QString name = column.section(':', 0, 0);
         const QString type = column.section(':', 1);
-        const QChar kind = type.at(0);
-        const int width = kind == 'D' ? 8 : type.mid(1).section('.', 0, 0).toInt();
-        const int decimals = type.section('.', 1).toInt();
-        const DBFFieldType field = kind == 'C'    ? FTString
-                                   : kind == 'D'  ? FTDate
-                                   : decimals > 0 ? FTDouble
-                                                  : FTInteger;
-        QVERIFY(DBFAddField(dbf, name.toLatin1().constData(), field, width, decimals) >= 0);
+        const char kind = type.at(0).toLatin1();
+        fields << DbfField{column.section(':', 0, 0).toLatin1(), kind,
+                           kind == 'D' ? 8 : type.mid(1).section('.', 0, 0).toInt(),
+                           type.section('.', 1).toInt()};
     }
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c) {
-            const QVariant value = rows[r][c];
-            const DBFFieldType field = DBFGetFieldInfo(dbf, c, nullptr, nullptr, nullptr);
-            if (value.isNull())
-                DBFWriteNULLAttribute(dbf, r, c);
-            else if (field == FTDouble)
-                DBFWriteDoubleAttribute(dbf, r, c, value.toDouble());
-            else if (field == FTInteger)
-                DBFWriteIntegerAttribute(dbf, r, c, value.toInt());
-            else if (field == FTDate)
-                DBFWriteIntegerAttribute(dbf, r, c, value.toInt());
-            else
-                DBFWriteStringAttribute(dbf, r, c, value.toString().toLatin1().constData());
+    QList<QByteArrayList> records;
+    for (const QVariantList& row : rows) {
+        QByteArrayList record;
+        for (int c = 0; c < row.size(); ++c) {
+            const DbfField& field = fields[c];
+            QByteArray text;
+            if (!row[c].isNull() && field.type == 'N')
+                text = QByteArray::number(row[c].toDouble(), 'f', field.decimals)
+                           .rightJustified(field.width, ' ');
+            else if (!row[c].isNull())
+                text = row[c].toString().toLatin1();
+            record << padded(text, field.width);
         }
-    DBFClose(dbf);
+        records << record;
+    }
+    writeBytes(folder + "/" + table + ".dbf", dbfBytes(0x03, fields, records));
 }
 
 // The older program's tables of each layout: two items, two customers, a company.
