@@ -4,9 +4,11 @@
 #include "data/Database.h"
 #include "data/SqlError.h"
 #include "data/StockValueTotal.h"
+#include "data/TableColumns.h"
 #include "data/WriteTransaction.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -39,6 +41,21 @@ Layout layoutOf(const DataFileTables::Table& table) {
     // The rowid itself goes across where no column of the table carries it.
     if (!layout.keyIsColumn)
         layout.columns.prepend("rowid");
+    return layout;
+}
+
+// The table's layout as `db` has it: an older shop lacks some tables and columns, and what it
+// has is what is copied and compared. Nothing when it lacks the table.
+std::optional<Layout> presentLayout(const DataFileTables::Table& table, const Database& db) {
+    Layout layout = layoutOf(table);
+    const QStringList present = TableColumns::of(db, layout.name);
+    if (present.isEmpty())
+        return std::nullopt;
+    const auto lacking = [&present](const QString& column) {
+        return column != "rowid" && !present.contains(column, Qt::CaseInsensitive);
+    };
+    layout.columns.removeIf(lacking);
+    layout.moneyColumns.removeIf(lacking);
     return layout;
 }
 
@@ -121,11 +138,16 @@ QList<ShopCopy::Table> ShopCopy::compare(const Database& from, const Database& t
                                          const TableStarted& started) {
     QList<Table> tables;
     for (const DataFileTables::Table& table : DataFileTables::tables()) {
-        const Layout layout = layoutOf(table);
+        const QString name = QString::fromLatin1(table.name);
         if (started)
-            started(layout.name);
-        Table checked{layout.name};
-        checked.matches = matches(layout, from, to, &checked.rows);
+            started(name);
+        Table checked{name};
+        if (const std::optional<Layout> layout = presentLayout(table, from))
+            checked.matches = matches(*layout, from, to, &checked.rows);
+        else
+            checked.matches =
+                TableColumns::of(to, name).isEmpty() ||
+                to.value(QString("select count(*) from %1").arg(name)).toLongLong() == 0;
         tables << checked;
     }
     return tables;
@@ -141,9 +163,10 @@ const ShopCopy::Table* ShopCopy::firstDiffering(const QList<Table>& tables) {
 ShopCopy::Result ShopCopy::copy(const TableStarted& started) const {
     Result result;
     QList<Layout> layouts;
-    for (const DataFileTables::Table& table : DataFileTables::tables())
-        layouts << layoutOf(table);
     try {
+        for (const DataFileTables::Table& table : DataFileTables::tables())
+            if (const std::optional<Layout> layout = presentLayout(table, source))
+                layouts << *layout;
         if (holdsShop(target)) {
             result.message =
                 QString("The %1 already holds a shop: nothing was copied.").arg(target.where());

@@ -10,8 +10,9 @@ class Database;
 // database (a shop moving to several computers), a server's to a data file (going back, and
 // every copy of a server shop, which then opens on any computer without a server). Every
 // table goes across in one transaction on the target, rows with their rowids, read from one
-// snapshot of the source; then each table's row count and money totals are compared. The
-// target must hold no shop yet: a fresh one's settings rows are replaced by the source's.
+// snapshot of the source; then each table's row count and money totals are compared. An older
+// shop's tables and columns go across and are compared as it has them. The target must hold no
+// shop yet: a fresh one's settings rows are replaced by the source's.
 class ShopCopy {
 public:
     struct Table {

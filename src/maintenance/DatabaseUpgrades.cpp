@@ -140,8 +140,11 @@ DatabaseUpgrades::DatabaseUpgrades(Session& session) : session(session) {}
 bool DatabaseUpgrades::runPass(const QString& name,
                                void (DatabaseUpgrades::*pass)(const Database&) const,
                                const QString& done, const QString& doneTitle) const {
-    const TableRewrite rewrite(session, name);
-    if (!rewrite.beginWithoutCopy())
+    // A wrong code names the command it stops.
+    AdministratorPassword::Asking asking = TableRewrite::serviceCode();
+    asking.wrong = QString("Code Invalid. %1 was not run.").arg(name);
+    const TableRewrite rewrite(session, name, asking);
+    if (!rewrite.begin(QString(), QString()))
         return false;
     const Database db(session);
     try {

@@ -22,8 +22,7 @@ public:
     // False (and said why, where there is something to say) when the command must stop.
     // `confirmation` is asked after the copy, with No preselected; empty asks nothing.
     bool begin(const QString& confirmation, const QString& confirmationTitle) const;
-    // The same without the copy, for the layout upgrades: the copy's check compares every
-    // column of the current layout, which the older files they are for do not have yet.
+    // The same without the copy, for a command that checks its own data before the copy.
     bool beginWithoutCopy() const;
     // The second half of `begin`, for a command that checks its own data in between.
     bool copyAndConfirm(const QString& confirmation, const QString& confirmationTitle) const;

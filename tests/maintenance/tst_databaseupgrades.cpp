@@ -3,8 +3,10 @@
 #include "MaintenanceShop.h"
 
 #include "base/OldDataMessage.h"
+#include "data/DataConnection.h"
 #include "maintenance/DatabaseUpgrades.h"
 
+#include <QDir>
 #include <QStandardPaths>
 
 using namespace MaintenanceShop;
@@ -136,6 +138,18 @@ private Q_SLOTS:
         QVERIFY2(runPass(ws, 1), qPrintable(ws.prompter().last().text));
         QCOMPARE(TableColumns::of(ws.db(), "GRP").join(",").toLower(),
                  QString("opbal,recs,saleu,cbal,ret,nets,opval,recval,nsalval,balval"));
+
+        // The pass took a checked copy first, of the file as it was.
+        const QDir copies(ws.session().folders().changeCopies());
+        const QStringList taken = copies.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        QCOMPARE(taken.size(), 2); // one for each pass
+        const QString copy = copies.filePath(taken.constLast() + "/Voz.db");
+        QVERIFY(DataConnection::open("upgrade-copy", copy, DataConnection::Mode::ReadOnly).ok);
+        // A server's copy is a data file of today's layout holding the server's rows.
+        if (!TestWorkstation::onServer())
+            QCOMPARE(TableColumns::of(Database("upgrade-copy"), "GRP").size(), 6);
+        QCOMPARE(Database("upgrade-copy").value("select count(*) from stock").toInt(), 2);
+        DataConnection::close("upgrade-copy");
         ws.db().run("insert into GRP (opbal) values ('A1')");
         QCOMPARE(valueOf(ws, "select opbal from GRP").toString(), QString("A1"));
     }
@@ -204,7 +218,7 @@ private Q_SLOTS:
         for (int i = 0; i < 3; ++i)
             ws.prompter().queueInput(QString("key7"));
         QVERIFY(!DatabaseUpgrades(ws.session()).update1());
-        QCOMPARE(ws.prompter().last().text, QString("Code Invalid. Can not open printer settings"));
+        QCOMPARE(ws.prompter().last().text, QString("Code Invalid. Data Update 1 was not run."));
         ws.session().setOldDataMode(true);
         ws.prompter().clear();
         QVERIFY(!DatabaseUpgrades(ws.session()).update3());
