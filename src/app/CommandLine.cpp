@@ -46,51 +46,41 @@ QString readServer(const QString& text, CommandLine& into) {
 
 CommandLine CommandLine::parse(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription("ShopDesk: counter and back office of one retail shop.\n\n"
-                                     "Commands:\n"
-                                     "  (none)       start the program\n"
-                                     "  init         create or upgrade the data file, then exit\n"
-                                     "  sample-shop  fill an empty data file with a sample shop\n"
-                                     "  restore      list the copies of the data file kept under "
-                                     "the home\n"
-                                     "  restore N    put copy number N in the data file's place "
-                                     "(the current\n"
-                                     "               file is kept beside it); close ShopDesk on "
-                                     "every counter first\n"
-                                     "  copy-data FROM TO\n"
-                                     "               copy a whole shop: FROM and TO are each a "
-                                     "data file or\n"
-                                     "               \"server\" (the server set with --server); "
-                                     "TO must hold\n"
-                                     "               no shop yet; rows and money totals are "
-                                     "checked after\n"
-                                     "  import-dbf FOLDER\n"
-                                     "               read an older program's dBase tables (the "
-                                     ".dbf files\n"
-                                     "               of FOLDER) into the data file under their "
-                                     "own names\n"
-                                     "  check-books  check that the shop's books agree (balances "
-                                     "and their\n"
-                                     "               entries, day summaries, balance sheet, "
-                                     "cash, bank, stock,\n"
-                                     "               year report); prints what disagrees, exit "
-                                     "code 1 if any\n\n"
-                                     "Counters on several computers share one shop on a "
-                                     "PostgreSQL server.\n"
-                                     "On the server, once: create a user with a password and an "
-                                     "empty\n"
-                                     "database that it owns, e.g. as the postgres user:\n"
-                                     "  createuser --pwprompt shop\n"
-                                     "  createdb --owner=shop shop\n"
-                                     "and let the counters' computers reach it (listen_addresses "
-                                     "in\n"
-                                     "postgresql.conf, a line for their network in pg_hba.conf). "
-                                     "On each\n"
-                                     "counter, once: shopdesk --server HOST/shop --user shop "
-                                     "init\n"
-                                     "(the first counter sets the shop up; to bring an existing "
-                                     "data file,\n"
-                                     "run copy-data FILE server on it instead of init).");
+    // Each command and each server set-up step is an entry of its own: a name, two spaces and
+    // its description, which is how the manual page is made from this text.
+    parser.setApplicationDescription(
+        "ShopDesk: counter and back office of one retail shop.\n\n"
+        "Commands:\n"
+        "  (none)               start the program\n"
+        "  init                 create or upgrade the data file, then exit\n"
+        "  sample-shop          fill an empty data file with a sample shop\n"
+        "  restore              list the copies of the data file kept under the home\n"
+        "  restore N            put copy number N in the data file's place (the\n"
+        "                       current file is kept beside it); close ShopDesk on\n"
+        "                       every counter first\n"
+        "  copy-data FROM TO    copy a whole shop: FROM and TO are each a data file\n"
+        "                       or \"server\" (the server set with --server); TO must\n"
+        "                       hold no shop yet; rows and money totals are checked\n"
+        "                       after\n"
+        "  import-dbf [FOLDER]  read an older program's dBase tables (the .dbf files\n"
+        "                       of FOLDER, asked for when left out) into the data\n"
+        "                       file under their own names\n"
+        "  check-books          check that the shop's books agree (balances and their\n"
+        "                       entries, day summaries, balance sheet, cash, bank,\n"
+        "                       stock, year report); prints what disagrees, exit\n"
+        "                       code 1 if any\n\n"
+        "Counters on several computers share one shop on a PostgreSQL server.\n"
+        "On the server, once, as the postgres user:\n"
+        "  createuser --pwprompt shop  make the shop's user, with a password\n"
+        "  createdb --owner=shop shop  make an empty database that it owns\n"
+        "and let the counters' computers reach it (listen_addresses in\n"
+        "postgresql.conf, a line for their network in pg_hba.conf). On each\n"
+        "counter, once:\n"
+        "  shopdesk --server HOST/shop --user shop init  the first counter sets\n"
+        "                                                the shop up; to bring an\n"
+        "                                                existing data file, run\n"
+        "                                                copy-data FILE server on it\n"
+        "                                                instead of init\n");
     const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
     const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
     const QCommandLineOption home("home", "Keep this workstation's files under DIR.", "DIR");
@@ -117,7 +107,7 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     parser.addOptions(sizeOptions);
     parser.addPositionalArgument(
         "command",
-        "init, sample-shop, restore [N], copy-data FROM TO, import-dbf FOLDER, check-books, or "
+        "init, sample-shop, restore [N], copy-data FROM TO, import-dbf [FOLDER], check-books, or "
         "nothing to start the program.",
         "[command]");
 

@@ -35,8 +35,11 @@ private Q_SLOTS:
             << QStringList{"shopdesk", "--colour"} << int(C::Invalid) << "";
         QTest::newRow("import-dbf") << QStringList{"shopdesk", "import-dbf", "old", "--home", "h"}
                                     << int(C::ImportDbf) << "h";
+        // The folder is asked for.
         QTest::newRow("import-dbf without a folder")
-            << QStringList{"shopdesk", "import-dbf"} << int(C::Invalid) << "";
+            << QStringList{"shopdesk", "import-dbf"} << int(C::ImportDbf) << "";
+        QTest::newRow("import-dbf with two folders")
+            << QStringList{"shopdesk", "import-dbf", "a", "b"} << int(C::Invalid) << "";
     }
 
     void parses() {

@@ -306,6 +306,24 @@ private Q_SLOTS:
             at = found + 1;
         }
         QCOMPARE(optionsIn(rendered.out), optionsIn(help.out));
+
+        // Each command and each server set-up step is an entry of its own line, where the
+        // page's entries stand; FILES names the log.
+        const QStringList lines = rendered.out.split('\n');
+        const auto indentOf = [&lines](const QString& entry) {
+            for (const QString& line : lines)
+                if (line.trimmed() == entry)
+                    return line.indexOf(entry);
+            return qsizetype(-1);
+        };
+        const qsizetype entries = indentOf("sample-shop");
+        QVERIFY(entries > 0);
+        for (const char* entry :
+             {"restore N", "copy-data FROM TO", "import-dbf [FOLDER]", "check-books",
+              "createuser --pwprompt shop", "createdb --owner=shop shop",
+              "shopdesk --server HOST/shop --user shop init"})
+            QVERIFY2(indentOf(entry) == entries, entry);
+        QVERIFY(rendered.out.section("FILES", 1).contains("Logs/shopdesk.log"));
     }
 
     void lintianFindsNoError() {

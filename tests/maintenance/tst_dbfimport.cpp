@@ -520,7 +520,7 @@ private Q_SLOTS:
         QVERIFY(broken.out.isEmpty());
 
         const ProgramRun help = ProgramRun::of({"--help"});
-        QVERIFY(help.out.contains("import-dbf FOLDER"));
+        QVERIFY(help.out.contains("import-dbf [FOLDER]"));
     }
 };
 
