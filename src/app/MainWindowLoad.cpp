@@ -5,7 +5,9 @@
 #include "base/Session.h"
 #include "data/AdministratorPassword.h"
 #include "data/DataFileSchema.h"
+#include "data/DataFormat.h"
 #include "data/Database.h"
+#include "data/FailureCause.h"
 #include "data/InfoDefaults.h"
 #include "data/OptionSwitches.h"
 #include "data/SessionCount.h"
@@ -39,6 +41,23 @@ bool MainWindowLoad::run() {
         session.prompter().inform(unreadable, StartSettings::Title, Prompter::Icon::Critical);
         return false;
     }
+    // Data of an older format is copied and brought up to date; newer data is only read.
+    DataFormat::Start format;
+    try {
+        format = DataFormat::bringUpToDate(session);
+    } catch (const SqlError& error) {
+        format.failure = QString("The data's format could not be read: %1 (%2).")
+                             .arg(FailureCause::of(error), Database(session).where());
+    }
+    if (!format.ok()) {
+        session.prompter().inform(format.failure, StartSettings::Title, Prompter::Icon::Critical);
+        return false;
+    }
+    if (format.olderProgram)
+        session.prompter().inform(
+            "This counter's program is older than the shop's data: update it. Until then this "
+            "counter only reads the shop's data: nothing can be saved from it.",
+            StartSettings::Title, Prompter::Icon::Warning);
     const Database db(session);
     const SettingsStore settings(db);
     const MachineFolder machine(session.folders().machine());

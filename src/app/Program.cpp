@@ -21,6 +21,7 @@
 #include "data/DataCopies.h"
 #include "data/DataFile.h"
 #include "data/DataFileRestore.h"
+#include "data/DataFormat.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/NewDataFile.h"
@@ -45,7 +46,12 @@ namespace {
 struct OpenedFile {
     QString path;
     bool existed = false;
+    bool readOnly = false; // the data is newer than this program
 };
+
+constexpr const char* OlderProgramText =
+    "This counter's program is older than the shop's data: update it. Until then it only reads "
+    "the shop's data.";
 
 std::optional<OpenedFile> openOrCreate(Session& session, const HomeFolders& folders) {
     Prompter& prompter = session.prompter();
@@ -59,6 +65,16 @@ std::optional<OpenedFile> openOrCreate(Session& session, const HomeFolders& fold
     if (!startup.connect())
         return std::nullopt;
     try {
+        const DataFormat::Start format = DataFormat::bringUpToDate(session);
+        if (!format.ok()) {
+            prompter.inform(format.failure, "Data Validation", Prompter::Icon::Critical);
+            DataFile::close(session);
+            return std::nullopt;
+        }
+        if (format.olderProgram) {
+            prompter.inform(OlderProgramText, "Data Validation", Prompter::Icon::Warning);
+            return OpenedFile{location.describe(), !startup.created(), true};
+        }
         DataFile::prepare(Database(session));
         // A new file holds the administrator password in plain text until it is hashed.
         AdministratorPassword(session).ensureHashed();
@@ -143,6 +159,8 @@ int Program::runCommand(const CommandLine& commandLine) {
 
 int Program::init(const CommandLine& commandLine) {
     return onDataFile(commandLine, [](Session&, Prompter&, const OpenedFile& opened) {
+        if (opened.readOnly)
+            return 1;
         QTextStream(stdout) << (opened.existed ? "Data file upgraded: " : "Data file created: ")
                             << opened.path << Qt::endl;
         return 0;
@@ -346,7 +364,6 @@ int Program::importDbf(const CommandLine& commandLine) {
             err << result.message << Qt::endl;
             return 1;
         }
-        session.log().dataImport(QString("%1 (%2)").arg(result.message, opened.path));
         for (const DbfImport::Table& table : result.tables)
             out << QString("  %1 %2 rows").arg(table.name, -12).arg(table.rows) << "\n";
         out << result.message << " (" << opened.path << ")" << Qt::endl;

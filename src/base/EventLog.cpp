@@ -48,6 +48,8 @@ QString EventLog::kindText(Kind kind) {
         return "copy";
     case Kind::Import:
         return "import";
+    case Kind::Change:
+        return "change";
     }
     return "event";
 }

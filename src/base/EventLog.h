@@ -5,17 +5,16 @@
 #include <QString>
 
 // The program's log: one line per failure and per event worth a support call (a session's
-// start and end, a closing, a restore, a copy, an import) in `<home>/Logs/shopdesk.log`, so a
-// shop keeper can send it in. A line holds the time, the workstation, the kind and the text on
-// one line, separated by tabs. Past `limit` bytes the file becomes `shopdesk.log.1` (the one
-// older file kept) and a new one starts. Every line is opened, appended in one write and
-// closed, and the rotation is made under a lock file, so counters of one home and worker
-// threads write side by side.
-// A default-made log is quiet: it writes nowhere. Writing never fails the program: a log that
-// can not be written loses its line.
+// start and end, a closing, a restore, a copy, an import, a command that changed many rows) in
+// `<home>/Logs/shopdesk.log`, so a shop keeper can send it in. A line holds the time, the
+// workstation, the kind and the text on one line, separated by tabs. Past `limit` bytes the file
+// becomes `shopdesk.log.1` (the one older file kept) and a new one starts. Every line is opened,
+// appended in one write and closed, and the rotation is made under a lock file, so counters of one
+// home and worker threads write side by side. A default-made log is quiet: it writes nowhere.
+// Writing never fails the program: a log that can not be written loses its line.
 class EventLog {
 public:
-    enum class Kind { Failure, Session, Closing, Restore, Copy, Import };
+    enum class Kind { Failure, Session, Closing, Restore, Copy, Import, Change };
 
     static constexpr const char* FileName = "shopdesk.log";
     static constexpr qint64 DefaultLimit = 1024 * 1024;
@@ -39,6 +38,8 @@ public:
     void restore(const QString& text) { write(Kind::Restore, text); }
     void copy(const QString& text) { write(Kind::Copy, text); }
     void dataImport(const QString& text) { write(Kind::Import, text); }
+    // A command that changed many rows or whole tables, with what it changed.
+    void change(const QString& text) { write(Kind::Change, text); }
 
     static QString kindText(Kind kind);
     // One line, without its end: `text` with its line breaks folded to " / " and its tabs to

@@ -79,6 +79,9 @@ public:
 
     bool oldDataMode() const { return oldData; }
     void setOldDataMode(bool on) { oldData = on; }
+    // The shop's data is of a newer format than this program writes: it only reads.
+    bool programOlderThanData() const { return olderProgram; }
+    void setProgramOlderThanData(bool on) { olderProgram = on; }
 
     int idleCount() const { return idle; }
     void resetIdle() { idle = 0; }
@@ -152,6 +155,7 @@ private:
     QString reportConnection;
     std::array<bool, WindowFlagCount> windowFlags{};
     bool oldData = false;
+    bool olderProgram = false;
     long long salesman = 0;
     int idle = 0;
     bool counted = false;

@@ -15,9 +15,14 @@ struct sqlite3;
 // or a PostgreSQL server. Database forwards to it; nothing above the data layer sees it.
 // Each engine gives back the same values for the same statement: whole numbers as
 // qlonglong, fractions as double, texts as QString, an empty column as a null text.
+class ChangedRows;
+
 class DataEngine {
 public:
     virtual ~DataEngine() = default;
+
+    // While a command counts what it changes (ChangedRows), Database tells it each write.
+    ChangedRows* changedRows = nullptr;
 
     virtual bool isServer() const = 0;
     // The embedded engine's handle; null on a server.

@@ -3,6 +3,7 @@
 #include "base/Session.h"
 #include "data/CommitMarks.h"
 #include "data/DataFileSchema.h"
+#include "data/DataFormat.h"
 #include "data/Database.h"
 #include "data/InfoDefaults.h"
 #include "data/LockWaitHandler.h"
@@ -133,4 +134,6 @@ void DataFile::prepare(const Database& db) {
     DataFileSchema::widenMoneyColumns(db);
     DataFileSchema::addMissingIndexes(db);
     StockValueTotal::ensure(db);
+    // Last: the data is now of this program's format.
+    DataFormat::record(db);
 }

@@ -23,8 +23,8 @@ public:
     static void close(const Session& session);
 
     // Completes the settings rows, runs the settings layout upgrade, adds the columns and
-    // indexes an older file lacks and the table of commit marks a server lacks; safe to
-    // repeat.
+    // indexes an older file lacks and the table of commit marks a server lacks, and records the
+    // data's format (DataFormat); safe to repeat.
     static void prepare(const Database& db);
 
 private:

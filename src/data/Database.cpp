@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "base/Session.h"
+#include "data/ChangedRows.h"
 #include "data/DamageMark.h"
 #include "data/FileEngine.h"
 #include "data/ServerEngine.h"
@@ -38,6 +39,10 @@ SqlError knownDamaged(const QString& sql) {
     return SqlError("The data file was found damaged: nothing more is saved into it until it is "
                     "repaired or a checked copy is restored.",
                     sql, SqlError::KnownDamaged);
+}
+SqlError olderProgram(const QString& sql) {
+    return SqlError("This counter's program is older than the shop's data.", sql,
+                    SqlError::OlderProgram);
 }
 } // namespace
 
@@ -120,10 +125,17 @@ QSqlQuery Database::run(const QString& sql, const QVariantList& params) const {
     // An archive is open read-only anyway; this says why before the engine refuses.
     if (owner && owner->oldDataMode() && changesData(sql))
         throw SqlError("The data of an old closing can not be changed.", sql, SqlError::OldData);
+    if (owner && owner->programOlderThanData() && changesData(sql))
+        throw olderProgram(sql);
     // Inside a transaction the check was made as it began.
     if (changesRows(sql) && !inTransaction() && markedDamaged())
         throw knownDamaged(sql);
-    return onEngine(sql, [&](DataEngine& engine) { return engine.run(sql, params); });
+    return onEngine(sql, [&](DataEngine& engine) {
+        QSqlQuery query = engine.run(sql, params);
+        if (engine.changedRows && changesRows(sql))
+            engine.changedRows->add(sql, engine.changes());
+        return query;
+    });
 }
 
 void Database::runAsWritten(const QString& sql) const {
@@ -150,7 +162,11 @@ QList<QVariantList> Database::rows(const QString& sql, const QVariantList& param
 
 bool Database::tryRun(const QString& sql, const QVariantList& params) const {
     try {
-        return engine(sql).tryRun(sql, params);
+        DataEngine& on = engine(sql);
+        const bool ran = on.tryRun(sql, params);
+        if (ran && on.changedRows && changesRows(sql))
+            on.changedRows->add(sql, on.changes());
+        return ran;
     } catch (const SqlError&) {
         return false;
     }
@@ -167,6 +183,8 @@ void Database::beginWrite() const {
     if (owner && owner->oldDataMode())
         throw SqlError("The data of an old closing can not be changed.", "BEGIN IMMEDIATE",
                        SqlError::OldData);
+    if (owner && owner->programOlderThanData())
+        throw olderProgram("BEGIN IMMEDIATE");
     if (markedDamaged())
         throw knownDamaged("BEGIN IMMEDIATE");
     onEngine("BEGIN IMMEDIATE", [](DataEngine& engine) {

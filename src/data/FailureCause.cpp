@@ -34,6 +34,8 @@ QString FailureCause::of(const SqlError& error) {
     case SqlError::KnownDamaged:
         return "the check of the data file found it damaged, and nothing more is saved into it "
                "until it is repaired or a checked copy is restored";
+    case SqlError::OlderProgram:
+        return "this counter's program is older than the shop's data: update it";
     case SqlError::OutcomeUnknown:
         return "the server stopped answering before it said whether it was saved";
     default:

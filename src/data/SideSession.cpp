@@ -3,6 +3,7 @@
 SideSession::SideSession(const Session& of, DataConnection::Mode mode)
     : worker(of.workstationName(), of.folders(), of.clock(), quiet) {
     worker.setOldDataMode(of.oldDataMode());
+    worker.setProgramOlderThanData(of.programOlderThanData());
     // Its failures and events go to the same log; its messages, seen by no one, do too.
     worker.setLog(&of.log());
     opened = DataConnection::open(worker.connectionName(), of.dataLocation(), mode);

@@ -23,6 +23,8 @@ public:
     // A commit was sent to a server whose answer never came, and the server could not be
     // asked afterwards whether it took: commitMark() names the transaction's mark.
     static constexpr int OutcomeUnknown = 0x1004;
+    // A write began on data of a newer format than this counter's program writes.
+    static constexpr int OlderProgram = 0x1005;
 
     // A commit whose outcome is unknown, with the mark its transaction wrote.
     static SqlError outcomeUnknownOf(const SqlError& lost, const QString& mark) {

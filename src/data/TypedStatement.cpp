@@ -4,6 +4,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/AdministratorPassword.h"
+#include "data/ChangedRows.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
@@ -105,6 +106,8 @@ TypedStatement::Outcome TypedStatement::execute(const QString& typed) const {
         return {};
     const Database db(session);
     int changed = 0;
+    // What it changed is logged, never the statement itself, which may hold a password.
+    const ChangedRows tally(session, "Typed statement");
     try {
         WriteTransaction transaction(db);
         for (const QString& part : statements) {
@@ -118,6 +121,8 @@ TypedStatement::Outcome TypedStatement::execute(const QString& typed) const {
                         wording.failedTitle, Prompter::Icon::Critical);
         return {};
     }
+    if (changed > 0)
+        tally.log();
     prompter.inform(QString("%1\n%2 row(s) changed.").arg(wording.done).arg(changed),
                     wording.doneTitle);
     return {true, changed};

@@ -26,6 +26,7 @@ bool BonusShift::shift() const {
         db.run("update stock set bonus=0 where bonus is not 0");
         db.run("update stock set track=true");
         transaction.commit();
+        rewrite.done();
     } catch (const SqlError& error) {
         rewrite.sayFailure("the shift of the bonus", error);
         return false;

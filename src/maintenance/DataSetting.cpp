@@ -5,11 +5,11 @@
 #include "base/Progress.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
+#include "books/OpeningStock.h"
 #include "data/AdministratorPassword.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/LoginPassword.h"
-#include "books/OpeningStock.h"
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
@@ -234,6 +234,7 @@ bool DataSetting::makeChanges(const Choices& choices) {
             Title, Prompter::Icon::Critical);
         return false;
     }
+    rewrite.done();
     prompter.inform(Done, Title, Prompter::Icon::Information);
     return true;
 }

@@ -166,6 +166,7 @@ bool DataTest::correctNow() const {
         WriteTransaction transaction(db);
         correct(db, failedTable);
         transaction.commit();
+        rewrite.done();
     } catch (const SqlError& error) {
         session.progress().finish();
         rewrite.sayFailure(failedTable.isEmpty() ? QString("its start")

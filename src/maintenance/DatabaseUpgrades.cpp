@@ -151,6 +151,7 @@ bool DatabaseUpgrades::runPass(const QString& name,
         WriteTransaction transaction(db);
         (this->*pass)(db);
         transaction.commit();
+        rewrite.done();
     } catch (const SqlError& error) {
         rewrite.sayFailure(name, error);
         return false;

@@ -1,5 +1,6 @@
 #include "maintenance/DbfImport.h"
 
+#include "base/EventLog.h"
 #include "base/Session.h"
 #include "data/DataFileTables.h"
 #include "data/Database.h"
@@ -193,6 +194,12 @@ DbfImport::Result DbfImport::importAs(const QString& folder,
     }
     result.ok = true;
     result.notes = notes;
+    QStringList imported;
+    for (const Table& table : result.tables)
+        imported << QString("%1 %2 rows").arg(table.name).arg(table.rows);
+    session.log().dataImport(QString("%1 tables imported from %2 into %3: %4.")
+                                 .arg(result.tables.size())
+                                 .arg(shown, db.where(), imported.join(", ")));
     result.message = QString("%1 tables imported from %2.").arg(result.tables.size()).arg(shown);
     if (!notes.isEmpty())
         result.message += "\n" + notes.join("\n");

@@ -38,8 +38,8 @@ DbfTable::DbfTable(const QString& path) {
     recordLength = lowEndian16(data + 10);
     driver = static_cast<unsigned char>(data[29]);
     // dBase II and below, or a header that does not hold its own descriptors.
-    if (versionByte == 0x02 || headerLength < HeaderSize + 1 ||
-        headerLength > bytes.size() || recordLength < 1 || headerCount > INT_MAX)
+    if (versionByte == 0x02 || headerLength < HeaderSize + 1 || headerLength > bytes.size() ||
+        recordLength < 1 || headerCount > INT_MAX)
         throw notATable();
     counted = static_cast<int>(headerCount);
 

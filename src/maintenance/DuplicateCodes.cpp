@@ -171,6 +171,7 @@ DuplicateCodes::Outcome DuplicateCodes::run(Tables tables) const {
                     outcome.changes << answer.change;
         }
         transaction.commit();
+        rewrite.done();
     } catch (const SqlError& error) {
         rewrite.sayFailure(step, error);
         return outcome;

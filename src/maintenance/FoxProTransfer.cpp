@@ -262,6 +262,7 @@ bool FoxProTransfer::run(Layout layout, Tables tables) const {
             failed.clear();
         }
         transaction.commit();
+        rewrite.done();
     } catch (const SqlError& error) {
         const QString where = failed.isEmpty() ? QString() : " at " + failed;
         prompter.inform(QString("The transfer stopped%1 and changed nothing: %2")

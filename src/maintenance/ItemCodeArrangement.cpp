@@ -139,6 +139,7 @@ bool ItemCodeArrangement::run() const {
             return refuseShared(*shared);
         arrange(db);
         transaction.commit();
+        rewrite.done();
     } catch (const SqlError& error) {
         rewrite.sayFailure("the new codes", error);
         return false;

@@ -91,6 +91,7 @@ bool ItemNameCase::apply(Style style) const {
         WriteTransaction transaction(db);
         rewrite(db, style);
         transaction.commit();
+        rewriting.done();
     } catch (const SqlError& error) {
         rewriting.sayFailure(caption(style), error);
         return false;

@@ -4,6 +4,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/AdministratorPassword.h"
+#include "data/ChangedRows.h"
 #include "data/ClosingArchive.h"
 #include "data/FailureCause.h"
 #include "data/SqlError.h"
@@ -12,7 +13,14 @@ TableRewrite::TableRewrite(Session& session, QString command)
     : TableRewrite(session, std::move(command), serviceCode()) {}
 
 TableRewrite::TableRewrite(Session& session, QString command, AdministratorPassword::Asking asking)
-    : session(session), command(std::move(command)), asking(std::move(asking)) {}
+    : session(session), command(std::move(command)), asking(std::move(asking)),
+      changed(std::make_unique<ChangedRows>(session, this->command)) {}
+
+TableRewrite::~TableRewrite() = default;
+
+void TableRewrite::done() const {
+    changed->log(copy.isEmpty() ? QString() : QString("the copy before: '%1'").arg(copy));
+}
 
 AdministratorPassword::Asking TableRewrite::serviceCode() {
     return {"Enter Code Please.", "Code", "Code Invalid. Can not open printer settings", "Invalid",

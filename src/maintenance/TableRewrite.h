@@ -3,7 +3,9 @@
 #include "data/AdministratorPassword.h"
 
 #include <QString>
+#include <memory>
 
+class ChangedRows;
 class Database;
 class Session;
 class SqlError;
@@ -12,12 +14,16 @@ class SqlError;
 // writes: refused on an old closing's data, the administrator password with three tries, a
 // checked copy of the shop into the home's "Before changes" folder (a failed copy stops the
 // command with nothing changed) and the shop keeper's confirmation naming what changes.
-// The command then runs in one transaction and says its end only after the commit.
+// The command then runs in one transaction and says its end only after the commit; the rows it
+// changed, table by table, are counted while this lives and logged by `done`.
 class TableRewrite {
 public:
     TableRewrite(Session& session, QString command);
     // The same with the password asked in other words (and tries).
     TableRewrite(Session& session, QString command, AdministratorPassword::Asking asking);
+    ~TableRewrite();
+    TableRewrite(const TableRewrite&) = delete;
+    TableRewrite& operator=(const TableRewrite&) = delete;
 
     // False (and said why, where there is something to say) when the command must stop.
     // `confirmation` is asked after the copy, with No preselected; empty asks nothing.
@@ -29,6 +35,8 @@ public:
     // The checked copy that `begin` took, for the messages.
     const QString& copyPath() const { return copy; }
 
+    // After the commit: the command and the rows it changed go to the log, with the copy.
+    void done() const;
     // A failure of the command's transaction, rolled back: which step failed and why.
     void sayFailure(const QString& step, const SqlError& error) const;
 
@@ -41,4 +49,5 @@ private:
     QString command;
     AdministratorPassword::Asking asking;
     mutable QString copy;
+    std::unique_ptr<ChangedRows> changed;
 };

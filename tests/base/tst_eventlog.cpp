@@ -34,7 +34,7 @@ QStringList linesOf(const QString& path) {
 const QRegularExpression& wholeLine() {
     static const QRegularExpression pattern(
         "^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(Z|[+-]\\d\\d:\\d\\d)\\t[^\\t]+\\t"
-        "(failure|session|closing|restore|copy|import)\\t[^\\t]*$");
+        "(failure|session|closing|restore|copy|import|change)\\t[^\\t]*$");
     return pattern;
 }
 
@@ -87,6 +87,8 @@ private Q_SLOTS:
                               << "copy\tmade";
         QTest::newRow("import") << int(EventLog::Kind::Import) << "3 tables"
                                 << "import\t3 tables";
+        QTest::newRow("change") << int(EventLog::Kind::Change) << "stock 3 rows changed"
+                                << "change\tstock 3 rows changed";
     }
     void lineHoldsTimeWorkstationKindAndFoldedText() {
         QFETCH(int, kind);

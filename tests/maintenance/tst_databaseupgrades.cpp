@@ -2,11 +2,14 @@
 // run changes nothing, on a file that already has every column as on one that has not.
 #include "MaintenanceShop.h"
 
+#include "base/EventLog.h"
 #include "base/OldDataMessage.h"
 #include "data/DataConnection.h"
+#include "data/TypedStatement.h"
 #include "maintenance/DatabaseUpgrades.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 using namespace MaintenanceShop;
@@ -208,6 +211,40 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, date);
         QCOMPARE(DatabaseUpgrades::expiryTextDate(text), date);
+    }
+
+    // Each bulk command writes one line to the log after its commit: the command, each table
+    // with the rows it changed and the copy taken before; a typed statement its tables, never
+    // its text, which may hold a password.
+    void bulkCommandsLogWhatTheyChanged() {
+        TestWorkstation ws;
+        openShop(ws);
+        fillShop(ws);
+        EventLog log(ws.session().folders().logs(), ws.session().workstationName());
+        ws.session().setLog(&log);
+        const auto lastLine = [&log] {
+            QFile file(log.path());
+            return file.open(QIODevice::ReadOnly)
+                       ? QString::fromUtf8(file.readAll()).trimmed().section('\n', -1)
+                       : QString();
+        };
+
+        QVERIFY(runPass(ws, 2));
+        QString line = lastLine();
+        QVERIFY2(
+            line.contains("\tchange\tData Update 2: invoice 1 row, invpar 2 rows, closing 1 row, "
+                          "cashinhand 2 rows changed; the copy before: '"),
+            qPrintable(line));
+
+        ws.prompter().queueInput(Password);
+        QVERIFY(TypedStatement(ws.session())
+                    .execute("update stock set itemname = 'x' where "
+                             "Itemcode = '10'")
+                    .ran);
+        line = lastLine();
+        QVERIFY2(line.endsWith("\tchange\tTyped statement: stock 1 row changed"), qPrintable(line));
+        QVERIFY(!line.contains("itemname"));
+        ws.session().setLog(nullptr);
     }
 
     void refusedWithoutThePasswordOrOnOldData() {
