@@ -275,6 +275,17 @@ WindowRegistry WindowCatalog::all() {
         if (auto* made = qobject_cast<InvoiceViewWindow*>(window))
             QObject::connect(made, &InvoiceViewWindow::exitChosen, made, std::move(sheetToFront));
     };
+    // A return made in the view shows the day's profit and local sale on every open sheet.
+    invoiceView.opensOthers = [](QWidget* window, Session&, WindowHost&) {
+        auto* made = qobject_cast<InvoiceViewWindow*>(window);
+        if (!made)
+            return;
+        QObject::connect(
+            made, &InvoiceViewWindow::returnPosted, made, [made](const InvoiceSaved& result) {
+                for (InvoiceSheetHost* sheet : made->window()->findChildren<InvoiceSheetHost*>())
+                    sheet->dayFiguresMoved(result);
+            });
+    };
     registry.add(WindowId::InvoiceView, invoiceView);
 
     // "Credit &Debt" opens the first tab, "&Expences" the second.
