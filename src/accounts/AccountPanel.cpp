@@ -1,6 +1,7 @@
 #include "accounts/AccountPanel.h"
 
 #include "accounts/AccountPickView.h"
+#include "accounts/AccountPostingRows.h"
 #include "base/KeyFilters.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
@@ -10,6 +11,7 @@
 #include "widgets/KeyFilterEdit.h"
 #include "widgets/ReportWindow.h"
 
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -57,7 +59,7 @@ AccountPanel::AccountPanel(Session& session, const Captions& captions, bool with
     amount = made[3];
     firstMoney = made[4];
     secondMoney = made[5];
-    detail->setText("Details");
+    clearDetail();
     amount->setReadOnly(true);
     KeyFilterEdit::install(amount, KeyFilters::signedDecimal);
     KeyFilterEdit::install(firstMoney, KeyFilters::signedDecimal);
@@ -182,7 +184,12 @@ void AccountPanel::browse(bool forward) {
     setBrowsing();
 }
 
+void AccountPanel::clearDetail() {
+    detail->setText(AccountPostingRows::StartingDetail);
+}
+
 void AccountPanel::showAccount(const AccountRow& row, bool whole) {
+    clearDetail();
     number->setText(QString::number(row.accno));
     name->setText(row.name);
     amount->setText(whole ? shownWhole(row.balance) : QString::number(row.balance, 'f', 2));
@@ -225,6 +232,7 @@ void AccountPanel::showSaved(const AccountSaved& saved) {
         amount->setText(shownWhole(saved.balance));
         firstMoney->clear();
         secondMoney->clear();
+        clearDetail();
     }
     focusBox(saved.focus);
 }
@@ -252,6 +260,11 @@ void AccountPanel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 bool AccountPanel::eventFilter(QObject* watched, QEvent* event) {
+    // The cursor landing in the detail selects it, so what is typed replaces it; a click
+    // places the cursor where it is clicked.
+    if (watched == detail && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+        detail->selectAll();
     if (event->type() != QEvent::KeyPress)
         return QGroupBox::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);

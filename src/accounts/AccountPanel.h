@@ -66,7 +66,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void find();
+    // Shows an account; its detail box starts afresh, nothing carried over from the last.
     void showAccount(const AccountRow& row, bool wholeNumber);
+    void clearDetail();
     void showTotal(double total);
     void showSaved(const AccountSaved& saved);
     void focusBox(AccountSaved::Box box);

@@ -9,7 +9,7 @@ namespace AccountPostingRows {
 
 QString entryDetail(const QString& typed, const QString& otherwise) {
     const QString trimmed = typed.trimmed();
-    return trimmed.isEmpty() ? otherwise : trimmed;
+    return trimmed.isEmpty() || trimmed == StartingDetail ? otherwise : trimmed;
 }
 
 QString cleanName(const QString& typed) {

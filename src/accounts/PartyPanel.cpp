@@ -52,6 +52,7 @@ void PartyPanel::clearToAdd() {
     number->setText(QString::number(proposed));
     for (QLineEdit* cleared : {name, amount, firstMoney, secondMoney})
         cleared->clear();
+    clearDetail();
     amount->setReadOnly(false);
     addButton->setEnabled(true);
     number->setFocus();

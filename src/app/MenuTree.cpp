@@ -68,7 +68,7 @@ QList<MenuTree::Menu> buildMenus() {
     return {
         {"&Open",
          {
-             opens("Administrator", "", W::Administrator),
+             opens("Administrator", "", W::Administrator).refusedWith(""),
              invoiceSheet(),
              opens("Daily Sale Report (Short)", "", W::DailySaleSummary)
                  .locked(Always, "DSale", "Daily Sale"),
@@ -84,8 +84,10 @@ QList<MenuTree::Menu> buildMenus() {
              opens("Daily Sale &Report", "Ctrl+R", W::DailyReport)
                  .locked(SettingsRow::DailySaleLock, "dlrep", "Daily Report"),
              creditDebt,
-             opens("&List Making", "Ctrl+L", W::ListMaking).closing(C::AlwaysFirst),
-             opens("&Company Information", "Ctrl+J", W::CompanyInformation).closing(C::AlwaysFirst),
+             opens("&List Making", "Ctrl+L", W::ListMaking).refusedWith("").closing(C::AlwaysFirst),
+             opens("&Company Information", "Ctrl+J", W::CompanyInformation)
+                 .refusedWith("")
+                 .closing(C::AlwaysFirst),
              opens("Closing", "", W::Closing),
              MenuCommand::acts("&Calculator", "Ctrl+T", A::Calculator),
              exit(),

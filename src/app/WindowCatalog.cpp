@@ -10,6 +10,7 @@
 #include "app/WindowHost.h"
 #include "app/WindowOpening.h"
 #include "app/WindowRegistry.h"
+#include "base/OldDataRefusal.h"
 #include "base/Session.h"
 #include "invoicing/InvoiceSheetHost.h"
 #include "invoicing/InvoiceSheetWindow.h"
@@ -275,6 +276,17 @@ WindowRegistry WindowCatalog::all() {
         if (auto* made = qobject_cast<InvoiceViewWindow*>(window))
             QObject::connect(made, &InvoiceViewWindow::exitChosen, made, std::move(sheetToFront));
     };
+    // A return made in the view shows the day's profit and local sale on every open sheet.
+    invoiceView.opensOthers = [](QWidget* window, Session&, WindowHost&) {
+        auto* made = qobject_cast<InvoiceViewWindow*>(window);
+        if (!made)
+            return;
+        QObject::connect(
+            made, &InvoiceViewWindow::returnPosted, made, [made](const InvoiceSaved& result) {
+                for (InvoiceSheetHost* sheet : made->window()->findChildren<InvoiceSheetHost*>())
+                    sheet->dayFiguresMoved(result);
+            });
+    };
     registry.add(WindowId::InvoiceView, invoiceView);
 
     // "Credit &Debt" opens the first tab, "&Expences" the second.
@@ -369,14 +381,18 @@ WindowRegistry WindowCatalog::all() {
     WindowRegistry::Entry statements;
     statements.make = [](Session& session, int) { return new StatementsWindow(session); };
     statements.maximized = true;
-    // "&Load Record" takes the chosen bill to the payment window; each payment refreshes the
-    // bills list behind it.
+    // "&Load Record" takes the chosen bill to the payment window, refused on old data; each
+    // payment refreshes the bills list behind it.
     statements.opensOthers = [](QWidget* window, Session& session, WindowHost&) {
         auto* made = qobject_cast<StatementsWindow*>(window);
         if (!made)
             return;
         QObject::connect(made, &StatementsWindow::loadRecordChosen, made,
                          [made, &session](const PendingBill& bill) {
+                             // A payment changes the data: an old closing's bills are shown,
+                             // never paid.
+                             if (OldDataRefusal::refused(session))
+                                 return;
                              BillPaymentWindow payment(session, bill, made);
                              QObject::connect(&payment, &BillPaymentWindow::paymentPosted, made,
                                               &StatementsWindow::showList);

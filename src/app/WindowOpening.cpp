@@ -1,7 +1,7 @@
 #include "app/WindowOpening.h"
 
 #include "app/WindowHost.h"
-#include "base/OldDataMessage.h"
+#include "base/OldDataRefusal.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
@@ -48,13 +48,8 @@ bool WindowOpening::locked(const MenuCommand& command) const {
 
 void WindowOpening::open(const MenuCommand& command) {
     using C = MenuCommand::CloseFirst;
-    if (command.refusedInOldData() && session.oldDataMode()) {
-        QString text = OldDataMessage::Text;
-        if (!command.oldDataHint.isEmpty())
-            text.prepend(command.oldDataHint + "\n");
-        session.prompter().inform(text, OldDataMessage::Title, Prompter::Icon::Warning);
+    if (command.refusedInOldData() && OldDataRefusal::refused(session, command.oldDataHint))
         return;
-    }
     if (!host.canOpen(command.window)) {
         // Only the picture menu reaches here: a menu item without its window is disabled.
         const QString name = QString(command.caption).remove('&');

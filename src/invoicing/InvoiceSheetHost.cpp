@@ -11,6 +11,7 @@
 #include "invoicing/InvoiceNumbers.h"
 #include "invoicing/InvoiceReports.h"
 #include "invoicing/InvoiceSaveFlow.h"
+#include "invoicing/InvoiceSaved.h"
 #include "invoicing/InvoiceSheetWindow.h"
 #include "printing/PortPrintoutWriter.h"
 #include "widgets/ReportPreviewWindow.h"
@@ -128,6 +129,14 @@ void InvoiceSheetHost::booksRestarted() {
         // The label keeps its figure; the next save shows the day's profit.
     }
     activated();
+}
+
+void InvoiceSheetHost::dayFiguresMoved(const InvoiceSaved& result) {
+    if (result.dayProfit)
+        sheet().setDayProfit(*result.dayProfit);
+    if (result.localSale)
+        sheet().setLocalSale(*result.localSale);
+    window->refresh();
 }
 
 void InvoiceSheetHost::checkNumber() {

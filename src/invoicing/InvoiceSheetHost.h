@@ -10,6 +10,7 @@
 
 class InvoiceNumbers;
 class InvoiceSaveFlow;
+struct InvoiceSaved;
 class InvoiceReports;
 class ScreenReportOutput;
 class InvoiceSheet;
@@ -44,6 +45,9 @@ public:
     // The shop's books were started afresh under the sheet: it reads the day's profit again
     // and takes its invoice number anew.
     void booksRestarted();
+    // A return posted elsewhere (the invoice view) moved the day's profit and the local sale:
+    // the sheet shows them.
+    void dayFiguresMoved(const InvoiceSaved& result);
     // One run of the 2-second number check. Neither timer lets an error out: a failure is
     // said once and the next tick tries again.
     void checkNumber();

@@ -182,6 +182,8 @@ bool InvoiceView::post(const SoldReturn& goods) {
             notLeft ? Prompter::Icon::Warning : Prompter::Icon::Critical, Prompter::Buttons::Ok);
         return false;
     }
+    if (returned)
+        returned(result);
     return true;
 }
 

@@ -67,6 +67,12 @@ public:
     static QString wholeNumberText() { return "Please enter a whole number."; }
     static QString wholeNumberTitle() { return "Invalid"; }
 
+    // Told of every return posted, with the day's profit and local sale it left, so the
+    // open invoice sheets show them.
+    void setOnReturned(std::function<void(const InvoiceSaved&)> call) {
+        returned = std::move(call);
+    }
+
     // The posting a return goes through; a test may fail it.
     InvoicePosting& posting() { return poster; }
 
@@ -79,6 +85,7 @@ private:
 
     Session& session;
     InvoicePosting poster;
+    std::function<void(const InvoiceSaved&)> returned;
     long long current = 0;
     long long last = 0;
     long long accno = 1;

@@ -54,9 +54,12 @@ InvoiceViewWindow::InvoiceViewWindow(Session& session, QWidget* parent)
       reports(std::make_unique<InvoiceReports>(session, *reportOutput)) {
     setObjectName("InvoiceViewWindow");
     setWindowTitle("Invoice Details");
+    // The window's colour (settings row 25) fills the whole view, not only the row boxes.
+    setAutoFillBackground(true);
     session.setWindowOpen(WindowFlag, true);
     build();
     applyColours();
+    logic.setOnReturned([this](const InvoiceSaved& result) { Q_EMIT returnPosted(result); });
     run([this] { logic.open(); });
     fromBox->setText(QString::number(logic.fromNumber()));
     toBox->setText(QString::number(logic.toNumber()));
@@ -80,6 +83,9 @@ void InvoiceViewWindow::build() {
     customer = lockedBox("customer", this);
     addressBox = lockedBox("address", this);
     dateBox = lockedBox("date", this);
+    // Wide enough for the longest day the box shows, "30 - September - 2026", with its frame.
+    dateBox->setMinimumWidth(dateBox->fontMetrics().horizontalAdvance("30 - September - 0000") +
+                             16);
     numberBox = new QLineEdit(this);
     numberBox->setObjectName("number");
     numberBox->setMaxLength(9);
@@ -107,6 +113,8 @@ void InvoiceViewWindow::build() {
     rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     rows->setSelectionMode(QAbstractItemView::SingleSelection);
     rows->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Tab and Shift+Tab leave the rows for the next and previous box, as everywhere else.
+    rows->setTabKeyNavigation(false);
     rows->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     rows->setColumnWidth(0, 110);
     for (int column = 2; column < 8; ++column)
@@ -254,7 +262,7 @@ bool InvoiceViewWindow::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (watched == numberBox && numberKey(key))
             return true;
-        if (watched == rows && rowKey(key))
+        if (watched == rows && rowKey(*static_cast<QKeyEvent*>(event)))
             return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -292,26 +300,48 @@ bool InvoiceViewWindow::numberKey(int key) {
     }
 }
 
-bool InvoiceViewWindow::rowKey(int key) {
+bool InvoiceViewWindow::rowKey(const QKeyEvent& event) {
+    const int key = event.key();
     switch (key) {
     case Qt::Key_Down:
         run([this] { logic.moveDown(); });
         return true;
     case Qt::Key_Up:
+        // Up from the first row goes back to the number, ready for another.
+        if (logic.cursorLine() == 0) {
+            toNumber({});
+            return true;
+        }
         run([this] { logic.moveUp(); });
         return true;
     case Qt::Key_R:
         run([this] { logic.returnItem(); });
         return true;
-    case Qt::Key_F4:
-        reprint();
-        return true;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return false;
+    case Qt::Key_Escape:
     case Qt::Key_F1:
-        exit();
-        return true;
+    case Qt::Key_F4:
+    case Qt::Key_F9:
+        // The view's keys do from the rows what they do from the number.
+        return numberKey(key);
     default:
-        return true; // the row boxes are locked
+        // A digit starts another invoice number; any other key is dropped, the rows being
+        // locked.
+        if (key >= Qt::Key_0 && key <= Qt::Key_9 && !(event.modifiers() & Qt::ControlModifier))
+            toNumber(event.text());
+        return true;
     }
+}
+
+void InvoiceViewWindow::toNumber(const QString& typed) {
+    numberBox->setFocus(Qt::OtherFocusReason);
+    if (typed.isEmpty()) {
+        numberBox->selectAll();
+        return;
+    }
+    numberBox->setText(typed);
 }
 
 void InvoiceViewWindow::reprint() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 class InvoiceReports;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +30,8 @@ public:
 Q_SIGNALS:
     // "&Close" or F1: the invoice sheet comes back to the front.
     void exitChosen();
+    // A return was posted: the day's profit and local sale it left.
+    void returnPosted(const InvoiceSaved& result);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,7 +44,9 @@ private:
     void run(const std::function<void()>& command);
     void refresh();
     bool numberKey(int key);
-    bool rowKey(int key);
+    bool rowKey(const QKeyEvent& event);
+    // The cursor back in the number box: the number selected, or `typed` in its place.
+    void toNumber(const QString& typed);
     void reprint();
     void printBalance();
     void exit();

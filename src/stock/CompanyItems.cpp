@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/NumberRule.h"
 #include "base/Prompter.h"
+#include "base/Rounding.h"
 #include "base/Session.h"
 #include "base/TypedNumber.h"
 #include "data/Database.h"
@@ -19,23 +20,31 @@ const QList<CompanyItems::Column>& CompanyItems::columns() {
     static const QList<Column> all{
         {"Code", "Itemcode", false},
         {"Name", "itemname", false},
-        {"Retail", "Retail"},
-        {"Perpr", "perpr"},
-        {"TradePrice", "TradePrice"},
-        {"STP", "stp"},
-        {"BonP", "bonp"},
+        {"Retail", "Retail", true, true},
+        {"Perpr", "perpr", true, true},
+        {"TradePrice", "TradePrice", true, true},
+        {"STP", "stp", true, true},
+        {"BonP", "bonp", true, true},
         {"Stock", "Stock"},
         {"Loose", "strp"},
         {"Cmp", "cmp"},
-        {"STax", "stax"},
-        {"Cdisc", "cdisc"},
+        {"STax", "stax", true, true},
+        {"Cdisc", "cdisc", true, true},
         {"Pack", "Pack"},
         {"Batch", "Batch", false},
         {"UNT", "UNT"},
-        {"FDISC", "Fdisc"},
+        {"FDISC", "Fdisc", true, true},
         {"MinQty", "MinQty"},
     };
     return all;
+}
+
+QString CompanyItems::shownText(int column, const QVariant& value) {
+    const QString stored = value.toString();
+    if (column < 0 || column >= columns().size() || !columns().at(column).money ||
+        stored.trimmed().isEmpty())
+        return stored;
+    return Rounding::formatted(value.toDouble(), 2);
 }
 
 QString CompanyItems::companyName(long long company) const {

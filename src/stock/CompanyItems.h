@@ -19,8 +19,11 @@ public:
         QString heading;
         QString column; // in `stock`
         bool number = true;
+        bool money = false; // shown with two decimals, as the item tab shows its money
     };
     static const QList<Column>& columns();
+    // What the list shows of a stored value: money with two decimals, nothing for none.
+    static QString shownText(int column, const QVariant& value);
 
     explicit CompanyItems(Session& session) : session(session) {}
 

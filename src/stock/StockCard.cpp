@@ -75,6 +75,35 @@ const CardLine& StockCard::rowLine(int visibleRow) const {
     return index == store.cursor() ? editing : store.line(index);
 }
 
+StockCard::CellLook StockCard::cellLook(int visibleRow, CardCell cell) const {
+    if (cursorBox == CardBox::Cell && visibleRow == store.cursorRow() && cell == cursorCell)
+        return CellLook::Cursor;
+    const int index = store.lineOfRow(visibleRow);
+    const bool stored = index >= 0 && index < store.count();
+    if (stored && (cell == CardCell::Name || cell == CardCell::Stock || cell == CardCell::Disc))
+        return CellLook::Committed;
+    return CellLook::Plain;
+}
+
+QString StockCard::expiriesText() const {
+    if (store.count() == 0)
+        return "The card has no lines yet.";
+    QStringList texts;
+    for (int i = 0; i < store.count(); ++i) {
+        const CardLine& each = store.line(i);
+        const QString expiry = each[CardCell::ExpDate].trimmed();
+        texts << QString("%1  %2  Batch %3:  %4")
+                     .arg(QString::number(i + 1), each[CardCell::Name].trimmed(),
+                          each[CardCell::Batch].trimmed(),
+                          expiry.isEmpty() ? QString("no expiry") : expiry);
+    }
+    return texts.join('\n');
+}
+
+void StockCard::showExpiries() const {
+    message(expiriesText(), "Expiry Dates");
+}
+
 QString StockCard::loadCardText() const {
     return cursorBox == CardBox::LoadCard ? loadText : QString("End");
 }

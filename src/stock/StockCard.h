@@ -73,6 +73,14 @@ public:
     bool rowEnabled(int visibleRow) const { return store.rowEnabled(visibleRow); }
     // The current line is a stored one (it shows the committed colours).
     bool currentCommitted() const { return store.cursorOnLine(); }
+    // How a grid cell is drawn: the cell with the cursor, a stored line's Name, Stock and
+    // Disc, or as every other cell.
+    enum class CellLook { Plain, Cursor, Committed };
+    CellLook cellLook(int visibleRow, CardCell cell) const;
+    // A click on the form's heading: the card's lines with their batches and expiries, said
+    // in one message.
+    void showExpiries() const;
+    QString expiriesText() const;
 
     // ---- Cursor
     CardBox focus() const { return cursorBox; }

@@ -122,11 +122,19 @@ void StockCard::enterParty() {
         setFocus(CardBox::PartyList);
         return;
     }
-    if (TypedNumber::valueOf(typed) == 0) {
+    // "0" is a purchase from no party.
+    if (TypedNumber::isNumber(typed) && TypedNumber::valueOf(typed) == 0) {
         if (!isAmending)
             previousParty = 0;
         setFocus(CardBox::Cell, CardCell::Code);
+        return;
     }
+    // Said at once, the cursor kept in the box with the code selected: the next keys replace
+    // it instead of running on into it.
+    message("No party has the code or name \"" + typed +
+                "\". Type a party's code, or the first letters of its name.",
+            "Party Not Found");
+    setFocus(CardBox::PartyCode, CardCell::Code, true);
 }
 
 void StockCard::leaveParty() {

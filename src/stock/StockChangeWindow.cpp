@@ -110,6 +110,9 @@ StockChangeWindow::StockChangeWindow(Session& session, QWidget* parent)
 
     guarded([this] {
         change.open();
+        // The list's company named from the start, as after Enter in its box.
+        listCompanyName->setText(
+            companyItems.companyName(qlonglong(TypedNumber::valueOf(listCompany->text()))));
         showItems();
         showCounters();
     });
@@ -506,7 +509,8 @@ void StockChangeWindow::showItems() {
     grid->setRowCount(int(rows.size()));
     for (int row = 0; row < rows.size(); ++row)
         for (int column = 0; column < grid->columnCount(); ++column) {
-            auto* cell = new QTableWidgetItem(rows[row].value(column).toString());
+            auto* cell =
+                new QTableWidgetItem(CompanyItems::shownText(column, rows[row].value(column)));
             if (column == 0)
                 cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
             grid->setItem(row, column, cell);

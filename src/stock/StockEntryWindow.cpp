@@ -104,6 +104,8 @@ StockEntryWindow::StockEntryWindow(Session& session, QWidget* parent)
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     heading->setFont(big);
+    // A click on the heading shows the lines' expiries.
+    heading->installEventFilter(this);
     root->addWidget(heading);
     root->addWidget(makeHeader());
     root->addWidget(makeGrid(), 1);
@@ -308,10 +310,26 @@ void StockEntryWindow::applyColours() {
         SheetColours::read(Database(session), SheetColours::stockEntryRows());
     colour(this, QPalette::Window, colours.window);
     colour(grid, QPalette::Window, colours.lines);
-    for (const auto& row : cells) {
-        for (QLineEdit* edit : row) {
-            colour(edit, QPalette::Base, colours.sheet);
-            colour(edit, QPalette::Text, colours.text);
+    cellColours = colours;
+    paintCells();
+}
+
+void StockEntryWindow::paintCells() {
+    using Look = StockCard::CellLook;
+    for (int r = 0; r < StockCard::VisibleRows; ++r) {
+        for (int c = 0; c < Columns; ++c) {
+            QLineEdit* edit = cells[size_t(r)][size_t(c)];
+            const Look look = logic.cellLook(r, columns()[size_t(c)].cell);
+            // The cursor's cell cyan with blue text; a stored line's Name, Stock and Disc
+            // light green.
+            const QColor base = look == Look::Cursor      ? QColor(Qt::cyan)
+                                : look == Look::Committed ? QColor(0xC0, 0xFF, 0xC0)
+                                                          : cellColours.sheet;
+            const QColor text = look == Look::Cursor ? QColor(Qt::blue) : cellColours.text;
+            if (edit->palette().color(QPalette::Base) != base)
+                colour(edit, QPalette::Base, base);
+            if (edit->palette().color(QPalette::Text) != text)
+                colour(edit, QPalette::Text, text);
         }
     }
 }
@@ -373,6 +391,11 @@ QWidget* StockEntryWindow::frame() {
 // ---- Events
 
 bool StockEntryWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched->objectName() == "heading") {
+        if (event->type() == QEvent::MouseButtonPress)
+            logic.showExpiries();
+        return QWidget::eventFilter(watched, event);
+    }
     const auto found = refs.constFind(watched);
     if (found == refs.constEnd())
         return QWidget::eventFilter(watched, event);
@@ -476,6 +499,7 @@ void StockEntryWindow::display(bool withFocus) {
                 (cursorRow && column.cell == CardCell::UNT && logic.unitsLocked()));
         }
     }
+    paintCells();
 
     const bool pickerOpen = logic.focus() == CardBox::ItemPicker;
     if (pickerOpen) {

@@ -5,6 +5,7 @@
 #include "stock/StockCard.h"
 #include "stock/StockCardPosting.h"
 #include "stock/StockDataCheck.h"
+#include "widgets/SheetColours.h"
 
 #include <QHash>
 #include <QWidget>
@@ -73,6 +74,8 @@ private:
     void restore();
     void sync();
     void display(bool withFocus);
+    // Each cell in the colours of its look on the card.
+    void paintCells();
     QWidget* widgetFor(CardBox box, CardCell cell) const;
     QWidget* frame();
 
@@ -112,5 +115,6 @@ private:
     QPushButton* checkButton = nullptr;
     QTimer* autosaveTimer = nullptr;
     QTimer* buttonTimer = nullptr;
+    SheetColours cellColours;
     bool syncing = false;
 };

@@ -188,6 +188,65 @@ private Q_SLOTS:
         QCOMPARE(everythingPosted(ws), before);
     }
 
+    // The detail box: its starting text selected when the cursor lands there, so what is typed
+    // replaces it; left alone it stores the posting's own words; each account starts afresh.
+    void theDetailStartsAfreshForEachAccount() {
+        TestWorkstation ws;
+        openShop(ws);
+        const auto main = openShopScreen(ws);
+        CreditDebtWindow* window = openWindow(*main, "Credit &Debt");
+        QVERIFY(window);
+        CustomerPanel* customers = window->customerPanel();
+        QLineEdit* detail = customers->box("detail");
+        QTRY_COMPARE(focused(), customers->box("number"));
+        retypeEnter("7");
+        QCOMPARE(focused(), detail);
+        QCOMPARE(detail->selectedText(), "Details");
+        typeEnter("cheque 77");
+        press(Qt::Key_Return); // the balance
+        typeEnter("500");      // received
+        typeEnter("");         // nothing lent
+        customers->button("&Save Changes")->click();
+        QCOMPARE(detail->text(), "Details");
+
+        QCOMPARE(focused(), customers->box("number"));
+        retypeEnter("8");
+        QCOMPARE(focused(), detail);
+        QCOMPARE(detail->selectedText(), "Details");
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        typeEnter("100");
+        customers->button("&Save Changes")->click();
+        QCOMPARE(ws.prompter().count(), 0);
+        const QString last = "select Detail from AccDet where accno=? order by nbr desc limit 1";
+        QCOMPARE(rowsOf(ws, last, {7}), QStringList{"cheque 77"});
+        QCOMPARE(rowsOf(ws, last, {8}), QStringList{"Amount Received"});
+
+        // A party's detail left alone stores "Amount Paid"; typed once, the next party's box
+        // starts afresh.
+        PartyPanel* parties = window->partyPanel();
+        QLineEdit* partyDetail = parties->box("detail");
+        parties->box("number")->setFocus();
+        retypeEnter("2");
+        QCOMPARE(focused(), parties->box("name"));
+        press(Qt::Key_Return);
+        QCOMPARE(focused(), partyDetail);
+        QCOMPARE(partyDetail->selectedText(), "Details");
+        press(Qt::Key_Return);
+        press(Qt::Key_Return);
+        typeEnter("200"); // paid
+        parties->button("Sa&ve Changes")->click();
+        QCOMPARE(ws.prompter().count(), 0);
+        QCOMPARE(rowsOf(ws, "select Detail from PartyDet where accno=2 order by sno desc limit 1"),
+                 QStringList{"Amount Paid"});
+        partyDetail->setText("bank draft");
+        parties->button("Ne&xt")->click();
+        QCOMPARE(partyDetail->text(), "Details");
+        // The fixture's party 3 has no balance sheet row; where this posted the books agree.
+        QCOMPARE(booksFindingsAt(ws.db(), {"Customer 7", "Customer 8", "Party 2", "Cash book"}),
+                 QString());
+    }
+
     // Up and Down walk the boxes, Down from the last customer box reaches the parties; Alt+K and
     // Alt+M reach the money boxes; Enter in Name waits for a number.
     void keysMoveBetweenTheBoxes() {

@@ -330,8 +330,8 @@ private Q_SLOTS:
         QCOMPARE(
             rowsOf(ws,
                    "select nbr, Detail, Credit, Debit, Bal from AccDet where accno=7 order by nbr"),
-            (QStringList{"1|opening|1000.00|0.00|1000.00", "2|Details|100.00|0.00|1100.00",
-                         "3|Details|0.00|500.00|600.00"}));
+            (QStringList{"1|opening|1000.00|0.00|1000.00", "2|Amount Paid|100.00|0.00|1100.00",
+                         "3|Amount Received|0.00|500.00|600.00"}));
         QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 600.0);
 
         ws.prompter().clear();
@@ -472,7 +472,8 @@ private Q_SLOTS:
         QCOMPARE(document.text("LbPeriod"), QString("Date : 15 - Mar - 2026"));
         QCOMPARE(document.text("LbOpening"), QString("OPENING BALANCE :  0.00"));
         QCOMPARE(document.text("LbClosing"), QString("Closing Balance  :  149.50"));
-        QCOMPARE(document.row(1).at(1), QString("Details"));
+        // The detail box's starting text is never stored: the entry has the posting's words.
+        QCOMPARE(document.row(1).at(1), QString("Amount Received"));
     }
 };
 

@@ -15,6 +15,7 @@
 #include "data/FailureCause.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
+#include "reports/StatementsWindow.h"
 #include "sample/SampleShop.h"
 
 #include <QApplication>
@@ -153,6 +154,37 @@ private Q_SLOTS:
             QVERIFY2(main->menu(title)->isEnabled(), title);
         for (const char* caption : {"&Year Report", "Cl&osing Report", "Stock &Before Today"})
             QVERIFY2(main->commandAction(caption)->isVisible(), caption);
+    }
+
+    // A bill's payment ("Customer Payments") changes data: on old data "&Load Record" says
+    // why and the payment window never opens.
+    void aBillIsNotPaidOnOldData() {
+        TestWorkstation ws;
+        archivedShop(ws);
+        const auto main = openShopScreen(ws);
+        QVERIFY(ArchiveConnection(ws.session()).connect(1).ok);
+        main->dataSwitched();
+        main->openWindow(WindowId::DailySaleStatement, 0);
+        auto* statements = main->findChild<StatementsWindow*>();
+        QVERIFY(statements);
+        // A payment window that opens all the same is closed, so the test goes on to fail.
+        bool opened = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&opened] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                opened = true;
+                modal->close();
+            }
+        });
+        closer.start(50);
+        ws.prompter().clear();
+
+        Q_EMIT statements->loadRecordChosen(PendingBill{7, "AHMED", 3, 500, 100});
+
+        QVERIFY(!opened);
+        QCOMPARE(ws.prompter().count(), 1);
+        QCOMPARE(ws.prompter().last().title, QString(OldDataMessage::Title));
+        QCOMPARE(ws.prompter().last().text, QString(OldDataMessage::Text));
     }
 
     void aWriteOnOldDataSaysWhy() {

@@ -126,8 +126,8 @@ private Q_SLOTS:
         QCOMPARE(numberOf(ws, "select Amt from topay where accno=2"), 850.5);
         QCOMPARE(rowsOf(ws, "select sno, Dat, Detail, Debit, credit, Bal from PartyDet "
                             "where accno=2 and sno>1 order by sno"),
-                 (QStringList{"2|2026-03-15|Details|0.00|200.00|800.00",
-                              "3|2026-03-15|Details|50.50|0.00|850.50"}));
+                 (QStringList{"2|2026-03-15|Amount Paid|0.00|200.00|800.00",
+                              "3|2026-03-15|Amount Received|50.50|0.00|850.50"}));
         QCOMPARE(rowsOf(ws, "select Loc, Detail, INC, Out from CashinHand order by SNO"),
                  (QStringList{"3|Cash Paid to party No :2  ZAFAR TRADERS|0.00|200.00",
                               "4|Cash Received from party No :2  ZAFAR TRADERS|50.50|0.00"}));

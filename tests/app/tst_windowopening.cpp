@@ -123,6 +123,10 @@ private Q_SLOTS:
         QTest::newRow("party") << "&Party"
                                << "Use Reports to View old Inforrmation\n" + line;
         QTest::newRow("change stock alone") << "Cha&nge Stock" << line;
+        // Windows whose every command writes: refused with the reason alone.
+        QTest::newRow("administrator") << "Administrator" << line;
+        QTest::newRow("list making") << "&List Making" << line;
+        QTest::newRow("company information") << "&Company Information" << line;
     }
 
     void oldDataRefusals() {

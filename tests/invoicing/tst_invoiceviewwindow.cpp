@@ -1,16 +1,23 @@
 // The invoice view inside the main window, opened from its menu and worked with keys: the
-// last invoice shown, a return by R, the reprint by F4 and the way back to the sheet.
+// last invoice shown, a return by R, the reprint by F4 and the way back to the sheet; the
+// view's keys from the rows, its date and colour, and the open sheet's day figures after a
+// return.
 #include "SaveShop.h"
 #include "ShopScreen.h"
 #include "WidgetLookup.h"
 
+#include "BooksFindings.h"
 #include "RecordingPrinterPort.h"
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
+#include "base/Rounding.h"
+#include "data/SettingsRow.h"
 #include "invoicing/DayStartBackground.h"
 #include "invoicing/InvoiceSheetHost.h"
+#include "invoicing/InvoiceSheetWindow.h"
 #include "invoicing/InvoiceViewWindow.h"
 #include "printing/SpoolFilePort.h"
+#include "widgets/SheetColours.h"
 
 #include <QFile>
 #include <QLabel>
@@ -50,6 +57,19 @@ QByteArray saveAndPrint(TestWorkstation& ws) {
     if (!sheet.saved() || port.printouts().size() != 1)
         qFatal("The sale was not saved and printed");
     return port.printouts().first();
+}
+
+// A counter sale of `quantity` P100, saved without a printout.
+void saveSale(TestWorkstation& ws, int quantity) {
+    setOption(ws, 7, "0");
+    InvoiceSaveFlow saving(ws.session());
+    InvoiceSheet sheet(ws.session());
+    sheet.setSaving(&saving);
+    chooseCounterSale(sheet);
+    typeLine(sheet, "P100", quantity);
+    sheet.requestSave(false);
+    if (!sheet.saved())
+        qFatal("The sale was not saved");
 }
 
 } // namespace
@@ -181,6 +201,138 @@ private Q_SLOTS:
         QMdiSubWindow* active = main->workspace()->activeSubWindow();
         QVERIFY(active && qobject_cast<InvoiceSheetHost*>(active->widget()));
         QVERIFY(active->isMaximized());
+    }
+
+    // Once the cursor is in the rows the view's keys still work: Tab and Shift+Tab leave
+    // them, Up on the first row and a typed digit go back to the number, Esc closes.
+    void rowsTakeTheViewsKeys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("landsIn"); // a box's name, or "closed"
+        QTest::addColumn<QString>("numberText");
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("Shift+Tab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << "number"
+                                   << "2" << true;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << 0 << "from"
+                             << "2" << false;
+        QTest::newRow("Up on the first row") << int(Qt::Key_Up) << 0 << "number"
+                                             << "2" << true;
+        QTest::newRow("a digit") << int(Qt::Key_1) << 0 << "number"
+                                 << "1" << false;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << 0 << "closed"
+                             << "" << false;
+        // Answered No: asked, nothing returned, the cursor stays in the rows.
+        QTest::newRow("F9") << int(Qt::Key_F9) << 0 << "rows"
+                            << "2" << false;
+    }
+
+    void rowsTakeTheViewsKeys() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, landsIn);
+        QFETCH(QString, numberText);
+        QFETCH(bool, selected);
+        TestWorkstation ws;
+        openSaveShop(ws);
+        saveSale(ws, 1);
+        saveSale(ws, 2);
+        const auto main = openShopScreen(ws);
+        InvoiceViewWindow* window = openView(*main);
+        QVERIFY(window);
+        QTRY_COMPARE(focused(), box(*window, "number"));
+        press(Qt::Key_Return);
+        auto* rows = window->findChild<QTableWidget*>("rows");
+        QTRY_COMPARE(focused(), rows);
+
+        ws.prompter().clear();
+        ws.prompter().queueAnswer(Prompter::Answer::No);
+
+        QTest::keyClick(rows, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        if (landsIn == "closed") {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!main->findChild<InvoiceViewWindow*>());
+            return;
+        }
+        if (landsIn == "rows") {
+            QCOMPARE(ws.prompter().last().text,
+                     QString("Do you want to return the whole invoice?"));
+            QCOMPARE(focused(), rows);
+            QCOMPARE(numberOf(ws, "select count(*) from Return"), 0.0);
+            return;
+        }
+        QTRY_COMPARE(focused(), box(*window, landsIn));
+        QLineEdit* number = box(*window, "number");
+        QCOMPARE(number->text(), numberText);
+        QCOMPARE(number->hasSelectedText(), selected);
+        if (landsIn != "number")
+            return;
+        // Enter shows the number the box holds and goes back to its rows.
+        press(Qt::Key_Return);
+        QTRY_COMPARE(focused(), rows);
+        QCOMPARE(shown(*window, "numberLabel"), numberText);
+        QCOMPARE(rows->item(0, 3)->text(), numberText);
+    }
+
+    // The date box shows the whole of the longest date, and the window is painted in the
+    // colour of settings row 25.
+    void dateAndWindowColourShow() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        ws.clock().set(QDateTime(QDate(2026, 9, 30), QTime(10, 0)));
+        saveSale(ws, 1);
+        const unsigned stored = 200 + 100 * 256 + 50 * 65536;
+        SettingsStore(ws.db()).write(25, stored);
+        const auto main = openShopScreen(ws);
+        InvoiceViewWindow* window = openView(*main);
+        QVERIFY(window);
+        QLineEdit* date = box(*window, "date");
+        QCOMPARE(date->text(), QString("30 - September - 2026"));
+        // The text with the box's frame and margins on both sides.
+        QVERIFY2(date->fontMetrics().horizontalAdvance(date->text()) + 8 <= date->width(),
+                 qPrintable(QString::number(date->width())));
+
+        const QImage screen = main->grab().toImage();
+        const QPoint corner = window->mapTo(main.get(), QPoint(3, 3));
+        QCOMPARE(QColor(screen.pixel(corner)), SheetColours::fromStored(stored));
+    }
+
+    // A return from the view shows on the open sheet behind it: the day's profit and the
+    // local sale it left; the books still agree.
+    void aReturnShowsOnTheOpenSheet() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        makeBooksAgree(ws);
+        const auto main = openShopScreen(ws);
+        main->commandAction("Invoice-&1")->trigger();
+        auto* sheet = main->findChild<InvoiceSheetHost*>();
+        QVERIFY(sheet);
+        if (auto* work = sheet->findChild<DayStartBackground*>())
+            QTRY_VERIFY_WITH_TIMEOUT(work->done(), 60000);
+        // Saved by another sheet: this one still shows the figures it opened with.
+        saveSale(ws, 2);
+        const double saleProfit = SettingsStore(ws.db()).number(SettingsRow::DayProfit);
+        InvoiceViewWindow* window = openView(*main);
+        QVERIFY(window);
+        QTRY_COMPARE(focused(), box(*window, "number"));
+        press(Qt::Key_Return);
+        QTRY_COMPARE(focused(), window->findChild<QTableWidget*>("rows"));
+        ws.prompter().clear();
+        ws.prompter().queueAnswer(Prompter::Answer::Yes);
+        ws.prompter().queueInput(QString("1"));
+
+        press(Qt::Key_R);
+
+        QCOMPARE(numberOf(ws, "select Qty from Return where invno=1"), 1.0);
+        const double dayProfit = SettingsStore(ws.db()).number(SettingsRow::DayProfit);
+        QVERIFY(dayProfit > 0 && dayProfit < saleProfit);
+        const double localSale = SettingsStore::toNumber(
+            MachineFolder(ws.session().folders().machine()).firstLine(MachineFolder::LocalSale));
+        InvoiceSheetWindow& shown = sheet->sheetWindow();
+        QCOMPARE(::shown(shown, "dayProfit"), Rounding::formatted(dayProfit, 2));
+        QCOMPARE(::shown(shown, "localSaleLine"),
+                 "Local Sale: " + Rounding::formatted(localSale, 0));
+        QCOMPARE(booksFindings(ws.db()), QStringList());
     }
 
     // F4 prints the stored invoice as its save printed it.

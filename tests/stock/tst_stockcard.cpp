@@ -286,6 +286,67 @@ private Q_SLOTS:
         QCOMPARE(shop.card.partyName(), QString("Unknown"));
     }
 
+    // A code or name no party has is said at Enter and keeps the cursor in the box, the text
+    // selected for the next keys to replace; "0" is a purchase from no party.
+    void anUnknownPartyIsSaidAtEnter_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("said");
+        QTest::newRow("a code") << "77" << true;
+        QTest::newRow("a name") << "zzz" << true;
+        QTest::newRow("no party") << "0" << false;
+    }
+
+    void anUnknownPartyIsSaidAtEnter() {
+        QFETCH(QString, typed);
+        QFETCH(bool, said);
+        Shop shop;
+        shop.card.setPartyCodeText(typed);
+        shop.card.enter();
+        QCOMPARE(shop.titles(), said ? QStringList{"Party Not Found"} : QStringList{});
+        if (said) {
+            QVERIFY(shop.ws.prompter().last().text.contains('"' + typed + '"'));
+            QCOMPARE(shop.card.focus(), CardBox::PartyCode);
+            QVERIFY(shop.card.focusSelected());
+            QCOMPARE(shop.card.partyCodeText(), typed);
+        } else {
+            QCOMPARE(shop.card.focus(), CardBox::Cell);
+        }
+    }
+
+    // The cursor's cell, and a stored line's Name, Stock and Disc, each have a look of their
+    // own; the heading's click lists the lines' expiries.
+    void cellLooksAndExpiries() {
+        Shop shop;
+        using Look = StockCard::CellLook;
+        QCOMPARE(shop.card.expiriesText(), QString("The card has no lines yet."));
+        shop.card.setFocus(CardBox::Cell);
+        QCOMPARE(shop.card.cellLook(0, CardCell::Code), Look::Cursor);
+        QCOMPARE(shop.card.cellLook(0, CardCell::Name), Look::Plain); // not stored yet
+        QVERIFY(typeLine(shop.card, knownLine("P100", "K1", "100", "10"), QDate(2027, 3, 1)));
+        QVERIFY(typeLine(shop.card, knownLine("A3", "Z9", "10", "5"), QDate(2026, 11, 1)));
+        QCOMPARE(shop.card.cursorRow(), 2);
+        for (int row : {0, 1})
+            for (CardCell cell : {CardCell::Name, CardCell::Stock, CardCell::Disc})
+                QCOMPARE(shop.card.cellLook(row, cell), Look::Committed);
+        for (CardCell cell : {CardCell::Code, CardCell::Batch, CardCell::TP, CardCell::Net})
+            QCOMPARE(shop.card.cellLook(0, cell), Look::Plain);
+        QCOMPARE(shop.card.cellLook(2, CardCell::Code), Look::Cursor);
+        QCOMPARE(shop.card.cellLook(2, CardCell::Name), Look::Plain);
+        // Back on a stored line, its cursor cell shows the cursor.
+        shop.card.moveUp();
+        QCOMPARE(shop.card.cellLook(1, CardCell::Code), Look::Cursor);
+        QCOMPARE(shop.card.cellLook(1, CardCell::Name), Look::Committed);
+        // Nothing has the cursor's look while the cursor is in a header box.
+        shop.card.setFocus(CardBox::PartyCode);
+        QCOMPARE(shop.card.cellLook(1, CardCell::Code), Look::Plain);
+
+        QCOMPARE(shop.card.expiriesText(), QString("1  Panadol 500  Batch K1:  Mar-2027\n"
+                                                   "2  Aspirin  Batch Z9:  Nov-2026"));
+        shop.ws.prompter().clear();
+        shop.card.showExpiries();
+        QCOMPARE(shop.titles(), QStringList{"Expiry Dates"});
+    }
+
     void theBatchBringsItsExpiry() {
         Shop shop;
         shop.ws.db().run("insert into Expiry (Itemcode, Batch, Exp_Date, exp, ABC, Qty) "

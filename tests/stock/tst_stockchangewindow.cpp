@@ -137,6 +137,36 @@ private Q_SLOTS:
         QCOMPARE(grid->currentColumn(), 12);
     }
 
+    // The list names its company from the start ("Unknown" for 1000, all companies), and
+    // shows its money with two decimals however the item stores it.
+    void theCompanyListShowsItsNameAndMoney() {
+        ChangeScreen screen;
+        screen.ws.db().run("update stock set perpr=?, stp=?, Retail=NULL where Itemcode='15'",
+                           {125.0 / 3, 12.5});
+        screen.open();
+        StockChangeWindow* window = screen.window;
+        QVERIFY(window);
+        window->tabs()->setCurrentIndex(1);
+        QCOMPARE(window->listCompanyBox()->text(), QString("1000"));
+        QCOMPARE(shown(*window, "listCompanyName"), QString("Unknown"));
+        QTableWidget* grid = window->itemGrid();
+        QCOMPARE(grid->item(0, 0)->text(), QString("15"));
+        const auto cell = [grid](const QString& heading) {
+            for (int column = 0; column < grid->columnCount(); ++column)
+                if (grid->horizontalHeaderItem(column)->text() == heading)
+                    return grid->item(0, column)->text();
+            return QString("<no %1>").arg(heading);
+        };
+        QCOMPARE(cell("Perpr"), QString("41.67"));
+        QCOMPARE(cell("STP"), QString("12.50"));
+        QCOMPARE(cell("TradePrice"), QString("100.00"));
+        QCOMPARE(cell("Retail"), QString());
+        QCOMPARE(cell("Stock"), QString("4"));
+        QCOMPARE(cell("Batch"), QString("B1"));
+        screen.type(window->listCompanyBox(), "1");
+        QCOMPARE(shown(*window, "listCompanyName"), QString("GSK"));
+    }
+
     void anItemCodeIsRenumberedByKeys() {
         ChangeScreen screen;
         screen.open();

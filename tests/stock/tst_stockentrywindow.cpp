@@ -228,6 +228,60 @@ private Q_SLOTS:
         }
     }
 
+    // Inside the main window: an unknown party is said at Enter and the next keys replace its
+    // code; the cursor's cell is cyan with blue text, a stored line's Name, Stock and Disc
+    // light green; a click on the heading lists the lines' expiries.
+    void partyCellColoursAndExpiriesInsideTheMainWindow() {
+        TestWorkstation ws;
+        openStockShop(ws);
+        addStockItem(ws.db(), {"P100", "PANADOL 500", 5, 0, 10, 100});
+        const auto main = openShopScreen(ws);
+        main->commandAction("&Add Stock")->trigger();
+        auto* window = main->findChild<StockEntryWindow*>();
+        QVERIFY(window);
+        QLineEdit* party = box(*window, "partyCodeBox");
+        QTRY_COMPARE(focused(), party);
+        ws.prompter().clear();
+
+        typeEnter("77");
+        QCOMPARE(ws.prompter().count(), 1);
+        QCOMPARE(ws.prompter().last().title, QString("Party Not Found"));
+        QCOMPARE(focused(), party);
+        QTest::keyClicks(focused(), "ali t");
+        QCOMPARE(party->text(), QString("ali t"));
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(shown(*window, "partyName"), QString("ALI TRADERS"));
+
+        // One line: the item, its batch, prices and quantities, then its month.
+        for (const char* typed : {"pan", "K1", "", "", "100", "10", "0", "0", "", "", ""})
+            typeEnter(typed);
+        auto* month = window->findChild<QDateEdit*>("monthPicker");
+        QCOMPARE(focused(), month);
+        month->setDate(QDate(2027, 3, 1));
+        QTest::keyClick(month, Qt::Key_Return);
+        QCOMPARE(focused(), box(*window, "code1"));
+
+        const auto colours = [window](const char* cell) {
+            const QPalette palette = box(*window, cell)->palette();
+            return std::pair{palette.color(QPalette::Base), palette.color(QPalette::Text)};
+        };
+        QCOMPARE(colours("code1").first, QColor(Qt::cyan));
+        QCOMPARE(colours("code1").second, QColor(Qt::blue));
+        const QColor lightGreen(0xC0, 0xFF, 0xC0);
+        for (const char* cell : {"name0", "stock0", "disc0"})
+            QCOMPARE(colours(cell).first, lightGreen);
+        const QColor plain = colours("batch0").first;
+        QVERIFY(plain != lightGreen && plain != QColor(Qt::cyan));
+        QCOMPARE(colours("code0").first, plain);
+        QCOMPARE(colours("name1").first, plain);
+
+        ws.prompter().clear();
+        QTest::mouseClick(window->findChild<QLabel*>("heading"), Qt::LeftButton);
+        QCOMPARE(ws.prompter().count(), 1);
+        QCOMPARE(ws.prompter().last().title, QString("Expiry Dates"));
+        QCOMPARE(ws.prompter().last().text, QString("1  Panadol 500  Batch K1:  Mar-2027"));
+    }
+
     // "&Close" hands the front back to the invoice sheet, maximized.
     void closingBringsTheSheetBack() {
         TestWorkstation ws;
