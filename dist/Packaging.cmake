@@ -63,7 +63,8 @@ install(FILES ${dist_out}/shopdesk.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
 install(FILES ${dist_dir}/copyright ${dist_out}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/shopdesk)
 # The user guide with its pictures, linked as they are beside it in docs/.
-install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/shopdesk)
+install(FILES ${PROJECT_SOURCE_DIR}/docs/user-guide.md ${PROJECT_SOURCE_DIR}/README.md
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/shopdesk)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/images DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/shopdesk
     FILES_MATCHING PATTERN "*.png")
 

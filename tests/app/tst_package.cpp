@@ -231,6 +231,7 @@ private Q_SLOTS:
                              "usr/share/applications/shopdesk.desktop",
                              "usr/share/doc/shopdesk/changelog.gz",
                              "usr/share/doc/shopdesk/copyright",
+                             "usr/share/doc/shopdesk/README.md",
                              "usr/share/doc/shopdesk/user-guide.md",
                              "usr/share/icons/hicolor/scalable/apps/shopdesk.svg",
                              "usr/share/man/man1/shopdesk.1.gz"};
