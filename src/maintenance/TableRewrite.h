@@ -9,9 +9,10 @@ class Session;
 class SqlError;
 
 // What every command of the database changes that rewrites whole tables does before it
-// writes: refused on an old closing's data, the administrator password with three tries, a
-// checked copy of the shop into the home's "Before changes" folder (a failed copy stops the
-// command with nothing changed) and the shop keeper's confirmation naming what changes.
+// writes: refused on an old closing's data, the administrator password with three tries, the
+// shop keeper's confirmation naming what changes, and only once answered Yes a checked copy of
+// the shop into the home's "Before changes" folder (a failed copy stops the command with
+// nothing changed), kept there as long as the workstation keeps such copies (CopyHistory).
 // The command then runs in one transaction and says its end only after the commit.
 class TableRewrite {
 public:
@@ -20,13 +21,13 @@ public:
     TableRewrite(Session& session, QString command, AdministratorPassword::Asking asking);
 
     // False (and said why, where there is something to say) when the command must stop.
-    // `confirmation` is asked after the copy, with No preselected; empty asks nothing.
+    // `confirmation` is asked before the copy, with No preselected; empty asks nothing.
     bool begin(const QString& confirmation, const QString& confirmationTitle) const;
     // The same without the copy, for the layout upgrades: the copy's check compares every
     // column of the current layout, which the older files they are for do not have yet.
     bool beginWithoutCopy() const;
     // The second half of `begin`, for a command that checks its own data in between.
-    bool copyAndConfirm(const QString& confirmation, const QString& confirmationTitle) const;
+    bool confirmAndCopy(const QString& confirmation, const QString& confirmationTitle) const;
     // The checked copy that `begin` took, for the messages.
     const QString& copyPath() const { return copy; }
 
