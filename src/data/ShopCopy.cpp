@@ -138,13 +138,13 @@ const ShopCopy::Table* ShopCopy::firstDiffering(const QList<Table>& tables) {
     return nullptr;
 }
 
-ShopCopy::Result ShopCopy::copy(const TableStarted& started) const {
+ShopCopy::Result ShopCopy::copy(const TableStarted& started, Target kind) const {
     Result result;
     QList<Layout> layouts;
     for (const DataFileTables::Table& table : DataFileTables::tables())
         layouts << layoutOf(table);
     try {
-        if (holdsShop(target)) {
+        if (kind == Target::Empty && holdsShop(target)) {
             result.message =
                 QString("The %1 already holds a shop: nothing was copied.").arg(target.where());
             return result;
