@@ -2,11 +2,14 @@
 // (the _server run), refused while another counter has the shop open, never said restored
 // when nothing was.
 #include "BooksFindings.h"
+#include "OwnConnectionSettings.h"
+#include "ProgramRun.h"
 #include "SmallSampleShop.h"
 #include "TestWorkstation.h"
 
 #include "data/CopyKeeping.h"
 #include "data/DataCopies.h"
+#include "data/DataFile.h"
 #include "data/DataFileCopy.h"
 #include "data/ShopRestore.h"
 #include "data/VerifiedCopy.h"
@@ -94,6 +97,37 @@ private Q_SLOTS:
         QCOMPARE(before.kind, QString(CopyKeeping::BeforeRestore));
         QVERIFY(ShopRestore(ws.session()).restore(before).restored);
         QCOMPARE(shopRows(ws.db()), changed);
+    }
+
+    // "shopdesk restore" lists the copy and puts it in place on the workstation's own shop: on
+    // a server shop the server's rows, not a stale local file.
+    void restoreCommandPutsTheCopyInPlace() {
+        TestWorkstation ws;
+        ws.createShop("restore shop", fillSampleShop);
+        saveOwnConnectionSettings(ws);
+        const QStringList atCopy = shopRows(ws.db());
+        const DataCopies::Copy copy = manualCopy(ws);
+        changeTheShop(ws);
+        const QList<DataCopies::Copy> listed =
+            DataCopies(ws.session().folders(),
+                       TestWorkstation::onServer() ? QString() : ws.dataFile())
+                .list();
+        int number = 0;
+        for (int i = 0; i < listed.size() && number == 0; ++i)
+            if (listed[i].path == copy.path)
+                number = i + 1;
+        QVERIFY(number > 0);
+        const ProgramRun list = ProgramRun::of({"restore", "--home", ws.home()});
+        QVERIFY2(list.out.contains(copy.path), qPrintable(list.out + list.err));
+
+        DataFile::close(ws.session());
+        const ProgramRun run =
+            ProgramRun::of({"restore", QString::number(number), "--home", ws.home()});
+        QVERIFY2(run.code == 0, qPrintable(run.out + run.err));
+        QVERIFY2(run.out.contains(copy.path), qPrintable(run.out));
+        QVERIFY(DataFile::open(ws.session(), TestWorkstation::locationOf(ws.dataFile())).ok);
+        QCOMPARE(shopRows(ws.db()), atCopy);
+        QCOMPARE(booksFindings(ws.db()), QStringList());
     }
 
     // Refused with nothing changed and no copy taken: a damaged copy, another counter on the
