@@ -4,6 +4,7 @@
 
 #include "data/CopyHistory.h"
 #include "data/CopyKeeping.h"
+#include "data/CopyPlaceChoice.h"
 #include "data/CopySettings.h"
 #include "data/DataCopies.h"
 #include "data/VerifiedCopy.h"
@@ -197,6 +198,50 @@ private Q_SLOTS:
         QCOMPARE(EveningCopy(ws.session()).copy().error, QString());
         QCOMPARE(history.secondPlaceWarning(ws.clock().now().addDays(7)), QString());
         QVERIFY(!history.secondPlaceWarning(ws.clock().now().addDays(8)).isEmpty());
+    }
+
+    // The second place chosen in the program: a folder that is there and can be written is
+    // kept with when it was chosen, one that is not is refused saying why, empty ends it.
+    void choosingTheSecondPlace_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a stick") << "STICK"
+                                 << "Each checked copy is now also written to" << true;
+        QTest::newRow("not there") << "AWAY"
+                                   << "is not there: plug in the USB stick" << false;
+        QTest::newRow("read-only") << "LOCKED"
+                                   << "can not be written" << false;
+        QTest::newRow("none") << ""
+                              << "Copies are kept on this computer only." << true;
+    }
+
+    void choosingTheSecondPlace() {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        QFETCH(bool, kept);
+        TestWorkstation ws;
+        QTemporaryDir parent;
+        for (const char* folder : {"STICK", "LOCKED", "EARLIER"})
+            QVERIFY(QDir(parent.path()).mkdir(folder));
+        QFile::setPermissions(parent.path() + "/LOCKED", QFile::ReadOwner | QFile::ExeOwner);
+        if (typed == "LOCKED" && QFileInfo(parent.path() + "/LOCKED").isWritable())
+            QSKIP("This user writes into a read-only folder (root).");
+        CopySettings earlier;
+        earlier.secondPlace = parent.path() + "/EARLIER";
+        QVERIFY(earlier.save(ws.session().folders().machine()));
+        ws.clock().advanceDays(2);
+
+        ws.prompter().queueInput(typed.isEmpty() ? typed : parent.path() + "/" + typed);
+        QCOMPARE(CopyPlaceChoice(ws.session()).choose(), kept);
+        QVERIFY2(ws.prompter().last().text.contains(said), qPrintable(ws.prompter().last().text));
+        const CopySettings now = CopySettings::load(ws.session().folders().machine());
+        if (!kept) {
+            QCOMPARE(now.secondPlace, earlier.secondPlace);
+            return;
+        }
+        QCOMPARE(now.secondPlace, typed.isEmpty() ? QString() : parent.path() + "/" + typed);
+        QCOMPARE(now.secondPlaceChosen, ws.clock().now());
     }
 };
 

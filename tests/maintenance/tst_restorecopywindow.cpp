@@ -5,13 +5,16 @@
 #include "TestWorkstation.h"
 
 #include "base/PasswordHash.h"
+#include "data/CopySettings.h"
 #include "data/DataCopies.h"
 #include "data/DataFileCopy.h"
 #include "maintenance/RestoreCopyWindow.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -104,6 +107,28 @@ private Q_SLOTS:
 
         QTest::keyClick(list, Qt::Key_Escape);
         QTRY_VERIFY(!main->findChild<RestoreCopyWindow*>());
+    }
+
+    // A second place away for more than a week is said in the status bar, until one that is
+    // there is chosen in the Data menu.
+    void secondPlaceAwaySaidInTheStatusBar() {
+        TestWorkstation ws;
+        ws.createShop();
+        QTemporaryDir stick;
+        CopySettings settings;
+        settings.secondPlace = stick.path() + "/UNPLUGGED";
+        settings.secondPlaceChosen = ws.clock().now().addDays(-8);
+        QVERIFY(settings.save(ws.session().folders().machine()));
+        const auto main = openShopScreen(ws);
+        auto* state = main->findChild<QLabel*>("copyPlaceState");
+        QVERIFY(state->isVisible());
+        QVERIFY2(state->text().contains("has been missing since 01/05/2024"),
+                 qPrintable(state->text()));
+        QVERIFY(state->geometry().right() <= main->width());
+
+        ws.prompter().queueInput(stick.path());
+        main->commandAction("Second &Place for Copies")->trigger();
+        QVERIFY(!state->isVisible());
     }
 
     // A wrong password three times opens nothing.
