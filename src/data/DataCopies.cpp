@@ -78,9 +78,12 @@ QList<DataCopies::Copy> DataCopies::list() const {
                                          ? UnfinishedClosing
                                          : "Closing");
     }
+    // A server shop has no data file to keep beside.
     const QFileInfo data(dataFile);
     const QString kept = data.fileName() + KeptMark + "*";
-    for (const QFileInfo& file : data.dir().entryInfoList({kept}, QDir::Files)) {
+    const QFileInfoList besides =
+        dataFile.isEmpty() ? QFileInfoList() : data.dir().entryInfoList({kept}, QDir::Files);
+    for (const QFileInfo& file : besides) {
         if (isCopy(file))
             copies << describe(file, "Kept before a restore");
     }

@@ -29,6 +29,7 @@ public:
         bool verified = false; // its check's mark still fits it (VerifiedCopy)
     };
 
+    // `dataFile` empty for a server shop.
     DataCopies(HomeFolders folders, QString dataFile);
 
     QList<Copy> list() const;
