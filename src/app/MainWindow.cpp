@@ -6,7 +6,10 @@
 #include "app/MenuTree.h"
 #include "app/OptionsMenu.h"
 #include "app/SecurityMenu.h"
+#include "base/Clock.h"
 #include "base/Session.h"
+#include "data/CopyHistory.h"
+#include "data/CopyPlaceChoice.h"
 #include "data/Database.h"
 #include "data/SessionCount.h"
 #include "data/StartSettings.h"
@@ -39,6 +42,8 @@ namespace {
 constexpr int PasswordWindowFlag = 9;
 constexpr int InvoiceSheetFlag = 4;
 constexpr int StockEntryFlag = 12;
+// The second place for copies is looked at again every hour: a stick may come and go.
+constexpr int CopyPlaceCheckMs = 60 * 60 * 1000;
 
 // The picture menu's entries 1 to 8 open what these menu items open; entry 3's check
 // carries a title of its own.
@@ -93,6 +98,22 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     statusBar()->addPermanentWidget(queueState);
     connect(printQueue, &RemotePrintServer::stateChanged, queueState, &QLabel::setText);
     printQueueTimer->start();
+    copyPlaceState = new QLabel(this);
+    copyPlaceState->setObjectName("copyPlaceState");
+    copyPlaceState->setStyleSheet("color: darkred");
+    statusBar()->addPermanentWidget(copyPlaceState);
+    copyPlaceTimer = new QTimer(this);
+    copyPlaceTimer->setInterval(CopyPlaceCheckMs);
+    connect(copyPlaceTimer, &QTimer::timeout, this, &MainWindow::showCopyPlaceState);
+    copyPlaceTimer->start();
+    showCopyPlaceState();
+}
+
+void MainWindow::showCopyPlaceState() {
+    const QString warning =
+        CopyHistory(session.folders()).secondPlaceWarning(session.clock().now());
+    copyPlaceState->setText(warning);
+    copyPlaceState->setVisible(!warning.isEmpty());
 }
 
 MainWindow::~MainWindow() {
@@ -242,6 +263,10 @@ void MainWindow::runCommand(const MenuCommand& command) {
         // One copy at a time: asked again while it runs, the running copy goes on.
         if (!manualCopy)
             manualCopy = ManualDataCopy(session).start(this);
+        break;
+    case A::ChooseCopyPlace:
+        if (CopyPlaceChoice(session).choose())
+            showCopyPlaceState();
         break;
     case A::Nothing:
         break;

@@ -16,6 +16,7 @@ class ColourMenu;
 class InvoiceSheetHost;
 class OptionsMenu;
 class PasswordWindow;
+class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QProgressBar;
@@ -81,6 +82,8 @@ private:
     void sheetToFront();
     QList<QMdiSubWindow*> openWindows(WindowId id) const;
     void endSession();
+    // Says in the status bar when the second place for copies has gone without one too long.
+    void showCopyPlaceState();
 
     Session& session;
     WindowRegistry registry;
@@ -103,4 +106,6 @@ private:
     QMdiSubWindow* passwordSubWindow = nullptr;
     QTimer* printQueueTimer = nullptr;       // serves the remote print queue
     RemotePrintServer* printQueue = nullptr; // says a failure once in the status bar
+    QLabel* copyPlaceState = nullptr;        // the second place for copies, when away
+    QTimer* copyPlaceTimer = nullptr;
 };

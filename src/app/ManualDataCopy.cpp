@@ -5,6 +5,8 @@
 #include "base/ForwardedProgress.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
+#include "data/CopyHistory.h"
+#include "data/CopyKeeping.h"
 #include "data/DataFileCopy.h"
 #include "data/Database.h"
 
@@ -35,7 +37,8 @@ class CopyJob : public QObject {
 public:
     CopyJob(Session& session, DataFileCopy copy, const DataLocation& source, const QDateTime& made,
             QObject* parent)
-        : QObject(parent), session(session), path(copy.path()), progress(this, session) {
+        : QObject(parent), session(session), path(copy.path()), made(made),
+          progress(this, session) {
         thread = QThread::create([this, copy = std::move(copy), source, made] {
             const DataFileCopy::Online done = copy.makeOnline(source, made, progress, stop);
             QMetaObject::invokeMethod(
@@ -57,8 +60,16 @@ private:
             // A copy that failed is not reported as made.
             if (done.failure.isEmpty()) {
                 session.log().copy("The manual copy of the data was made: '" + path + "'.");
-                session.prompter().message(ManualDataCopy::completedText(), ManualDataCopy::title(),
-                                           Prompter::Icon::None, Prompter::Buttons::Ok);
+                const QString notSecond =
+                    CopyHistory(session.folders()).kept(CopyKeeping::Manual, path, made);
+                if (notSecond.isEmpty())
+                    session.prompter().message(ManualDataCopy::completedText(),
+                                               ManualDataCopy::title(), Prompter::Icon::None,
+                                               Prompter::Buttons::Ok);
+                else
+                    session.prompter().message(ManualDataCopy::completedText() + ".\n" + notSecond,
+                                               ManualDataCopy::title(), Prompter::Icon::Warning,
+                                               Prompter::Buttons::Ok);
             } else
                 session.prompter().message("The data could not be copied: " + done.failure,
                                            ManualDataCopy::title(), Prompter::Icon::Critical,
@@ -69,6 +80,7 @@ private:
 
     Session& session;
     QString path;
+    QDateTime made;
     ForwardedProgress progress;
     std::atomic<bool> stop{false};
     QThread* thread = nullptr;

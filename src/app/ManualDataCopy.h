@@ -6,8 +6,8 @@ class QObject;
 class Session;
 
 // "Copy Data Base to ...": a copy of the data file into "Backups/Manual" under the home,
-// replacing the previous one without asking, through the engine's online backup, checked
-// before it takes the old copy's place.
+// without asking, through the engine's online backup, checked before it takes the newest
+// copy's name (the older ones kept as CopyHistory says, and written to the second place).
 class ManualDataCopy {
 public:
     explicit ManualDataCopy(Session& session) : session(session) {}

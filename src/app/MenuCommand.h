@@ -14,7 +14,15 @@ struct MenuCommand {
         AlwaysFirst,           // commands without a lock
         BeforeLockTestAndOpen, // both
     };
-    enum class Action { OpenWindow, MainMenu, Calculator, Exit, Nothing, CopyDatabase };
+    enum class Action {
+        OpenWindow,
+        MainMenu,
+        Calculator,
+        Exit,
+        Nothing,
+        CopyDatabase,
+        ChooseCopyPlace
+    };
 
     static constexpr int NoLock = 0;
     static constexpr int AlwaysAsks = -1;

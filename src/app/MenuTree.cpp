@@ -139,6 +139,8 @@ QList<MenuTree::Menu> buildMenus() {
              opens("Table View", "", W::TableView),
              opens("Check the Books", "", W::BooksCheck),
              MenuCommand::acts("Copy Data Base to C:\\DataManual\\", "", A::CopyDatabase),
+             MenuCommand::acts("Second &Place for Copies", "", A::ChooseCopyPlace),
+             opens("&Restore a Copy", "", W::RestoreCopy),
          }},
     };
 }

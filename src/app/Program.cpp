@@ -26,6 +26,7 @@
 #include "data/FailureCause.h"
 #include "data/NewDataFile.h"
 #include "data/ShopCopy.h"
+#include "data/ShopRestore.h"
 #include "data/SqlError.h"
 #include "maintenance/DbfImport.h"
 #include "sample/SampleShop.h"
@@ -194,11 +195,34 @@ int Program::sampleShop(const CommandLine& commandLine) {
     });
 }
 
+namespace {
+
+// A server shop's restore: on a session of its own on the server, through ShopRestore.
+int restoreOnServer(const WorkstationSetup& setup, const DataLocation& location,
+                    const DataCopies::Copy& chosen, EventLog& log, Clock& clock) {
+    ConsolePrompter console;
+    Session session(setup.name(), setup.folders(), clock, console);
+    session.setLog(&log);
+    const auto opened = DataFile::open(session, location);
+    if (!opened.ok) {
+        const QString text = "Restore: " + opened.error + " Nothing was changed.";
+        log.failure(text);
+        QTextStream(stderr) << text << Qt::endl;
+        return 1;
+    }
+    const ShopRestore::Result result = ShopRestore(session).restore(chosen);
+    DataFile::close(session);
+    (result.restored ? QTextStream(stdout) : QTextStream(stderr)) << result.message << Qt::endl;
+    return result.restored ? 0 : 1;
+}
+
+} // namespace
+
 int Program::restore(const CommandLine& commandLine) {
     const WorkstationSetup setup = WorkstationSetup::from(commandLine);
-    QString dataFile = ConnectionSettings::load(setup.folders().machine()).dataFile;
-    if (dataFile.isEmpty())
-        dataFile = setup.folders().defaultDataFile();
+    const ConnectionSettings settings = ConnectionSettings::load(setup.folders().machine());
+    const DataLocation location = settings.location(setup.folders().defaultDataFile());
+    const QString dataFile = location.isServer() ? QString() : location.file;
     const QList<DataCopies::Copy> copies = DataCopies(setup.folders(), dataFile).list();
     QTextStream out(stdout);
     QTextStream err(stderr);
@@ -217,7 +241,7 @@ int Program::restore(const CommandLine& commandLine) {
             .arg(copy.path);
     };
     if (commandLine.restoreChoice == 0) {
-        out << "Copies of the data file " << dataFile << ", newest first:\n";
+        out << "Copies of the " << location.describe() << ", newest first:\n";
         for (int i = 0; i < copies.size(); ++i)
             out << line(i + 1, copies[i]) << "\n";
         out << "To put one in place, close ShopDesk on every counter and run "
@@ -236,6 +260,8 @@ int Program::restore(const CommandLine& commandLine) {
     out << "Restoring " << line(commandLine.restoreChoice, chosen).trimmed() << Qt::endl;
     SystemClock clock;
     KillAfterStep steps;
+    if (location.isServer())
+        return restoreOnServer(setup, location, chosen, log, clock);
     const DataFileRestore::Result result =
         DataFileRestore(dataFile, steps).restore(chosen.path, clock.now());
     for (const DataFileRestore::TableRows& table : result.tables)

@@ -16,9 +16,11 @@
 #include "invoicing/InvoiceSheetWindow.h"
 #include "invoicing/InvoiceViewWindow.h"
 #include "maintenance/BooksCheckReport.h"
+#include "maintenance/CopyRestore.h"
 #include "maintenance/DataSettingWindow.h"
 #include "maintenance/DatabaseChangesWindow.h"
 #include "maintenance/PrinterSettingsWindow.h"
+#include "maintenance/RestoreCopyWindow.h"
 #include "maintenance/TableViewWindow.h"
 #include "master/AdditionCardWindow.h"
 #include "master/CompanyInformationWindow.h"
@@ -182,6 +184,24 @@ WindowRegistry WindowCatalog::all() {
         });
     };
     registry.add(WindowId::DataSetting, dataSetting);
+
+    WindowRegistry::Entry restoreCopy;
+    restoreCopy.make = [](Session& session, int) -> QWidget* {
+        if (!CopyRestore::admitted(session))
+            return nullptr;
+        return new RestoreCopyWindow(session);
+    };
+    // The open invoice sheets show the restored data's profit and invoice number.
+    restoreCopy.opensOthers = [](QWidget* window, Session&, WindowHost&) {
+        auto* made = qobject_cast<RestoreCopyWindow*>(window);
+        if (!made)
+            return;
+        QObject::connect(made, &RestoreCopyWindow::restored, made, [made] {
+            for (InvoiceSheetHost* sheet : made->window()->findChildren<InvoiceSheetHost*>())
+                sheet->booksRestarted();
+        });
+    };
+    registry.add(WindowId::RestoreCopy, restoreCopy);
 
     // The sheets opened through this registry share one count.
     auto sheets = std::make_shared<OpenSheets>();

@@ -47,4 +47,5 @@ enum class WindowId {
     NumberIssue,
     TelephoneDirectory,
     DailySaleSummary,
+    RestoreCopy,
 };

@@ -1,6 +1,8 @@
 #include "data/DataCopies.h"
 
 #include "data/ClosingArchive.h"
+#include "data/CopyHistory.h"
+#include "data/CopyKeeping.h"
 #include "data/NewDataFile.h"
 #include "data/VerifiedCopy.h"
 
@@ -11,7 +13,8 @@
 
 namespace {
 
-// The engine's side files, marks and unfinished copies are not copies.
+// The engine's side files, marks, unfinished copies and whatever else a folder holds are not
+// copies.
 bool isCopy(const QFileInfo& file) {
     const QString name = file.fileName();
     for (const char* ending :
@@ -19,7 +22,7 @@ bool isCopy(const QFileInfo& file) {
         if (name.endsWith(QLatin1String(ending)))
             return false;
     }
-    return file.isFile() && file.size() > 0;
+    return file.isFile() && DataCopies::isDatabaseFile(file.absoluteFilePath());
 }
 
 DataCopies::Copy describe(const QFileInfo& file, const QString& kind) {
@@ -36,14 +39,36 @@ DataCopies::Copy describe(const QFileInfo& file, const QString& kind) {
 DataCopies::DataCopies(HomeFolders folders, QString dataFile)
     : folders(std::move(folders)), dataFile(std::move(dataFile)) {}
 
+bool DataCopies::isDatabaseFile(const QString& path) {
+    static const QByteArray header("SQLite format 3", 16);
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(header.size()) == header;
+}
+
+QList<DataCopies::Copy> DataCopies::listIn(const QString& folder, const QString& kind,
+                                           bool subfolders) {
+    QList<Copy> copies;
+    QDirIterator files(folder, QDir::Files,
+                       subfolders ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (files.hasNext()) {
+        const QFileInfo file(files.next());
+        if (isCopy(file))
+            copies << describe(file, kind);
+    }
+    return copies;
+}
+
 QList<DataCopies::Copy> DataCopies::list() const {
     QList<Copy> copies;
     const QDir backups(folders.backups());
-    for (const QFileInfo& folder : backups.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        for (const QFileInfo& file : QDir(folder.filePath()).entryInfoList(QDir::Files)) {
-            if (isCopy(file))
-                copies << describe(file, folder.fileName());
-        }
+    for (const QFileInfo& folder : backups.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        copies << listIn(folder.filePath(), folder.fileName(), false);
+    copies << listIn(folders.changeCopies(), CopyKeeping::BeforeChanges, true);
+    const QString second = CopyHistory(folders).secondPlaceRoot();
+    if (!second.isEmpty()) {
+        for (const QFileInfo& folder :
+             QDir(second).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            copies << listIn(folder.filePath(), folder.fileName() + " (second place)", false);
     }
     QDirIterator archives(folders.closing(), QDir::Files, QDirIterator::Subdirectories);
     while (archives.hasNext()) {
@@ -53,9 +78,12 @@ QList<DataCopies::Copy> DataCopies::list() const {
                                          ? UnfinishedClosing
                                          : "Closing");
     }
+    // A server shop has no data file to keep beside.
     const QFileInfo data(dataFile);
     const QString kept = data.fileName() + KeptMark + "*";
-    for (const QFileInfo& file : data.dir().entryInfoList({kept}, QDir::Files)) {
+    const QFileInfoList besides =
+        dataFile.isEmpty() ? QFileInfoList() : data.dir().entryInfoList({kept}, QDir::Files);
+    for (const QFileInfo& file : besides) {
         if (isCopy(file))
             copies << describe(file, "Kept before a restore");
     }

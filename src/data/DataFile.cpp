@@ -8,6 +8,7 @@
 #include "data/InfoDefaults.h"
 #include "data/LockWaitHandler.h"
 #include "data/NewDataFile.h"
+#include "data/ShopRestore.h"
 #include "data/SqlError.h"
 #include "data/StockValueTotal.h"
 #include "data/WriteTransaction.h"
@@ -58,6 +59,11 @@ DataConnection::Result openMain(const Session& session, const DataLocation& loca
     if (main.ok) {
         session.setDataLocation(location);
         LockWaitHandler::install(session);
+        // Other counters see which workstation holds this connection (ShopRestore).
+        if (location.isServer())
+            Database(session).tryRun(
+                "select set_config('application_name', cast(? as text), 1 = 0)",
+                {ShopRestore::serverName(session.workstationName())});
     }
     return main;
 }

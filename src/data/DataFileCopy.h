@@ -10,10 +10,10 @@ class Database;
 class Progress;
 
 // A copy of the live data file (the daily, evening and manual copies): a file in the given
-// folder, replacing the previous one, made through the engine so a live file is copied
-// consistently, readable by its owner only. The copy is written under a temporary name,
-// checked (VerifiedCopy) and only then renamed over the previous one, so a failed or
-// damaged copy never takes the place of a good one. A shop on a server is copied the same
+// folder, made through the engine so a live file is copied consistently, readable by its
+// owner only. The copy is written under a temporary name, checked (VerifiedCopy) and only
+// then given the copy's name, the previous copy keeping a dated name of its own, so a failed
+// or damaged copy never takes the place of a good one. A shop on a server is copied the same
 // way into a data file (ShopCopy), so that every copy opens on any computer without a server.
 class DataFileCopy {
 public:

@@ -160,14 +160,17 @@ const ShopCopy::Table* ShopCopy::firstDiffering(const QList<Table>& tables) {
     return nullptr;
 }
 
-ShopCopy::Result ShopCopy::copy(const TableStarted& started) const {
+ShopCopy::Result ShopCopy::copy(const TableStarted& started, Target kind) const {
     Result result;
     QList<Layout> layouts;
+    QStringList lacking; // tables an older source does not have: emptied on the target
     try {
         for (const DataFileTables::Table& table : DataFileTables::tables())
             if (const std::optional<Layout> layout = presentLayout(table, source))
                 layouts << *layout;
-        if (holdsShop(target)) {
+            else
+                lacking << QString::fromLatin1(table.name);
+        if (kind == Target::Empty && holdsShop(target)) {
             result.message =
                 QString("The %1 already holds a shop: nothing was copied.").arg(target.where());
             return result;
@@ -175,6 +178,8 @@ ShopCopy::Result ShopCopy::copy(const TableStarted& started) const {
         {
             const SourceSnapshot snapshot(source);
             WriteTransaction transaction(target);
+            for (const QString& table : lacking)
+                target.run("delete from " + table);
             for (const Layout& table : layouts) {
                 if (started)
                     started(table.name);

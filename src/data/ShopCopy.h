@@ -12,7 +12,8 @@ class Database;
 // table goes across in one transaction on the target, rows with their rowids, read from one
 // snapshot of the source; then each table's row count and money totals are compared. An older
 // shop's tables and columns go across and are compared as it has them. The target must hold no
-// shop yet: a fresh one's settings rows are replaced by the source's.
+// shop yet (a fresh one's settings rows are replaced by the source's), unless the copy is a
+// restore, which replaces the target's rows in that one transaction.
 class ShopCopy {
 public:
     struct Table {
@@ -28,9 +29,12 @@ public:
     // Told each table's name as its copy begins.
     using TableStarted = std::function<void(const QString&)>;
 
+    // What the target may hold.
+    enum class Target { Empty, Replaced };
+
     ShopCopy(const Database& from, const Database& to);
 
-    Result copy(const TableStarted& started = {}) const;
+    Result copy(const TableStarted& started = {}, Target target = Target::Empty) const;
     // Every table's row count on `from`, and whether it and every money total are the same
     // on `to`: the check of a copy made by other means (the closing's archive).
     static QList<Table> compare(const Database& from, const Database& to,

@@ -58,6 +58,10 @@ QString VerifiedCopy::promote(const QString& temporary, const QString& path, con
         return fault;
     }
     QFile::setPermissions(temporary, CopyPermissions);
+    if (const QString kept = keepAside(path); !kept.isEmpty()) {
+        QFile::remove(temporary);
+        return kept;
+    }
     std::error_code failure;
     std::filesystem::rename(QFile::encodeName(temporary).toStdString(),
                             QFile::encodeName(path).toStdString(), failure);
@@ -69,6 +73,10 @@ QString VerifiedCopy::promote(const QString& temporary, const QString& path, con
             return "there is no permission to write there";
         return QString::fromStdString(failure.message());
     }
+    return mark(path, made);
+}
+
+QString VerifiedCopy::mark(const QString& path, const QDateTime& made) {
     QSaveFile mark(path + Suffix);
     if (!mark.open(QIODevice::WriteOnly))
         return "its check could not be noted: " + mark.errorString();
@@ -77,6 +85,35 @@ QString VerifiedCopy::promote(const QString& temporary, const QString& path, con
     if (!mark.commit())
         return "its check could not be noted: " + mark.errorString();
     QFile::setPermissions(path + Suffix, CopyPermissions);
+    return {};
+}
+
+QString VerifiedCopy::datedName(const QString& path, const QDateTime& made) {
+    const QFileInfo file(path);
+    const QString suffix = file.suffix().isEmpty() ? QString() : "." + file.suffix();
+    return QString("%1/%2-%3%4")
+        .arg(file.path(), file.completeBaseName(), made.toString("yyyy-MM-dd-HHmmss"), suffix);
+}
+
+QString VerifiedCopy::keepAside(const QString& path) {
+    const QFileInfo present(path);
+    if (!present.isFile())
+        return {};
+    const std::optional<QDateTime> checked = madeAt(path);
+    const QDateTime made = checked.value_or(present.lastModified());
+    // Two copies within one second: the later one's name a second on.
+    QString dated = datedName(path, made);
+    for (int n = 1; QFileInfo::exists(dated); ++n)
+        dated = datedName(path, made.addSecs(n));
+    // A second name of the same file where the file system allows: the older copy is never
+    // missing, and its mark still fits it.
+    std::error_code failure;
+    std::filesystem::create_hard_link(QFile::encodeName(path).toStdString(),
+                                      QFile::encodeName(dated).toStdString(), failure);
+    if (failure && !QFile::copy(path, dated))
+        return QString("the copy before it could not be kept as '%1'").arg(dated);
+    if (checked)
+        return mark(dated, made);
     return {};
 }
 

@@ -4,6 +4,8 @@
 #include "base/Progress.h"
 #include "base/ScriptedPrompter.h"
 #include "base/Session.h"
+#include "data/CopyHistory.h"
+#include "data/CopyKeeping.h"
 #include "data/DamageMark.h"
 #include "data/DataConnection.h"
 #include "data/DataCopies.h"
@@ -147,4 +149,8 @@ void DayStartWork::copy(Outcome& outcome, Progress& progress, const std::atomic<
     }
     outcome.copied = true;
     outcome.copyPath = daily.path();
+    if (const QString notSecond =
+            CopyHistory(homeFolders).kept(CopyKeeping::Daily, daily.path(), clock.now());
+        !notSecond.isEmpty())
+        outcome.notices << Notice{notSecond, CopyTitle};
 }

@@ -18,11 +18,11 @@ class Session;
 // naming the newest verified copy to restore from; nothing else runs on it); the data check and
 // then the stock value and the copy of the stock as the day starts in `YesterDay` (after the
 // check, whose recount changes the stock); the daily copy
-// through the engine's online backup into "Backups/Daily", checked before it takes the place
-// of the day before's (not in old-data mode). A shop on a server has no file to check; its
-// daily copy is a data file made through the shop copier. Everything runs on connections of its
-// own, opened and closed here, so `run` may be called on a worker thread (DayStartBackground); it
-// says nothing itself but hands back what is to be said.
+// through the engine's online backup into "Backups/Daily", checked before it takes the newest
+// copy's name, the older ones kept as CopyHistory says (not in old-data mode). A shop on a server
+// has no file to check; its daily copy is a data file made through the shop copier. Everything runs
+// on connections of its own, opened and closed here, so `run` may be called on a worker thread
+// (DayStartBackground); it says nothing itself but hands back what is to be said.
 class DayStartWork {
 public:
     // The data check, given the worker's own session; the sheet's host gives DataCheck::run.

@@ -176,7 +176,7 @@ DataSetting::Outcome DataSetting::reset(const Choices& choices) const {
     return {};
 }
 
-QString DataSetting::confirmation(const Choices& choices, const QString& copyPath) {
+QString DataSetting::confirmation(const Choices& choices, const QString& copyFolder) {
     QStringList holds;
     for (const SettingEmptied& emptied : SettingEmptiedTables)
         holds << QString::fromLatin1(emptied.holds);
@@ -200,8 +200,8 @@ QString DataSetting::confirmation(const Choices& choices, const QString& copyPat
         changes << "The present stock becomes the opening stock.";
     changes << "The areas are made again from the customers.";
     return QString("These will be emptied: %1.\n\n%2\n\nA checked copy of the data as it is now "
-                   "was kept in '%3'.\n\nDo you want to make these changes?")
-        .arg(holds.join(", "), changes.join('\n'), copyPath);
+                   "will be kept in '%3' first.\n\nDo you want to make these changes?")
+        .arg(holds.join(", "), changes.join('\n'), copyFolder);
 }
 
 bool DataSetting::makeChanges(const Choices& choices) {
@@ -216,14 +216,13 @@ bool DataSetting::makeChanges(const Choices& choices) {
     const TableRewrite rewrite(session, "data setting", asking);
     if (!rewrite.beginWithoutCopy())
         return false;
-    // The question names the copy, so it is asked once the copy is there.
+    if (!prompter.askYesNo(confirmation(choices, session.folders().changeCopies()), Title,
+                           Prompter::Icon::Question, Prompter::Answer::No))
+        return false;
     showBusy(true);
-    const bool copied = rewrite.copyAndConfirm({}, {});
+    const bool copied = rewrite.confirmAndCopy({}, {});
     showBusy(false);
     if (!copied)
-        return false;
-    if (!prompter.askYesNo(confirmation(choices, rewrite.copyPath()), Title,
-                           Prompter::Icon::Question, Prompter::Answer::No))
         return false;
     showBusy(true);
     const Outcome outcome = reset(choices);

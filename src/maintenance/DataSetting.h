@@ -72,7 +72,7 @@ public:
     static QList<Step> steps(const Choices& choices, const QDate& today);
     // The question asked before the reset: what will be emptied and changed, and where the
     // copy of the data is kept.
-    static QString confirmation(const Choices& choices, const QString& copyPath);
+    static QString confirmation(const Choices& choices, const QString& copyFolder);
     // The movement tables emptied, in the order they are emptied.
     static QStringList emptiedTables();
 

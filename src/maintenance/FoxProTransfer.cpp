@@ -250,7 +250,7 @@ bool FoxProTransfer::run(Layout layout, Tables tables) const {
     if (areas)
         confirmation += " The areas are emptied.";
     confirmation += "\nDo you want to transfer the data?";
-    if (!rewrite.copyAndConfirm(confirmation, Command))
+    if (!rewrite.confirmAndCopy(confirmation, Command))
         return false;
     QString failed;
     try {

@@ -126,7 +126,7 @@ bool ItemCodeArrangement::run() const {
         rewrite.sayFailure("its start", error);
         return false;
     }
-    if (!rewrite.copyAndConfirm(
+    if (!rewrite.confirmAndCopy(
             "Every item will be numbered 1, 2, 3 ... in the order of the item names, and its "
             "code changed alike in the invoices, stock cards, returns, batches and every other "
             "table that holds it.\nDo you want to arrange the item codes?",

@@ -1,11 +1,15 @@
 #include "maintenance/TableRewrite.h"
 
+#include "base/Clock.h"
+#include "base/EventLog.h"
 #include "base/OldDataMessage.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/AdministratorPassword.h"
 #include "data/ChangedRows.h"
 #include "data/ClosingArchive.h"
+#include "data/CopyHistory.h"
+#include "data/CopyKeeping.h"
 #include "data/FailureCause.h"
 #include "data/SqlError.h"
 
@@ -41,12 +45,17 @@ bool TableRewrite::beginWithoutCopy() const {
 }
 
 bool TableRewrite::begin(const QString& confirmation, const QString& confirmationTitle) const {
-    return beginWithoutCopy() && copyAndConfirm(confirmation, confirmationTitle);
+    return beginWithoutCopy() && confirmAndCopy(confirmation, confirmationTitle);
 }
 
-bool TableRewrite::copyAndConfirm(const QString& confirmation,
+bool TableRewrite::confirmAndCopy(const QString& confirmation,
                                   const QString& confirmationTitle) const {
     Prompter& prompter = session.prompter();
+    // A shop keeper who answers No has changed nothing, and no copy is taken for it.
+    if (!confirmation.isEmpty() &&
+        !prompter.askYesNo(confirmation, confirmationTitle, Prompter::Icon::Question,
+                           Prompter::Answer::No))
+        return false;
     const ClosingArchive::Outcome taken =
         ClosingArchive(session, {session.folders().changeCopies(), command})
             .take(session.progress());
@@ -55,10 +64,11 @@ bool TableRewrite::copyAndConfirm(const QString& confirmation,
         return false;
     }
     copy = taken.path;
-    if (confirmation.isEmpty())
-        return true;
-    return prompter.askYesNo(confirmation, confirmationTitle, Prompter::Icon::Question,
-                             Prompter::Answer::No);
+    const QString notSecond = CopyHistory(session.folders())
+                                  .kept(CopyKeeping::BeforeChanges, copy, session.clock().now());
+    if (!notSecond.isEmpty())
+        session.log().failure(notSecond);
+    return true;
 }
 
 void TableRewrite::sayFailure(const QString& step, const SqlError& error) const {

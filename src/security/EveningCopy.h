@@ -6,7 +6,7 @@
 class Session;
 
 // The copy of the data file made when the program is left from the keyboard in the evening:
-// into "Backups/Evening" under the home, replacing the previous one, through the
+// into "Backups/Evening" under the home, the older ones kept as CopyHistory says, through the
 // engine's online backup so a live file is copied consistently.
 class EveningCopy {
 public:

@@ -245,7 +245,8 @@ private Q_SLOTS:
         {
             QFile file(copy);
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray(4096, 'x'));
+            // A database file's first bytes, and nothing that reads after them.
+            file.write(QByteArray("SQLite format 3", 16) + QByteArray(4080, 'x'));
         }
         const ProgramRun refused =
             ProgramRun::of({"restore", "1", "--home", dir.path(), "--verbose"});

@@ -6,8 +6,8 @@
 #include "base/OldDataMessage.h"
 #include "base/PasswordHash.h"
 #include "books/AccountBalances.h"
-#include "data/DataFileSchema.h"
 #include "books/StockRecount.h"
+#include "data/DataFileSchema.h"
 #include "data/TableColumns.h"
 #include "maintenance/DataSetting.h"
 
@@ -462,10 +462,10 @@ private Q_SLOTS:
         ws.session().setOldDataMode(false);
         QVERIFY2(ws.prompter().last().text.contains(said), qPrintable(ws.prompter().last().text));
         QCOMPARE(everyRow(ws), before);
-        const bool copied = !QDir(ws.session().folders().changeCopies())
-                                 .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
-                                 .isEmpty();
-        QCOMPARE(copied, refusal == "No");
+        // Nothing asked for a copy: not even the answer No.
+        QVERIFY(QDir(ws.session().folders().changeCopies())
+                    .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                    .isEmpty());
     }
 };
 
