@@ -2,11 +2,14 @@
 
 #include "app/CalculatorLauncher.h"
 #include "app/ColourMenu.h"
+#include "app/HelpFiles.h"
 #include "app/ManualDataCopy.h"
 #include "app/MenuTree.h"
 #include "app/OptionsMenu.h"
 #include "app/SecurityMenu.h"
+#include "app/UserGuideWindow.h"
 #include "base/Clock.h"
+#include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/CopyHistory.h"
 #include "data/CopyPlaceChoice.h"
@@ -268,9 +271,29 @@ void MainWindow::runCommand(const MenuCommand& command) {
         if (CopyPlaceChoice(session).choose())
             showCopyPlaceState();
         break;
+    case A::UserGuide:
+        showDocument(HelpFiles::userGuide(), "ShopDesk User Guide");
+        break;
+    case A::OperatingNotes:
+        showDocument(HelpFiles::operatingNotes(), "ShopDesk Operating Notes");
+        break;
+    case A::About:
+        session.prompter().inform(HelpFiles::aboutText(session), "About ShopDesk");
+        break;
     case A::Nothing:
         break;
     }
+}
+
+void MainWindow::showDocument(const QString& path, const QString& title) {
+    if (path.isEmpty()) {
+        session.prompter().inform(QString("%1 is not on this computer: install the ShopDesk "
+                                          "package again.")
+                                      .arg(title),
+                                  title, Prompter::Icon::Warning);
+        return;
+    }
+    (new UserGuideWindow(path, title, this))->show();
 }
 
 void MainWindow::toolbarNew() {

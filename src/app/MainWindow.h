@@ -69,6 +69,8 @@ private:
     void buildMenus();
     void buildToolbar();
     void runCommand(const MenuCommand& command);
+    // A document of the program's own in a window of its own; said when it is not installed.
+    void showDocument(const QString& path, const QString& title);
     void choosePictureEntry(int entry);
     void openPasswordWindow(bool unlocked);
     void toolbarNew();

@@ -21,7 +21,10 @@ struct MenuCommand {
         Exit,
         Nothing,
         CopyDatabase,
-        ChooseCopyPlace
+        ChooseCopyPlace,
+        UserGuide,
+        OperatingNotes,
+        About
     };
 
     static constexpr int NoLock = 0;

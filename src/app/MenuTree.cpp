@@ -142,6 +142,13 @@ QList<MenuTree::Menu> buildMenus() {
              MenuCommand::acts("Second &Place for Copies", "", A::ChooseCopyPlace),
              opens("&Restore a Copy", "", W::RestoreCopy),
          }},
+        // Reading only: open from the start, on old data too.
+        {"&Help",
+         {
+             MenuCommand::acts("&User Guide", "", A::UserGuide),
+             MenuCommand::acts("&Operating Notes", "", A::OperatingNotes),
+             MenuCommand::acts("&About ShopDesk", "", A::About),
+         }},
     };
 }
 

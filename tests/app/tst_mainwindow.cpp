@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowLoad.h"
 #include "app/OptionsMenu.h"
+#include "app/UserGuideWindow.h"
 #include "app/WindowCatalog.h"
 #include "base/MachineFolder.h"
 #include "data/SettingsStore.h"
@@ -10,11 +11,13 @@
 #include "security/PasswordWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolBar>
 
 namespace {
@@ -112,6 +115,35 @@ private Q_SLOTS:
         window->start();
         QVERIFY(!window->menu("&Open")->isEnabled());
         QVERIFY(!window->passwordWindow()->entriesEnabled());
+    }
+
+    // The Help menu: open from the start, on old data too; the guide and the operating notes
+    // in a window of their own, About with the version and where the data and log are.
+    void helpShowsTheGuideAndWhereThingsAre() {
+        TestWorkstation ws;
+        ws.createShop();
+        ws.session().setOldDataMode(true);
+        auto window = startMainWindow(ws);
+        QVERIFY(window->menu("&Help")->isEnabled());
+
+        window->commandAction("&About ShopDesk")->trigger();
+        const QString about = ws.prompter().last().text;
+        QVERIFY2(about.contains(QString("ShopDesk ") + SHOPDESK_VERSION), qPrintable(about));
+        QVERIFY2(about.contains(QDir::toNativeSeparators(ws.session().folders().logs())),
+                 qPrintable(about));
+        QVERIFY2(about.contains(ws.session().dataLocation().describe()), qPrintable(about));
+
+        for (const char* caption : {"&User Guide", "&Operating Notes"}) {
+            window->commandAction(caption)->trigger();
+            auto* guide = window->findChild<UserGuideWindow*>();
+            QVERIFY2(guide, caption);
+            auto* document = guide->findChild<QTextBrowser*>("document");
+            QVERIFY(document->toPlainText().contains("ShopDesk"));
+            QVERIFY(document->hasFocus() || !guide->isActiveWindow());
+            guide->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        ws.session().setOldDataMode(false);
     }
 
     void oldDataKeepsChangesClosed() {
