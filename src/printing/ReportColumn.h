@@ -25,6 +25,8 @@ struct ReportColumn {
     // The name of its total in the printout's report footer, for a layout whose window names
     // it; empty: `Total<n>`, n the column's number.
     QString totalName;
+    // The size in points its heading, values and total print in.
+    double points = 9;
 
     static ReportColumn text(QString heading, QString field, int widthTwips);
     static ReportColumn number(QString heading, QString field, int widthTwips, bool total = false);

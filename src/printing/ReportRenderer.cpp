@@ -3,8 +3,12 @@
 #include "base/Clock.h"
 #include "base/FormatPattern.h"
 #include "printing/ReportLayout.h"
+#include "printing/ReportTextMeasure.h"
 
 #include <QPair>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -107,6 +111,7 @@ private:
         const ReportSection& section = layout.section(id);
         if (!section.visible || section.height <= 0)
             return;
+        QList<ReportItem> placed;
         for (const ReportControl& control : section.controls) {
             if (!control.visible)
                 continue;
@@ -121,11 +126,101 @@ private:
             item.text = textOf(control, context);
             if (id == ReportSectionId::Detail && control.kind == Kind::Field)
                 item.row = context.row;
-            if (control.kind == Kind::Label && item.text.contains(QLatin1String("%P")))
+            placed.append(item);
+        }
+        fitTexts(placed);
+        for (const ReportItem& item : std::as_const(placed)) {
+            if (item.kind == Kind::Label && item.text.contains(QLatin1String("%P")))
                 pageCountItems.append(static_cast<int>(doc.items.size()));
             doc.items.append(item);
         }
         y += section.height;
+    }
+
+    static bool isText(const ReportItem& item) {
+        return (item.kind == Kind::Label || item.kind == Kind::Field || item.kind == Kind::Total) &&
+               !item.text.isEmpty();
+    }
+
+    // The height a text's letters take from the top of its box.
+    static bool sameLine(const ReportItem& a, const ReportItem& b) {
+        const int aBottom = a.box.top() + qRound(a.font.points * 20);
+        const int bBottom = b.box.top() + qRound(b.font.points * 20);
+        return a.box.top() < bBottom && b.box.top() < aBottom;
+    }
+
+    // Where a text's letters print across the page: `width` twips placed in its box as it is
+    // aligned.
+    static QPair<double, double> inkOf(const ReportItem& item, double width) {
+        const QRect& box = item.box;
+        switch (item.align) {
+        case ReportControl::Align::Right:
+            return {box.left() + box.width() - width, box.left() + box.width()};
+        case ReportControl::Align::Centre:
+            return {box.left() + (box.width() - width) / 2, box.left() + (box.width() + width) / 2};
+        case ReportControl::Align::Left:
+            break;
+        }
+        return {box.left(), box.left() + width};
+    }
+
+    // A text wider than its box takes the free room of its line beside it (clear of the
+    // neighbours' texts by a gutter, within the page's margins), and if that is not enough
+    // its font narrows until it fits: a printed number is never cut.
+    void fitTexts(QList<ReportItem>& items) {
+        for (int i = 0; i < items.size(); ++i) {
+            ReportItem& item = items[i];
+            if (!isText(item))
+                continue;
+            double need = measure.width(item.text, item.font);
+            if (need <= item.box.width())
+                continue;
+            double left = page.leftMargin;
+            double right = page.leftMargin + page.contentWidth();
+            const double middle = item.box.left() + item.box.width() / 2.0;
+            for (int j = 0; j < items.size(); ++j) {
+                const ReportItem& other = items[j];
+                if (j == i || !isText(other) || !sameLine(item, other))
+                    continue;
+                const double width =
+                    std::min<double>(measure.width(other.text, other.font), other.box.width());
+                const auto [inkLeft, inkRight] = inkOf(other, width);
+                if ((inkLeft + inkRight) / 2 < middle)
+                    left = std::max(left, inkRight + ReportTextMeasure::Gutter);
+                else
+                    right = std::min(right, inkLeft - ReportTextMeasure::Gutter);
+            }
+            left = std::min<double>(left, item.box.left());
+            right = std::max<double>(right, item.box.left() + item.box.width());
+            widen(item.box, item.align, need, qFloor(left), qFloor(right));
+            // What still does not fit prints smaller.
+            while (need > item.box.width() && item.font.points > 1) {
+                const double scaled = item.font.points * item.box.width() / need;
+                item.font.points = std::floor(std::min(scaled, item.font.points - 0.1) * 10) / 10;
+                need = measure.width(item.text, item.font);
+            }
+        }
+    }
+
+    // Widens `box` towards `width` within left..right, on the side its text grows to.
+    static void widen(QRect& box, ReportControl::Align align, double width, int left, int right) {
+        const int need = static_cast<int>(std::ceil(width));
+        const int grow = need - box.width();
+        switch (align) {
+        case ReportControl::Align::Right:
+            box.setLeft(std::max(left, box.left() - grow));
+            return;
+        case ReportControl::Align::Left:
+            box.setRight(std::min(right, box.left() + need) - 1);
+            return;
+        case ReportControl::Align::Centre: {
+            const int both = std::min(right - left, need);
+            int newLeft = box.left() - (both - box.width()) / 2;
+            newLeft = std::clamp(newLeft, left, right - both);
+            box = QRect(newLeft, box.top(), both, box.height());
+            return;
+        }
+        }
     }
 
     QString textOf(const ReportControl& control, Context context) const {
@@ -189,6 +284,7 @@ private:
     int bodyTop = 0;
     int lastRow = -1;
     QList<int> pageCountItems;
+    ReportTextMeasure measure;
 };
 
 } // namespace
