@@ -164,36 +164,21 @@ private:
         return {box.left(), box.left() + width};
     }
 
-    // A text wider than its box takes the free room of its line beside it (clear of the
-    // neighbours' texts by a gutter, within the page's margins), and if that is not enough
-    // its font narrows until it fits: a printed number is never cut.
+    // A text keeps a gutter from the other texts of its line and stays within the page's
+    // margins. One wider than its box takes the free room of its line beside it, one that
+    // would come too close to a neighbour moves off or narrows, and what still does not fit
+    // prints in a smaller font: a printed number is never cut, and never runs into another.
     void fitTexts(QList<ReportItem>& items) {
         for (int i = 0; i < items.size(); ++i) {
             ReportItem& item = items[i];
             if (!isText(item))
                 continue;
             double need = measure.width(item.text, item.font);
-            if (need <= item.box.width())
+            const auto [left, right] = roomOf(items, i);
+            const auto [inkLeft, inkRight] = inkOf(item, need);
+            if (need <= item.box.width() && inkLeft >= left && inkRight <= right)
                 continue;
-            double left = page.leftMargin;
-            double right = page.leftMargin + page.contentWidth();
-            const double middle = item.box.left() + item.box.width() / 2.0;
-            for (int j = 0; j < items.size(); ++j) {
-                const ReportItem& other = items[j];
-                if (j == i || !isText(other) || !sameLine(item, other))
-                    continue;
-                const double width =
-                    std::min<double>(measure.width(other.text, other.font), other.box.width());
-                const auto [inkLeft, inkRight] = inkOf(other, width);
-                if ((inkLeft + inkRight) / 2 < middle)
-                    left = std::max(left, inkRight + ReportTextMeasure::Gutter);
-                else
-                    right = std::min(right, inkLeft - ReportTextMeasure::Gutter);
-            }
-            left = std::min<double>(left, item.box.left());
-            right = std::max<double>(right, item.box.left() + item.box.width());
-            widen(item.box, item.align, need, qFloor(left), qFloor(right));
-            // What still does not fit prints smaller.
+            setBox(item.box, item.align, need, qCeil(left), qFloor(right));
             while (need > item.box.width() && item.font.points > 1) {
                 const double scaled = item.font.points * item.box.width() / need;
                 item.font.points = std::floor(std::min(scaled, item.font.points - 0.1) * 10) / 10;
@@ -202,25 +187,58 @@ private:
         }
     }
 
-    // Widens `box` towards `width` within left..right, on the side its text grows to.
-    static void widen(QRect& box, ReportControl::Align align, double width, int left, int right) {
+    // Where the text of `items[index]` may print: from the left neighbour's text to the
+    // right one's, a gutter clear of each, within the margins.
+    QPair<double, double> roomOf(const QList<ReportItem>& items, int index) {
+        const ReportItem& item = items[index];
+        double left = std::min(page.leftMargin, item.box.left());
+        double right =
+            std::max(page.leftMargin + page.contentWidth(), item.box.left() + item.box.width());
+        const double middle = item.box.left() + item.box.width() / 2.0;
+        for (int j = 0; j < items.size(); ++j) {
+            const ReportItem& other = items[j];
+            if (j == index || !isText(other) || !sameLine(item, other))
+                continue;
+            // A neighbour not yet fitted counts within its box.
+            const double width =
+                std::min<double>(measure.width(other.text, other.font), other.box.width());
+            const auto [inkLeft, inkRight] = inkOf(other, width);
+            if ((inkLeft + inkRight) / 2 < middle)
+                left = std::max(left, inkRight + ReportTextMeasure::Gutter);
+            else
+                right = std::min(right, inkLeft - ReportTextMeasure::Gutter);
+        }
+        return {left, right};
+    }
+
+    // Sets `box` for a text `width` wide within left..right, as near its place as it can:
+    // a right-aligned text keeps its right edge, a left-aligned one its left, a centred one
+    // its middle.
+    static void setBox(QRect& box, ReportControl::Align align, double width, int left, int right) {
+        if (right <= left)
+            return;
         const int need = static_cast<int>(std::ceil(width));
-        const int grow = need - box.width();
+        const int boxLeft = box.left();
+        const int boxRight = box.left() + box.width();
+        int from = boxLeft;
+        int to = boxRight;
         switch (align) {
         case ReportControl::Align::Right:
-            box.setLeft(std::max(left, box.left() - grow));
-            return;
+            to = std::min(boxRight, right);
+            from = std::max(left, to - need);
+            break;
         case ReportControl::Align::Left:
-            box.setRight(std::min(right, box.left() + need) - 1);
-            return;
+            from = std::max(boxLeft, left);
+            to = std::min(right, from + need);
+            break;
         case ReportControl::Align::Centre: {
             const int both = std::min(right - left, need);
-            int newLeft = box.left() - (both - box.width()) / 2;
-            newLeft = std::clamp(newLeft, left, right - both);
-            box = QRect(newLeft, box.top(), both, box.height());
-            return;
+            from = std::clamp((boxLeft + boxRight - both) / 2, left, right - both);
+            to = from + both;
+            break;
         }
         }
+        box = QRect(from, box.top(), std::max(1, to - from), box.height());
     }
 
     QString textOf(const ReportControl& control, Context context) const {

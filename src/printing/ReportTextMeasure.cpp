@@ -11,6 +11,9 @@ constexpr double TwipsPerInch = 1440;
 // A character's advance where no font can be read: wider than any digit, letter or sign
 // of the report fonts but the widest capitals.
 constexpr double EstimatedEm = 0.7;
+// A device sets a font's size in whole dots: on a 300-dot printer a text may come out 1.3 %
+// wider than the font's own measure, in the PDF file 0.5 %.
+constexpr double DotRounding = 1.02;
 
 QString keyOf(const ReportFont& font) {
     return QStringLiteral("%1|%2|%3|%4")
@@ -61,5 +64,5 @@ double ReportTextMeasure::width(const QString& text, const ReportFont& font) {
         }
         sum += *found;
     }
-    return sum;
+    return sum * DotRounding;
 }

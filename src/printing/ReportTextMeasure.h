@@ -7,8 +7,9 @@
 #include <QString>
 
 // How wide a text prints, in twips, in the font the painter draws it with. The painter's
-// fonts are unhinted and unkerned, so a text is as wide on paper as on the screen and as wide
-// as its characters' advances added up; those advances are read once per font and kept.
+// fonts are unhinted and unkerned, so a text is as wide as its characters' advances added up
+// (read once per font and kept), and a little room is added for a printer that rounds the
+// font's size to its dots.
 // Without a display (the command line) the advances are a generous estimate. One measure
 // belongs to one lay-out on one thread.
 class ReportTextMeasure {
