@@ -169,27 +169,31 @@ private:
     // would come too close to a neighbour moves off or narrows, and what still does not fit
     // prints in a smaller font: a printed number is never cut, and never runs into another.
     void fitTexts(QList<ReportItem>& items) {
+        QList<double> widths;
+        widths.reserve(items.size());
+        for (const ReportItem& item : std::as_const(items))
+            widths << (isText(item) ? measure.width(item.text, item.font) : 0);
         for (int i = 0; i < items.size(); ++i) {
             ReportItem& item = items[i];
             if (!isText(item))
                 continue;
-            double need = measure.width(item.text, item.font);
-            const auto [left, right] = roomOf(items, i);
-            const auto [inkLeft, inkRight] = inkOf(item, need);
-            if (need <= item.box.width() && inkLeft >= left && inkRight <= right)
+            const auto [left, right] = roomOf(items, widths, i);
+            const auto [inkLeft, inkRight] = inkOf(item, widths[i]);
+            if (widths[i] <= item.box.width() && inkLeft >= left && inkRight <= right)
                 continue;
-            setBox(item.box, item.align, need, qCeil(left), qFloor(right));
-            while (need > item.box.width() && item.font.points > 1) {
-                const double scaled = item.font.points * item.box.width() / need;
+            setBox(item.box, item.align, widths[i], qCeil(left), qFloor(right));
+            while (widths[i] > item.box.width() && item.font.points > 1) {
+                const double scaled = item.font.points * item.box.width() / widths[i];
                 item.font.points = std::floor(std::min(scaled, item.font.points - 0.1) * 10) / 10;
-                need = measure.width(item.text, item.font);
+                widths[i] = measure.width(item.text, item.font);
             }
         }
     }
 
     // Where the text of `items[index]` may print: from the left neighbour's text to the
     // right one's, a gutter clear of each, within the margins.
-    QPair<double, double> roomOf(const QList<ReportItem>& items, int index) {
+    QPair<double, double> roomOf(const QList<ReportItem>& items, const QList<double>& widths,
+                                 int index) const {
         const ReportItem& item = items[index];
         double left = std::min(page.leftMargin, item.box.left());
         double right =
@@ -200,9 +204,8 @@ private:
             if (j == index || !isText(other) || !sameLine(item, other))
                 continue;
             // A neighbour not yet fitted counts within its box.
-            const double width =
-                std::min<double>(measure.width(other.text, other.font), other.box.width());
-            const auto [inkLeft, inkRight] = inkOf(other, width);
+            const auto [inkLeft, inkRight] =
+                inkOf(other, std::min<double>(widths[j], other.box.width()));
             if ((inkLeft + inkRight) / 2 < middle)
                 left = std::max(left, inkRight + ReportTextMeasure::Gutter);
             else
