@@ -45,7 +45,7 @@ int needOf(const ReportResult& rows, int column, const QStringList& values, doub
     if (shown.total)
         widest =
             std::max(widest, measure.width(rows.totalText(column), ReportFont::of(points, true)));
-    return static_cast<int>(std::ceil(widest)) + ReportTextMeasure::Gutter;
+    return static_cast<int>(std::ceil(widest)) + 1 + ReportTextMeasure::Gutter;
 }
 
 // Each column its need, the rest shared in proportion to what the columns had; none when
@@ -62,10 +62,17 @@ std::optional<QList<int>> share(const QList<int>& had, const QList<int>& need, i
     // What the short columns lack, taken from the others' room in proportion to it.
     long long lacking = width - needed - spare;
     QList<int> widths;
+    int widest = 0;
+    long long sum = 0;
     for (int i = 0; i < had.size(); ++i) {
         const int room = std::max(0, had[i] - need[i]);
         widths << need[i] + (spare > 0 ? static_cast<int>(room + lacking * room / spare) : 0);
+        sum += widths[i];
+        if (widths[i] > widths[widest])
+            widest = i;
     }
+    // The columns fill the width exactly, so that sharing it out again gives these widths.
+    widths[widest] += static_cast<int>(width - sum);
     return widths;
 }
 
@@ -81,8 +88,9 @@ std::optional<QList<ReportColumn>> ReportColumnFit::fitted(const ReportResult& r
     for (int i = 0; i < columns.size(); ++i)
         values << widestCandidates(rows, i);
     QList<int> had;
+    // Each column's share of the width, the half gutters inside its box included.
     for (const QRect& box : ReportDetail::columnBoxes(columns, contentWidth))
-        had << box.width();
+        had << box.width() + ReportTextMeasure::Gutter / 2 * 2;
 
     double points = columns.first().points;
     const auto needs = [&](double at) {
