@@ -87,21 +87,29 @@ std::optional<QList<ReportColumn>> ReportColumnFit::fitted(const ReportResult& r
     QList<QStringList> values;
     for (int i = 0; i < columns.size(); ++i)
         values << widestCandidates(rows, i);
+    // The columns that share a line, and each one's share of the width, the half gutters
+    // inside its box included; a column on a line of its own has the width to itself.
+    QList<int> shared;
     QList<int> had;
-    // Each column's share of the width, the half gutters inside its box included.
-    for (const QRect& box : ReportDetail::columnBoxes(columns, contentWidth))
-        had << box.width() + ReportTextMeasure::Gutter / 2 * 2;
+    const QList<QRect> boxes = ReportDetail::columnBoxes(columns, contentWidth);
+    for (int i = 0; i < columns.size(); ++i)
+        if (!columns[i].ownLine) {
+            shared << i;
+            had << boxes[i].width() + ReportTextMeasure::Gutter / 2 * 2;
+        }
+    if (shared.isEmpty())
+        return std::nullopt;
 
-    double points = columns.first().points;
+    double points = columns[shared.first()].points;
     const auto needs = [&](double at) {
         QList<int> need;
-        for (int i = 0; i < columns.size(); ++i)
+        for (const int i : shared)
             need << needOf(rows, i, values[i], at, measure);
         return need;
     };
     QList<int> need = needs(points);
     bool fits = true;
-    for (int i = 0; i < columns.size(); ++i)
+    for (int i = 0; i < shared.size(); ++i)
         fits = fits && had[i] >= need[i];
     if (fits)
         return std::nullopt;
@@ -113,16 +121,16 @@ std::optional<QList<ReportColumn>> ReportColumnFit::fitted(const ReportResult& r
         for (const int width : need)
             text += width - ReportTextMeasure::Gutter;
         const long long room =
-            contentWidth - static_cast<long long>(columns.size()) * ReportTextMeasure::Gutter;
+            contentWidth - static_cast<long long>(shared.size()) * ReportTextMeasure::Gutter;
         const double scaled = room > 0 ? points * room / std::max(1LL, text) : 1;
         points = std::floor(std::min(scaled, points - 0.1) * 10) / 10;
         need = needs(points);
         widths = share(had, need, contentWidth);
     }
     QList<ReportColumn> made = columns;
-    for (int i = 0; i < made.size(); ++i) {
-        made[i].widthTwips = widths ? std::max(1, widths->at(i)) : need[i];
-        made[i].points = points;
+    for (int i = 0; i < shared.size(); ++i) {
+        made[shared[i]].widthTwips = widths ? std::max(1, widths->at(i)) : need[i];
+        made[shared[i]].points = points;
     }
     return made;
 }
