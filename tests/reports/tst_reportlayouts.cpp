@@ -13,7 +13,6 @@
 #include "layouts/InvoiceRecordLayouts.h"
 #include "printing/ReportDescription.h"
 #include "printing/ReportRenderer.h"
-#include "printing/ReportPainter.h"
 #include "printing/ReportTextMeasure.h"
 #include "reports/AccountListReports.h"
 #include "reports/CustomerReportQuery.h"
@@ -407,8 +406,6 @@ private Q_SLOTS:
                 ReportRenderer::render(layout.make(ws.db()), ws.clock());
             QCOMPARE(document.name, name);
             QVERIFY(document.rowCount() > 0);
-            if (qEnvironmentVariableIsSet("SHOW_PAGES"))
-                ReportPainter::pageImage(document, 1, 150).save("/tmp/h1/" + name + ".png");
             const QStringList faults = faultsOf(document);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         }
