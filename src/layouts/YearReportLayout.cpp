@@ -36,7 +36,7 @@ ReportLayout YearReportLayout::make(const QList<ReportColumn>& columns) {
         firstTotal = std::min(firstTotal, boxes[i].left());
         footer.total("YearTotal" + columns[i].field, ReportControl::Function::Sum, columns[i].field,
                      ReportControl::Scope::Group, boxes[i], columns[i].picture(),
-                     columns[i].align(), ReportFont::of(9, true));
+                     columns[i].align(), ReportFont::of(columns[i].points, true));
     }
     footer.line("YearTotalLine", QRect(0, 20, width, 0));
     footer.label("LbYearTotal", "Year  Total :", QRect(0, 60, std::max(0, firstTotal - 100), 240),

@@ -25,6 +25,11 @@ struct ReportColumn {
     // The name of its total in the printout's report footer, for a layout whose window names
     // it; empty: `Total<n>`, n the column's number.
     QString totalName;
+    // The size in points its heading, values and total print in.
+    double points = 9;
+    // Printed across the page on a line of its own above the row's other columns (the names
+    // of a list on a narrow roll); the grid and the spreadsheet show it as any other.
+    bool ownLine = false;
 
     static ReportColumn text(QString heading, QString field, int widthTwips);
     static ReportColumn number(QString heading, QString field, int widthTwips, bool total = false);

@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/SqlError.h"
+#include "printing/ReportColumnFit.h"
 #include "printing/ReportDetail.h"
 #include "printing/ReportRenderer.h"
 
@@ -44,7 +45,18 @@ ReportLayout ReportDescription::layoutFor(const Database& db, const ReportParame
                                           const ReportResult& rows) const {
     ReportLayout made =
         layout ? layout(db, parameters, rows) : plainLayout(name, titleFor(parameters));
-    ReportDetail::generate(made, rows.columns);
+    // The columns sized for what they print; the layout made again where it places captions
+    // by them.
+    if (std::optional<QList<ReportColumn>> fitted =
+            ReportColumnFit::fitted(rows, made.page().contentWidth())) {
+        ReportResult sized = rows;
+        sized.columns = std::move(*fitted);
+        if (layout)
+            made = layout(db, parameters, sized);
+        ReportDetail::generate(made, sized.columns);
+    } else {
+        ReportDetail::generate(made, rows.columns);
+    }
     made.setData(rows.shownData());
     return made;
 }

@@ -1,5 +1,7 @@
 #include "printing/ReportPainter.h"
 
+#include "printing/ReportTextMeasure.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -12,15 +14,6 @@
 namespace {
 
 constexpr double TwipsPerInch = 1440;
-
-QFont fontOf(const ReportFont& font) {
-    QFont made(font.family);
-    made.setStyleHint(QFont::SansSerif);
-    made.setPointSizeF(font.points);
-    made.setBold(font.bold);
-    made.setItalic(font.italic);
-    return made;
-}
 
 int alignmentOf(ReportControl::Align align) {
     switch (align) {
@@ -74,13 +67,17 @@ void ReportPainter::paintPage(QPainter& painter, const ReportDocument& document,
         case ReportControl::Kind::Total: {
             if (item.text.isEmpty())
                 break;
-            const QFont font = fontOf(item.font);
+            const QFont font = ReportTextMeasure::fontOf(item.font);
             painter.setFont(font);
             // A box a little short for its font still shows the whole line.
             QRectF textBox = box;
             textBox.setHeight(
                 std::max(box.height(), QFontMetricsF(font, painter.device()).height()));
-            painter.drawText(textBox, alignmentOf(item.align) | Qt::AlignTop | Qt::TextSingleLine,
+            // The lay-out made the box hold the text; a screen's rounding of a dot never cuts
+            // a digit off.
+            painter.drawText(textBox,
+                             alignmentOf(item.align) | Qt::AlignTop | Qt::TextSingleLine |
+                                 Qt::TextDontClip,
                              item.text);
             break;
         }

@@ -3,6 +3,8 @@
 #include "base/Clock.h"
 #include "base/FormatPattern.h"
 #include "printing/ReportLayout.h"
+#include "printing/ReportLineFit.h"
+#include "printing/ReportTextMeasure.h"
 
 #include <QPair>
 
@@ -107,6 +109,7 @@ private:
         const ReportSection& section = layout.section(id);
         if (!section.visible || section.height <= 0)
             return;
+        QList<ReportItem> placed;
         for (const ReportControl& control : section.controls) {
             if (!control.visible)
                 continue;
@@ -121,7 +124,11 @@ private:
             item.text = textOf(control, context);
             if (id == ReportSectionId::Detail && control.kind == Kind::Field)
                 item.row = context.row;
-            if (control.kind == Kind::Label && item.text.contains(QLatin1String("%P")))
+            placed.append(item);
+        }
+        ReportLineFit::fit(placed, page, measure);
+        for (const ReportItem& item : std::as_const(placed)) {
+            if (item.kind == Kind::Label && item.text.contains(QLatin1String("%P")))
                 pageCountItems.append(static_cast<int>(doc.items.size()));
             doc.items.append(item);
         }
@@ -189,6 +196,7 @@ private:
     int bodyTop = 0;
     int lastRow = -1;
     QList<int> pageCountItems;
+    ReportTextMeasure measure;
 };
 
 } // namespace

@@ -85,6 +85,8 @@ ReportDescription StockReports::stockAmount(bool thermal) {
             ReportColumn::number("LS", "Strp", 350),
             ReportColumn::money("Net", "Amount", 750, true),
         };
+        // The roll is too narrow for a whole name beside five figures.
+        made.columns.first().ownLine = true;
         made.statement = [amount](const ReportParameters&) {
             return ReportStatement{"select Itemcode, itemname as ItemName, Retail, Stock,"
                                    " strp as Strp, stax as Stax, perpr as Perpr, " +

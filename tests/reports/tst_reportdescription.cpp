@@ -6,6 +6,7 @@
 #include "data/SqlError.h"
 #include "printing/ReportCsv.h"
 #include "printing/ReportDetail.h"
+#include "printing/ReportTextMeasure.h"
 
 #include <QTest>
 
@@ -81,13 +82,15 @@ private Q_SLOTS:
     void columnsShareThePageInProportion() {
         const QList<ReportColumn> columns = cashrows::description().columns;
         const QList<QRect> boxes = ReportDetail::columnBoxes(columns, 7700);
+        // Each box keeps half a gutter inside its share on either side.
+        const int inset = ReportTextMeasure::Gutter / 2;
         QCOMPARE(boxes.size(), 4);
-        QCOMPARE(boxes[0].left(), 0);
+        QCOMPARE(boxes[0].left(), inset);
         for (int i = 1; i < boxes.size(); ++i)
-            QCOMPARE(boxes[i].left(), boxes[i - 1].right() + 1);
-        QVERIFY(boxes.last().right() < 7700);
-        QVERIFY(boxes.last().right() >= 7700 - 4);
-        QCOMPARE(boxes[1].width(), 3500 * 7700 / 7700);
+            QCOMPARE(boxes[i].left(), boxes[i - 1].right() + 1 + 2 * inset);
+        QVERIFY(boxes.last().right() + inset < 7700);
+        QVERIFY(boxes.last().right() + inset >= 7700 - 4);
+        QCOMPARE(boxes[1].width(), 3500 * 7700 / 7700 - 2 * inset);
         QCOMPARE(ReportDetail::firstTotalLeft(columns, 7700), boxes[2].left());
     }
 
