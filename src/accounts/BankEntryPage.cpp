@@ -27,7 +27,6 @@ BankEntryPage::BankEntryPage(const QString& prefix, QWidget* parent) : QWidget(p
     KeyFilterEdit::install(amount, KeyFilters::decimal);
     save = new QPushButton("&Save", this);
     save->setObjectName(prefix + "Save");
-    save->setAutoDefault(true);
     dated = new QLabel(this);
     dated->setObjectName(prefix + "Dated");
 

@@ -19,10 +19,7 @@
 namespace {
 
 QPushButton* settingButton(const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    // Enter presses the button that has the focus, as Space does.
-    button->setAutoDefault(true);
-    return button;
+    return new QPushButton(caption, parent);
 }
 
 } // namespace
