@@ -24,7 +24,7 @@ BankEntryPage::BankEntryPage(const QString& prefix, QWidget* parent) : QWidget(p
     amount = new QLineEdit(this);
     amount->setObjectName(prefix + "Amount");
     amount->setAlignment(Qt::AlignRight);
-    KeyFilterEdit::install(amount, KeyFilters::decimal);
+    KeyFilterEdit::install(amount, KeyFilters::checkedNumber);
     save = new QPushButton("&Save", this);
     save->setObjectName(prefix + "Save");
     dated = new QLabel(this);
