@@ -26,6 +26,7 @@
 #include "widgets/MenuKeysFirst.h"
 #include "widgets/SubWindowAccessKeys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -370,6 +371,9 @@ void MainWindow::adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry
         sub->showMaximized();
     else
         sub->show();
+    // The cursor starts in the window just opened, in the box it names as its first.
+    if (widget->focusProxy() && !sub->isAncestorOf(QApplication::focusWidget()))
+        widget->setFocus();
     syncWindowFlags();
 }
 

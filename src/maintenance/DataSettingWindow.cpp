@@ -36,6 +36,8 @@ DataSettingWindow::DataSettingWindow(Session& session, QWidget* parent)
     MaskCharacterStyle::install(password, '0');
     password->installEventFilter(this);
     statement->setObjectName("statement");
+    // The sample statement shows whole: the shop keeper changes its words, not guesses them.
+    statement->setMinimumWidth(statement->fontMetrics().horizontalAdvance(statement->text()) + 16);
 
     auto* security = new QGroupBox("Security", this);
     auto* securityRow = new QHBoxLayout(security);
