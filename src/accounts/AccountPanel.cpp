@@ -62,7 +62,7 @@ AccountPanel::AccountPanel(Session& session, const Captions& captions, bool with
     clearDetail();
     amount->setReadOnly(true);
     KeyFilterEdit::install(amount, KeyFilters::signedDecimal);
-    KeyFilterEdit::install(firstMoney, KeyFilters::signedDecimal);
+    KeyFilterEdit::install(firstMoney, KeyFilters::checkedNumber);
     column->addLayout(form);
 
     auto* totalRow = new QHBoxLayout;
@@ -247,6 +247,14 @@ void AccountPanel::focusBox(AccountSaved::Box focus) {
         break;
     case AccountSaved::Box::Amount:
         amount->setFocus();
+        break;
+    case AccountSaved::Box::FirstMoney:
+        firstMoney->setFocus();
+        firstMoney->selectAll();
+        break;
+    case AccountSaved::Box::SecondMoney:
+        secondMoney->setFocus();
+        secondMoney->selectAll();
         break;
     case AccountSaved::Box::Add:
     case AccountSaved::Box::None:

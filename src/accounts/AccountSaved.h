@@ -6,7 +6,9 @@
 // after it (recomputed from its entries) and the name as stored, and the box the panel
 // focuses when it was refused.
 struct AccountSaved {
-    enum class Box { None, Number, Name, Amount, Add };
+    // FirstMoney and SecondMoney: the panel's two money boxes (received and credit, or paid
+    // and received).
+    enum class Box { None, Number, Name, Amount, Add, FirstMoney, SecondMoney };
 
     bool saved = false;
     double balance = 0;

@@ -24,10 +24,9 @@ BankEntryPage::BankEntryPage(const QString& prefix, QWidget* parent) : QWidget(p
     amount = new QLineEdit(this);
     amount->setObjectName(prefix + "Amount");
     amount->setAlignment(Qt::AlignRight);
-    KeyFilterEdit::install(amount, KeyFilters::decimal);
+    KeyFilterEdit::install(amount, KeyFilters::checkedNumber);
     save = new QPushButton("&Save", this);
     save->setObjectName(prefix + "Save");
-    save->setAutoDefault(true);
     dated = new QLabel(this);
     dated->setObjectName(prefix + "Dated");
 

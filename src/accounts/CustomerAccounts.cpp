@@ -49,20 +49,30 @@ QList<AccountRow> CustomerAccounts::find(const QString& typed) const {
     return found;
 }
 
+QString CustomerAccounts::counterAccountRefusal(long long accno) {
+    return QString("Account %1 is a counter account: it keeps no money received or lent, so "
+                   "nothing was saved. Type the money on the customer's own account.")
+        .arg(accno);
+}
+
 AccountSaved CustomerAccounts::save(const Entry& entry) {
     Prompter& prompter = session.prompter();
     using Box = AccountSaved::Box;
     if (!AccountPostingRows::boxesFilled(entry.number, entry.name, entry.amount, prompter))
         return AccountSaved::refused(Box::Number);
-    if (!NumberRule(NumberRule::Kind::SignedMoney, "Received").check(entry.received, prompter))
-        return AccountSaved::refused(Box::None);
+    // Money received or lent is never below nothing: a sign is refused, not read as 0.
+    if (!NumberRule(NumberRule::Kind::Money, "Received").check(entry.received, prompter))
+        return AccountSaved::refused(Box::FirstMoney);
     if (!NumberRule(NumberRule::Kind::Money, "Credit").check(entry.credit, prompter))
-        return AccountSaved::refused(Box::None);
+        return AccountSaved::refused(Box::SecondMoney);
     const long long accno = AccountPostingRows::accountNumber(entry.number);
     const QString name = AccountPostingRows::cleanName(entry.name);
-    // Only what was received or lent counts; less than nothing is nothing.
-    const double received = std::max(0.0, TypedNumber::valueOf(entry.received));
-    const double credit = std::max(0.0, TypedNumber::valueOf(entry.credit));
+    const double received = TypedNumber::valueOf(entry.received);
+    const double credit = TypedNumber::valueOf(entry.credit);
+    if (accno >= 1 && accno <= LastCounterAccount && (received > 0 || credit > 0)) {
+        prompter.inform(counterAccountRefusal(accno), Title, Prompter::Icon::Warning);
+        return AccountSaved::refused(received > 0 ? Box::FirstMoney : Box::SecondMoney);
+    }
 
     const Database db(session);
     const QString request = QStringList{QString::number(accno), name, QString::number(received),

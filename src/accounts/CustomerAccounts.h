@@ -48,6 +48,8 @@ public:
 
     // "Account Report" and "Edit" need an account above the counter sales.
     static bool hasEntries(long long accno) { return accno > LastCounterAccount; }
+    // What a save says of money typed for a counter account, which keeps no entries.
+    static QString counterAccountRefusal(long long accno);
 
 private:
     using Unanswered = UnansweredSave<AccountSaved>;

@@ -24,8 +24,8 @@ CustomerPanel::CustomerPanel(Session& session, QWidget* parent)
                    true, parent),
       customers(session) {
     setObjectName("customerPanel");
-    // Money lent is never below nothing.
-    KeyFilterEdit::install(secondMoney, KeyFilters::decimal);
+    // Money lent is never below nothing: the save refuses a sign aloud.
+    KeyFilterEdit::install(secondMoney, KeyFilters::checkedNumber);
     date = new QLabel(session.clock().today().toString("dd - MM - yyyy"), extraRow);
     date->setObjectName("date");
     extraRow->layout()->addWidget(date);
@@ -41,8 +41,8 @@ void CustomerPanel::save() {
                                         amount->text(), firstMoney->text(), secondMoney->text()};
     const AccountSaved saved = customers.save(entry);
     if (saved.saved && CustomerAccounts::hasEntries(shownNumber()))
-        showTotal(shownTotal - std::max(0.0, TypedNumber::valueOf(entry.received)) +
-                  std::max(0.0, TypedNumber::valueOf(entry.credit)));
+        showTotal(shownTotal - TypedNumber::valueOf(entry.received) +
+                  TypedNumber::valueOf(entry.credit));
     showSaved(saved);
 }
 

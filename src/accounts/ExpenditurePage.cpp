@@ -86,7 +86,7 @@ QWidget* ExpenditurePage::buildEntry() {
     date->setCalendarPopup(true);
     details = entryBox(frame, "details");
     amount = entryBox(frame, "amount");
-    KeyFilterEdit::install(amount, KeyFilters::decimal);
+    KeyFilterEdit::install(amount, KeyFilters::checkedNumber);
     saveButton = new QPushButton("Save", frame);
     const QList<std::pair<QString, QWidget*>> boxes{
         {"Serial No:", serial}, {"Code:", code},       {"Expression:", expression},
@@ -267,7 +267,14 @@ void ExpenditurePage::clearEntry() {
 }
 
 void ExpenditurePage::save() {
-    if (!expenses.save(entry()).done)
+    const Expenses::Saved saved = expenses.save(entry());
+    // A refused number stays as typed, with the cursor back in its box.
+    if (saved.refused != Expenses::Saved::Box::None) {
+        QLineEdit* refused = saved.refused == Expenses::Saved::Box::Code ? code : amount;
+        refused->setFocus();
+        refused->selectAll();
+    }
+    if (!saved.done)
         return;
     fillLists();
     clearEntry();

@@ -160,9 +160,10 @@ Expenses::Saved Expenses::save(const Entry& entry) {
         !entry.date.isValid())
         return {};
     Prompter& prompter = session.prompter();
-    if (!NumberRule(NumberRule::Kind::Quantity, "Code").check(entry.code, prompter) ||
-        !NumberRule(NumberRule::Kind::Money, "Amount").check(entry.amount, prompter))
-        return {};
+    if (!NumberRule(NumberRule::Kind::Quantity, "Code").check(entry.code, prompter))
+        return {false, 0, Saved::Box::Code};
+    if (!NumberRule(NumberRule::Kind::Money, "Amount").check(entry.amount, prompter))
+        return {false, 0, Saved::Box::Amount};
     const long long code = entry.code.trimmed().toLongLong();
     const double amount = TypedNumber::valueOf(entry.amount);
     const QString dated = IsoDateText::of(entry.date);

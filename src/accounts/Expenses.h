@@ -30,8 +30,10 @@ public:
         bool operator==(const Entry&) const = default;
     };
     struct Saved {
+        enum class Box { None, Code, Amount };
         bool done = false;
-        long long serial = 0; // the expense written
+        long long serial = 0;    // the expense written
+        Box refused = Box::None; // the box whose number was refused aloud
     };
 
     explicit Expenses(Session& session);

@@ -131,9 +131,6 @@ void LedgerWindow::build() {
     code->installEventFilter(this);
     from->installEventFilter(this);
     to->installEventFilter(this);
-    // Enter presses the button that has the focus, as Space does.
-    for (QPushButton* button : {findButton, detailsButton, exitButton})
-        button->setAutoDefault(true);
     connect(findButton, &QPushButton::clicked, this, &LedgerWindow::find);
     connect(books, &QTabBar::currentChanged, this, &LedgerWindow::bookChosen);
     connect(pages, &QTabBar::currentChanged, this, &LedgerWindow::pageChosen);

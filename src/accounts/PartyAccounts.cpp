@@ -80,14 +80,6 @@ void PartyAccounts::failed(const QString& what, const Database& db, const SqlErr
                                Prompter::Icon::Critical, Prompter::Buttons::Ok);
 }
 
-bool PartyAccounts::checkNumbers(const Entry& entry, bool adding) const {
-    Prompter& prompter = session.prompter();
-    if (adding)
-        return NumberRule(NumberRule::Kind::SignedMoney, "Amount").check(entry.amount, prompter);
-    return NumberRule(NumberRule::Kind::SignedMoney, "Paid").check(entry.paid, prompter) &&
-           NumberRule(NumberRule::Kind::SignedMoney, "Received").check(entry.received, prompter);
-}
-
 AccountSaved PartyAccounts::add(const Entry& entry) const {
     Prompter& prompter = session.prompter();
     using Box = AccountSaved::Box;
@@ -104,7 +96,8 @@ AccountSaved PartyAccounts::add(const Entry& entry) const {
         prompter.inform("Enter the amount, Please", "Amount Missing");
         return AccountSaved::refused(Box::Amount);
     }
-    if (!checkNumbers(entry, true))
+    // An opening amount the party owes is below nothing.
+    if (!NumberRule(NumberRule::Kind::SignedMoney, "Amount").check(entry.amount, prompter))
         return AccountSaved::refused(Box::Amount);
     const QString name = AccountPostingRows::cleanName(entry.name);
     const double amount = TypedNumber::valueOf(entry.amount);
@@ -156,12 +149,15 @@ AccountSaved PartyAccounts::save(const Entry& entry) {
     using Box = AccountSaved::Box;
     if (!AccountPostingRows::boxesFilled(entry.number, entry.name, entry.amount, prompter))
         return AccountSaved::refused(Box::Number);
-    if (!checkNumbers(entry, false))
-        return AccountSaved::refused(Box::None);
+    // Money paid or received is never below nothing: a sign is refused, not read as 0.
+    if (!NumberRule(NumberRule::Kind::Money, "Paid").check(entry.paid, prompter))
+        return AccountSaved::refused(Box::FirstMoney);
+    if (!NumberRule(NumberRule::Kind::Money, "Received").check(entry.received, prompter))
+        return AccountSaved::refused(Box::SecondMoney);
     const long long accno = AccountPostingRows::accountNumber(entry.number);
     const QString name = AccountPostingRows::cleanName(entry.name);
-    const double paid = std::max(0.0, TypedNumber::valueOf(entry.paid));
-    const double received = std::max(0.0, TypedNumber::valueOf(entry.received));
+    const double paid = TypedNumber::valueOf(entry.paid);
+    const double received = TypedNumber::valueOf(entry.received);
 
     const Database db(session);
     const QString request =

@@ -61,7 +61,6 @@ private:
 
     double post(const Database& db, long long accno, const QString& name, const Entry& entry,
                 double paid, double received) const;
-    bool checkNumbers(const Entry& entry, bool adding) const;
     void failed(const QString& what, const Database& db, const SqlError& error) const;
 
     Session& session;

@@ -28,7 +28,7 @@ PartyPanel::PartyPanel(Session& session, QWidget* parent)
                    false, parent),
       parties(session) {
     setObjectName("partyPanel");
-    KeyFilterEdit::install(secondMoney, KeyFilters::signedDecimal);
+    KeyFilterEdit::install(secondMoney, KeyFilters::checkedNumber);
     auto* clearButton = new QPushButton("Clear &To Add New", extraRow);
     addButton = new QPushButton("A&dd", extraRow);
     addButton->setEnabled(false);
@@ -75,8 +75,8 @@ void PartyPanel::save() {
                                      amount->text(), firstMoney->text(), secondMoney->text()};
     const AccountSaved saved = parties.save(entry);
     if (saved.saved)
-        showTotal(shownTotal - std::max(0.0, TypedNumber::valueOf(entry.paid)) +
-                  std::max(0.0, TypedNumber::valueOf(entry.received)));
+        showTotal(shownTotal - TypedNumber::valueOf(entry.paid) +
+                  TypedNumber::valueOf(entry.received));
     showResult(saved);
 }
 

@@ -27,13 +27,17 @@
 #include "security/FeatureCheckWindow.h"
 #include "security/PasswordWindow.h"
 #include "widgets/BarProgress.h"
+#include "widgets/CommandEnterKey.h"
 #include "widgets/LockWaitDialog.h"
+#include "widgets/MenuKeysFirst.h"
 #include "widgets/SubWindowAccessKeys.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QStatusBar>
@@ -62,6 +66,15 @@ MenuCommand pictureEntryCommand(int entry) {
     return command;
 }
 
+// A sub-window's own menu holds keys of its own (Close on Ctrl+W): they would make the main
+// menu's items of the same keys ambiguous, and neither would run.
+void leaveKeysToMenus(QMdiSubWindow* sub) {
+    if (QMenu* own = sub->systemMenu()) {
+        for (QAction* action : own->actions())
+            action->setShortcut(QKeySequence());
+    }
+}
+
 } // namespace
 
 MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget* parent)
@@ -85,7 +98,12 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     statusBar()->setSizeGripEnabled(false);
     buildMenus();
     buildToolbar();
+    CommandEnterKey::install();
+    new MenuKeysFirst(this, commandActions.values());
     connect(area, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+        // Windows that open others in the work area (the report windows) add frames too.
+        if (sub)
+            leaveKeysToMenus(sub);
         if (auto* sheet = sub ? qobject_cast<InvoiceSheetHost*>(sub->widget()) : nullptr)
             sheet->activated();
     });
@@ -323,6 +341,7 @@ void MainWindow::openPasswordWindow(bool unlocked) {
     connect(window, &PasswordWindow::leaveProgram, this, &MainWindow::close);
     connect(window, &PasswordWindow::loginCancelled, this, &MainWindow::close);
     passwordSubWindow = area->addSubWindow(window, Qt::FramelessWindowHint);
+    leaveKeysToMenus(passwordSubWindow);
     passwordSubWindow->setAttribute(Qt::WA_DeleteOnClose);
     // A closed window is deleted later; by then a new one may have taken its place.
     connect(passwordSubWindow, &QObject::destroyed, this, [this](QObject* gone) {
@@ -382,6 +401,7 @@ void MainWindow::adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry
         return;
     }
     QMdiSubWindow* sub = area->addSubWindow(widget);
+    leaveKeysToMenus(sub);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     windows.insert(sub, id);
     connect(sub, &QObject::destroyed, this, [this, sub] {
@@ -399,6 +419,9 @@ void MainWindow::adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry
         sub->showMaximized();
     else
         sub->show();
+    // The cursor starts in the window just opened, in the box it names as its first.
+    if (widget->focusProxy() && !sub->isAncestorOf(QApplication::focusWidget()))
+        widget->setFocus();
     syncWindowFlags();
 }
 

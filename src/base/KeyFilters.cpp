@@ -24,7 +24,9 @@ int KeyFilters::digitsOnly(int code) {
 }
 
 int KeyFilters::checkedNumber(int code) {
-    return acceptIf(isEditKey(code) || isDigit(code) || code == '.' || code == '-', code);
+    const bool changesTheNumber =
+        code == '.' || code == '-' || code == ',' || code == 'e' || code == 'E';
+    return acceptIf(isEditKey(code) || isDigit(code) || changesTheNumber, code);
 }
 
 int KeyFilters::decimal(int code) {

@@ -8,8 +8,9 @@ public:
     // Codes and numbers that are looked up, never stored as typed.
     static int digitsOnly(int code);
     // Whole numbers (quantities, packs, loose units) and amounts whose box's NumberRule checks
-    // them where the value is taken: a point and a minus sign stay as typed, so that "3.7" or
-    // "-5" is refused by the rule, naming the box, instead of being read as 37 or 5.
+    // them where the value is taken: a point, a minus sign, a comma and an exponent's "e" stay
+    // as typed, so that "3.7", "-5", "1,5" or "1e3" is refused by the rule, naming the box,
+    // instead of being read as 37, 5, 15 or 13.
     static int checkedNumber(int code);
     // Rates and amounts that cannot go below zero.
     static int decimal(int code);

@@ -19,10 +19,7 @@
 namespace {
 
 QPushButton* settingButton(const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    // Enter presses the button that has the focus, as Space does.
-    button->setAutoDefault(true);
-    return button;
+    return new QPushButton(caption, parent);
 }
 
 } // namespace
@@ -39,6 +36,8 @@ DataSettingWindow::DataSettingWindow(Session& session, QWidget* parent)
     MaskCharacterStyle::install(password, '0');
     password->installEventFilter(this);
     statement->setObjectName("statement");
+    // The sample statement shows whole: the shop keeper changes its words, not guesses them.
+    statement->setMinimumWidth(statement->fontMetrics().horizontalAdvance(statement->text()) + 16);
 
     auto* security = new QGroupBox("Security", this);
     auto* securityRow = new QHBoxLayout(security);

@@ -37,7 +37,6 @@ AdditionCardWindow::AdditionCardWindow(Session& session, QWidget* parent) : QWid
     connect(areas, &CodeListPage::listChanged, customers, &CustomerPage::refillAreas);
 
     auto* close = new QPushButton("Close", this);
-    close->setAutoDefault(true);
     connect(close, &QPushButton::clicked, this, &AdditionCardWindow::closeWindow);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();

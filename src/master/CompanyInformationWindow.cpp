@@ -77,9 +77,7 @@ CompanyInformationWindow::CompanyInformationWindow(Session& session, QWidget* pa
     grid->addWidget(endNote, 5, 1);
 
     saveButton = new QPushButton("Sa&ve", this);
-    saveButton->setAutoDefault(true); // Enter on the focused button saves
     auto* closeButton = new QPushButton("Clo&se", this);
-    closeButton->setAutoDefault(true);
     connect(saveButton, &QPushButton::clicked, this, &CompanyInformationWindow::save);
     connect(closeButton, &QPushButton::clicked, this, &CompanyInformationWindow::closeWindow);
     auto* buttons = new QHBoxLayout;

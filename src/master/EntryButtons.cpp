@@ -5,9 +5,7 @@
 #include <QPushButton>
 
 QPushButton* EntryButtons::make(const QString& text, QWidget* parent) {
-    auto* each = new QPushButton(text, parent);
-    each->setAutoDefault(true);
-    return each;
+    return new QPushButton(text, parent);
 }
 
 EntryButtons EntryButtons::addTo(QGridLayout* entry, int row, QWidget* frame,

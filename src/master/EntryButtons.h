@@ -16,6 +16,6 @@ struct EntryButtons {
     // Save (with its caption), "Delete", "Clear" and "Print" across `row` of the frame.
     static EntryButtons addTo(QGridLayout* entry, int row, QWidget* frame,
                               const QString& saveCaption);
-    // A button that Enter presses while it has the focus.
+    // A button of the frame (Enter on it presses it, as on every command).
     static QPushButton* make(const QString& text, QWidget* parent);
 };

@@ -65,7 +65,6 @@ FormulaListWindow::FormulaListWindow(Session& session, QWidget* parent)
     sides->addWidget(makeItemSide(), 1);
 
     auto* closeButton = new QPushButton("Close", this);
-    closeButton->setAutoDefault(true);
     connect(closeButton, &QPushButton::clicked, this, &FormulaListWindow::closeWindow);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -93,8 +92,6 @@ QWidget* FormulaListWindow::makeAddingFrame() {
     saveButton = new QPushButton("&Save", frame);
     clearButton = new QPushButton("Clear", frame);
     auto* deleteButton = new QPushButton("&Delete", frame);
-    for (QPushButton* button : {saveButton, clearButton, deleteButton})
-        button->setAutoDefault(true);
     connect(saveButton, &QPushButton::clicked, this, &FormulaListWindow::save);
     connect(clearButton, &QPushButton::clicked, this, &FormulaListWindow::clear);
     connect(deleteButton, &QPushButton::clicked, this, &FormulaListWindow::remove);

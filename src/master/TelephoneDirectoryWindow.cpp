@@ -52,7 +52,6 @@ TelephoneDirectoryWindow::TelephoneDirectoryWindow(Session& session, QWidget* pa
     connect(tabs, &QTabWidget::currentChanged, this, &TelephoneDirectoryWindow::tabChanged);
 
     auto* closeButton = new QPushButton("&Close", this);
-    closeButton->setAutoDefault(true);
     connect(closeButton, &QPushButton::clicked, this, &TelephoneDirectoryWindow::closeWindow);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
@@ -149,7 +148,6 @@ QWidget* TelephoneDirectoryWindow::makeAddPage() {
         layout->addWidget(addBoxes[i], i, 1);
     }
     addButton = new QPushButton("A&dd ", page);
-    addButton->setAutoDefault(true);
     addButton->installEventFilter(this);
     connect(addButton, &QPushButton::clicked, this, &TelephoneDirectoryWindow::add);
     layout->addWidget(addButton, 5, 1, Qt::AlignLeft);

@@ -46,6 +46,8 @@ SaleReportWindow::SaleReportWindow(Session& session, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->addWidget(buildFilters());
     column->addWidget(buildButtons());
+    // The window opens on its first filter, the period's tick.
+    setFocusProxy(byDate);
 
     table = new QTableWidget(this);
     table->setObjectName("saleGrid");

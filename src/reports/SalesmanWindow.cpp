@@ -36,10 +36,7 @@ QLineEdit* salesmanBox(QWidget* parent, const QString& objectName, int width = 0
 }
 
 QPushButton* salesmanButton(QWidget* parent, const QString& caption) {
-    auto* made = new QPushButton(caption, parent);
-    // Enter presses the button that has the cursor, as Space does.
-    made->setAutoDefault(true);
-    return made;
+    return new QPushButton(caption, parent);
 }
 
 QDateEdit* salesmanDateBox(QWidget* parent, const QString& objectName) {

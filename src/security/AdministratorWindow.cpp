@@ -36,7 +36,6 @@ AdministratorWindow::AdministratorWindow(Session& session, QWidget* parent)
         grid->addWidget(box, i, 1);
     }
     changeButton = new QPushButton("Change", this);
-    changeButton->setAutoDefault(true); // Enter on the focused button changes
     changeButton->installEventFilter(this);
     auto* close = new QPushButton("Close", this);
     connect(changeButton, &QPushButton::clicked, this, &AdministratorWindow::change);

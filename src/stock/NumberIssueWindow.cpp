@@ -155,7 +155,6 @@ QWidget* NumberIssueWindow::buildIssueTab() {
     KeyFilterEdit::install(number, KeyFilters::checkedNumber);
     KeyFilterEdit::install(amount, KeyFilters::checkedNumber);
     saveButton = new QPushButton("&Save", page);
-    saveButton->setAutoDefault(true);
 
     const QList<std::pair<QString, QWidget*>> rows{{"Date", issueDay},
                                                    {"Number", number},

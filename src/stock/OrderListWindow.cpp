@@ -25,9 +25,7 @@ const QList<int> OrderItemWidths{0, GridFiller::pixels(1200), GridFiller::pixels
                                  GridFiller::pixels(900)};
 
 QPushButton* orderListButton(QWidget* parent, const QString& caption) {
-    auto* made = new QPushButton(caption, parent);
-    made->setAutoDefault(true);
-    return made;
+    return new QPushButton(caption, parent);
 }
 
 QTableWidgetItem* orderListCell(const QString& text, bool editable) {

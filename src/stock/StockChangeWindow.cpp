@@ -55,9 +55,7 @@ const BoxSpec ItemBoxes[] = {
 };
 
 QPushButton* changeButton(QWidget* parent, const QString& caption) {
-    auto* made = new QPushButton(caption, parent);
-    made->setAutoDefault(true);
-    return made;
+    return new QPushButton(caption, parent);
 }
 
 QLineEdit* changeBox(QWidget* parent, const QString& name, int length = 0) {

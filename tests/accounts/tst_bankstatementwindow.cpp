@@ -114,6 +114,14 @@ private Q_SLOTS:
         QCOMPARE(ws.prompter().count(), 1);
         QCOMPARE(ws.prompter().last().title, QString("Less Balance"));
         QCOMPARE(focused(), box(*window, "withdrawalAmount"));
+        // "1e3" is no amount: said, kept as typed, the cursor back in the box.
+        box(*window, "withdrawalAmount")->clear();
+        typeEnter("1e3");
+        QCOMPARE(ws.prompter().count(), 2);
+        QCOMPARE(ws.prompter().last().title, QString("Check the Number"));
+        QCOMPARE(box(*window, "withdrawalAmount")->text(), QString("1e3"));
+        QCOMPARE(focused(), box(*window, "withdrawalAmount"));
+        box(*window, "withdrawalAmount")->clear();
         typeEnter("299.40");
         QTest::keyClick(focused(), Qt::Key_Return);
         auto* withdrawals = window->findChild<QTableWidget*>("withdrawalGrid");
@@ -146,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(output.calls().size(), 1);
         QCOMPARE(output.last().text("LbBank"), QString("Bank Name : HBL    ( 0123-4 )"));
         QCOMPARE(output.last().text("LbBalance"), QString("CURRENT BALANCE : 700.60"));
-        QCOMPARE(ws.prompter().count(), 1);
+        QCOMPARE(ws.prompter().count(), 2);
     }
 
     // A double click opens No for typing; Enter finds the movement, arrows move along the

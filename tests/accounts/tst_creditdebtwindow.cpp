@@ -4,8 +4,10 @@
 #include "CreditDebtShop.h"
 #include "GridFit.h"
 #include "ShopScreen.h"
+#include "SmallSampleShop.h"
 #include "WidgetLookup.h"
 
+#include "accounts/AccountPanel.h"
 #include "accounts/AccountPickView.h"
 #include "accounts/BalanceSheetPage.h"
 #include "accounts/CreditDebtWindow.h"
@@ -16,6 +18,7 @@
 #include "accounts/PartyPanel.h"
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
+#include "sample/SampleShop.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -40,9 +43,11 @@ void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(focused(), Qt::Key(key), modifiers);
 }
 
-// Replaces the text of the box that has the cursor, and presses Enter.
+// Replaces the text of the box that has the cursor, and presses Enter. (Ctrl+A is the menu's
+// "Add Stock View" from every box.)
 void retypeEnter(const QString& text) {
-    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_End);
+    press(Qt::Key_Home, Qt::ShiftModifier);
     press(Qt::Key_Backspace);
     typeEnter(text);
 }
@@ -156,7 +161,7 @@ private Q_SLOTS:
         typeEnter("5x00"); // letters never reach an amount box
         QCOMPARE(customers->box("firstMoney")->text(), "500");
         QCOMPARE(focused(), customers->box("secondMoney"));
-        typeEnter("-200"); // money lent has no minus
+        typeEnter("200");
         QCOMPARE(customers->box("secondMoney")->text(), "200");
         QCOMPARE(focused(), customers->button("&Save Changes"));
         press(Qt::Key_Space);
@@ -556,6 +561,93 @@ private Q_SLOTS:
         QTabBar* bar = window->tabs()->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
         QCOMPARE(numberOf(ws, "select count(*) from assets where Code='X1'"), 0.0);
+    }
+
+    // Money the panels or the expenses can not take is refused aloud on the shop of real
+    // postings: the message, the typed text kept, the cursor back in its box, nothing written.
+    void refusedMoneyStaysTyped_data() {
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("account"); // a select for the account typed in Acc Number
+        QTest::addColumn<QString>("boxName");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("title");
+        const QString counter = "select 2";
+        const QString customer = "select min(accno) from customer where accno>3";
+        const QString party = "select min(accno) from topay";
+        QTest::newRow("received for a counter account") << "customer" << counter << "firstMoney"
+                                                        << "100" << CustomerAccounts::Title;
+        QTest::newRow("lent from a counter account") << "customer" << counter << "secondMoney"
+                                                     << "300" << CustomerAccounts::Title;
+        QTest::newRow("received below nothing") << "customer" << customer << "firstMoney"
+                                                << "-500"
+                                                << "Check the Number";
+        QTest::newRow("lent as an exponent") << "customer" << customer << "secondMoney"
+                                             << "1e3"
+                                             << "Check the Number";
+        QTest::newRow("paid below nothing") << "party" << party << "firstMoney"
+                                            << "-500"
+                                            << "Check the Number";
+        QTest::newRow("received from a party below nothing") << "party" << party << "secondMoney"
+                                                             << "-5"
+                                                             << "Check the Number";
+        QTest::newRow("an expense below nothing") << "expense" << QString() << "amount"
+                                                  << "-500"
+                                                  << "Check the Number";
+        QTest::newRow("an expense as an exponent") << "expense" << QString() << "amount"
+                                                   << "1e3"
+                                                   << "Check the Number";
+    }
+    void refusedMoneyStaysTyped() {
+        QFETCH(QString, panel);
+        QFETCH(QString, account);
+        QFETCH(QString, boxName);
+        QFETCH(QString, typed);
+        QFETCH(QString, title);
+        TestWorkstation ws;
+        ws.createShop("sample shop", [](TestWorkstation& shop) {
+            SampleShop(shop.session(), smallSampleShop()).generate();
+        });
+        QCOMPARE(booksFindings(ws.db()), QStringList{});
+        const QStringList before = everythingPosted(ws);
+        const long long expenses = ws.db().value("select count(*) from exp").toLongLong();
+        const auto main = openShopScreen(ws);
+        CreditDebtWindow* window = openWindow(*main, "Credit &Debt");
+        QVERIFY(window);
+        QLineEdit* refused = nullptr;
+        if (panel == "expense") {
+            window->tabs()->setCurrentIndex(1);
+            ExpenditurePage* page = window->expenditurePage();
+            page->box("code")->setFocus();
+            typeEnter("5");
+            retypeEnter("Tea");
+            typeEnter("for the counter");
+            refused = page->box(boxName);
+        } else {
+            AccountPanel* side = panel == "customer"
+                                     ? static_cast<AccountPanel*>(window->customerPanel())
+                                     : static_cast<AccountPanel*>(window->partyPanel());
+            side->box("number")->setFocus();
+            retypeEnter(ws.db().value(account).toString());
+            refused = side->box(boxName);
+        }
+        // By keys to the box and on to the command, which Enter presses.
+        refused->setFocus();
+        press(Qt::Key_End);
+        press(Qt::Key_Home, Qt::ShiftModifier);
+        typeEnter(typed);
+        for (int boxes = 0; boxes < 3 && !qobject_cast<QPushButton*>(focused()); ++boxes)
+            press(Qt::Key_Return);
+        QVERIFY(qobject_cast<QPushButton*>(focused()));
+        const int said = ws.prompter().count();
+        press(Qt::Key_Return);
+
+        QCOMPARE(ws.prompter().count(), said + 1);
+        QCOMPARE(ws.prompter().last().title, title);
+        QCOMPARE(refused->text(), typed);
+        QCOMPARE(focused(), refused);
+        QCOMPARE(everythingPosted(ws), before);
+        QCOMPARE(ws.db().value("select count(*) from exp").toLongLong(), expenses);
+        QCOMPARE(booksFindings(ws.db()), QStringList{});
     }
 };
 

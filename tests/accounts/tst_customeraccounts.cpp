@@ -145,12 +145,13 @@ private Q_SLOTS:
         QCOMPARE(numberOf(ws, "select count(*) from assets where Code='8'"), 0.0);
     }
 
-    void counterSalesAreNeverPosted() {
+    // A counter account keeps no entries: its name may change, money typed for it is refused.
+    void aCounterAccountTakesItsNameOnly() {
         TestWorkstation ws;
         openShop(ws);
         const QStringList before = everythingPosted(ws);
         const AccountSaved saved =
-            CustomerAccounts(ws.session()).save({"2", "  walk in", "Details", "0", "100", "300"});
+            CustomerAccounts(ws.session()).save({"2", "  walk in", "Details", "0", "", ""});
         QVERIFY(saved.saved);
         QCOMPARE(saved.name, QString("WALK IN"));
         QStringList after = before;
@@ -163,32 +164,53 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("entry"); // number, name, amount, received, credit
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
+        QTest::addColumn<AccountSaved::Box>("box"); // where the cursor goes back
         const QString empty = "One box is empty. Fill the box , please";
-        QTest::newRow("no number")
-            << QStringList{"", "AHMED", "1000", "5", ""} << empty << "Insufficient Information";
+        using Box = AccountSaved::Box;
+        QTest::newRow("no number") << QStringList{"", "AHMED", "1000", "5", ""} << empty
+                                   << "Insufficient Information" << Box::Number;
         QTest::newRow("no name") << QStringList{"7", " ", "1000", "5", ""} << empty
-                                 << "Insufficient Information";
-        QTest::newRow("no amount")
-            << QStringList{"7", "AHMED", "", "5", ""} << empty << "Insufficient Information";
+                                 << "Insufficient Information" << Box::Number;
+        QTest::newRow("no amount") << QStringList{"7", "AHMED", "", "5", ""} << empty
+                                   << "Insufficient Information" << Box::Number;
         QTest::newRow("unknown customer")
             << QStringList{"70", "AHMED", "1000", "5", ""} << "Customer Not found."
-            << "Not found";
+            << "Not found" << Box::Number;
         QTest::newRow("a name is no number")
             << QStringList{"AHMED", "AHMED", "1000", "5", ""} << "Customer Not found."
-            << "Not found";
-        QTest::newRow("credit not a number")
-            << QStringList{"7", "AHMED", "1000", "", "1.2.3"} << QString() << "Check the Number";
+            << "Not found" << Box::Number;
+        QTest::newRow("credit not a number") << QStringList{"7", "AHMED", "1000", "", "1.2.3"}
+                                             << QString() << "Check the Number" << Box::SecondMoney;
+        QTest::newRow("received below nothing")
+            << QStringList{"7", "AHMED", "1000", "-500", ""}
+            << "The Received must be an amount from 0 to 99999999.99, with at most 2 decimals. "
+               "\"-500\" is not."
+            << "Check the Number" << Box::FirstMoney;
+        QTest::newRow("credit below nothing")
+            << QStringList{"7", "AHMED", "1000", "", "-200"} << QString() << "Check the Number"
+            << Box::SecondMoney;
+        QTest::newRow("received for a counter account")
+            << QStringList{"2", "Counter Sale 2", "0", "100", ""}
+            << CustomerAccounts::counterAccountRefusal(2) << CustomerAccounts::Title
+            << Box::FirstMoney;
+        QTest::newRow("lent from a counter account")
+            << QStringList{"1", "Counter Sale", "0", "", "300"}
+            << CustomerAccounts::counterAccountRefusal(1) << CustomerAccounts::Title
+            << Box::SecondMoney;
     }
     void refusalsWriteNothing() {
         QFETCH(QStringList, entry);
         QFETCH(QString, text);
         QFETCH(QString, title);
+        QFETCH(AccountSaved::Box, box);
         TestWorkstation ws;
         openShop(ws);
         const QStringList before = everythingPosted(ws);
-        QVERIFY(!CustomerAccounts(ws.session())
-                     .save({entry[0], entry[1], "", entry[2], entry[3], entry[4]})
-                     .saved);
+        const AccountSaved saved =
+            CustomerAccounts(ws.session())
+                .save({entry[0], entry[1], "", entry[2], entry[3], entry[4]});
+        QVERIFY(!saved.saved);
+        QCOMPARE(saved.focus, box);
         QCOMPARE(ws.prompter().count(), 1);
         if (!text.isEmpty())
             QCOMPARE(ws.prompter().last().text, text);

@@ -177,6 +177,19 @@ private Q_SLOTS:
         QVERIFY(!PartyAccounts(ws.session()).save({"2", "ZAFAR", "", "", "10", ""}).saved);
         QCOMPARE(ws.prompter().last().text, QString("One box is empty. Fill the box , please"));
         QCOMPARE(ws.prompter().last().title, QString("Insufficient Information"));
+        // Money below nothing is refused aloud, not read as nothing, the cursor on its box.
+        const AccountSaved paidBelow =
+            PartyAccounts(ws.session()).save({"2", "ZAFAR", "", "800", "-500", ""});
+        QVERIFY(!paidBelow.saved);
+        QCOMPARE(paidBelow.focus, AccountSaved::Box::FirstMoney);
+        QCOMPARE(ws.prompter().last().text,
+                 QString("The Paid must be an amount from 0 to 99999999.99, with at most 2 "
+                         "decimals. \"-500\" is not."));
+        const AccountSaved receivedBelow =
+            PartyAccounts(ws.session()).save({"2", "ZAFAR", "", "800", "", "-5"});
+        QVERIFY(!receivedBelow.saved);
+        QCOMPARE(receivedBelow.focus, AccountSaved::Box::SecondMoney);
+        QCOMPARE(ws.prompter().last().title, QString("Check the Number"));
         QCOMPARE(everythingPosted(ws), before);
     }
 

@@ -20,8 +20,9 @@ private Q_SLOTS:
         QTest::newRow("tab") << 9 << false << false << false << false << false << false;
         QTest::newRow("enter") << 13 << true << true << true << true << true << false;
         QTest::newRow("space") << 32 << false << false << false << false << false << true;
+        // A checked box keeps what would change the number if dropped: "1,5" is not 15.
         QTest::newRow("comma, below the amount range")
-            << int(',') << false << false << false << false << false << false;
+            << int(',') << false << true << false << false << false << false;
         QTest::newRow("minus") << int('-') << false << true << false << true << true << false;
         QTest::newRow("point") << int('.') << false << true << true << true << true << false;
         QTest::newRow("slash") << int('/') << false << false << false << false << true << false;
@@ -37,6 +38,10 @@ private Q_SLOTS:
             << int('[') << false << false << false << false << false << false;
         QTest::newRow("backquote, before a")
             << int('`') << false << false << false << false << false << false;
+        QTest::newRow("E, an exponent")
+            << int('E') << false << true << false << false << false << true;
+        QTest::newRow("e, an exponent: \"1e3\" is not 13")
+            << int('e') << false << true << false << false << false << true;
         QTest::newRow("a") << int('a') << false << false << false << false << false << true;
         QTest::newRow("z") << int('z') << false << false << false << false << false << true;
         QTest::newRow("brace, past z")

@@ -2,6 +2,7 @@
 
 #include "ServerCluster.h"
 #include "data/DataFile.h"
+#include "widgets/CommandEnterKey.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -83,6 +84,8 @@ TestWorkstation::TestWorkstation(const QString& name)
     : currentSession(std::make_unique<Session>(name, HomeFolders::resolve(dir.path()), fakeClock,
                                                scriptedPrompter)) {
     currentSession->setPasswordHashCost(HashCost);
+    // Every window lives in the main window, which gives Enter on a command to the command.
+    CommandEnterKey::install();
 }
 
 TestWorkstation::~TestWorkstation() {
