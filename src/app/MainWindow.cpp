@@ -22,6 +22,7 @@
 #include "security/PasswordWindow.h"
 #include "widgets/BarProgress.h"
 #include "widgets/LockWaitDialog.h"
+#include "widgets/ReturnToOpener.h"
 #include "widgets/SubWindowAccessKeys.h"
 
 #include <QCloseEvent>
@@ -66,6 +67,8 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     // the maximised entry form first, and moving the focus through its boxes while it does
     // makes the form take the cursor back: the new window ended up behind it.
     area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A closed window hands the front to the one in front before it, not the oldest one.
+    area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(area);
     new SubWindowAccessKeys(area);
     progress->setVisible(false);
@@ -333,8 +336,10 @@ void MainWindow::adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry
         widget->show();
         return;
     }
+    QMdiSubWindow* opener = area->activeSubWindow();
     QMdiSubWindow* sub = area->addSubWindow(widget);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    ReturnToOpener::install(sub, opener);
     windows.insert(sub, id);
     connect(sub, &QObject::destroyed, this, [this, sub] {
         windows.remove(sub);
