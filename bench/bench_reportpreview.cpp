@@ -68,7 +68,7 @@ void previewFirstPage(benchmark::State& state, ReadBenchShop& shop, const Report
         ReportPreviewWindow window(report.document(db, report.defaults, rows, shop.shopClock()));
         window.resize(1000, 700);
         window.show();
-        window.pages()->viewport()->repaint();
+        benchmark::DoNotOptimize(window.pages()->viewport()->grab());
         if (window.pages()->pagesPainted() < 1)
             state.SkipWithError("no page painted");
         pages = window.pageCount();
@@ -83,11 +83,11 @@ void zoom(benchmark::State& state, ReadBenchShop& shop, const ReportResult& rows
     ReportPreviewWindow window(report.document(db, report.defaults, rows, shop.shopClock()));
     window.resize(1000, 700);
     window.show();
-    window.pages()->viewport()->repaint();
+    benchmark::DoNotOptimize(window.pages()->viewport()->grab());
     double factor = 1.25;
     for (auto _ : state) {
         window.setZoom(factor);
-        window.pages()->viewport()->repaint();
+        benchmark::DoNotOptimize(window.pages()->viewport()->grab());
         factor = factor > 1 ? 1.0 : 1.25;
     }
     state.counters["painted"] = window.pages()->pagesPainted();
