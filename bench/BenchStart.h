@@ -2,6 +2,7 @@
 
 #include "RatioReporter.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
@@ -16,13 +17,23 @@
 // application, and one temporary folder for the data files, removed when the run ends.
 class BenchStart {
 public:
-    BenchStart(int& argc, char** argv)
+    // Core for the reads and writes; Widgets for what paints (offscreen unless a platform is
+    // named).
+    enum class App { Core, Widgets };
+
+    BenchStart(int& argc, char** argv, App kind = App::Core)
         : givenMinTime(std::any_of(argv + 1, argv + argc, [](const char* argument) {
               return QByteArray(argument).startsWith("--benchmark_min_time");
           })) {
         benchmark::Initialize(&argc, argv);
         understood = !benchmark::ReportUnrecognizedArguments(argc, argv);
-        app = std::make_unique<QCoreApplication>(argc, argv);
+        if (kind == App::Widgets) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            app = std::make_unique<QApplication>(argc, argv);
+        } else {
+            app = std::make_unique<QCoreApplication>(argc, argv);
+        }
         if (!files.isValid())
             qFatal("Could not make a temporary folder under %s", qPrintable(QDir::tempPath()));
     }

@@ -30,6 +30,7 @@
 #include "widgets/CommandEnterKey.h"
 #include "widgets/LockWaitDialog.h"
 #include "widgets/MenuKeysFirst.h"
+#include "widgets/ReturnToOpener.h"
 #include "widgets/SubWindowAccessKeys.h"
 
 #include <QApplication>
@@ -87,6 +88,8 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     // the maximised entry form first, and moving the focus through its boxes while it does
     // makes the form take the cursor back: the new window ended up behind it.
     area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A closed window hands the front to the one in front before it, not the oldest one.
+    area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(area);
     new SubWindowAccessKeys(area);
     progress->setVisible(false);
@@ -400,9 +403,11 @@ void MainWindow::adopt(QWidget* widget, WindowId id, const WindowRegistry::Entry
         widget->show();
         return;
     }
+    QMdiSubWindow* opener = area->activeSubWindow();
     QMdiSubWindow* sub = area->addSubWindow(widget);
     leaveKeysToMenus(sub);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    ReturnToOpener::install(sub, opener);
     windows.insert(sub, id);
     connect(sub, &QObject::destroyed, this, [this, sub] {
         windows.remove(sub);

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
 struct sqlite3;
@@ -47,6 +48,13 @@ public:
     // Every row; the result's column names too when `columns` is given.
     virtual QList<QVariantList> rows(const QString& sql, const QVariantList& params,
                                      QStringList* columns) = 0;
+    // Every row handed over one at a time, the columns' names first; an engine that receives
+    // its result whole hands over its rows.
+    virtual void eachRow(const QString& sql, const QVariantList& params, QStringList& columns,
+                         const std::function<void(const QVariantList&)>& take) {
+        for (const QVariantList& row : rows(sql, params, &columns))
+            take(row);
+    }
 
     // Begins a write transaction, queued behind every other workstation's writer.
     virtual void beginWrite() = 0;

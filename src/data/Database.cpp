@@ -160,6 +160,14 @@ QList<QVariantList> Database::rows(const QString& sql, const QVariantList& param
     return onEngine(sql, [&](DataEngine& engine) { return engine.rows(sql, params, &columns); });
 }
 
+void Database::eachRow(const QString& sql, const QVariantList& params, QStringList& columns,
+                       const std::function<void(const QVariantList&)>& take) const {
+    onEngine(sql, [&](DataEngine& engine) {
+        engine.eachRow(sql, params, columns, take);
+        return 0;
+    });
+}
+
 bool Database::tryRun(const QString& sql, const QVariantList& params) const {
     try {
         DataEngine& on = engine(sql);

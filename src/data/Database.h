@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -53,6 +54,9 @@ public:
     // The same, with the names of the result's columns.
     QList<QVariantList> rows(const QString& sql, const QVariantList& params,
                              QStringList& columns) const;
+    // The same, each row handed to `take` as it is read, so a long read is never held whole.
+    void eachRow(const QString& sql, const QVariantList& params, QStringList& columns,
+                 const std::function<void(const QVariantList&)>& take) const;
     // Runs a statement whose failure is expected and harmless (upgrade statements); inside
     // a transaction its failure leaves the transaction as it was.
     bool tryRun(const QString& sql, const QVariantList& params = {}) const;

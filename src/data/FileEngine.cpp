@@ -138,6 +138,21 @@ QList<QVariantList> FileEngine::rows(const QString& sql, const QVariantList& par
     return all;
 }
 
+void FileEngine::eachRow(const QString& sql, const QVariantList& params, QStringList& columns,
+                         const std::function<void(const QVariantList&)>& take) {
+    execute(
+        sql, params,
+        [&take](sqlite3_stmt* statement) {
+            take(StatementValues::row(statement));
+            return true;
+        },
+        [&columns](sqlite3_stmt* statement) {
+            columns.clear();
+            for (int i = 0; i < sqlite3_column_count(statement); ++i)
+                columns << QString::fromUtf8(sqlite3_column_name(statement, i));
+        });
+}
+
 void FileEngine::beginWrite() {
     // IMMEDIATE takes the write lock at once, so two workstations queue instead of
     // failing halfway.

@@ -27,6 +27,8 @@ public:
                              QStringList* columns) override;
 
     void beginWrite() override;
+    void eachRow(const QString& sql, const QVariantList& params, QStringList& columns,
+                 const std::function<void(const QVariantList&)>& take) override;
     bool inTransaction() const override;
     long long lastInsertId() const override;
     int changes() const override;

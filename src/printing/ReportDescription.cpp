@@ -18,12 +18,19 @@ ReportResult ReportDescription::read(const Database& db, const ReportParameters&
             throw SqlError(QStringLiteral("The report was stopped."), made.sql);
     };
     stopped();
-    ReportData data;
-    data.rows = db.rows(made.sql, made.values, data.columns);
+    if (arrange) {
+        ReportData data;
+        data.rows = db.rows(made.sql, made.values, data.columns);
+        stopped();
+        return ReportResult::of(columns, arrange(std::move(data)));
+    }
+    // Kept compact row by row: a million rows never stand as lists of values.
+    ReportTable table;
+    db.eachRow(made.sql, made.values, table.columns,
+               [&table](const QVariantList& row) { table.append(row); });
     stopped();
-    if (arrange)
-        data = arrange(std::move(data));
-    return ReportResult::of(columns, std::move(data));
+    table.finish();
+    return ReportResult::ofTable(columns, std::move(table));
 }
 
 ReportLayout ReportDescription::plainLayout(const QString& name, const QString& title) {
@@ -57,11 +64,11 @@ ReportLayout ReportDescription::layoutFor(const Database& db, const ReportParame
     } else {
         ReportDetail::generate(made, rows.columns);
     }
-    made.setData(rows.shownData());
+    made.setRows(rows.shownRows());
     return made;
 }
 
 ReportDocument ReportDescription::document(const Database& db, const ReportParameters& parameters,
                                            const ReportResult& rows, const Clock& clock) const {
-    return ReportRenderer::render(layoutFor(db, parameters, rows), clock);
+    return ReportRenderer::renderPaged(layoutFor(db, parameters, rows), clock);
 }

@@ -46,9 +46,10 @@ struct ReportDescription {
     // caller's StatementStop ends a running statement). Errors pass to the caller as SqlError.
     ReportResult read(const Database& db, const ReportParameters& parameters,
                       const std::atomic<bool>* stop = nullptr) const;
-    // The layout for these rows, its detail generated and the rows its data.
+    // The layout for these rows, its detail generated and the rows, shared, its data.
     ReportLayout layoutFor(const Database& db, const ReportParameters& parameters,
                            const ReportResult& rows) const;
+    // The printout: its pages' breaks worked out now, each page laid out when painted.
     ReportDocument document(const Database& db, const ReportParameters& parameters,
                             const ReportResult& rows, const Clock& clock) const;
     // A plain layout: the title over the page, the date and page number in the page footer.

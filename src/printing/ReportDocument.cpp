@@ -4,8 +4,8 @@
 
 QStringList ReportDocument::textsOnPage(int page) const {
     QList<ReportItem> found;
-    for (const ReportItem& item : items)
-        if (item.page == page && item.control.size() > 0 && !item.text.isEmpty())
+    for (const ReportItem& item : onPage(page))
+        if (item.control.size() > 0 && !item.text.isEmpty())
             found << item;
     std::stable_sort(found.begin(), found.end(), [](const ReportItem& a, const ReportItem& b) {
         return a.box.top() != b.box.top() ? a.box.top() < b.box.top() : a.box.left() < b.box.left();

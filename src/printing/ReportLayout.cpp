@@ -73,9 +73,12 @@ QStringList ReportLayout::unboundControls() const {
             if (control.kind != ReportControl::Kind::Field &&
                 control.kind != ReportControl::Kind::Total)
                 continue;
-            const bool bound = control.columnIndex >= 0
-                                   ? control.columnIndex < reportData.columns.size()
-                                   : reportData.columnOf(control.column) >= 0;
+            const int columns =
+                sharedRows ? sharedRows->columnCount() : int(reportData.columns.size());
+            const int found = sharedRows ? sharedRows->columnOf(control.column)
+                                         : reportData.columnOf(control.column);
+            const bool bound =
+                control.columnIndex >= 0 ? control.columnIndex < columns : found >= 0;
             if (!bound)
                 unbound << each.name() + "." + control.name + " -> " + control.column;
         }

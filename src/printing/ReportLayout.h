@@ -2,10 +2,12 @@
 
 #include "printing/ReportData.h"
 #include "printing/ReportPage.h"
+#include "printing/ReportRows.h"
 #include "printing/ReportSection.h"
 
 #include <QString>
 #include <array>
+#include <memory>
 
 // A report layout as data: a page, seven sections named as the windows address them, and in
 // each section labels, bound text fields, totals and lines placed in twips (1440 to the inch)
@@ -39,6 +41,9 @@ public:
     // The rows the report prints.
     void setData(ReportData rows) { reportData = std::move(rows); }
     const ReportData& data() const { return reportData; }
+    // Rows kept elsewhere and shared (a report window's read), printed in place of `data`.
+    void setRows(std::shared_ptr<const ReportRows> rows) { sharedRows = std::move(rows); }
+    const std::shared_ptr<const ReportRows>& rows() const { return sharedRows; }
     // The text fields of the detail section, in their order, take the data's columns in theirs
     // (the first field the first column, and so on); fields beyond the columns stay unbound.
     void bindDetailInOrder();
@@ -54,4 +59,5 @@ private:
     std::array<ReportSection, 7> sections;
     QString groupBy;
     ReportData reportData;
+    std::shared_ptr<const ReportRows> sharedRows;
 };

@@ -10,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -41,6 +42,10 @@ bool setPage(QPagedPaintDevice& device, const ReportDocument& document) {
 } // namespace
 
 void ReportPainter::paintPage(QPainter& painter, const ReportDocument& document, int page) {
+    paintItems(painter, document.onPage(page));
+}
+
+void ReportPainter::paintItems(QPainter& painter, const QList<ReportItem>& items) {
     const double sx = painter.device()->logicalDpiX() / TwipsPerInch;
     const double sy = painter.device()->logicalDpiY() / TwipsPerInch;
     const auto toDevice = [sx, sy](const QRect& box) {
@@ -51,9 +56,7 @@ void ReportPainter::paintPage(QPainter& painter, const ReportDocument& document,
     pen.setWidthF(std::max(1.0, painter.device()->logicalDpiX() / 96.0));
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    for (const ReportItem& item : document.items) {
-        if (item.page != page)
-            continue;
+    for (const ReportItem& item : items) {
         const QRectF box = toDevice(item.box);
         switch (item.kind) {
         case ReportControl::Kind::Line:
@@ -86,45 +89,72 @@ void ReportPainter::paintPage(QPainter& painter, const ReportDocument& document,
     painter.restore();
 }
 
-bool ReportPainter::paint(const ReportDocument& document, QPagedPaintDevice& device) {
+bool ReportPainter::paint(const ReportDocument& document, QPagedPaintDevice& device,
+                          const PageDone& done) {
     if (document.pageCount < 1 || document.pageSize.isEmpty())
         return false;
     setPage(device, document);
+    // A document laid out whole is sorted out by page once, not searched for every page.
+    QList<QList<ReportItem>> byPage;
+    if (!document.pages) {
+        byPage.resize(document.pageCount + 1);
+        for (const ReportItem& item : document.items)
+            if (item.page >= 1 && item.page <= document.pageCount)
+                byPage[item.page] << item;
+    }
     QPainter painter;
     if (!painter.begin(&device))
         return false;
+    bool whole = true;
     for (int page = 1; page <= document.pageCount; ++page) {
         if (page > 1)
             device.newPage();
-        paintPage(painter, document, page);
+        paintItems(painter, document.pages ? document.onPage(page) : byPage[page]);
+        if (done && !done(page, document.pageCount)) {
+            whole = false;
+            break;
+        }
     }
-    return painter.end();
+    return painter.end() && whole;
 }
 
-bool ReportPainter::writePdf(const ReportDocument& document, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setTitle(document.title);
-    writer.setCreator(QStringLiteral("ShopDesk"));
-    writer.setResolution(600);
-    return paint(document, writer);
+bool ReportPainter::writePdf(const ReportDocument& document, const QString& path,
+                             const PageDone& done) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(document.title);
+        writer.setCreator(QStringLiteral("ShopDesk"));
+        writer.setResolution(600);
+        painted = paint(document, writer, done);
+    }
+    if (!painted) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
-bool ReportPainter::print(const ReportDocument& document, QPrinter& printer) {
+bool ReportPainter::print(const ReportDocument& document, QPrinter& printer, const PageDone& done) {
     if (!printer.isValid())
         return false;
     printer.setFullPage(true);
     printer.setDocName(document.title);
     printer.setPrintRange(QPrinter::AllPages);
-    return paint(document, printer);
+    return paint(document, printer, done);
 }
 
-bool ReportPainter::printTo(const ReportDocument& document, const QString& printerName) {
+bool ReportPainter::printTo(const ReportDocument& document, const QString& printerName,
+                            const PageDone& done) {
     const QPrinterInfo info = printerName.isEmpty() ? QPrinterInfo::defaultPrinter()
                                                     : QPrinterInfo::printerInfo(printerName);
     if (info.isNull())
         return false;
     QPrinter printer(info, QPrinter::HighResolution);
-    return print(document, printer);
+    return print(document, printer, done);
 }
 
 QImage ReportPainter::pageImage(const ReportDocument& document, int page, double dotsPerInch) {

@@ -6,7 +6,10 @@
 #include "printing/ReportLineFit.h"
 #include "printing/ReportTextMeasure.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QPair>
+#include <vector>
 
 namespace {
 
@@ -19,15 +22,63 @@ struct Context {
     int last = -1;
 };
 
+// A section placed on a page: enough to lay its items out again when the page is shown.
+struct Placement {
+    ReportSectionId id;
+    int y;
+    Context context;
+};
+
+// A layout's own data read as rows.
+class DataRows final : public ReportRows {
+public:
+    explicit DataRows(const ReportData& data) : data(data) {}
+    long long rowCount() const override { return data.rows.size(); }
+    int columnCount() const override { return static_cast<int>(data.columns.size()); }
+    QVariant value(long long row, int column) const override {
+        return data.value(static_cast<int>(row), column);
+    }
+    int columnOf(const QString& name) const override { return data.columnOf(name); }
+
+private:
+    const ReportData& data;
+};
+
+// The report-wide totals, summed once for every page that shows them.
+struct ReportTotals {
+    QMutex lock;
+    QHash<int, QPair<double, int>> sums; // by column: sum and count
+};
+
 class Pager {
 public:
-    Pager(const ReportLayout& layout, const Clock& clock)
-        : layout(layout), data(layout.data()), page(layout.page()), now(clock.now()) {}
+    Pager(const ReportLayout& layout, const ReportRows& data, const QDateTime& now,
+          ReportTotals* totals = nullptr)
+        : layout(layout), data(data), page(layout.page()), now(now), reportTotals(totals) {}
+
+    // Only where the pages break: each page's placements.
+    std::vector<std::vector<Placement>> plan() {
+        planning = true;
+        run();
+        return std::move(planned);
+    }
+
+    // One page's items from its placements, its page number and the number of pages known.
+    QList<ReportItem> draw(int number, int pageCount, const std::vector<Placement>& placements) {
+        doc.pageCount = number;
+        for (const Placement& placement : placements) {
+            y = placement.y;
+            place(placement.id, placement.context);
+        }
+        for (const int index : pageCountItems)
+            doc.items[index].text.replace(QLatin1String("%P"), QString::number(pageCount));
+        return doc.items;
+    }
 
     ReportDocument run() {
         doc.name = layout.name();
         doc.title = layout.title();
-        const int rowCount = static_cast<int>(data.rows.size());
+        const int rowCount = rows();
         const Context whole{rowCount > 0 ? 0 : -1, 0, rowCount - 1};
 
         startPage(whole.row);
@@ -50,10 +101,12 @@ public:
     }
 
 private:
+    int rows() const { return static_cast<int>(data.rowCount()); }
+
     // Runs of rows that share the group column's value; one run of all rows without a group.
     QList<QPair<int, int>> groups() const {
         QList<QPair<int, int>> runs;
-        const int rowCount = static_cast<int>(data.rows.size());
+        const int rowCount = rows();
         const int column =
             layout.groupColumn().isEmpty() ? -1 : data.columnOf(layout.groupColumn());
         int first = 0;
@@ -76,8 +129,10 @@ private:
 
     void startPage(int nextRow) {
         ++doc.pageCount;
+        if (planning)
+            planned.emplace_back();
         y = page.topMargin;
-        const int rowCount = static_cast<int>(data.rows.size());
+        const int rowCount = rows();
         if (doc.pageCount == 1)
             place(ReportSectionId::ReportHeader, {nextRow, 0, rowCount - 1});
         place(ReportSectionId::PageHeader, {nextRow, 0, rowCount - 1});
@@ -85,7 +140,7 @@ private:
     }
 
     void endPage() {
-        const int rowCount = static_cast<int>(data.rows.size());
+        const int rowCount = rows();
         if (!page.roll)
             y = bottom();
         place(ReportSectionId::PageFooter, {lastRow, 0, rowCount - 1});
@@ -109,6 +164,11 @@ private:
         const ReportSection& section = layout.section(id);
         if (!section.visible || section.height <= 0)
             return;
+        if (planning) {
+            planned.back().push_back({id, y, context});
+            y += section.height;
+            return;
+        }
         QList<ReportItem> placed;
         for (const ReportControl& control : section.controls) {
             if (!control.visible)
@@ -156,9 +216,24 @@ private:
 
     QVariant totalOf(const ReportControl& control, Context context) const {
         const int column = columnOf(control);
-        const int rowCount = static_cast<int>(data.rows.size());
-        const int first = control.scope == ReportControl::Scope::Group ? context.first : 0;
-        const int last = control.scope == ReportControl::Scope::Group ? context.last : rowCount - 1;
+        const bool group = control.scope == ReportControl::Scope::Group;
+        const auto [sum, count] = group || !reportTotals ? sumOf(column, group ? context.first : 0,
+                                                                 group ? context.last : rows() - 1)
+                                                         : reportTotal(column);
+        if (control.function == ReportControl::Function::Count)
+            return count;
+        return sum;
+    }
+
+    QPair<double, int> reportTotal(int column) const {
+        const QMutexLocker locked(&reportTotals->lock);
+        const auto found = reportTotals->sums.constFind(column);
+        if (found != reportTotals->sums.cend())
+            return *found;
+        return reportTotals->sums[column] = sumOf(column, 0, rows() - 1);
+    }
+
+    QPair<double, int> sumOf(int column, int first, int last) const {
         double sum = 0;
         int count = 0;
         for (int row = first; row <= last; ++row) {
@@ -171,9 +246,7 @@ private:
             if (ok)
                 sum += number;
         }
-        if (control.function == ReportControl::Function::Count)
-            return count;
-        return sum;
+        return {sum, count};
     }
 
     QString captionOf(QString caption) const {
@@ -188,9 +261,12 @@ private:
     }
 
     const ReportLayout& layout;
-    const ReportData& data;
+    const ReportRows& data;
     const ReportPage& page;
     const QDateTime now;
+    ReportTotals* reportTotals;
+    bool planning = false;
+    std::vector<std::vector<Placement>> planned;
     ReportDocument doc;
     int y = 0;
     int bodyTop = 0;
@@ -199,10 +275,55 @@ private:
     ReportTextMeasure measure;
 };
 
+// A layout kept with where its pages break; a page's items are laid out when asked for.
+class PagedLayout final : public ReportPageSource {
+public:
+    PagedLayout(ReportLayout kept, const QDateTime& now)
+        : layout(std::move(kept)), ownData(layout.data()), now(now) {}
+
+    int plan() {
+        placements = Pager(layout, rows(), now).plan();
+        return static_cast<int>(placements.size());
+    }
+
+    QList<ReportItem> items(int page) const override {
+        if (page < 1 || page > static_cast<int>(placements.size()))
+            return {};
+        return Pager(layout, rows(), now, &totals)
+            .draw(page, static_cast<int>(placements.size()), placements[page - 1]);
+    }
+
+private:
+    const ReportRows& rows() const { return layout.rows() ? *layout.rows() : ownData; }
+
+    ReportLayout layout;
+    DataRows ownData;
+    QDateTime now;
+    std::vector<std::vector<Placement>> placements;
+    mutable ReportTotals totals;
+};
+
 } // namespace
 
 ReportDocument ReportRenderer::render(const ReportLayout& layout, const Clock& clock) {
-    return Pager(layout, clock).run();
+    if (layout.rows())
+        return Pager(layout, *layout.rows(), clock.now()).run();
+    const DataRows rows(layout.data());
+    return Pager(layout, rows, clock.now()).run();
+}
+
+ReportDocument ReportRenderer::renderPaged(const ReportLayout& layout, const Clock& clock) {
+    // A roll is one page as long as its report: laid out whole.
+    if (layout.page().roll)
+        return render(layout, clock);
+    auto paged = std::make_shared<PagedLayout>(layout, clock.now());
+    ReportDocument made;
+    made.name = layout.name();
+    made.title = layout.title();
+    made.pageSize = QSize(layout.page().width, layout.page().height);
+    made.pageCount = paged->plan();
+    made.pages = std::move(paged);
+    return made;
 }
 
 QString ReportRenderer::longDate(const QDate& date) {

@@ -17,6 +17,9 @@ class ReportLayout;
 class ReportRenderer {
 public:
     static ReportDocument render(const ReportLayout& layout, const Clock& clock);
+    // The same pages, only their breaks worked out now: each page is laid out when it is
+    // painted, so a report of twenty thousand pages opens at once and stays small.
+    static ReportDocument renderPaged(const ReportLayout& layout, const Clock& clock);
 
     // The caption codes' forms: "Thursday, May 9, 2024", "09/05/2024", "10:00:00".
     static QString longDate(const QDate& date);

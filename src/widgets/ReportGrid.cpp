@@ -1,6 +1,5 @@
 #include "widgets/ReportGrid.h"
 
-#include "widgets/GridFiller.h"
 #include "widgets/ReportTableModel.h"
 
 #include <QHeaderView>
@@ -18,21 +17,48 @@ ReportGrid::ReportGrid(QWidget* parent)
     QFont bold = horizontalHeader()->font();
     bold.setBold(true);
     horizontalHeader()->setFont(bold);
+    horizontalHeader()->setStretchLastSection(true);
+}
+
+QList<long long> ReportGrid::sampleRows(long long rowCount) {
+    QList<long long> rows;
+    if (rowCount <= SampleRows) {
+        for (long long row = 0; row < rowCount; ++row)
+            rows << row;
+        return rows;
+    }
+    // The first screenfuls, the last rows, and rows spread evenly between.
+    const long long ends = SampleRows / 4;
+    for (long long row = 0; row < ends; ++row)
+        rows << row << rowCount - 1 - row;
+    const long long spread = SampleRows - 2 * ends;
+    for (long long i = 1; i <= spread; ++i)
+        rows << ends + (rowCount - 2 * ends) * i / (spread + 1);
+    return rows;
 }
 
 void ReportGrid::showRows(ReportResult rows) {
     rowsModel->setRows(std::move(rows));
-    // The serial column fits its largest number; the others take their twips, never
-    // narrower than their heading.
+    // Each column fits its heading, its values and its total (bold, as the totals row shows
+    // them); on a long read the values are a sample of its rows. The serial column fits its
+    // largest number and "Total".
     const QFontMetrics headingMetrics(horizontalHeader()->font());
-    const QString largest = QString::number(std::max<long long>(rowsModel->rows().rowCount(), 10));
-    setColumnWidth(0, std::max(fontMetrics().horizontalAdvance(largest),
-                               headingMetrics.horizontalAdvance(QStringLiteral("Total"))) +
-                          16);
     const ReportResult& shown = rowsModel->rows();
+    QFont boldFont = font();
+    boldFont.setBold(true);
+    const QFontMetrics boldMetrics(boldFont);
+    const QString largest = QString::number(std::max<long long>(shown.rowCount(), 10));
+    setColumnWidth(0, std::max({fontMetrics().horizontalAdvance(largest),
+                                boldMetrics.horizontalAdvance(QStringLiteral("Total")),
+                                headingMetrics.horizontalAdvance(QStringLiteral("S.NO"))}) +
+                          Padding);
+    const QList<long long> sample = sampleRows(shown.rowCount());
     for (int i = 0; i < shown.columns.size(); ++i) {
-        const int heading = headingMetrics.horizontalAdvance(shown.columns[i].heading) + 16;
-        setColumnWidth(i + 1, std::max(GridFiller::pixels(shown.columns[i].widthTwips), heading));
+        int widest = std::max(headingMetrics.horizontalAdvance(shown.columns[i].heading),
+                              boldMetrics.horizontalAdvance(shown.totalText(i)));
+        for (const long long row : sample)
+            widest = std::max(widest, fontMetrics().horizontalAdvance(shown.text(row, i)));
+        setColumnWidth(i + 1, widest + Padding);
     }
 }
 

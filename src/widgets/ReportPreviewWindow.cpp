@@ -1,24 +1,21 @@
 #include "widgets/ReportPreviewWindow.h"
 
-#include "printing/ReportPainter.h"
+#include "widgets/ReportPageView.h"
+#include "widgets/ReportPaintJob.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
-namespace {
-constexpr double ScreenDotsPerInch = 96;
-}
-
 ReportPreviewWindow::ReportPreviewWindow(ReportDocument document, QWidget* parent)
-    : QWidget(parent, Qt::Window), shown(std::move(document)) {
-    setWindowTitle(shown.title.isEmpty() ? shown.name : shown.title);
+    : QWidget(parent, Qt::Window) {
+    setWindowTitle(document.title.isEmpty() ? document.name : document.title);
     auto* outer = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
     auto* print = new QPushButton("&Print", this);
@@ -27,69 +24,117 @@ ReportPreviewWindow::ReportPreviewWindow(ReportDocument document, QWidget* paren
     auto* zoomOut = new QPushButton("Zoom &Out", this);
     auto* close = new QPushButton("&Close", this);
     status = new QLabel(this);
+    progress = new QProgressBar(this);
+    progress->setMaximumWidth(200);
+    progress->hide();
+    stopButton = new QPushButton("&Stop", this);
+    stopButton->hide();
+    paintButtons = {print, pdf};
     for (QPushButton* button : {print, pdf, zoomIn, zoomOut, close})
         buttons->addWidget(button);
     buttons->addStretch();
     buttons->addWidget(status);
+    buttons->addWidget(progress);
+    buttons->addWidget(stopButton);
     outer->addLayout(buttons);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setBackgroundRole(QPalette::Dark);
-    auto* pages = new QWidget(scroll);
-    pagesLayout = new QVBoxLayout(pages);
-    pagesLayout->setSpacing(12);
-    scroll->setWidget(pages);
-    outer->addWidget(scroll, 1);
+    view = new ReportPageView(this);
+    view->setDocument(std::move(document));
+    outer->addWidget(view, 1);
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { showStatus(); });
 
     connect(print, &QPushButton::clicked, this, &ReportPreviewWindow::askAndPrint);
     connect(pdf, &QPushButton::clicked, this, &ReportPreviewWindow::askAndExport);
-    connect(zoomIn, &QPushButton::clicked, this, [this] { setZoom(zoomFactor * 1.25); });
-    connect(zoomOut, &QPushButton::clicked, this, [this] { setZoom(zoomFactor / 1.25); });
+    connect(zoomIn, &QPushButton::clicked, this, [this] { setZoom(zoom() * 1.25); });
+    connect(zoomOut, &QPushButton::clicked, this, [this] { setZoom(zoom() / 1.25); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(stopButton, &QPushButton::clicked, this, [this] {
+        if (job)
+            job->stop();
+    });
 
     choosePdfPath = [this] {
-        return QFileDialog::getSaveFileName(this, "Export PDF", shown.name + ".pdf",
+        return QFileDialog::getSaveFileName(this, "Export PDF", this->document().name + ".pdf",
                                             "PDF files (*.pdf)");
     };
-    showPages();
+    showStatus();
     resize(900, 700);
 }
 
+ReportPreviewWindow::~ReportPreviewWindow() = default;
+
+const ReportDocument& ReportPreviewWindow::document() const {
+    return view->document();
+}
+
+double ReportPreviewWindow::zoom() const {
+    return view->zoom();
+}
+
 void ReportPreviewWindow::setZoom(double factor) {
-    zoomFactor = std::clamp(factor, 0.25, 4.0);
-    showPages();
+    view->setZoom(factor);
+    showStatus();
 }
 
-void ReportPreviewWindow::showPages() {
-    for (QLabel* label : pageLabels)
-        delete label;
-    pageLabels.clear();
-    for (int page = 1; page <= shown.pageCount; ++page) {
-        auto* label = new QLabel;
-        label->setPixmap(QPixmap::fromImage(
-            ReportPainter::pageImage(shown, page, ScreenDotsPerInch * zoomFactor)));
-        label->setAlignment(Qt::AlignHCenter);
-        pagesLayout->addWidget(label, 0, Qt::AlignHCenter);
-        pageLabels << label;
-    }
-    status->setText(QString("%1 page(s), %2%").arg(shown.pageCount).arg(qRound(zoomFactor * 100)));
+void ReportPreviewWindow::showStatus() {
+    if (painting())
+        return;
+    const auto [first, last] = view->pagesInSight();
+    status->setText(
+        QString("Page %1 of %2, %3%").arg(first).arg(pageCount()).arg(qRound(zoom() * 100)));
+    (void)last;
 }
 
-bool ReportPreviewWindow::exportPdf(const QString& path) {
-    return ReportPainter::writePdf(shown, path);
+bool ReportPreviewWindow::painting() const {
+    return job && job->running();
 }
 
-bool ReportPreviewWindow::printOn(QPrinter& printer) {
-    return ReportPainter::print(shown, printer);
+void ReportPreviewWindow::exportPdf(const QString& path) {
+    startPainting(ReportPaintJob::pdf(document(), path), path,
+                  QString("The file %1 could not be written.").arg(path));
+}
+
+void ReportPreviewWindow::printOn(std::unique_ptr<QPrinter> printer) {
+    startPainting(ReportPaintJob::printer(document(), std::move(printer)),
+                  QStringLiteral("the printer"),
+                  QStringLiteral("The report was not printed: the printer is not ready."));
+}
+
+void ReportPreviewWindow::startPainting(std::unique_ptr<ReportPaintJob> started,
+                                        const QString& what, const QString& failure) {
+    if (painting())
+        return;
+    job = std::move(started);
+    for (QPushButton* button : paintButtons)
+        button->setEnabled(false);
+    progress->setRange(0, std::max(1, pageCount()));
+    progress->setValue(0);
+    progress->show();
+    stopButton->show();
+    status->setText(QString("Writing to %1...").arg(what));
+    connect(job.get(), &ReportPaintJob::progressed, progress, &QProgressBar::setValue);
+    connect(job.get(), &ReportPaintJob::finished, this,
+            [this, what, failure](ReportPaintJob::Outcome end) {
+                progress->hide();
+                stopButton->hide();
+                for (QPushButton* button : paintButtons)
+                    button->setEnabled(true);
+                showStatus();
+                if (end == ReportPaintJob::Outcome::Stopped)
+                    status->setText(QString("Stopped: nothing was written to %1.").arg(what));
+                else if (end == ReportPaintJob::Outcome::Failed)
+                    status->setText(failure);
+                Q_EMIT painted(end == ReportPaintJob::Outcome::Done);
+            });
+    job->start();
 }
 
 void ReportPreviewWindow::askAndPrint() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    QPrintDialog dialog(printer.get(), this);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() == QDialog::Accepted)
-        printOn(printer);
+        printOn(std::move(printer));
 }
 
 void ReportPreviewWindow::askAndExport() {

@@ -10,8 +10,10 @@
 #include "printing/ReportCsv.h"
 #include "printing/ReportPainter.h"
 #include "widgets/ReportGrid.h"
+#include "widgets/ReportPaintJob.h"
 #include "widgets/ReportParameterBar.h"
 #include "widgets/ReportRead.h"
+#include "widgets/ReturnToOpener.h"
 #include "widgets/ScreenReportOutput.h"
 #include "widgets/WindowFrame.h"
 
@@ -59,18 +61,18 @@ ReportWindow::ReportWindow(Session& session, ReportDescription description,
     busyBar->setRange(0, 0);
     busyBar->setMaximumWidth(200);
     stopButton = new QPushButton(QStringLiteral("&Stop"), this);
-    connect(stopButton, &QPushButton::clicked, this, [this] {
-        currentRead.reset();
-        setBusy(false);
-        status->setText(QStringLiteral("Stopped: no rows read."));
-    });
+    connect(stopButton, &QPushButton::clicked, this, [this] { stop(); });
     statusRow->addWidget(status, 1);
     statusRow->addWidget(busyBar);
     statusRow->addWidget(stopButton);
     column->addLayout(statusRow);
 
     buildButtons();
-    setBusy(false);
+    emptyRows();
+    // Nothing to print until a read has ended.
+    setBusy(true);
+    busyBar->hide();
+    stopButton->hide();
     auto* refreshKey = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(refreshKey, &QShortcut::activated, this, [this] { refresh(); });
     auto* closeKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -113,8 +115,13 @@ ReportWindow* ReportWindow::open(QWidget* from, Session& session, ReportDescript
     auto* window =
         new ReportWindow(session, std::move(description), parameters, area ? nullptr : from);
     if (area) {
+        // The window it was opened from comes back when it closes.
+        QMdiSubWindow* opener = ReturnToOpener::frameOf(from);
+        if (!opener)
+            opener = area->activeSubWindow();
         QMdiSubWindow* sub = area->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        ReturnToOpener::install(sub, opener);
         sub->showMaximized();
     } else {
         window->setWindowFlag(Qt::Window);
@@ -147,11 +154,29 @@ void ReportWindow::refresh() {
     currentRead = std::make_unique<ReportRead>(session, shownReport, readParameters);
     connect(currentRead.get(), &ReportRead::done, this, &ReportWindow::rowsRead);
     connect(currentRead.get(), &ReportRead::failed, this, &ReportWindow::readFailed);
-    shownRows = {};
-    table->clear();
+    emptyRows();
     setBusy(true);
     status->setText(QStringLiteral("Reading the rows..."));
     currentRead->start();
+}
+
+void ReportWindow::stop() {
+    if (painting()) {
+        paintJob->stop();
+        return;
+    }
+    if (!reading())
+        return;
+    currentRead.reset();
+    emptyRows();
+    setBusy(false);
+    status->setText(QStringLiteral("Stopped: no rows read."));
+}
+
+// The report without rows: its headings show, and it prints empty.
+void ReportWindow::emptyRows() {
+    shownRows = ReportResult::ofTable(shownReport.columns, ReportTable());
+    table->showRows(shownRows);
 }
 
 void ReportWindow::rowsRead(const ReportResult& rows) {
@@ -168,6 +193,7 @@ void ReportWindow::rowsRead(const ReportResult& rows) {
 }
 
 void ReportWindow::readFailed(const QString& cause) {
+    emptyRows();
     setBusy(false);
     status->setText(cause);
     session.prompter().message(cause, windowTitle(), Prompter::Icon::Warning,
@@ -176,6 +202,7 @@ void ReportWindow::readFailed(const QString& cause) {
 }
 
 void ReportWindow::setBusy(bool busy) {
+    busyBar->setRange(0, 0);
     busyBar->setVisible(busy);
     stopButton->setVisible(busy);
     for (QPushButton* button : {previewButton, printButton, pdfButton, csvButton})
@@ -200,7 +227,7 @@ QString ReportWindow::askPath(const QString& suffix) {
 }
 
 void ReportWindow::preview() {
-    if (reading())
+    if (reading() || painting())
         return;
     try {
         output().show(
@@ -212,15 +239,21 @@ void ReportWindow::preview() {
 }
 
 void ReportWindow::print() {
-    if (reading())
+    if (reading() || painting())
         return;
+    const QString noPrinter =
+        QStringLiteral("The report was not printed: no printer is ready on this computer.");
     try {
-        const ReportDocument document =
+        ReportDocument document =
             shownReport.document(Database(session), readParameters, shownRows, session.clock());
-        if (!output().print(document))
-            session.prompter().message(
-                "The report was not printed: no printer is ready on this computer.", windowTitle(),
-                Prompter::Icon::Warning, Prompter::Buttons::Ok);
+        if (outputRef) {
+            if (!outputRef->print(document))
+                session.prompter().message(noPrinter, windowTitle(), Prompter::Icon::Warning,
+                                           Prompter::Buttons::Ok);
+            return;
+        }
+        startPainting(ReportPaintJob::printer(std::move(document), QString()),
+                      QStringLiteral("the printer"), noPrinter);
     } catch (const SqlError& error) {
         session.prompter().message(FailureCause::of(error), windowTitle(), Prompter::Icon::Warning,
                                    Prompter::Buttons::Ok);
@@ -228,15 +261,14 @@ void ReportWindow::print() {
 }
 
 bool ReportWindow::exportPdf(const QString& path) {
-    if (reading())
+    if (reading() || painting())
         return false;
     try {
-        const ReportDocument document =
-            shownReport.document(Database(session), readParameters, shownRows, session.clock());
-        if (ReportPainter::writePdf(document, path))
-            return true;
-        session.prompter().message(QString("The file %1 could not be written.").arg(path),
-                                   ExportTitle, Prompter::Icon::Warning, Prompter::Buttons::Ok);
+        startPainting(ReportPaintJob::pdf(shownReport.document(Database(session), readParameters,
+                                                               shownRows, session.clock()),
+                                          path),
+                      path, QString("The file %1 could not be written.").arg(path));
+        return true;
     } catch (const SqlError& error) {
         session.prompter().message(FailureCause::of(error), ExportTitle, Prompter::Icon::Warning,
                                    Prompter::Buttons::Ok);
@@ -244,8 +276,41 @@ bool ReportWindow::exportPdf(const QString& path) {
     return false;
 }
 
+bool ReportWindow::painting() const {
+    return paintJob && paintJob->running();
+}
+
+void ReportWindow::startPainting(std::unique_ptr<ReportPaintJob> job, const QString& where,
+                                 const QString& failure) {
+    paintJob = std::move(job);
+    setBusy(true);
+    busyBar->setRange(0, std::max(1, paintJob->pageCount()));
+    busyBar->setValue(0);
+    status->setText(QString("Writing %1 page(s) to %2...").arg(paintJob->pageCount()).arg(where));
+    connect(paintJob.get(), &ReportPaintJob::progressed, this, [this, where](int page, int pages) {
+        busyBar->setValue(page);
+        status->setText(QString("Writing page %1 of %2 to %3...").arg(page).arg(pages).arg(where));
+    });
+    connect(paintJob.get(), &ReportPaintJob::finished, this,
+            [this, where, failure](ReportPaintJob::Outcome end) {
+                setBusy(false);
+                const bool whole = end == ReportPaintJob::Outcome::Done;
+                if (whole) {
+                    status->setText(QString("Written to %1.").arg(where));
+                } else if (end == ReportPaintJob::Outcome::Stopped) {
+                    status->setText(QString("Stopped: nothing was written to %1.").arg(where));
+                } else {
+                    status->setText(failure);
+                    session.prompter().message(failure, ExportTitle, Prompter::Icon::Warning,
+                                               Prompter::Buttons::Ok);
+                }
+                Q_EMIT painted(whole);
+            });
+    paintJob->start();
+}
+
 bool ReportWindow::exportCsv(const QString& path) {
-    if (reading())
+    if (reading() || painting())
         return false;
     const QString failure = ReportCsv::write(shownRows, path);
     if (failure.isEmpty())

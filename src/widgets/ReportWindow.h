@@ -12,6 +12,7 @@ class QPushButton;
 class QTimer;
 class ReportGrid;
 class ReportOutput;
+class ReportPaintJob;
 class ReportParameterBar;
 class ReportRead;
 class Session;
@@ -20,7 +21,10 @@ class Session;
 // the rows in a grid with their totals, and "Pre&view", "&Print", "Export P&DF", "Export
 // &CSV" (Esc closes it). The rows are read on a thread of their own on a connection of their own,
 // so a long read shows that it is reading and the window stays usable; the grid and the printout
-// take that one read. Opened by `open`, inside the main window's work area when there is one.
+// take that one read. The buttons wait for a read to end; a stopped or failed read leaves an
+// empty report to print, the columns' headings shown. A PDF and a printout are painted on a
+// thread of their own too, with their progress and "&Stop". Opened by `open`, inside the main
+// window's work area when there is one.
 class ReportWindow : public QWidget {
     Q_OBJECT
 
@@ -49,9 +53,15 @@ public:
     // Reads with these parameters, showing them on the bar.
     void showWith(const ReportParameters& parameters);
     void preview();
+    // Prints every page on the default printer, on a thread of its own (a test's recording at
+    // once).
     void print();
+    // Starts writing the PDF; false when it could not start. `painted` tells its end.
     bool exportPdf(const QString& path);
     bool exportCsv(const QString& path);
+    bool painting() const;
+    // Stops the read or the painting under way, as "&Stop" does.
+    void stop();
 
     // Where Preview and Print go: the screen's preview and the default printer unless a test
     // sets a recording. The setter keeps no ownership.
@@ -65,12 +75,17 @@ public:
 Q_SIGNALS:
     // On the window's thread, after the rows (or the failure) are shown.
     void readDone();
+    // A PDF or a printout has ended: whole or not.
+    void painted(bool whole);
 
 private:
     void buildButtons();
     void rowsRead(const ReportResult& rows);
     void readFailed(const QString& cause);
     void setBusy(bool busy);
+    void emptyRows();
+    void startPainting(std::unique_ptr<ReportPaintJob> job, const QString& where,
+                       const QString& failure);
     ReportOutput& output();
     QString askPath(const QString& suffix);
 
@@ -89,6 +104,7 @@ private:
     ReportResult shownRows;
     ReportParameters readParameters;
     std::unique_ptr<ReportRead> currentRead;
+    std::unique_ptr<ReportPaintJob> paintJob;
     std::unique_ptr<ReportOutput> screenOutput;
     ReportOutput* outputRef = nullptr;
     bool focusPreviewWhenRead = false;

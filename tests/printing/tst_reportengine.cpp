@@ -360,6 +360,41 @@ private Q_SLOTS:
             QVERIFY2(!document.has(control), qPrintable(control));
     }
 
+    // A long report keeps only where its pages break and lays each page out when it is
+    // painted: every case comes out item for item as when laid out whole.
+    void pagedLayoutDrawsWhatTheWholeDoes() {
+        const QList<Case> all = cases();
+        for (const Case& c : all) {
+            FakeClock clock;
+            const ReportLayout layout = c.make();
+            const ReportDocument whole = ReportRenderer::render(layout, clock);
+            const ReportDocument paged = ReportRenderer::renderPaged(layout, clock);
+            QCOMPARE(paged.pageCount, whole.pageCount);
+            QCOMPARE(paged.pageSize, whole.pageSize);
+            if (!layout.page().roll)
+                QVERIFY2(paged.items.isEmpty(), c.name);
+            const auto described = [](const QList<ReportItem>& items) {
+                QStringList lines;
+                for (const ReportItem& item : items)
+                    lines << QString("%1 %2 %3 %4 [%5] %6,%7 %8x%9 row %10")
+                                 .arg(item.page)
+                                 .arg(item.section, item.control)
+                                 .arg(int(item.kind))
+                                 .arg(item.text)
+                                 .arg(item.box.x())
+                                 .arg(item.box.y())
+                                 .arg(item.box.width())
+                                 .arg(item.box.height())
+                                 .arg(item.row);
+                return lines;
+            };
+            QCOMPARE(described(paged.allItems()), described(whole.items));
+            // Asked out of order, a page is the same.
+            QCOMPARE(described(paged.onPage(paged.pageCount)),
+                     described(whole.onPage(whole.pageCount)));
+        }
+    }
+
     void rollPageIsAsLongAsItsReport() {
         ReportPage roll = smallPage();
         roll.roll = true;
