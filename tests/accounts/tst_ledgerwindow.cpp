@@ -186,11 +186,8 @@ private Q_SLOTS:
         TestWorkstation ws;
         LedgerShop::open(ws);
         const auto main = openShopScreen(ws);
-        main->commandAction("Invoice-&1")->trigger();
-        auto* sheet = main->findChild<InvoiceSheetHost*>();
+        auto* sheet = openReadySheet(*main);
         QVERIFY(sheet);
-        if (auto* work = sheet->findChild<DayStartBackground*>())
-            QTRY_VERIFY_WITH_TIMEOUT(work->done(), 60000);
         // The sheet left in a frame of its own size, behind the ledger.
         QMdiSubWindow* sheetFrame = main->workspace()->activeSubWindow();
         QCOMPARE(sheetFrame->widget(), sheet);

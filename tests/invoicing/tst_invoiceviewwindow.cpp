@@ -179,11 +179,8 @@ private Q_SLOTS:
         TestWorkstation ws;
         openSaveShop(ws);
         const auto main = openShopScreen(ws);
-        main->commandAction("Invoice-&1")->trigger();
-        auto* sheet = main->findChild<InvoiceSheetHost*>();
+        auto* sheet = openReadySheet(*main);
         QVERIFY(sheet);
-        if (auto* work = sheet->findChild<DayStartBackground*>())
-            QTRY_VERIFY_WITH_TIMEOUT(work->done(), 60000);
         // The sheet left in a frame of its own size, behind the view.
         QMdiSubWindow* sheetFrame = main->workspace()->activeSubWindow();
         QCOMPARE(sheetFrame->widget(), sheet);
@@ -304,11 +301,8 @@ private Q_SLOTS:
         openSaveShop(ws);
         makeBooksAgree(ws);
         const auto main = openShopScreen(ws);
-        main->commandAction("Invoice-&1")->trigger();
-        auto* sheet = main->findChild<InvoiceSheetHost*>();
+        auto* sheet = openReadySheet(*main);
         QVERIFY(sheet);
-        if (auto* work = sheet->findChild<DayStartBackground*>())
-            QTRY_VERIFY_WITH_TIMEOUT(work->done(), 60000);
         // Saved by another sheet: this one still shows the figures it opened with.
         saveSale(ws, 2);
         const double saleProfit = SettingsStore(ws.db()).number(SettingsRow::DayProfit);

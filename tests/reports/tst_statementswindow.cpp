@@ -343,11 +343,8 @@ private Q_SLOTS:
         TestWorkstation ws;
         openShop(ws);
         const auto main = openShopScreen(ws);
-        main->commandAction("Invoice-&1")->trigger();
-        auto* sheet = main->findChild<InvoiceSheetHost*>();
+        auto* sheet = openReadySheet(*main);
         QVERIFY(sheet);
-        if (auto* work = sheet->findChild<DayStartBackground*>())
-            QTRY_VERIFY_WITH_TIMEOUT(work->done(), 60000);
         QPushButton* reports = button(sheet, "Repor&ts");
         QVERIFY(reports);
         reports->click();

@@ -177,11 +177,8 @@ private Q_SLOTS:
     void closingBringsTheSheetBack() {
         QFETCH(QString, caption);
         OrderListScreen screen;
-        screen.main->commandAction("Invoice-&1")->trigger();
-        auto* sheet = screen.main->findChild<InvoiceSheetHost*>();
+        auto* sheet = openReadySheet(*screen.main);
         QVERIFY(sheet);
-        if (auto* work = sheet->findChild<DayStartBackground*>())
-            QTRY_VERIFY_WITH_TIMEOUT(work->done(), 60000);
         QMdiSubWindow* sheetFrame = screen.main->workspace()->activeSubWindow();
         sheetFrame->showNormal();
         QTest::qWait(50);

@@ -147,11 +147,8 @@ private Q_SLOTS:
     // "&Close" hands the front back to the invoice sheet, maximized.
     void closingBringsTheSheetBack() {
         CardViewScreen screen;
-        screen.main->commandAction("Invoice-&1")->trigger();
-        auto* sheet = screen.main->findChild<InvoiceSheetHost*>();
+        auto* sheet = openReadySheet(*screen.main);
         QVERIFY(sheet);
-        if (auto* work = sheet->findChild<DayStartBackground*>())
-            QTRY_VERIFY_WITH_TIMEOUT(work->done(), 60000);
         screen.main->workspace()->activeSubWindow()->showNormal();
         QTest::qWait(50);
         screen.open();

@@ -287,11 +287,8 @@ private Q_SLOTS:
         TestWorkstation ws;
         openStockShop(ws);
         const auto main = openShopScreen(ws);
-        main->commandAction("Invoice-&1")->trigger();
-        auto* sheet = main->findChild<InvoiceSheetHost*>();
+        auto* sheet = openReadySheet(*main);
         QVERIFY(sheet);
-        if (auto* work = sheet->findChild<DayStartBackground*>())
-            QTRY_VERIFY_WITH_TIMEOUT(work->done(), 60000);
         main->workspace()->activeSubWindow()->showNormal();
         QTest::qWait(50);
         main->commandAction("&Add Stock")->trigger();

@@ -6,6 +6,8 @@
 #include "app/MainWindowLoad.h"
 #include "app/WindowCatalog.h"
 #include "base/MachineFolder.h"
+#include "invoicing/DayStartBackground.h"
+#include "invoicing/InvoiceSheetHost.h"
 #include "data/SettingsStore.h"
 
 #include <QTest>
@@ -24,4 +26,15 @@ inline std::unique_ptr<MainWindow> openShopScreen(TestWorkstation& ws) {
     if (!QTest::qWaitForWindowActive(main.get()))
         qFatal("The main window did not become active");
     return main;
+}
+
+// The invoice sheet opened from its menu command as a shop keeper opens it, once the day's
+// first sheet has finished its work behind; null when it did not open or did not finish.
+inline InvoiceSheetHost* openReadySheet(MainWindow& main) {
+    main.commandAction("Invoice-&1")->trigger();
+    auto* sheet = main.findChild<InvoiceSheetHost*>();
+    if (auto* work = sheet ? sheet->findChild<DayStartBackground*>() : nullptr)
+        if (!QTest::qWaitFor([work] { return work->done(); }, 60000))
+            return nullptr;
+    return sheet;
 }
