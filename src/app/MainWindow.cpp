@@ -198,6 +198,7 @@ void MainWindow::buildMenus() {
     optionsMenu = new OptionsMenu(session, addMenu("O&ptions"), printerSettings);
     colourMenu = new ColourMenu(session, addMenu("&Color"));
     addCommands(addMenu(tree[3].title), tree[3].items); // &Data
+    addCommands(addMenu(tree[4].title), tree[4].items); // &Help
 
     connect(optionsMenu, &OptionsMenu::headingsChanged, this, [this] {
         if (PasswordWindow* window = passwordWindow())

@@ -10,6 +10,7 @@
 #include "security/RunCounter.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTest>
@@ -209,6 +210,8 @@ private Q_SLOTS:
                  QFile::Permissions());
     }
 
+    // The newest copy takes the copy's name; the one before is kept beside it under its date,
+    // each with the mark of its check, nothing else left over.
     void eveningCopyReplacesTheLastOne() {
         TestWorkstation ws;
         startWorkstation(ws);
@@ -217,10 +220,16 @@ private Q_SLOTS:
         ws.db().run("insert into customer (accno, Name) values (1, 'A')");
         QVERIFY(copy.copy().copied);
         QCOMPARE(copiedRows(copy.copyPath()).value(0), 1);
-        // The copy and the mark of its check, nothing left over.
         const QString name = QFileInfo(copy.copyPath()).fileName();
-        QCOMPARE(QDir(copy.folder()).entryList(QDir::Files),
-                 (QStringList{name, name + ".verified"}));
+        const QStringList files = QDir(copy.folder()).entryList(QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), 4);
+        QVERIFY(files.contains(name) && files.contains(name + ".verified"));
+        const QStringList older = files.filter(QRegularExpression(
+            "^" + QRegularExpression::escape(QFileInfo(name).completeBaseName()) +
+            "-[0-9-]+\\.db$"));
+        QCOMPARE(older.size(), 1);
+        QVERIFY(files.contains(older.constFirst() + ".verified"));
+        QCOMPARE(copiedRows(copy.folder() + "/" + older.constFirst()).value(0), 0);
     }
 
     // A copy that fails says which copy and why, and leaves the last one as it was.
