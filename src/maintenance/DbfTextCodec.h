@@ -8,7 +8,7 @@
 // its language driver byte; Windows-1252 when neither names one that can be read.
 class DbfTextCodec {
 public:
-    // `codePage` as a .cpg file or shapelib spells it: "1251", "866", "UTF-8" or "LDID/87".
+    // `codePage` as a .cpg file spells it ("1251", "866", "UTF-8"), or "LDID/87" for a driver byte.
     explicit DbfTextCodec(const QByteArray& codePage);
     // The codec of the table at `path` whose header holds language driver `driver` (0: none).
     static DbfTextCodec forTable(const QString& path, int driver);
