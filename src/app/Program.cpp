@@ -76,7 +76,9 @@ std::optional<OpenedFile> openOrCreate(Session& session, const HomeFolders& fold
             prompter.inform(OlderProgramText, "Data Validation", Prompter::Icon::Warning);
             return OpenedFile{location.describe(), !startup.created(), true};
         }
-        DataFile::prepare(Database(session));
+        // Older data was prepared as it was brought up to date.
+        if (format.copy.isEmpty())
+            DataFile::prepare(Database(session));
         // A new file holds the administrator password in plain text until it is hashed.
         AdministratorPassword(session).ensureHashed();
     } catch (const SqlError& error) {
