@@ -4,6 +4,37 @@
 #include "invoicing/InvoiceSaveFlow.h"
 
 #include <QTest>
+#include <memory>
+#include <optional>
+
+namespace {
+
+// A sheet whose save failed and left the file as it was is saved again at the next fault,
+// as the shop keeper would; a fresh one is typed only after a save that went through.
+struct TypedSale {
+    TestWorkstation ws;
+    QStringList before;
+    // Made once the shop is open, as the sheet reads its settings.
+    std::optional<InvoiceSaveFlow> saving;
+    std::optional<InvoiceSheet> sheet;
+
+    TypedSale(long long account, const QString& accountsMode) {
+        openSaveShop(ws);
+        setOption(ws, 63, accountsMode);
+        before = everythingSaved(ws);
+        saving.emplace(ws.session());
+        sheet.emplace(ws.session());
+        sheet->setSaving(&*saving);
+        if (account == 1)
+            chooseCounterSale(*sheet);
+        else
+            chooseAccount(*sheet, account);
+        typeLine(*sheet, "P100", 5);
+        typeLine(*sheet, "B200", 2);
+    }
+};
+
+} // namespace
 
 // A save that breaks at any one of its statements leaves the data file exactly as it was
 // and the invoice unsaved on the sheet; past the last statement the same save goes through.
@@ -24,21 +55,12 @@ private Q_SLOTS:
         QFETCH(QString, accountsMode);
 
         int refused = 0;
+        std::unique_ptr<TypedSale> sale;
         for (int statement = 1; statement < 500; ++statement) {
-            TestWorkstation ws;
-            openSaveShop(ws);
-            setOption(ws, 63, accountsMode);
-            const QStringList before = everythingSaved(ws);
-            InvoiceSaveFlow saving(ws.session());
-            InvoiceSheet sheet(ws.session());
-            sheet.setSaving(&saving);
-            if (account == 1)
-                chooseCounterSale(sheet);
-            else
-                chooseAccount(sheet, account);
-            typeLine(sheet, "P100", 5);
-            typeLine(sheet, "B200", 2);
-            const auto [saved, reached] = saveFailingAt(ws, saving, sheet, statement);
+            if (!sale)
+                sale = std::make_unique<TypedSale>(account, accountsMode);
+            TestWorkstation& ws = sale->ws;
+            const auto [saved, reached] = saveFailingAt(ws, *sale->saving, *sale->sheet, statement);
             if (!reached) {
                 // Past the save's last statement: it goes through as usual.
                 QVERIFY(saved);
@@ -46,15 +68,17 @@ private Q_SLOTS:
                 QVERIFY(refused > 10);
                 return;
             }
-            if (saved)
-                continue; // a lookup that tolerates a failed read
+            if (saved) {
+                sale.reset(); // a lookup that tolerates a failed read
+                continue;
+            }
             ++refused;
             const QString where = QString("statement %1").arg(statement);
-            QVERIFY2(!sheet.saved(), qPrintable(where));
-            QCOMPARE(sheet.lineCount(), 2);
+            QVERIFY2(!sale->sheet->saved(), qPrintable(where));
+            QCOMPARE(sale->sheet->lineCount(), 2);
             QCOMPARE(ws.prompter().count(), 1);
             QCOMPARE(ws.prompter().last().title, QString("ErrorInformation"));
-            QVERIFY2(everythingSaved(ws) == before, qPrintable(where));
+            QVERIFY2(everythingSaved(ws) == sale->before, qPrintable(where));
         }
         QFAIL("the save never got through");
     }

@@ -10,6 +10,7 @@
 
 #include <QTest>
 #include <functional>
+#include <memory>
 
 // The maintenance commands' shop: its administrator password is "Key7".
 namespace MaintenanceShop {
@@ -53,11 +54,12 @@ inline QStringList snapshot(const Database& db) {
     return lines;
 }
 
-// A command run with a fault at its first, second, ... statement, each time on a shop made
-// afresh by `setUp`, until it runs through untouched; then `finished` checks that run. Every
-// fault that stops the command must leave the shop as it was and say the failure; a fault in a
-// statement whose failure is harmless by design may let the command run on. `faults` counts
-// the faults that stopped it.
+// A command run with a fault at its first, second, ... statement until it runs through
+// untouched; then `finished` checks that run. Every fault that stops the command must leave the
+// shop as it was and say the failure; a fault in a statement whose failure is harmless by design
+// may let the command run on. `faults` counts the faults that stopped it. A shop that a stopped
+// run has just been shown to leave unchanged serves the next fault; `setUp` makes a fresh one
+// only after a run that went on.
 struct FaultSweep {
     std::function<void(TestWorkstation&)> setUp;
     std::function<bool(TestWorkstation&)> command;
@@ -67,21 +69,28 @@ struct FaultSweep {
 
 inline void sweepFaults(const FaultSweep& sweep, int& faults) {
     faults = 0;
+    std::unique_ptr<TestWorkstation> ws;
+    QStringList before;
     for (int n = 1;; ++n) {
-        TestWorkstation ws;
-        sweep.setUp(ws);
-        const QStringList before = snapshot(ws.db());
-        const FaultedRun run = runFailingAt(ws.session(), n, [&] { return sweep.command(ws); });
+        if (!ws) {
+            ws = std::make_unique<TestWorkstation>();
+            sweep.setUp(*ws);
+            before = snapshot(ws->db());
+        }
+        ws->prompter().clear();
+        const FaultedRun run = runFailingAt(ws->session(), n, [&] { return sweep.command(*ws); });
         if (!run.reached) {
             QVERIFY(run.ran);
-            sweep.finished(ws, before);
+            sweep.finished(*ws, before);
             return;
         }
-        if (run.ran)
+        if (run.ran) {
+            ws.reset();
             continue;
+        }
         ++faults;
-        QVERIFY2(snapshot(ws.db()) == before, qPrintable(QString("changed at fault %1").arg(n)));
-        QCOMPARE(ws.prompter().last().icon, Prompter::Icon::Critical);
+        QVERIFY2(snapshot(ws->db()) == before, qPrintable(QString("changed at fault %1").arg(n)));
+        QCOMPARE(ws->prompter().last().icon, Prompter::Icon::Critical);
         QVERIFY(n < sweep.limit);
     }
 }
