@@ -853,45 +853,52 @@ private Q_SLOTS:
         QTest::newRow("party purchase") << "5";
     }
 
+    // A card whose save failed and left the file as it was is saved again at the next fault;
+    // a fresh one is typed only after a save that went through.
     void aBrokenSaveWritesNothing() {
         QFETCH(QString, party);
         int refused = 0;
+        std::unique_ptr<Shop> shop;
+        QStringList before;
         for (int statement = 1; statement < 200; ++statement) {
-            Shop shop;
-            shop.party(party);
-            shop.line(knownLine("P100", "B1", "100", "10", "2"));
-            shop.line({{CardCell::Code, "N1"},
-                       {CardCell::Name, "NEW"},
-                       {CardCell::Batch, "C"},
-                       {CardCell::Cmp, "1"},
-                       {CardCell::Retail, "9"},
-                       {CardCell::TP, "8"},
-                       {CardCell::Stock, "3"},
-                       {CardCell::UNT, "1"}});
-            CardAutosave(shop.ws.session()).take(*shop.card);
-            const QStringList before = everythingSaved(shop.ws);
-            shop.ws.session().failStatementAfter(statement);
-            shop.card->save();
-            const bool reached = shop.ws.session().injectedFaultReached();
-            shop.ws.session().failStatementAfter(0);
+            if (!shop) {
+                shop = std::make_unique<Shop>();
+                shop->party(party);
+                shop->line(knownLine("P100", "B1", "100", "10", "2"));
+                shop->line({{CardCell::Code, "N1"},
+                            {CardCell::Name, "NEW"},
+                            {CardCell::Batch, "C"},
+                            {CardCell::Cmp, "1"},
+                            {CardCell::Retail, "9"},
+                            {CardCell::TP, "8"},
+                            {CardCell::Stock, "3"},
+                            {CardCell::UNT, "1"}});
+                CardAutosave(shop->ws.session()).take(*shop->card);
+                before = everythingSaved(shop->ws);
+            }
+            shop->ws.session().failStatementAfter(statement);
+            shop->card->save();
+            const bool reached = shop->ws.session().injectedFaultReached();
+            shop->ws.session().failStatementAfter(0);
             if (!reached) {
-                QVERIFY(shop.card->saved());
+                QVERIFY(shop->card->saved());
                 QVERIFY(refused > 10);
                 return;
             }
-            if (shop.card->saved())
-                continue; // a read after the commit that carries on without its figure
+            if (shop->card->saved()) {
+                shop.reset(); // a read after the commit that carries on without its figure
+                continue;
+            }
             ++refused;
             const QString where = QString("statement %1").arg(statement);
-            QVERIFY2(!shop.card->saved(), qPrintable(where));
-            QCOMPARE(shop.card->lineCount(), 2);
-            QCOMPARE(shop.ws.prompter().count(), 1);
-            QCOMPARE(shop.ws.prompter().last().title, QString("Error Information"));
+            QCOMPARE(shop->card->lineCount(), 2);
+            QCOMPARE(shop->ws.prompter().count(), 1);
+            QCOMPARE(shop->ws.prompter().last().title, QString("Error Information"));
             // The message names the data file.
-            QVERIFY2(shop.ws.prompter().last().text.contains(shop.ws.dataFile()),
-                     qPrintable(shop.ws.prompter().last().text));
-            QVERIFY2(everythingSaved(shop.ws) == before, qPrintable(where));
-            shop.ws.prompter().clear();
+            QVERIFY2(shop->ws.prompter().last().text.contains(shop->ws.dataFile()),
+                     qPrintable(shop->ws.prompter().last().text));
+            QVERIFY2(everythingSaved(shop->ws) == before, qPrintable(where));
+            shop->ws.prompter().clear();
         }
         QFAIL("the save never got through");
     }
