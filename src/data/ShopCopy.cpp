@@ -44,11 +44,21 @@ Layout layoutOf(const DataFileTables::Table& table) {
     return layout;
 }
 
-// The table's layout as `db` has it: an older shop lacks some tables and columns, and what it
-// has is what is copied and compared. Nothing when it lacks the table.
-std::optional<Layout> presentLayout(const DataFileTables::Table& table, const Database& db) {
+// Every table's columns as `db` has them, asked at once.
+QHash<QString, QStringList> presentColumns(const Database& db) {
+    QStringList names;
+    for (const DataFileTables::Table& table : DataFileTables::tables())
+        names << QString::fromLatin1(table.name);
+    return TableColumns::ofEach(db, names);
+}
+
+// The table's layout as `db` has it (`present`: its columns there): an older shop lacks some
+// tables and columns, and what it has is what is copied and compared. Nothing when it lacks
+// the table.
+std::optional<Layout> presentLayout(const DataFileTables::Table& table,
+                                    const QHash<QString, QStringList>& presentTables) {
     Layout layout = layoutOf(table);
-    const QStringList present = TableColumns::of(db, layout.name);
+    const QStringList present = presentTables.value(layout.name);
     if (present.isEmpty())
         return std::nullopt;
     const auto lacking = [&present](const QString& column) {
@@ -137,12 +147,13 @@ bool ShopCopy::holdsShop(const Database& db) {
 QList<ShopCopy::Table> ShopCopy::compare(const Database& from, const Database& to,
                                          const TableStarted& started) {
     QList<Table> tables;
+    const QHash<QString, QStringList> present = presentColumns(from);
     for (const DataFileTables::Table& table : DataFileTables::tables()) {
         const QString name = QString::fromLatin1(table.name);
         if (started)
             started(name);
         Table checked{name};
-        if (const std::optional<Layout> layout = presentLayout(table, from))
+        if (const std::optional<Layout> layout = presentLayout(table, present))
             checked.matches = matches(*layout, from, to, &checked.rows);
         else
             checked.matches =
@@ -165,8 +176,9 @@ ShopCopy::Result ShopCopy::copy(const TableStarted& started, Target kind) const 
     QList<Layout> layouts;
     QStringList lacking; // tables an older source does not have: emptied on the target
     try {
+        const QHash<QString, QStringList> present = presentColumns(source);
         for (const DataFileTables::Table& table : DataFileTables::tables())
-            if (const std::optional<Layout> layout = presentLayout(table, source))
+            if (const std::optional<Layout> layout = presentLayout(table, present))
                 layouts << *layout;
             else
                 lacking << QString::fromLatin1(table.name);

@@ -18,3 +18,24 @@ QStringList TableColumns::of(const Database& db, const QString& table) {
     }
     return columns;
 }
+
+QHash<QString, QStringList> TableColumns::ofEach(const Database& db, const QStringList& tables) {
+    QHash<QString, QStringList> columns;
+    if (!db.isServer()) {
+        for (const QString& table : tables)
+            if (QStringList present = of(db, table); !present.isEmpty())
+                columns.insert(table, present);
+        return columns;
+    }
+    // The tables' own names are plain words; the array is bound, not written into the text.
+    const QList<QVariantList> rows = db.rows(
+        "select t.tab, a.attname from unnest(string_to_array(?, ',')) with ordinality as "
+        "t(tab, pos) join pg_attribute a on a.attrelid = to_regclass(t.tab) where a.attnum > 0 "
+        "and not a.attisdropped and a.attname <> 'rowid' order by t.pos, a.attnum",
+        {tables.join(',')});
+    for (const QVariantList& row : rows) {
+        const QString table = row[0].toString();
+        columns[table] << ServerDialect::declaredName(table, row[1].toString());
+    }
+    return columns;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -12,4 +13,7 @@ class TableColumns {
 public:
     // Empty when there is no such table.
     static QStringList of(const Database& db, const QString& table);
+    // The columns of each of `tables`, asked at once: a server answers each question a round
+    // trip later. A table the engine lacks is left out.
+    static QHash<QString, QStringList> ofEach(const Database& db, const QStringList& tables);
 };
