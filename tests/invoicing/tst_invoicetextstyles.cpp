@@ -1,5 +1,6 @@
 // The raw text styles of an invoice, line by line, on one small invoice: a long name without
 // discount or tax, and a line with both.
+#include "GoldenText.h"
 #include "PrintedLine.h"
 
 #include "invoicing/InvoicePrintData.h"
@@ -68,268 +69,6 @@ InvoicePrintData fixture() {
     return data;
 }
 
-QList<PrintedLine> headings(int company = 1, int address = 1, int telephone = 1) {
-    return {PrintedLine().code(Wide).at(company, "CITY PHARMACY"),
-            PrintedLine().at(address, "Shop Address"), PrintedLine().at(telephone, "Tel 1234"),
-            PrintedLine()};
-}
-
-QList<PrintedLine> customerBlock() {
-    return {PrintedLine().at(1, "Account No    : 7").at(55, "Date : 09-05-2024"),
-            PrintedLine("CUSTOMER NAME : AKRAM TRADERS"),
-            PrintedLine().at(1, "Address       : MAIN ROAD").at(55, "Time : 10:00:00"),
-            PrintedLine().at(1, "City          : LAHORE").at(55, "Invoice No: 12")};
-}
-
-// `discounted`: with the fixture's over-all discount of 4, else none.
-QList<PrintedLine> styleZero(bool discounted) {
-    const QString dashes = repeated(135, '-');
-    const QString indent = spaces(35);
-    QList<PrintedLine> lines = {
-        PrintedLine().code(Off).then(spaces(40)).code(On).code(Wide).then("INVOICE").code(On)};
-    lines << headings();
-    lines << PrintedLine().code(On).code(Wide).then("Customer :AKRAM TRADERS").code(Off)
-          << PrintedLine().at(1, "Address  : MAIN ROAD").at(57, "Date       :09-05-2024")
-          << PrintedLine().at(1, "City     : LAHORE").at(57, "Time       :10:00:00")
-          << PrintedLine("Invoice No :12") << PrintedLine(dashes)
-          << PrintedLine()
-                 .at(1, "S#")
-                 .at(8, "CODE")
-                 .at(18, " QTY")
-                 .at(31, "PRODUCT NAME")
-                 .at(65, "Batch ")
-                 .at(77, "TRADE")
-                 .at(89, "GROSS")
-                 .at(99, "DISC")
-                 .at(111, "S.TAX")
-                 .at(125, "NET AMOUNT")
-          << PrintedLine(dashes)
-          << PrintedLine()
-                 .at(1, "0")
-                 .at(8, "P100")
-                 .endsAt(18, "2")
-                 .at(31, "PANADOL EXTRA STRENGTH TABLETS")
-                 .at(65, "B-17")
-                 .endsAt(81, "12.00")
-                 .endsAt(92, "24.00")
-                 .endsAt(133, "24.00")
-          << PrintedLine()
-                 .at(1, "1")
-                 .at(8, "B200")
-                 .endsAt(18, "2")
-                 .at(31, "BRUFEN SYRUP")
-                 .endsAt(81, "50.00")
-                 .endsAt(92, "100.00")
-                 .endsAt(101, "5.00")
-                 .then("%")
-                 .endsAt(114, "2.00")
-                 .endsAt(133, "99.00")
-          << PrintedLine(dashes)
-          // The discount sum ends at 101, over the spaces before the rounded gross sum.
-          << PrintedLine("Invoice Total : 2" + spaces(80) + "5.00" + "124.00")
-                 .at(111, "4.00")
-                 .endsAt(133, "124.00")
-          << PrintedLine(dashes)
-          << PrintedLine(indent).code(On).then("Invoice Total : " + spaces(7) + "124.00");
-    if (discounted)
-        lines << PrintedLine(indent + "Spl. Discount :" + spaces(10) + "4.00")
-              << PrintedLine(indent + "Net Amount    : " + spaces(7) + "120.00");
-    lines << PrintedLine(indent + "Prev Balance  : " + spaces(7) + "200.00")
-          << PrintedLine(indent + "Received Cash : " + spaces(8) + "50.00")
-          << PrintedLine(indent + repeated(37, '='))
-          << PrintedLine(indent + "Net Balance   : " + (discounted ? "270.00" : "274.00"))
-          << PrintedLine() << PrintedLine();
-    return lines;
-}
-
-QList<PrintedLine> styleOne() {
-    const QString dashes = repeated(66, '-');
-    QList<PrintedLine> lines = {PrintedLine().code(On).code(PrinterControl::reverseFeed())};
-    lines << headings(16, 8, 13);
-    lines << PrintedLine(spaces(20)).code(On).code(Wide).then("INVOICE")
-          << PrintedLine("Customer : AKRAM TRADERS")
-          << PrintedLine().at(1, "Address  : MAIN ROAD").at(46, "Date       :09-05-2024")
-          << PrintedLine().at(1, "City     : LAHORE").at(46, "Time       :10:00:00")
-          << PrintedLine("Invoice No :12") << PrintedLine(dashes)
-          << PrintedLine()
-                 .at(1, "ITEM NAME")
-                 .at(25, "QTY")
-                 .at(34, "TRADE")
-                 .at(44, "STAX")
-                 .at(50, "DISC")
-                 .at(58, "NET AMOUNT")
-          << PrintedLine(dashes)
-          << PrintedLine()
-                 .at(1, "PANADOL EXTRA STRENG")
-                 .endsAt(25, "2")
-                 .endsAt(38, "12.00")
-                 .endsAt(65, "24.00")
-          << PrintedLine()
-                 .at(1, "BRUFEN SYRUP")
-                 .endsAt(25, "2")
-                 .endsAt(38, "50.00")
-                 .endsAt(47, "2.00")
-                 .endsAt(53, "5.00")
-                 .endsAt(65, "99.00")
-          << PrintedLine(dashes)
-          << PrintedLine()
-                 .at(1, "Totals :2")
-                 .endsAt(38, "124.00")
-                 .endsAt(53, "5.00")
-                 .endsAt(65, "124.00")
-          << PrintedLine().at(1, "Spl. Discount :").endsAt(66, "4.00") << PrintedLine(dashes)
-          << PrintedLine().code(On).code(Wide).at(1, "Invoice Total : ").endsAt(32, "120.00")
-          << PrintedLine().at(1, "Prev Balance  : ").endsAt(32, "200.00")
-          << PrintedLine(repeated(65, '=')) << PrintedLine("Net Balance   : 270.00")
-          << PrintedLine() << PrintedLine();
-    return lines;
-}
-
-QList<PrintedLine> styleTwo(bool discounted) {
-    const QString dashes = repeated(78, '-');
-    const QString indent = spaces(75);
-    QList<PrintedLine> lines = headings();
-    lines << PrintedLine(spaces(29)).code(On).code(Wide).then("INVOICE").code(Off);
-    lines << customerBlock();
-    lines << PrintedLine(dashes)
-          << PrintedLine(
-                 "QTY           Item Name                     Sale.TP    Disc   STax  Net Amount")
-          << PrintedLine(dashes)
-          << PrintedLine("2" + repeated(13, '-') + "PANADOL EXTRA STRENGTH T" + repeated(8, '-') +
-                         "12.00")
-                 .endsAt(78, "24.00")
-          << PrintedLine("2" + repeated(13, '-') + "BRUFEN SYRUP" + repeated(20, '-') + "50.00")
-                 .endsAt(59, "5.00")
-                 .endsAt(66, "2.00")
-                 .endsAt(78, "99.00")
-          << PrintedLine(repeated(78, '='))
-          << PrintedLine()
-                 .at(1, "INVOICE TOTAL Items : 2")
-                 .endsAt(56, "4.00")
-                 .then(spaces(6) + "5.00" + spaces(5) + "124.00")
-          << PrintedLine(dashes).code(On)
-          << PrintedLine(indent).code(Wide).then("Invoice Total : " + spaces(7) + "124.00");
-    if (discounted)
-        lines << PrintedLine(indent + "Spl. Discount :" + spaces(10) + "4.00")
-              << PrintedLine(indent + "Net Amount    : " + spaces(7) + "120.00");
-    lines << PrintedLine(indent + "Prev Balance  : " + spaces(9) + "200.00")
-          << PrintedLine(indent + "Received Cash : " + spaces(10) + "50.00")
-          << PrintedLine(indent + repeated(62, '='))
-          << PrintedLine(indent + "Net Balance   : " + (discounted ? "270.00" : "274.00"))
-          << PrintedLine() << PrintedLine();
-    return lines;
-}
-
-QList<PrintedLine> styleThree(bool discounted) {
-    const QString indent = spaces(63);
-    auto rule = [] { return PrintedLine().at(9, repeated(115, '-')); };
-    QList<PrintedLine> lines = {
-        PrintedLine().code(Off).then(spaces(35)).code(On).code(Wide).then("INVOICE").code(On)};
-    lines << headings(5, 6, 6);
-    lines
-        << PrintedLine().code(On).code(Wide).at(5, "CUSTOMER :AKRAM TRADERS")
-        << PrintedLine().at(9, "Address  : MAIN ROAD").at(96, "Date       :09-05-2024")
-        << PrintedLine().at(9, "City     : LAHORE").at(96, "Time       :10:00:00")
-        << PrintedLine("Invoice No :12") << rule()
-        << PrintedLine()
-               .at(9, "|")
-               .at(12, "QTY")
-               .at(23, "|")
-               .at(25, "PRODUCT NAME")
-               .at(57, "BATCH")
-               .at(64, "|")
-               .at(70, "TRADE")
-               .at(77, "|")
-               .at(82, "--DISCOUNT--")
-               .at(96, "|")
-               .at(102, "S.TAX")
-               .at(112, "NET AMOUNT")
-               .then(" |")
-        << rule()
-        << PrintedLine()
-               .at(9, "|")
-               .endsAt(14, "2")
-               .at(23, "|")
-               .at(25, "PANADOL EXTRA STRENGTH TABLETS")
-               .at(57, "B-17")
-               .at(64, "|")
-               .endsAt(74, "12.00")
-               .at(77, "|")
-               .at(96, "|")
-               .endsAt(121, "24.00")
-               .then(" |")
-        << PrintedLine()
-               .at(9, "|")
-               .endsAt(14, "2")
-               .at(23, "|")
-               .at(25, "BRUFEN SYRUP")
-               .at(64, "|")
-               .endsAt(74, "50.00")
-               .at(77, "|")
-               .endsAt(83, "5.00")
-               .then("%")
-               .endsAt(94, "5.00")
-               .at(96, "|")
-               .endsAt(105, "2.00")
-               .endsAt(121, "99.00")
-               .then(" |")
-        << rule()
-        << PrintedLine()
-               .at(9, "|Invoice Total:2")
-               .at(64, "|")
-               .endsAt(94, "5.00")
-               .at(96, "|")
-               .at(102, "4.00")
-               .endsAt(121, "124.00")
-               .then(" |")
-        << rule()
-        << PrintedLine(indent).code(Wide).then("Invoice Total : " + spaces(7) + "124.00").code(On);
-    if (discounted)
-        lines << PrintedLine(indent + "Spl. Discount :" + spaces(10) + "4.00")
-              << PrintedLine(indent + "Net Amount    : " + spaces(7) + "120.00");
-    lines << PrintedLine(indent + "Prev Balance  : " + spaces(7) + "200.00")
-          << PrintedLine(indent + "Received Cash : " + spaces(8) + "50.00")
-          << PrintedLine(indent + repeated(58, '='))
-          << PrintedLine(indent + "Net Balance   : " + (discounted ? "270.00" : "274.00"))
-          << PrintedLine() << PrintedLine();
-    return lines;
-}
-
-QList<PrintedLine> styleFour(bool discounted) {
-    const QString dashes = repeated(78, '-');
-    QList<PrintedLine> lines = {
-        PrintedLine().code(Off).then(spaces(30)).code(Off).code(Wide).then("INVOICE")};
-    lines << headings();
-    lines << customerBlock();
-    lines << PrintedLine(dashes)
-          << PrintedLine(
-                 "QTY        ITEM NAME                    T.PRICE    STAX      DISC      AMOUNT")
-          << PrintedLine(dashes)
-          << PrintedLine("2" + spaces(8) + "| " + "PANADOL EXTRA STRENG")
-                 .at(34, "B-17")
-                 .at(40, "|" + spaces(3) + "12.00 |" + spaces(6) + " |" + spaces(8) + " |" +
-                             spaces(5) + "24.00")
-          << PrintedLine("2" + spaces(8) + "| " + "BRUFEN SYRUP")
-                 .at(40, "|" + spaces(3) + "50.00 |" + spaces(2) + "2.00 |" + spaces(4) + "5.00 |" +
-                             spaces(5) + "99.00")
-          << PrintedLine(repeated(78, '='))
-          << PrintedLine()
-                 .at(1, "INVOICE TOTAL Items : 2")
-                 .endsAt(53, "4.00")
-                 .then(spaces(6) + "5.00" + spaces(8) + "124.00")
-          << PrintedLine(repeated(80, '-')).code(On)
-          << PrintedLine().at(1, "Invoice Total : ").endsAt(77, "124.00").code(On);
-    if (discounted)
-        lines << PrintedLine().at(1, "Spl. Discount :").endsAt(77, "4.00")
-              << PrintedLine().at(1, "Net Amount    : ").endsAt(77, "120.00");
-    lines << PrintedLine().at(1, "Prev Balance  : ").endsAt(77, "200.00")
-          << PrintedLine().at(1, "Received Cash : ").endsAt(77, "50.00")
-          << PrintedLine(repeated(78, '='))
-          << PrintedLine().at(1, "Net Balance   : ").endsAt(77, discounted ? "270.00" : "274.00")
-          << PrintedLine() << PrintedLine();
-    return lines;
-}
-
 QStringList linesOf(const QByteArray& bytes) {
     QStringList lines = QString::fromLatin1(bytes).split("\r\n");
     return lines;
@@ -349,25 +88,26 @@ private Q_SLOTS:
     void eachStyleLineByLine_data() {
         QTest::addColumn<int>("style");
         QTest::addColumn<double>("discount"); // over-all
-        QTest::addColumn<QByteArray>("expected");
-        QTest::newRow("0 small font") << 0 << 0.0 << printout(styleZero(false));
-        QTest::newRow("0 with discount") << 0 << 4.0 << printout(styleZero(true));
-        QTest::newRow("1 half paper") << 1 << 4.0 << printout(styleOne());
-        QTest::newRow("2 dash leaders") << 2 << 0.0 << printout(styleTwo(false));
-        QTest::newRow("2 with discount") << 2 << 4.0 << printout(styleTwo(true));
-        QTest::newRow("3 boxed") << 3 << 0.0 << printout(styleThree(false));
-        QTest::newRow("3 with discount") << 3 << 4.0 << printout(styleThree(true));
-        QTest::newRow("4 cells") << 4 << 0.0 << printout(styleFour(false));
-        QTest::newRow("4 with discount") << 4 << 4.0 << printout(styleFour(true));
+        QTest::addColumn<QString>("kept");    // the printout, in golden/
+        QTest::newRow("0 small font") << 0 << 0.0 << "style0.txt";
+        QTest::newRow("0 with discount") << 0 << 4.0 << "style0-discount.txt";
+        QTest::newRow("1 half paper") << 1 << 4.0 << "style1-discount.txt";
+        QTest::newRow("2 dash leaders") << 2 << 0.0 << "style2.txt";
+        QTest::newRow("2 with discount") << 2 << 4.0 << "style2-discount.txt";
+        QTest::newRow("3 boxed") << 3 << 0.0 << "style3.txt";
+        QTest::newRow("3 with discount") << 3 << 4.0 << "style3-discount.txt";
+        QTest::newRow("4 cells") << 4 << 0.0 << "style4.txt";
+        QTest::newRow("4 with discount") << 4 << 4.0 << "style4-discount.txt";
     }
     void eachStyleLineByLine() {
         QFETCH(int, style);
         QFETCH(double, discount);
-        QFETCH(QByteArray, expected);
+        QFETCH(QString, kept);
         InvoicePrintData data = fixture();
         data.overallDiscount = discount;
         const QByteArray printed = InvoicePrintout::textOf(style, data);
-        QCOMPARE(linesOf(printed), linesOf(expected));
+        const QString path = QString(SHOPDESK_SOURCE_DIR) + "/tests/invoicing/golden/" + kept;
+        QCOMPARE(GoldenText::linesOf(printed), GoldenText::kept(printed, path));
     }
 
     // Styles 5 and 6 print otherwise; no raw text comes from them.
