@@ -111,7 +111,8 @@ bool BalanceSheet::refresh() {
     return command("The balance sheet's refresh", [](const Database& db) {
         // The rows this command owns go; every other row was typed by the user and stays.
         // A customer's row whose code was typed over is still the program's: its detail says so.
-        db.run("delete from assets where upper(Code) in ('STK', 'BA', '0')"
+        // `Code` is case-blind on both engines.
+        db.run("delete from assets where Code in ('STK', 'BA', '0')"
                " or Code in (select cast(accno as text) from customer)"
                " or upper(Detail) like ? or upper(Detail) like ?",
                {QStringLiteral("%(TO REC)"), QStringLiteral("%( TO REC )")});

@@ -130,6 +130,8 @@ const QList<DataFileTables::Index>& DataFileTables::indexes() {
     static const QList<Index> list = {
         {"info", {"Nbr"}},
         {"customer", {"accno"}},
+        // The account box's look-up by the first letters of a name.
+        {"customer", {"Name"}},
         {"topay", {"accno"}},
         {"stock", {"Itemcode"}},
         {"stock", {"itemname"}},

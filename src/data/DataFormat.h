@@ -11,7 +11,8 @@ class Session;
 // every change a start makes to the tables.
 class DataFormat {
 public:
-    static constexpr int Current = 1;
+    // 2: the customers' name index.
+    static constexpr int Current = 2;
     static constexpr const char* Table = "dataformat";
 
     // The recorded format; 0 for data from before formats were recorded.

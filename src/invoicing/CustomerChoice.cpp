@@ -1,16 +1,23 @@
 #include "invoicing/CustomerChoice.h"
 
 #include "base/TypedNumber.h"
-#include "data/LikePattern.h"
+#include "data/NamePrefix.h"
 #include "data/SqlError.h"
+
+QString CustomerChoice::findStatement(const QString& typed) {
+    // Each half reads its own index (the name's as a range, the number's), so a key costs two
+    // short reads however many customers the shop keeps. Sorting by an expression keeps the
+    // name order from steering the engine into walking the whole name index; lower() orders as
+    // the name compares, on either engine.
+    return "select accno, Name, Address, Balance from customer where " +
+           NamePrefix(typed).condition("Name") + " or accno = ? order by lower(Name), accno";
+}
 
 QList<CustomerRecord> CustomerChoice::find(const QString& typed) const {
     QList<CustomerRecord> found;
     try {
-        QSqlQuery query =
-            database.run("select accno, Name, Address, Balance from customer "
-                         "where Name like ? escape '\\' or accno = ? order by Name",
-                         {LikePattern::startingWith(typed), TypedNumber::valueOf(typed)});
+        QSqlQuery query = database.run(findStatement(typed), NamePrefix(typed).values()
+                                                                 << TypedNumber::valueOf(typed));
         while (query.next())
             found << CustomerRecord{query.value(0).toLongLong(), query.value(1).toString(),
                                     query.value(2).toString(), query.value(3).toDouble()};

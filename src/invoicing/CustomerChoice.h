@@ -4,6 +4,7 @@
 #include "invoicing/CustomerRecord.h"
 
 #include <QList>
+#include <QString>
 #include <optional>
 
 // Finds the customer typed into the account box: by the first letters of the name or by
@@ -18,6 +19,8 @@ public:
     // Customers whose name begins with `typed` or whose account number is its value,
     // by name; empty when the statement fails.
     QList<CustomerRecord> find(const QString& typed) const;
+    // The statement `find` runs for `typed`: the name's range, then the account number.
+    static QString findStatement(const QString& typed);
     std::optional<double> balanceOf(long long accno) const;
 
 private:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Database;
 
 // The value of the stock at cost, kept in the balance sheet's one stock row: "Total Stock"
@@ -9,4 +11,6 @@ public:
     // Writes the total to the one stock row, adding "Total Stock" when there is none; several
     // such rows are left alone. Errors pass to the caller as SqlError.
     static void post(const Database& db);
+    // The stock rows' rowids, found through the index on `Code`.
+    static QString stockRowsStatement();
 };
