@@ -81,7 +81,6 @@ private Q_SLOTS:
         addHistory(ws.db());
         ws.db().run("update stock set strp=5, Grop=null where Itemcode='16'");
         StockChange change(ws.session());
-        change.open();
         const QList<StockChangeItem> found = change.find("16");
         QCOMPARE(found.size(), 1);
         QCOMPARE(found[0].stock, QString("4 + 5"));
