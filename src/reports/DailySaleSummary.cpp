@@ -1,9 +1,9 @@
 #include "reports/DailySaleSummary.h"
 
+#include "base/FormatPattern.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "data/Database.h"
-#include "data/GridFill.h"
 #include "reports/SaleLine.h"
 
 #include <QLocale>
@@ -18,55 +18,55 @@ QVariantList summaryDayBounds(const ReportPeriod& period) {
     return {period.fromText(), period.endText()};
 }
 
-QString summaryTodaySales() {
-    return "select invpar.Name ,invpar.InvNo as [Invoice No],format(sum(((1 - ifnull(Disc,0) / "
-           "100) * "
-           "(TradePrice) - per) * (Qty)-per*ifnull(bonus,0)),'0.00') as [Gross Prof], "
-           "format(sum(invoice.profit),'0.00') as [Net Profit], format(sum(invoice.net),'0.00') "
-           "as [Invoice Total] from invoice,invpar where invpar.invno>0 and "
-           "invpar.invno=invoice.invno and " +
-           SummaryDays + " group by invpar.invno,invpar.name, invpar.dat order by invpar.invno";
+// One pass over the period's invoice lines, one row per invoice: what its sale grid row and
+// its return grid row show (the return sums over the lines with goods back, and how many there
+// are), and its share of the figures. The grids' sums keep their stored arithmetic; the
+// figures' are those of SaleFigures::add, summed in the statement.
+QString summaryStatement() {
+    const QString discounted = "(1 - ifnull(Disc,0) / 100) * (TradePrice)";
+    const QString price = "(ifnull(TradePrice,0) * (1 - ifnull(Disc,0) / 100.0))";
+    const QString q = "ifnull(Qty,0)";
+    const QString r = "ifnull(Ret,0)";
+    const QString cost = "ifnull(per,0)";
+    const QString unitValue = "(" + price + " + ifnull(Stax,0))";
+    const QString unitProfit = "(" + price + " - " + cost + ")";
+    return "select invpar.invno, invpar.Name, invpar.dat, "
+           "sum((" +
+           discounted +
+           " - per) * (Qty)-per*ifnull(bonus,0)), "
+           "sum(invoice.profit), sum(invoice.net), "
+           "sum(case when invoice.Ret>0 then (" +
+           discounted +
+           " - per) * (RET)-per*ifnull(bonret,0) end), "
+           "sum(case when invoice.Ret>0 then (" +
+           discounted +
+           " +ifnull(sTAX,0)) * (RET) end), "
+           "count(case when invoice.Ret>0 then 1 end), "
+           "total(case when " +
+           q + ">=" + r + " then " + r + "*" + unitValue + " when " + q +
+           "=0 then ifnull(invoice.net,0) else 0 end), "
+           "total(case when " +
+           q + ">=" + r + " then " + r + "*" + unitProfit + "-ifnull(BonRet,0)*" + cost + " when " +
+           q +
+           "=0 then ifnull(invoice.profit,0) else 0 end), "
+           "total(case when invpar.invno>0 then " +
+           q + "*" + unitValue +
+           " else 0 end), "
+           "total(case when invpar.invno>0 then " +
+           q + "*" + unitProfit + "-ifnull(Bonus,0)*" + cost +
+           " else 0 end) "
+           "from invpar, invoice where invpar.invno=invoice.invno and " +
+           SummaryDays + " group by invpar.invno, invpar.Name, invpar.dat order by invpar.invno";
 }
 
-QString summaryTodayReturns() {
-    return "select invpar.Name ,invpar.InvNo as [Invoice No],format(sum(((1 - ifnull(Disc,0) / "
-           "100) * "
-           "(TradePrice) - per) * (RET)-per*ifnull(bonret,0)),'0.00') as [Return Profit], "
-           "format(sum(((1 - ifnull(Disc,0) / 100) * (TradePrice) +ifnull(sTAX,0)) * (RET)) "
-           ",'0.00') as [Total "
-           "Return] from invoice,invpar where  invpar.invno=invoice.invno and INVOICE.RET>0 AND " +
-           SummaryDays + " group by invpar.invno,invpar.name, invpar.dat order by invpar.invno";
+// A cell as the grids have always shown a value: its plain text, "0" for none.
+QString cellText(const QVariant& value) {
+    const QString text = FormatPattern::apply(value, {});
+    return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
-QString summaryPeriodSales() {
-    return "select format(INVPAR.dat,'dd-mmmm-yyyy') as [Date:],invpar.Name as "
-           "[Name],invpar.InvNo as [Inv No], format(sum(((1 - ifnull(Disc,0) / 100) * (TradePrice) "
-           "- per) "
-           "* (Qty)-per*ifnull(bonus,0)),'0.00') as [Gross "
-           "Prof],format(sum(invoice.Profit),'0.00') as "
-           "[Profit],format(sum(invoice.net),'0.00') as [Total] from invoice,invpar where "
-           "invpar.invno>0 and invpar.invno=invoice.invno and " +
-           SummaryDays + " group by invpar.Name,invpar.invno, invpar.dat order by invpar.invno";
-}
-
-QString summaryPeriodReturns() {
-    return "select format(INVPAR.dat,'dd-mmmm-yyyy') as [Date:],invpar.Name as "
-           "[Name],invpar.InvNo as [Inv No], format(sum(((1 - ifnull(Disc,0) / 100) * (TradePrice) "
-           "- per) "
-           "* (ret)-per*ifnull(bonret,0)),'0.00') as [Return Prof],format(sum(((1 - ifnull(Disc,0) "
-           "/ 100) * "
-           "(TradePrice) +ifnull(Stax,0)) * (ret)),'0.00') as [Total] from invoice,invpar where "
-           "invoice.ret>0 and invpar.invno=invoice.invno and " +
-           SummaryDays + " group by  invpar.dat,invpar.Name,invpar.invno order by invpar.invno";
-}
-
-// The grids are data grids: the serial that the grid fill numbers the rows with is left out.
-GridContent summaryDataGrid(const Database& db, const QString& sql, const ReportPeriod& period) {
-    GridContent grid = GridFill::content(db, sql, summaryDayBounds(period));
-    grid.headings.removeFirst();
-    for (QStringList& row : grid.rows)
-        row.removeFirst();
-    return grid;
+QString amountText(const QVariant& sum) {
+    return cellText(FormatPattern::apply(sum, QStringLiteral("0.00")));
 }
 
 QString summaryMoney(double value) {
@@ -77,25 +77,57 @@ QString summaryMoney(double value) {
 
 DailySaleView DailySaleSummary::read(const ReportPeriod& period) const {
     session.resetIdle();
-    const Database db(session);
+    return readFrom(Database(session), period);
+}
+
+DailySaleView DailySaleSummary::emptyView(const ReportPeriod& period) {
     DailySaleView view;
     view.title = title(period);
     if (period.kind == ReportPeriod::Kind::Today) {
-        view.sales = summaryDataGrid(db, summaryTodaySales(), period);
-        view.returns = summaryDataGrid(db, summaryTodayReturns(), period);
+        view.sales.headings = {"Name", "Invoice No", "Gross Prof", "Net Profit", "Invoice Total"};
+        view.returns.headings = {"Name", "Invoice No", "Return Profit", "Total Return"};
         view.saleWidths = {2000, 2000, 2000, 2500, 2000};
         view.returnWidths = {3500, 2000, 2000, 2000};
         view.saleAmountColumns = {2, 3, 4};
         view.returnAmountColumns = {2, 3};
     } else {
-        view.sales = summaryDataGrid(db, summaryPeriodSales(), period);
-        view.returns = summaryDataGrid(db, summaryPeriodReturns(), period);
+        view.sales.headings = {"Date:", "Name", "Inv No", "Gross Prof", "Profit", "Total"};
+        view.returns.headings = {"Date:", "Name", "Inv No", "Return Prof", "Total"};
         view.saleWidths = {2000, 2000, 1300, 1500, 1500, 1500};
         view.returnWidths = {2000, 2500, 1000, 2000, 2000};
         view.saleAmountColumns = {3, 4, 5};
         view.returnAmountColumns = {3, 4};
     }
-    view.figures = figures(db, period);
+    return view;
+}
+
+DailySaleView DailySaleSummary::readFrom(const Database& db, const ReportPeriod& period) {
+    DailySaleView view = emptyView(period);
+    const bool today = period.kind == ReportPeriod::Kind::Today;
+    QStringList columns;
+    db.eachRow(summaryStatement(), summaryDayBounds(period), columns, [&](const QVariantList& row) {
+        const QString name = cellText(row.value(1));
+        const QString number = cellText(row.value(0));
+        const QString day =
+            cellText(FormatPattern::apply(row.value(2), QStringLiteral("dd-mmmm-yyyy")));
+        if (row.value(0).toLongLong() > 0) {
+            QStringList sale{name, number, amountText(row.value(3)), amountText(row.value(4)),
+                             amountText(row.value(5))};
+            if (!today)
+                sale.prepend(day);
+            view.sales.rows << sale;
+        }
+        if (row.value(8).toLongLong() > 0) {
+            QStringList returned{name, number, amountText(row.value(6)), amountText(row.value(7))};
+            if (!today)
+                returned.prepend(day);
+            view.returns.rows << returned;
+        }
+        view.figures.returnSale += row.value(9).toDouble();
+        view.figures.returnProfit += row.value(10).toDouble();
+        view.figures.sale += row.value(11).toDouble();
+        view.figures.grossProfit += row.value(12).toDouble();
+    });
     return view;
 }
 

@@ -3,8 +3,7 @@
 #include "base/Clock.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
-#include "data/FailureCause.h"
-#include "data/SqlError.h"
+#include "reports/DailySaleRead.h"
 #include "widgets/GridFiller.h"
 #include "widgets/PeriodChooser.h"
 
@@ -39,7 +38,7 @@ void showSummaryGrid(QTableWidget* grid, const GridContent& content, const QList
 } // namespace
 
 DailySaleSummaryWindow::DailySaleSummaryWindow(Session& session, QWidget* parent)
-    : QWidget(parent), session(session), summaryReader(session) {
+    : QWidget(parent), session(session) {
     setWindowTitle(" ");
     auto* column = new QVBoxLayout(this);
 
@@ -70,6 +69,16 @@ DailySaleSummaryWindow::DailySaleSummaryWindow(Session& session, QWidget* parent
     pages->addTab(buildReturnPage(), "Retur&n");
     pages->addTab(buildSummaryPage(), "S&ummary");
     column->addWidget(pages, 1);
+
+    auto* statusRow = new QHBoxLayout;
+    status = new QLabel(this);
+    status->setObjectName("status");
+    stopping = new QPushButton("Sto&p", this);
+    statusRow->addWidget(status, 1);
+    statusRow->addWidget(stopping);
+    column->addLayout(statusRow);
+    connect(stopping, &QPushButton::clicked, this, [this] { stop(); });
+    stopping->hide();
 
     const QDate today = session.clock().today();
     dateLine->setText(DailySaleSummary::dateLine(today));
@@ -129,16 +138,52 @@ ReportPeriod DailySaleSummaryWindow::period() const {
     return duration->period();
 }
 
+DailySaleSummaryWindow::~DailySaleSummaryWindow() = default;
+
 void DailySaleSummaryWindow::showSummary() {
-    try {
-        showView(summaryReader.read(period()));
-    } catch (const SqlError& error) {
-        clearView();
-        session.prompter().message(
-            QString("The daily sale could not be read from %1: %2")
-                .arg(session.dataLocation().describe(), FailureCause::of(error)),
-            DailySaleSummary::MessageTitle, Prompter::Icon::Warning, Prompter::Buttons::Ok);
-    }
+    session.resetIdle();
+    currentRead = std::make_unique<DailySaleRead>(session, period());
+    connect(currentRead.get(), &DailySaleRead::done, this, [this](const DailySaleView& view) {
+        showView(view);
+        setReading(false);
+        status->clear();
+        Q_EMIT readDone();
+    });
+    connect(currentRead.get(), &DailySaleRead::failed, this, &DailySaleSummaryWindow::readFailed);
+    clearView();
+    setReading(true);
+    status->setText("Reading the invoices...");
+    currentRead->start();
+}
+
+bool DailySaleSummaryWindow::reading() const {
+    return currentRead && currentRead->running();
+}
+
+void DailySaleSummaryWindow::stop() {
+    if (!reading())
+        return;
+    currentRead.reset();
+    clearView();
+    setReading(false);
+    status->setText("Stopped: nothing read.");
+    Q_EMIT readDone();
+}
+
+void DailySaleSummaryWindow::readFailed(const QString& cause) {
+    clearView();
+    setReading(false);
+    status->setText(cause);
+    session.prompter().message(cause, DailySaleSummary::MessageTitle, Prompter::Icon::Warning,
+                               Prompter::Buttons::Ok);
+    Q_EMIT readDone();
+}
+
+void DailySaleSummaryWindow::setReading(bool busy) {
+    // Focus leaves the button before it hides, back to the duration.
+    if (!busy && stopping->hasFocus())
+        duration->firstBox()->setFocus();
+    stopping->setVisible(busy);
 }
 
 void DailySaleSummaryWindow::showView(const DailySaleView& view) {
@@ -152,10 +197,9 @@ void DailySaleSummaryWindow::showView(const DailySaleView& view) {
     summary->showFigures(view.figures);
 }
 
+// The duration's headings, no rows, no figures.
 void DailySaleSummaryWindow::clearView() {
-    DailySaleView empty;
-    empty.title = DailySaleSummary::title(period());
-    showView(empty);
+    showView(DailySaleSummary::emptyView(period()));
 }
 
 QString DailySaleSummaryWindow::text(const QString& name) const {

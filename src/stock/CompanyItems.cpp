@@ -54,20 +54,34 @@ QString CompanyItems::companyName(long long company) const {
 }
 
 QList<QVariantList> CompanyItems::rows(long long company, const QString& search) const {
+    const Listed listed = statement(company, search);
+    return Database(session).rows(listed.sql, listed.params);
+}
+
+QList<QVariantList> CompanyItems::page(long long company, const QString& search, int offset) const {
+    Listed listed = statement(company, search);
+    listed.params << PageRows << offset;
+    return Database(session).rows(listed.sql + " limit ? offset ?", listed.params);
+}
+
+CompanyItems::Listed CompanyItems::statement(long long company, const QString& search) {
     QStringList names;
     for (const Column& each : columns())
-        names << each.column;
-    QString sql = "select " + names.join(", ") + " from stock where 1=1";
-    QVariantList params;
+        // An item saved without its pack size counts one unit a pack, as the data check
+        // will store it.
+        names << (each.column == "UNT" ? QString("ifnull(UNT,1) as UNT") : each.column);
+    Listed listed{"select " + names.join(", ") + " from stock where 1=1", {}};
     if (company != AllCompanies) {
-        sql += " and cmp=?";
-        params << company;
+        listed.sql += " and cmp=?";
+        listed.params << company;
     }
     if (!search.isEmpty()) {
-        sql += " and itemname like ?" + QString(LikePattern::Escape);
-        params << LikePattern::startingWith(search);
+        listed.sql += " and itemname like ?" + QString(LikePattern::Escape);
+        listed.params << LikePattern::startingWith(search);
     }
-    return Database(session).rows(sql + " order by itemname", params);
+    // The code breaks ties between equal names, so pages neither repeat nor skip an item.
+    listed.sql += " order by itemname, Itemcode";
+    return listed;
 }
 
 QString CompanyItems::store(const QString& code, int column, const QString& text) {

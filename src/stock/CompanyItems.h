@@ -29,7 +29,10 @@ public:
 
     // The company's name, "Unknown" when there is none.
     QString companyName(long long company) const;
+    // Every listed row (the printout), or one page of them from `offset` (the list).
     QList<QVariantList> rows(long long company, const QString& search = {}) const;
+    static constexpr int PageRows = 100;
+    QList<QVariantList> page(long long company, const QString& search, int offset) const;
     // Stores `text` into column `column` of item `code`; the refusal or failure said, or
     // empty when stored.
     QString store(const QString& code, int column, const QString& text);
@@ -40,6 +43,12 @@ public:
     bool print(long long company, const QString& search = {});
 
 private:
+    struct Listed {
+        QString sql;
+        QVariantList params;
+    };
+    static Listed statement(long long company, const QString& search);
+
     Session& session;
     PagePrinter* pages = nullptr;
 };

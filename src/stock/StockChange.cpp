@@ -31,12 +31,6 @@ QDate typedExpiry(const QString& text) {
 
 } // namespace
 
-void StockChange::open() {
-    const Database db(session);
-    db.run("update stock set UNT=1 where UNT is null");
-    db.run("update stock set UNTSale=0 where UNTSale is null");
-}
-
 QList<StockChangeItem> StockChange::find(const QString& typed) const {
     const Database db(session);
     const QString text = typed.trimmed();
@@ -75,6 +69,15 @@ StockChange::CompanyName StockChange::company(const QString& code) const {
     result.count = rows.size();
     result.name = rows.isEmpty() ? "No company" : rows.first().value(0).toString();
     return result;
+}
+
+StockChange::TypedCompany StockChange::typedCompany(const QString& code) const {
+    const CompanyName found = company(code);
+    if (found.count > 1)
+        return {{},
+                "There are " + QString::number(found.count) +
+                    " companies with the code : " + code.trimmed()};
+    return {found.name, {}};
 }
 
 StockChange::Saved StockChange::save(const StockChangeItem& typed) {

@@ -13,13 +13,10 @@ class Session;
 // save, a company's name for its code, and the counters and company list of the codes tab.
 // A typed stock correction moves the opening stock by the same difference, so the recount
 // (day start, data check) keeps what the shop keeper counted. Every change marks the item
-// for its recount.
+// for its recount. Empty pack sizes and sale counters are the data check's to mend.
 class StockChange {
 public:
     explicit StockChange(Session& session) : session(session) {}
-
-    // The window opens: empty pack sizes and sale counters are set.
-    void open();
 
     // The items whose name starts with `typed` or whose code is `typed`, by name.
     QList<StockChangeItem> find(const QString& typed) const;
@@ -30,6 +27,16 @@ public:
         long long count = 0;
     };
     CompanyName company(const QString& code) const;
+
+    // What a code typed in the company box comes to: its company's name, or the refusal when
+    // several companies share it (the cursor then stays in the box).
+    struct TypedCompany {
+        QString name;
+        QString refusal;
+        bool refused() const { return !refusal.isEmpty(); }
+    };
+    static constexpr auto DuplicateTitle = "Duplicate Company";
+    TypedCompany typedCompany(const QString& code) const;
 
     // What came of a save: done, or the message and its title.
     struct Saved {

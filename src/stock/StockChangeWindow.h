@@ -1,142 +1,58 @@
 #pragma once
 
-#include "stock/CodeRenumbering.h"
-#include "stock/CompanyItems.h"
-#include "stock/StockChange.h"
+#include "stock/CodeChangesTab.h"
+#include "stock/CompanyItemsTab.h"
+#include "stock/ItemChangeTab.h"
 
-#include <QList>
 #include <QWidget>
-#include <functional>
 
 class PagePrinter;
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QPushButton;
 class QTabWidget;
-class QTableWidget;
 class Session;
 
 // "Stock Change Form": one item's boxes, a company's items in an editable list, and the
-// renumbering of item and company codes. The rules are StockChange's, CompanyItems' and
-// CodeRenumbering's; the window holds the controls and turns keys into their calls.
+// renumbering of item and company codes, one tab each (ItemChangeTab, CompanyItemsTab,
+// CodeChangesTab). The window puts the cursor in a tab's first box as it comes up; opening it
+// reads a page of the list and the counters, and writes nothing.
 class StockChangeWindow : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int WindowFlag = 13;
-    // The boxes of the item tab in Enter order.
-    enum Box {
-        Code,
-        Name,
-        Batch,
-        Expiry,
-        Stock,
-        Bonus,
-        Company,
-        Retail,
-        CompanyDiscount,
-        Trade,
-        Discount,
-        BonusPrice,
-        Cost,
-        SalesTax,
-        SalePrice,
-        Group,
-        BoxCount
-    };
+    using Box = ItemChangeTab::Box;
+    using enum ItemChangeTab::Box;
 
     explicit StockChangeWindow(Session& session, QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return pages; }
-    QLineEdit* box(Box which) const { return boxes[which]; }
-    QLabel* companyLabel() const { return companyName; }
-    QPushButton* editButton() const { return editToggle; }
-    QPushButton* saveButton() const { return saveItemButton; }
-    QListWidget* picker() const { return pickList; }
-    QLineEdit* listCompanyBox() const { return listCompany; }
-    QLineEdit* searchBox() const { return search; }
-    QTableWidget* itemGrid() const { return grid; }
-    QPushButton* printButton() const { return printItems; }
-    bool listEditing() const { return gridEditing; }
+    ItemChangeTab* itemTab() const { return item; }
+    CompanyItemsTab* companyTab() const { return companyList; }
+    CodeChangesTab* codesTab() const { return codes; }
+
+    QLineEdit* box(Box which) const { return item->box(which); }
+    QLabel* companyLabel() const { return item->companyLabel(); }
+    QPushButton* editButton() const { return item->editButton(); }
+    QPushButton* saveButton() const { return item->saveButton(); }
+    QListWidget* picker() const { return item->picker(); }
+    QLineEdit* listCompanyBox() const { return companyList->companyBox(); }
+    QLineEdit* searchBox() const { return companyList->searchBox(); }
+    QTableWidget* itemGrid() const { return companyList->itemGrid(); }
+    QPushButton* printButton() const { return companyList->printButton(); }
+    bool listEditing() const { return companyList->listEditing(); }
     // Where the company's items are printed (tests); the session's printer otherwise.
-    void setPagePrinter(PagePrinter* printer) { companyItems.setPagePrinter(printer); }
-    QLineEdit* previousItemBox() const { return previousItem; }
-    QLineEdit* newItemBox() const { return newItem; }
-    QLineEdit* itemNameBox() const { return itemName; }
-    QPushButton* saveItemCodeButton() const { return saveOne; }
-    QLineEdit* previousCompanyBox() const { return previousCompany; }
-    QLineEdit* newCompanyBox() const { return newCompany; }
-    QLineEdit* companyNameBox() const { return companyNameEdit; }
-    QPushButton* saveCompanyCodeButton() const { return saveTwo; }
-
-    // The item tab.
-    void lookUp();
-    void take(int pickRow);
-    void toggleEditing();
-    void saveItem();
-    void clearItem();
-    // The company tab.
-    void showCompany();
-    // A double-click on the list switches its editing on or off.
-    void toggleListEditing();
-    // The codes tab.
-    void checkPreviousItem();
-    void checkNewItem();
-    void saveItemCode();
-    void checkPreviousCompany();
-    void checkNewCompany();
-    void saveCompanyCode();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void setPagePrinter(PagePrinter* printer) { companyList->setPagePrinter(printer); }
+    QLineEdit* previousItemBox() const { return codes->previousItemBox(); }
+    QLineEdit* newItemBox() const { return codes->newItemBox(); }
+    QLineEdit* itemNameBox() const { return codes->itemNameBox(); }
+    QPushButton* saveItemCodeButton() const { return codes->saveItemCodeButton(); }
+    QLineEdit* previousCompanyBox() const { return codes->previousCompanyBox(); }
+    QLineEdit* newCompanyBox() const { return codes->newCompanyBox(); }
+    QLineEdit* companyNameBox() const { return codes->companyNameBox(); }
+    QPushButton* saveCompanyCodeButton() const { return codes->saveCompanyCodeButton(); }
 
 private:
-    QWidget* buildItemTab();
-    QWidget* buildCompanyTab();
-    QWidget* buildCodesTab();
-    void enterBox(int index);
-    void fill(const StockChangeItem& item);
-    StockChangeItem typedItem() const;
-    void lockBoxes(bool locked);
-    void showItems();
-    void itemEdited(int row, int column);
-    void showCounters();
-    void say(const QString& text, const QString& title) const;
-    // Runs a read or write of the window; a failure is said, never thrown on.
-    bool guarded(const std::function<void()>& work);
-
-    Session& session;
-    StockChange change;
-    CompanyItems companyItems;
-    CodeRenumbering renumbering;
-    QList<StockChangeItem> picked;
-    bool editing = false;
-    bool filling = false;
-
     QTabWidget* pages = nullptr;
-    QList<QLineEdit*> boxes;
-    QLabel* companyName = nullptr;
-    QPushButton* editToggle = nullptr;
-    QPushButton* saveItemButton = nullptr;
-    QPushButton* clearButton = nullptr;
-    QListWidget* pickList = nullptr;
-
-    QLineEdit* listCompany = nullptr;
-    QLabel* listCompanyName = nullptr;
-    QLineEdit* search = nullptr;
-    QTableWidget* grid = nullptr;
-    QPushButton* printItems = nullptr;
-    bool gridEditing = false;
-
-    QLineEdit* previousItem = nullptr;
-    QLineEdit* newItem = nullptr;
-    QLineEdit* itemName = nullptr;
-    QPushButton* saveOne = nullptr;
-    QLineEdit* previousCompany = nullptr;
-    QLineEdit* newCompany = nullptr;
-    QLineEdit* companyNameEdit = nullptr;
-    QPushButton* saveTwo = nullptr;
-    QList<QLabel*> counterLabels;
-    QListWidget* companyCounts = nullptr;
+    ItemChangeTab* item = nullptr;
+    CompanyItemsTab* companyList = nullptr;
+    CodeChangesTab* codes = nullptr;
 };

@@ -15,8 +15,13 @@ class PagedGrid : public QObject {
 public:
     // The page of rows from `offset` (the headings with every page).
     using PageReader = std::function<GridContent(int offset)>;
+    // Puts a page's rows into the table: in place of those shown (`fresh`), or after them.
+    using RowWriter = std::function<void(const GridContent& page, bool fresh)>;
 
+    // Read-only rows with their headings, through GridFiller.
     PagedGrid(QTableWidget* table, int pageRows, QList<int> widths);
+    // Rows written by the list's owner (an editable list keeps its own cells).
+    PagedGrid(QTableWidget* table, int pageRows, RowWriter writer);
 
     // Empties the table and shows the first page that `read` gives.
     void show(PageReader read);
@@ -26,7 +31,7 @@ private:
 
     QTableWidget* table;
     int pageRows;
-    QList<int> widths;
+    RowWriter writer;
     PageReader reader;
     bool more = false;
 };

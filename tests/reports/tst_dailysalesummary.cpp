@@ -1,9 +1,11 @@
 // The daily sale summary: the figures line by line, and each duration's grids and figures
 // read from a few days of invoices and returns.
+#include "RandomShopDays.h"
 #include "SaleDayShop.h"
 
 #include "base/Rounding.h"
 #include "base/Session.h"
+#include "data/GridFill.h"
 #include "reports/DailySaleSummary.h"
 #include "reports/SaleLine.h"
 
@@ -30,6 +32,58 @@ QStringList figureTexts(double sale, double profit, double returnSale, double re
     figures.returnSale = returnSale;
     figures.returnProfit = returnProfit;
     return figureTexts(figures);
+}
+
+// The grids as they were read before: one statement each, formatted by the engine.
+GridContent earlierGrid(const Database& db, const QString& select, const QString& where,
+                        const QString& groups, const ReportPeriod& period) {
+    GridContent grid = GridFill::content(db,
+                                         select + " from invoice,invpar where " + where +
+                                             " and invpar.dat>=? and invpar.dat<? group by " +
+                                             groups + " order by invpar.invno",
+                                         {period.fromText(), period.endText()});
+    grid.headings.removeFirst();
+    for (QStringList& row : grid.rows)
+        row.removeFirst();
+    return grid;
+}
+
+QList<GridContent> earlierGrids(const Database& db, const ReportPeriod& period) {
+    const QString gross = "((1 - ifnull(Disc,0) / 100) * (TradePrice) - per)";
+    const QString back = "((1 - ifnull(Disc,0) / 100) * (TradePrice) +ifnull(sTAX,0)) * (RET)";
+    if (period.kind == ReportPeriod::Kind::Today)
+        return {earlierGrid(db,
+                            "select invpar.Name ,invpar.InvNo as [Invoice No],format(sum(" + gross +
+                                " * (Qty)-per*ifnull(bonus,0)),'0.00') as [Gross Prof], "
+                                "format(sum(invoice.profit),'0.00') as [Net Profit], "
+                                "format(sum(invoice.net),'0.00') as [Invoice Total]",
+                            "invpar.invno>0 and invpar.invno=invoice.invno",
+                            "invpar.invno,invpar.name, invpar.dat", period),
+                earlierGrid(db,
+                            "select invpar.Name ,invpar.InvNo as [Invoice No],format(sum(" + gross +
+                                " * (RET)-per*ifnull(bonret,0)),'0.00') as [Return Profit], "
+                                "format(sum(" +
+                                back + "),'0.00') as [Total Return]",
+                            "invpar.invno=invoice.invno and INVOICE.RET>0",
+                            "invpar.invno,invpar.name, invpar.dat", period)};
+    return {earlierGrid(db,
+                        "select format(INVPAR.dat,'dd-mmmm-yyyy') as [Date:],invpar.Name as "
+                        "[Name],invpar.InvNo as [Inv No], format(sum(" +
+                            gross +
+                            " * (Qty)-per*ifnull(bonus,0)),'0.00') as [Gross Prof],"
+                            "format(sum(invoice.Profit),'0.00') as [Profit],"
+                            "format(sum(invoice.net),'0.00') as [Total]",
+                        "invpar.invno>0 and invpar.invno=invoice.invno",
+                        "invpar.Name,invpar.invno, invpar.dat", period),
+            earlierGrid(db,
+                        "select format(INVPAR.dat,'dd-mmmm-yyyy') as [Date:],invpar.Name as "
+                        "[Name],invpar.InvNo as [Inv No], format(sum(" +
+                            gross +
+                            " * (ret)-per*ifnull(bonret,0)),'0.00') as [Return Prof],"
+                            "format(sum(" +
+                            back + "),'0.00') as [Total]",
+                        "invoice.ret>0 and invpar.invno=invoice.invno",
+                        "invpar.dat,invpar.Name,invpar.invno", period)};
 }
 
 } // namespace
@@ -191,6 +245,45 @@ private Q_SLOTS:
 
     void dateLineSpellsTheMonth() {
         QCOMPARE(DailySaleSummary::dateLine(Today), QString("March 15, 2026"));
+    }
+    // On days of a shop's business made by its own postings (sales, returns, amendments),
+    // the one grouped read shows the grids the separate statements showed and the figures
+    // that counting line by line gives.
+    void theGroupedReadShowsWhatTheLinesGave() {
+        TestWorkstation ws;
+        ws.createShop("sample", [](TestWorkstation& shop) {
+            RandomShopDays::fill(shop.session(), RandomShopDays::Start::Sample);
+        });
+        RandomShopDays::Options options;
+        options.seed = 7;
+        options.days = 4;
+        options.closingDay = 0;
+        const RandomShopDays::Outcome outcome = RandomShopDays(ws.session(), options).run();
+        QVERIFY2(outcome.kept, qPrintable(outcome.failure));
+        const QDate today = ws.clock().today();
+        const Database db = ws.db();
+        QVERIFY(db.value("select count(*) from invoice where Ret>0").toInt() > 0);
+        for (const ReportPeriod& period :
+             {ReportPeriod::today(today), ReportPeriod::thisMonth(today),
+              ReportPeriod::range(today.addYears(-3), today)}) {
+            const DailySaleView view = DailySaleSummary::readFrom(db, period);
+            const QList<GridContent> earlier = earlierGrids(db, period);
+            QCOMPARE(view.sales.headings, earlier[0].headings);
+            QCOMPARE(view.sales.rows, earlier[0].rows);
+            QCOMPARE(view.returns.headings, earlier[1].headings);
+            QCOMPARE(view.returns.rows, earlier[1].rows);
+            const SaleFigures lines = DailySaleSummary::figures(db, period);
+            QCOMPARE(figureTexts(view.figures), figureTexts(lines));
+            for (const auto& [grouped, counted] : {std::pair{view.figures.sale, lines.sale},
+                                                   {view.figures.grossProfit, lines.grossProfit},
+                                                   {view.figures.returnSale, lines.returnSale},
+                                                   {view.figures.returnProfit, lines.returnProfit}})
+                QVERIFY(qAbs(grouped - counted) < 1e-6);
+        }
+        QVERIFY(!outcome.posted ||
+                !DailySaleSummary::readFrom(db, ReportPeriod::range(today.addYears(-3), today))
+                     .sales.rows.isEmpty());
+        QCOMPARE(RandomShopDays::booksFindings(db), QStringList());
     }
 };
 

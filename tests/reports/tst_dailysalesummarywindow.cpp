@@ -90,6 +90,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(main.get()));
         auto* window = main->findChild<DailySaleSummaryWindow*>();
         QVERIFY(window);
+        QTRY_VERIFY(!window->reading());
         QCOMPARE(window->windowTitle(), QString(" "));
         QVERIFY(qobject_cast<QMdiSubWindow*>(window->parentWidget())->isMaximized());
 
@@ -113,6 +114,7 @@ private Q_SLOTS:
         // This month: the wider grid of dates.
         pressAlt(Qt::Key_M);
         QTRY_COMPARE(window->text("title"), QString("This Sale Report"));
+        QTRY_VERIFY(!window->reading());
         QCOMPARE(window->period(), ReportPeriod::thisMonth(Today));
         QCOMPARE(sales->rowCount(), 5);
         QCOMPARE(sales->item(2, 0)->text(), QString("10-March-2026"));
@@ -141,6 +143,7 @@ private Q_SLOTS:
         QCOMPARE(window->period(), ReportPeriod::range(Today, Today));
         dates[0]->setDate(QDate(2026, 2, 27));
         dates[1]->setDate(QDate(2026, 3, 2));
+        QTRY_VERIFY(!window->reading());
         QCOMPARE(box->item(0, 0)->text(), QString("1000.00"));
         QCOMPARE(sales->rowCount(), 1);
 
@@ -150,6 +153,32 @@ private Q_SLOTS:
         pressAlt(Qt::Key_W);
         QTRY_COMPARE(box->item(0, 0)->text(), QString("2000.00"));
         QCOMPARE(ws.session().idleCount(), 0);
+    }
+
+    // A read stopped before it shows leaves the duration's headings over empty grids and no
+    // figures, and what it read never comes in later; a new read shows again.
+    void aStoppedReadLeavesTheHeadingsAlone() {
+        TestWorkstation ws;
+        openShop(ws);
+        DailySaleSummaryWindow window(ws.session());
+        QTRY_VERIFY(!window.reading());
+        QCOMPARE(window.salesGrid()->rowCount(), 2);
+        window.showSummary();
+        QVERIFY(window.reading());
+        QVERIFY(window.stopButton()->isVisibleTo(&window));
+        window.stop();
+        QVERIFY(!window.reading());
+        QVERIFY(!window.stopButton()->isVisibleTo(&window));
+        QTest::qWait(200);
+        QCOMPARE(window.salesGrid()->rowCount(), 0);
+        QCOMPARE(window.salesGrid()->horizontalHeaderItem(4)->text(), QString("Invoice Total"));
+        QCOMPARE(window.text("grossSale"), QString("Gross Sale :        0.00"));
+        QCOMPARE(window.findChild<QLabel*>("status")->text(), QString("Stopped: nothing read."));
+        window.showSummary();
+        QTRY_VERIFY(!window.reading());
+        QCOMPARE(window.salesGrid()->rowCount(), 2);
+        QCOMPARE(window.text("grossSale"), QString("Gross Sale :        670.00"));
+        QCOMPARE(ws.prompter().count(), 0);
     }
 };
 

@@ -5,12 +5,15 @@
 
 #include "base/NumberRule.h"
 #include "books/StockRecount.h"
+#include "data/WriteTransaction.h"
+#include "invoicing/DataCheck.h"
 #include "stock/CodeRenumbering.h"
 #include "stock/CompanyItems.h"
 #include "stock/CompanyItemsPrintout.h"
 #include "stock/StockChange.h"
 #include "stock/StockDataCheck.h"
 
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -81,7 +84,6 @@ private Q_SLOTS:
         addHistory(ws.db());
         ws.db().run("update stock set strp=5, Grop=null where Itemcode='16'");
         StockChange change(ws.session());
-        change.open();
         const QList<StockChangeItem> found = change.find("16");
         QCOMPARE(found.size(), 1);
         QCOMPARE(found[0].stock, QString("4 + 5"));
@@ -314,6 +316,104 @@ private Q_SLOTS:
         QCOMPARE(ws.db().value("select cmp from stock where Itemcode='15'").toInt(), 7);
         QCOMPARE(ws.db().value("select cmp from invoice").toInt(), 7);
         QCOMPARE(ws.db().value("select cmp from stock where Itemcode='16'").toInt(), 2);
+    }
+    // The company box takes a code of one company; a code two companies share keeps the
+    // cursor with the refusal.
+    void aTypedCompanyCodeNamesOneCompany_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("one") << " 2 "
+                             << "ABBOTT" << QString();
+        QTest::newRow("none") << "8"
+                              << "No company" << QString();
+        QTest::newRow("shared") << "3" << QString() << "There are 2 companies with the code : 3";
+    }
+
+    void aTypedCompanyCodeNamesOneCompany() {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        QFETCH(QString, refusal);
+        TestWorkstation ws;
+        openStockShop(ws);
+        ws.db().run("insert into Company (SNO, Name) values (3, 'ONE'), (3, 'TWO')");
+        const StockChange::TypedCompany found = StockChange(ws.session()).typedCompany(typed);
+        QCOMPARE(found.name, name);
+        QCOMPARE(found.refusal, refusal);
+        QCOMPARE(found.refused(), !refusal.isEmpty());
+    }
+
+    // Page after page the list gives each listed item once, in the order of the whole list,
+    // however a company and a search narrow it; names shared by two items never split an
+    // item off or repeat it at a page's end.
+    void thePagesTogetherAreTheWholeList_data() {
+        QTest::addColumn<long long>("company");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<int>("count");
+        QTest::newRow("all") << CompanyItems::AllCompanies << QString() << 250;
+        QTest::newRow("one company") << 1LL << QString() << 125;
+        QTest::newRow("searched") << CompanyItems::AllCompanies << "item 0" << 200;
+        QTest::newRow("company and search") << 2LL << "ITEM 1" << 25;
+    }
+
+    void thePagesTogetherAreTheWholeList() {
+        QFETCH(long long, company);
+        QFETCH(QString, search);
+        QFETCH(int, count);
+        TestWorkstation ws;
+        openStockShop(ws);
+        {
+            WriteTransaction items(ws.db());
+            // Two items to each name, their codes in the reverse order of their rows.
+            for (int each = 0; each < 250; ++each)
+                addStockItem(ws.db(), {QString("C%1").arg(999 - each),
+                                       QString("ITEM %1").arg(each / 2, 3, 10, QChar('0')), 1, 0,
+                                       10, 0, 100, 120, 1 + each % 2});
+            items.commit();
+        }
+        const CompanyItems list(ws.session());
+        QList<QVariantList> paged;
+        for (int offset = 0;; offset += CompanyItems::PageRows) {
+            const QList<QVariantList> page = list.page(company, search, offset);
+            QVERIFY(page.size() <= CompanyItems::PageRows);
+            paged += page;
+            if (page.size() < CompanyItems::PageRows)
+                break;
+        }
+        QCOMPARE(paged.size(), count);
+        QCOMPARE(paged, list.rows(company, search));
+        QSet<QString> codes;
+        for (const QVariantList& row : paged)
+            codes.insert(row.value(0).toString());
+        QCOMPARE(codes.size(), count);
+    }
+
+    // Opening the window writes nothing: an item saved without its pack size lists as one
+    // unit a pack, and either data check stores that and a sale counter of 0.
+    void theDataCheckMendsAnItemWithoutPackSize_data() {
+        QTest::addColumn<bool>("stockSide");
+        QTest::newRow("invoicing") << false;
+        QTest::newRow("stock") << true;
+    }
+
+    void theDataCheckMendsAnItemWithoutPackSize() {
+        QFETCH(bool, stockSide);
+        TestWorkstation ws;
+        openStockShop(ws);
+        addStockItem(ws.db(), {"15", "PANADOL 500", 2, 0, QVariant()});
+        ws.db().run("update stock set UNTSale=null");
+        const int unt = int(CompanyItems::columns().size()) - 3;
+        QCOMPARE(CompanyItems::columns().at(unt).heading, QString("UNT"));
+        QCOMPARE(CompanyItems(ws.session()).page(1, {}, 0).value(0).value(unt).toInt(), 1);
+        QCOMPARE(ws.db()
+                     .value("select count(*) from stock where UNT is null and UNTSale is null")
+                     .toInt(),
+                 1);
+        if (stockSide)
+            StockDataCheck(ws.session()).run();
+        else
+            DataCheck(ws.session()).run();
+        QCOMPARE(ws.db().rows("select UNT, UNTSale from stock"), (QList<QVariantList>{{1, 0}}));
     }
 };
 

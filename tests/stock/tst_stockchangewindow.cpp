@@ -6,6 +6,8 @@
 
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
+#include "data/WriteTransaction.h"
+#include "stock/CompanyItems.h"
 #include "stock/StockChangeWindow.h"
 
 #include <QApplication>
@@ -165,6 +167,55 @@ private Q_SLOTS:
         QCOMPARE(cell("Batch"), QString("B1"));
         screen.type(window->listCompanyBox(), "1");
         QCOMPARE(shown(*window, "listCompanyName"), QString("GSK"));
+    }
+
+    // Past a page of items the list shows the first page, the next as the cursor goes down
+    // to its end; each typed letter lands on the first item it names, and an emptied search
+    // comes back to the top. An item without pack size lists as one unit a pack, unwritten.
+    void aLongListIsReadAPageAtATime() {
+        ChangeScreen screen;
+        {
+            WriteTransaction items(screen.ws.db());
+            for (int each = 0; each < 250; ++each)
+                addStockItem(screen.ws.db(), {QString("K%1").arg(each),
+                                              QString("KIT %1").arg(each, 3, 10, QChar('0'))});
+            items.commit();
+        }
+        screen.ws.db().run("update stock set UNT=null where Itemcode='15'");
+        screen.open();
+        StockChangeWindow* window = screen.window;
+        QVERIFY(window);
+        window->tabs()->setCurrentIndex(1);
+        QTableWidget* grid = window->itemGrid();
+        QCOMPARE(grid->rowCount(), CompanyItems::PageRows);
+        QCOMPARE(grid->item(0, 1)->text(), QString("KIT 000"));
+        grid->setFocus();
+        grid->setCurrentCell(0, 0);
+        for (int row = 0; row < CompanyItems::PageRows; ++row)
+            QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(grid->rowCount(), 2 * CompanyItems::PageRows);
+        QCOMPARE(grid->item(CompanyItems::PageRows, 1)->text(), QString("KIT 100"));
+
+        QLineEdit* search = window->searchBox();
+        search->setFocus();
+        const QList<std::pair<QString, QString>> keys{
+            {"K", "KIT 000"}, {"I", "KIT 000"}, {"T", "KIT 000"}, {" ", "KIT 000"},
+            {"2", "KIT 200"}, {"4", "KIT 240"}, {"9", "KIT 249"}};
+        for (const auto& [key, first] : keys) {
+            QTest::keyClicks(search, key);
+            QCOMPARE(grid->item(0, 1)->text(), first);
+        }
+        QCOMPARE(grid->rowCount(), 1);
+        for (int each = 0; each < 7; ++each)
+            QTest::keyClick(search, Qt::Key_Backspace);
+        QCOMPARE(grid->rowCount(), CompanyItems::PageRows);
+        QCOMPARE(grid->item(0, 1)->text(), QString("KIT 000"));
+
+        QTest::keyClicks(search, "PANADOL 5");
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(grid->item(0, 14)->text(), QString("1"));
+        QCOMPARE(screen.ws.db().value("select count(*) from stock where UNT is null").toInt(), 1);
+        QCOMPARE(screen.ws.prompter().count(), 0);
     }
 
     void anItemCodeIsRenumberedByKeys() {

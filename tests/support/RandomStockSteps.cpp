@@ -177,7 +177,6 @@ RandomShopDays::Done RandomShopDays::stockChange() {
         return {false, "no item"};
     const Item& item = pick(all);
     StockChange change(desk->session);
-    change.open();
     const QList<StockChangeItem> found = change.find(item.code);
     const auto typed = std::find_if(found.begin(), found.end(), [&](const StockChangeItem& one) {
         return one.code == item.code;
