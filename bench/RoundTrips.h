@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QVariant>
+#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <libpq-fe.h>
@@ -24,10 +25,19 @@ public:
         std::fclose(trace);
         const QByteArray lines(text, qsizetype(size));
         std::free(text);
+        // SHOPDESK_BENCH_TRACE=1 prints what the client sent, to see where the waits are.
+        const bool shown = qEnvironmentVariableIsSet("SHOPDESK_BENCH_TRACE");
         int count = 0;
-        for (const QByteArray& line : lines.split('\n'))
-            if (line.startsWith("F\t") && (line.contains("\tQuery\t") || line.contains("\tSync")))
+        for (const QByteArray& line : lines.split('\n')) {
+            if (!line.startsWith("F\t"))
+                continue;
+            const bool waits = line.contains("\tQuery\t") || line.contains("\tSync");
+            if (waits)
                 ++count;
+            if (shown && (waits || line.contains("\tParse\t") || line.contains("\tBind\t")))
+                std::fprintf(stderr, "%s%s\n", waits ? "wait " : "     ",
+                             line.left(300).constData());
+        }
         return count;
     }
 
