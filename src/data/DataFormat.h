@@ -11,7 +11,7 @@ class Session;
 // every change a start makes to the tables.
 class DataFormat {
 public:
-    static constexpr int Current = 1;
+    static constexpr int Current = 2;
     static constexpr const char* Table = "dataformat";
 
     // The recorded format; 0 for data from before formats were recorded.
