@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class Database;
 
 // Where the stock held in batches starts for a shop that had none: each item's stock as one
@@ -8,4 +10,6 @@ class Database;
 class BatchStart {
 public:
     static void fromItems(const Database& db);
+    // The statement that does it, for a command that runs a list of statements.
+    static QString statement();
 };
