@@ -23,8 +23,9 @@
 namespace {
 
 // The tables the period empties, in the order it empties them.
-constexpr const char* PeriodTables[] = {"NWLog", "invpar",    "invoice",     "Cash",   "CashPaid",
-                                        "Loan",  "PartyLoan", "StockReturn", "Return", "StCard"};
+constexpr const char* PeriodTables[] = {"NWLog",    "invpar", "invoice",   "Cash",
+                                        "CashPaid", "Loan",   "PartyLoan", "StockReturn",
+                                        "Return",   "StCard", "BatchTake"};
 
 // The steps after the archive, as a failure names them.
 enum class ClosingStep {

@@ -140,6 +140,18 @@ QList<BooksIdentity> makeIdentities() {
              units +
              " as units from stock t where t.rowid = (select min(f.rowid) from stock f"
              "   where f.Itemcode = t.Itemcode)) s"},
+        {"Item's batches = its packs and loose units",
+         "Stock entry: the item's batches, or the data check",
+         "select 'Item ' || s.Itemcode as place,"
+         " coalesce(s.Stock, 0) * s.units + coalesce(s.strp, 0) as stated,"
+         " coalesce((select sum(b.Units) from StockBatch b where b.Itemcode = s.Itemcode), 0)"
+         " as counted from (select Itemcode, Stock, strp, " +
+             units +
+             " as units from stock t where t.rowid = (select min(f.rowid) from stock f"
+             "   where f.Itemcode = t.Itemcode)) s"
+             " union all select 'Batches of no item ' || b.Itemcode as place, 0 as stated,"
+             " sum(b.Units) as counted from StockBatch b where not exists (select 1 from stock"
+             " t where t.Itemcode = b.Itemcode) group by b.Itemcode"},
         {"Invoice's bill = its ledger line", "Invoice View (the invoice), the customer's ledger",
          "select 'Invoice ' || p.invno as place, coalesce(p.BillTot, 0) as stated,"
          " coalesce(a.Curramt, 0) as counted from invpar p, AccDet a"

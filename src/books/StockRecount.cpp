@@ -2,6 +2,7 @@
 
 #include "base/Rounding.h"
 #include "base/Session.h"
+#include "books/BatchStock.h"
 #include "data/Database.h"
 #include "data/WriteTransaction.h"
 
@@ -62,6 +63,7 @@ void StockRecount::recountRow(long long rowid, const QString& code, const QVaria
                                          counted.unitsPerPack, rowid});
     else
         db.run(RecountWriteRow, {counted.level.stock, counted.level.strp, counted.untSale, rowid});
+    BatchStock(db).reconcile(code, "Stock recount");
 }
 
 StockRecount::Movements StockRecount::movementsOf(const QString& code) {

@@ -1,6 +1,7 @@
 #include "data/DataFile.h"
 
 #include "base/Session.h"
+#include "data/BatchStart.h"
 #include "data/CommitMarks.h"
 #include "data/DataFileSchema.h"
 #include "data/DataFormat.h"
@@ -137,6 +138,9 @@ void DataFile::prepare(const Database& db) {
     InfoDefaults::complete(db);
     InfoDefaults::upgradeLayout(db);
     DataFileSchema::addMissingColumns(db);
+    // Items with stock start as one batch each, once, when the shop gains the batches.
+    if (DataFileSchema::addMissingTables(db).contains("StockBatch"))
+        BatchStart::fromItems(db);
     DataFileSchema::widenMoneyColumns(db);
     DataFileSchema::addMissingIndexes(db);
     StockValueTotal::ensure(db);

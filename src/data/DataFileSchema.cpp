@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/ServerFunctions.h"
 #include "data/ServerSchema.h"
+#include "data/TableColumns.h"
 #include "data/WriteTransaction.h"
 
 #include <QRegularExpression>
@@ -19,6 +20,10 @@ using Index = DataFileTables::Index;
 // queue marks the entry a workstation has taken (`TKN`, `TKT`); an item keeps its opening loose
 // units (`opstrp`).
 constexpr const char* TablesWithLaterColumns[] = {"RemPrint", "stock"};
+
+// Tables that shops made before them lack: the stock held in each batch and what each
+// invoice line took from which batch.
+constexpr const char* LaterTables[] = {"StockBatch", "BatchTake"};
 
 // Columns that earlier versions made whole numbers and that hold money now: a bill keeps its
 // paise, as the customer's account does.
@@ -156,6 +161,31 @@ void DataFileSchema::addMissingColumns(const Database& db) {
                 db.run(QString("ALTER TABLE %1 ADD COLUMN %2").arg(name, column));
         }
     }
+}
+
+QStringList DataFileSchema::addMissingTables(const Database& db) {
+    QStringList made;
+    for (const char* name : LaterTables) {
+        if (!TableColumns::of(db, name).isEmpty())
+            continue;
+        const Table& table =
+            *std::find_if(DataFileTables::tables().begin(), DataFileTables::tables().end(),
+                          [name](const Table& t) { return qstrcmp(t.name, name) == 0; });
+        const bool server = db.isServer();
+        if (server)
+            db.runAsWritten(ServerSchema::tableStatement(table));
+        else
+            db.run(QString("CREATE TABLE %1 (%2)").arg(name, columnsOf(table).join(", ")));
+        for (const Index& index : DataFileTables::indexes())
+            if (qstrcmp(index.table, name) == 0) {
+                if (server)
+                    db.runAsWritten(ServerSchema::indexStatement(index));
+                else
+                    db.run(fileIndexStatement(index));
+            }
+        made << QString::fromLatin1(name);
+    }
+    return made;
 }
 
 void DataFileSchema::widenMoneyColumns(const Database& db) {

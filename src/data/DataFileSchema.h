@@ -21,6 +21,9 @@ public:
     // since (the print queue's, the stock's opening loose units): the table, or the columns;
     // nothing when all is there. On a server only the columns.
     static void addMissingColumns(const Database& db);
+    // Makes the tables that a shop made by an earlier version lacks, with their lookup indexes,
+    // on either engine; the names of those made.
+    static QStringList addMissingTables(const Database& db);
     // Gives the columns that hold money since an earlier version kept them whole (a bill's
     // total and received amount) their money type where the engine would cut a fraction: a
     // server's bigint becomes double precision, its values kept. A data file's whole-number

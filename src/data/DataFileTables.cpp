@@ -50,6 +50,13 @@ std::span<const DataFileTables::Table> DataFileTables::tables() {
                    "Bonus INTEGER, Total REAL, per REAL, cmp INTEGER"},
         {"Expiry", "Itemcode TEXT, Batch TEXT, Exp_Date DATE, Qty INTEGER, exp TEXT(12), "
                    "ABC DATE, STRP INTEGER"},
+        // What each batch of an item holds now, in units; its rows add up to the item's packs and
+        // loose units. Kept by every posting that moves stock.
+        {"StockBatch", "Itemcode TEXT, Batch TEXT, Exp_Date DATE, Units INTEGER"},
+        // The units an invoice line took from each batch, less what came back, so a return
+        // and an amendment put them back where they came from.
+        {"BatchTake", "invno INTEGER, Nbr INTEGER, Itemcode TEXT, Batch TEXT, Exp_Date DATE, "
+                      "Units INTEGER"},
         {"ChngStock", ChangedStockColumns},
         {"chngstock2", ChangedStockColumns},
         {"Chngstock3", ChangedStockColumns},
@@ -143,6 +150,10 @@ const QList<DataFileTables::Index>& DataFileTables::indexes() {
         {"Expiry", {"Itemcode", "Batch"}},
         // The batches expiring in a month, in the expiry report.
         {"Expiry", {"Exp_Date"}},
+        {"StockBatch", {"Itemcode", "Batch"}},
+        // The batches expiring soon, in the near-expiry report.
+        {"StockBatch", {"Exp_Date"}},
+        {"BatchTake", {"invno", "Nbr"}},
         {"ChngStock", {"compN", "sn"}},
         {"chngstock2", {"compN", "sn"}},
         {"Chngstock3", {"compN", "sn"}},

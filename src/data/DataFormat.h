@@ -11,8 +11,8 @@ class Session;
 // every change a start makes to the tables.
 class DataFormat {
 public:
-    // 2: the customers' name index.
-    static constexpr int Current = 2;
+    // 2: the customers' name index; 3: stock on hand kept batch by batch.
+    static constexpr int Current = 3;
     static constexpr const char* Table = "dataformat";
 
     // The recorded format; 0 for data from before formats were recorded.

@@ -60,28 +60,31 @@ QString ServerSchema::typeOf(const QString& definition) {
     return serverTypeOf(definition.section(' ', 1));
 }
 
+QString ServerSchema::tableStatement(const DataFileTables::Table& table) {
+    QStringList columns;
+    bool numbered = false;
+    for (const QString& column : QString::fromLatin1(table.columns).split(", ")) {
+        const QString name = column.section(' ', 0, 0);
+        const QString declared = column.section(' ', 1);
+        if (declared.contains("AUTOINCREMENT", Qt::CaseInsensitive)) {
+            // The engine-numbered key doubles as the table's rowid, as it does on SQLite.
+            columns << serverName(name) + " bigserial primary key";
+            columns << "rowid bigint generated always as (" + serverName(name) + ") stored";
+            numbered = true;
+        } else {
+            columns << serverName(name) + ' ' + serverTypeOf(declared);
+        }
+    }
+    if (!numbered)
+        columns.prepend("rowid bigserial primary key");
+    return QString("create table %1 (%2)")
+        .arg(serverName(QString::fromLatin1(table.name)), columns.join(", "));
+}
+
 QStringList ServerSchema::statements() {
     QStringList statements{"create extension if not exists citext"};
-    for (const DataFileTables::Table& table : DataFileTables::tables()) {
-        QStringList columns;
-        bool numbered = false;
-        for (const QString& column : QString::fromLatin1(table.columns).split(", ")) {
-            const QString name = column.section(' ', 0, 0);
-            const QString declared = column.section(' ', 1);
-            if (declared.contains("AUTOINCREMENT", Qt::CaseInsensitive)) {
-                // The engine-numbered key doubles as the table's rowid, as it does on SQLite.
-                columns << serverName(name) + " bigserial primary key";
-                columns << "rowid bigint generated always as (" + serverName(name) + ") stored";
-                numbered = true;
-            } else {
-                columns << serverName(name) + ' ' + serverTypeOf(declared);
-            }
-        }
-        if (!numbered)
-            columns.prepend("rowid bigserial primary key");
-        statements << QString("create table %1 (%2)")
-                          .arg(serverName(QString::fromLatin1(table.name)), columns.join(", "));
-    }
+    for (const DataFileTables::Table& table : DataFileTables::tables())
+        statements << tableStatement(table);
     for (const DataFileTables::Index& index : DataFileTables::indexes())
         statements << indexStatement(index);
     return statements;

@@ -16,6 +16,8 @@ public:
     // The statements that make and drop one lookup index.
     static QString indexStatement(const DataFileTables::Index& index);
     static QString dropIndexStatement(const DataFileTables::Index& index);
+    // The statement that makes one table.
+    static QString tableStatement(const DataFileTables::Table& table);
     // The extension, then the tables, then the lookup indexes; run in order in one
     // transaction by `init`.
     static QStringList statements();

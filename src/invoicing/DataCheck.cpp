@@ -6,10 +6,12 @@
 #include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
+#include "books/BatchStock.h"
 #include "books/RowRepair.h"
 #include "books/YearReport.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
+#include "data/WriteTransaction.h"
 
 #include <QHash>
 
@@ -201,6 +203,13 @@ void DataCheck::run() const {
         if (table.table == "stock")
             RowRepair(session).recountTracked(db);
         progress.advance(rows.value(table.table.toLower()));
+    }
+    // The batches follow each item's stock as the recount left it.
+    try {
+        WriteTransaction transaction(db);
+        BatchStock(db).reconcileAll("Data check");
+        transaction.commit();
+    } catch (const SqlError&) {
     }
     // `Closing`'s rows are processed without a change.
     progress.advance(rows.value("closing"));

@@ -10,6 +10,7 @@
 #include "base/Session.h"
 #include "base/StockArithmetic.h"
 #include "books/AccountBalances.h"
+#include "books/BatchStock.h"
 #include "books/CashBook.h"
 #include "books/CashKind.h"
 #include "books/CustomerDaySummary.h"
@@ -291,6 +292,7 @@ void InvoicePosting::writeLines(const Database& db, const InvoiceDraft& draft) c
                 StockArithmetic::remove(level, perPack, line.quantity);
             db.run("update stock set Stock=?, strp=?, UNTSale=?, Track=1 where rowid=?",
                    {left.stock, left.strp, (packSale + line.quantity) % perPack, *item});
+            BatchStock(db).sell(invno, index + 1, line.code, line.quantity);
             unitCost = packCost / double(perPack);
         }
         db.run("insert into invoice (Nbr, stax, Retail, itemname, Profit, sepd, Itemcode, "

@@ -7,6 +7,7 @@
 #include "base/StockArithmetic.h"
 #include "books/AccountBalances.h"
 #include "books/AccountSheetRow.h"
+#include "books/BatchStock.h"
 #include "books/CashKind.h"
 #include "books/SalesmanTotals.h"
 #include "data/Database.h"
@@ -69,11 +70,14 @@ void InvoicePosting::undoLoaded(const Database& db, const InvoiceDraft& draft,
                     StockArithmetic::unitsPerPack(stock->at(3)), saved.quantity);
                 db.run("update stock set Stock=?, strp=? where rowid=?",
                        {level.stock, level.strp, stock->at(0)});
+                BatchStock(db).giveBack(loaded.number, saved.nbr, saved.code, saved.quantity);
             }
             // The sheet's lines are counted into the reorder list again.
             db.run("update Perorder set Qty=coalesce(Qty,0)-? where itemcode=?",
                    {saved.quantity, saved.code});
         }
+    // Every unit is back in its batch; the sheet's lines take theirs afresh.
+    BatchStock(db).forgetTakes(loaded.number);
     // A deleted line that had units returned keeps them: its row becomes the returned part
     // alone, as a line that came back whole.
     for (const LoadedInvoice::SavedLine& removed : loaded.removedLines)

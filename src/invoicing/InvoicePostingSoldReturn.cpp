@@ -7,6 +7,7 @@
 #include "base/Session.h"
 #include "base/StockArithmetic.h"
 #include "books/AccountBalances.h"
+#include "books/BatchStock.h"
 #include "books/CashBook.h"
 #include "books/CashKind.h"
 #include "books/CustomerDaySummary.h"
@@ -125,6 +126,7 @@ InvoicePosting::ReturnedLine InvoicePosting::returnSoldLine(const Database& db,
                                       StockArithmetic::unitsPerPack(stock->at(3)), quantity);
         db.run("update stock set Stock=?, strp=?, Track=1 where rowid=?",
                {level.stock, level.strp, stock->at(0)});
+        BatchStock(db).giveBack(goods.invno, units.nbr, units.code, quantity);
     }
     return back;
 }

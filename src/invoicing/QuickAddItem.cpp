@@ -7,6 +7,7 @@
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "base/TypedNumber.h"
+#include "books/BatchStock.h"
 #include "data/Database.h"
 #include "data/SerialNumbers.h"
 #include "data/SqlError.h"
@@ -129,6 +130,7 @@ void QuickAddItem::insert(const Entry& entry) const {
                {nbr, IsoDateText::of(session.clock().today()), entry.code, name, retail, tradePrice,
                 tradePrice, stock, bonus,
                 Rounding::rounded((tradePrice + tax) * static_cast<double>(stock), 2), tax, units});
+        BatchStock(db).addTo(entry.code, {}, {}, (stock + bonus) * units);
     }
     transaction.commit();
 }

@@ -3,6 +3,7 @@
 #include "base/OldDataMessage.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
+#include "books/BatchStock.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/SqlError.h"
@@ -25,6 +26,7 @@ bool BonusShift::shift() const {
         db.run("update stock set opbonus=0 where opbonus is not 0");
         db.run("update stock set bonus=0 where bonus is not 0");
         db.run("update stock set track=true");
+        BatchStock(db).reconcileAll("Shift bonus");
         transaction.commit();
         rewrite.done();
     } catch (const SqlError& error) {

@@ -2,6 +2,7 @@
 
 #include "base/Prompter.h"
 #include "base/Session.h"
+#include "books/BatchStock.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
@@ -54,6 +55,8 @@ QList<DuplicateCodes::Change> DuplicateCodes::renameItems(const Database& db) co
         Change change{row.value(1).toString(), {}, row.value(2).toString()};
         change.fresh = freeItemCode(db, change.code, change.name.trimmed());
         db.run("update stock set Itemcode=? where rowid=?", {change.fresh, row.value(0)});
+        // The row is an item of its own now: its stock starts as one batch.
+        BatchStock(db).reconcile(change.fresh, "Duplicate codes");
         changes << change;
     }
     return changes;

@@ -4,6 +4,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "books/CustomerPosting.h"
+#include "data/BatchStart.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/SqlError.h"
@@ -64,6 +65,8 @@ FoxProTransfer::Step transferStock(FoxProTransfer::Layout layout) {
                 transferRetail("SRS") + ", 15, 0 from stock1"};
         break;
     }
+    // The transferred stock starts as one batch an item.
+    step.statements << "delete from StockBatch" << BatchStart::statement();
     return step;
 }
 

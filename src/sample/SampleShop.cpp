@@ -8,6 +8,7 @@
 #include "base/ScriptedPrompter.h"
 #include "base/Session.h"
 #include "books/AccountBalances.h"
+#include "books/BatchStock.h"
 #include "books/CashBook.h"
 #include "books/CashKind.h"
 #include "books/CustomerPosting.h"
@@ -158,6 +159,7 @@ void SampleShop::addItems() {
                {code, name, trade, retail, retail, trade, packs, 0, units,
                 1 + random.bounded(summary.companies), batch, IsoDateText::of(expiry), shelf,
                 5 + random.bounded(20), packs});
+        BatchStock(db).addTo(code, batch, IsoDateText::of(expiry), packs * units);
         itemCodes << code;
     }
     summary.items = options.items;

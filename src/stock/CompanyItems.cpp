@@ -6,12 +6,14 @@
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "base/TypedNumber.h"
+#include "books/BatchStock.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/LikePattern.h"
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
+#include "data/WriteTransaction.h"
 #include "printing/PagePrinter.h"
 #include "printing/SystemPagePrinter.h"
 #include "stock/CompanyItemsPrintout.h"
@@ -99,6 +101,7 @@ QString CompanyItems::store(const QString& code, int column, const QString& text
     const QVariant value = target.number ? QVariant(TypedNumber::valueOf(text)) : QVariant(text);
     const Database db(session);
     try {
+        WriteTransaction transaction(db);
         // A typed stock moves the opening stock with it, so the recount keeps it: packs the
         // opening packs, loose units the opening loose units.
         if (target.column == "Stock")
@@ -112,6 +115,9 @@ QString CompanyItems::store(const QString& code, int column, const QString& text
         else
             db.run("update stock set " + target.column + "=?, Track=1 where Itemcode=?",
                    {value, code});
+        // Packs, loose units or the pack size typed: the batches follow the item.
+        BatchStock(db).reconcile(code, "Company items");
+        transaction.commit();
     } catch (const SqlError& error) {
         return FailureCause::notSaved("The item", db, error);
     }

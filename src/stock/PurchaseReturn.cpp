@@ -5,6 +5,7 @@
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "base/StockArithmetic.h"
+#include "books/BatchStock.h"
 #include "books/CashBook.h"
 #include "books/CashKind.h"
 #include "books/PartyPosting.h"
@@ -114,6 +115,10 @@ void PurchaseReturn::takeOutOfStock(const Database& db, const CardDraftLine& lin
         item->at(1).toDouble(), item->at(2).toDouble() - double(out), itemPack);
     db.run("update stock set Stock=?, strp=?, Track=1 where rowid=?",
            {level.stock, level.strp, item->at(0)});
+    BatchStock(db).takeFrom(
+        line.code, line.batch,
+        StockArithmetic::units({item->at(1).toLongLong(), item->at(2).toLongLong()}, itemPack) -
+            StockArithmetic::units({level.stock, level.strp}, itemPack));
 }
 
 double PurchaseReturn::creditParty(const Database& db, const CardDraft& card, const QString& name,

@@ -8,6 +8,7 @@
 #include "base/StockArithmetic.h"
 #include "books/AccountBalances.h"
 #include "books/AccountSheetRow.h"
+#include "books/BatchStock.h"
 #include "books/CashBook.h"
 #include "books/CashKind.h"
 #include "data/Database.h"
@@ -229,7 +230,7 @@ std::optional<double> StockCardPosting::recordedPayment(const Database& db,
 // the line was put in; a batch the card brought in goes with it.
 void StockCardPosting::takeOldCardOut(const Database& db, long long number) const {
     const QList<QVariantList> old =
-        db.rows("select rowid, Itemcode, Batch, Stock, Bonus, strp, UNT, TP, Disc, stax "
+        db.rows("select rowid, Itemcode, Batch, Stock, Bonus, strp, UNT, TP, Disc, stax, EXP_Date "
                 "from stcard where nbr=? order by sno desc, rowid desc",
                 {number});
     for (const QVariantList& each : old) {
@@ -238,6 +239,8 @@ void StockCardPosting::takeOldCardOut(const Database& db, long long number) cons
                             each[6].toDouble(), each[7].toDouble(), each[8].toDouble(),
                             each[9].toDouble()};
         const qlonglong received = whole(bought.q + bought.b);
+        BatchStock batches(db);
+        const long long unitsBefore = batches.itemUnits(code);
         if (const auto item = db.firstRow(
                 "select rowid, Stock, strp, perpr from stock where Itemcode=? limit 1", {code})) {
             const long long perPack = StockArithmetic::unitsPerPack(whole(bought.u));
@@ -249,6 +252,9 @@ void StockCardPosting::takeOldCardOut(const Database& db, long long number) cons
             db.run("update stock set perpr=?, Stock=?, strp=? where rowid=?",
                    {average, level.stock, level.strp, item->at(0)});
         }
+        // The units leave the card's own batch, as they came.
+        batches.addTo(code, each[2].toString(), each[10].toString(),
+                      batches.itemUnits(code) - unitsBefore);
         if (const auto batch =
                 db.firstRow("select rowid, Qty from Expiry where Itemcode=? and Batch=? limit 1",
                             {code, each[2].toString()})) {
@@ -334,6 +340,8 @@ void StockCardPosting::writeItems(const Database& db, const CardDraft& card) con
         const Bought& b = line.bought;
         const QVariant expiry = monthDate(line.expiry);
         const long long perPack = StockArithmetic::unitsPerPack(whole(b.u));
+        BatchStock batches(db);
+        const long long unitsBefore = batches.itemUnits(line.code);
         if (const auto found =
                 db.firstRow("select rowid, Stock, perpr, strp, bonp, Pack from stock "
                             "where Itemcode=? limit 1",
@@ -363,6 +371,9 @@ void StockCardPosting::writeItems(const Database& db, const CardDraft& card) con
                     b.b != 0 ? PurchaseArithmetic::bonusPrice(b.t, b.q, b.b + b.looseShare() + b.q)
                              : 0.0});
         }
+        // Whatever the line added to the item, at its pack size, is in the line's batch.
+        batches.addTo(line.code, line.batch, expiry.toString(),
+                      batches.itemUnits(line.code) - unitsBefore);
         const qlonglong received = whole(b.q + b.b);
         if (const auto batchRow = RecordAccess::firstNumber(
                 db, "select rowid from Expiry where Itemcode=? and Batch=? limit 1",

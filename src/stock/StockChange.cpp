@@ -5,10 +5,12 @@
 #include "base/NumberRule.h"
 #include "base/Rounding.h"
 #include "base/TypedNumber.h"
+#include "books/BatchStock.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/LikePattern.h"
 #include "data/SqlError.h"
+#include "data/WriteTransaction.h"
 
 #include <QDate>
 
@@ -100,6 +102,7 @@ StockChange::Saved StockChange::save(const StockChangeItem& typed) {
     if (stockTyped && !stockRule.accepts(typed.stock))
         return {stockRule.refusal(typed.stock), NumberRule::title()};
     try {
+        WriteTransaction transaction(db);
         const QList<QVariantList> found =
             db.rows("select rowid from stock where Itemcode=?", {code});
         if (found.size() != 1)
@@ -121,6 +124,9 @@ StockChange::Saved StockChange::save(const StockChangeItem& typed) {
                 TypedNumber::valueOf(typed.bonusPrice), TypedNumber::valueOf(typed.cost),
                 TypedNumber::valueOf(typed.salesTax), TypedNumber::valueOf(typed.salePrice),
                 rowid});
+        // A typed stock is a count of the shelf: the batches follow it.
+        BatchStock(db).reconcile(code, "Stock change");
+        transaction.commit();
     } catch (const SqlError& error) {
         return {FailureCause::notSaved("The item", db, error), "Error Information"};
     }
