@@ -261,7 +261,6 @@ private Q_SLOTS:
         QMap<QString, long long> expected = unitsByBatch(batchesOf(ws, made.code));
 
         StockChange change(ws.session());
-        change.open();
         QList<StockChangeItem> found = change.find(made.code);
         QVERIFY(!found.isEmpty());
         StockChangeItem typed = found.first();
