@@ -2,6 +2,7 @@
 
 #include "base/Session.h"
 #include "data/CommitMarks.h"
+#include "data/CounterPresence.h"
 #include "data/DataFileSchema.h"
 #include "data/DataFormat.h"
 #include "data/Database.h"
@@ -19,6 +20,7 @@ namespace {
 
 DataConnection::Result closedWith(const Session& session, const QString& error) {
     session.setDataEngine(nullptr);
+    CounterPresence::withdraw(session.connectionName());
     DataConnection::close(session.connectionName());
     return {false, error};
 }
@@ -64,6 +66,9 @@ DataConnection::Result openMain(const Session& session, const DataLocation& loca
             Database(session).tryRun(
                 "select set_config('application_name', cast(? as text), 1 = 0)",
                 {ShopRestore::serverName(session.workstationName())});
+        else
+            CounterPresence::announce(session.connectionName(), location.file,
+                                      session.workstationName());
     }
     return main;
 }
@@ -127,6 +132,7 @@ DataConnection::Result DataFile::create(const Session& session, const DataLocati
 
 void DataFile::close(const Session& session) {
     session.setDataEngine(nullptr);
+    CounterPresence::withdraw(session.connectionName());
     DataConnection::close(session.reportConnectionName());
     DataConnection::close(session.connectionName());
 }
