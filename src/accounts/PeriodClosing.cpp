@@ -12,6 +12,7 @@
 #include "books/YearReport.h"
 #include "data/ArchiveConnection.h"
 #include "data/ClosingArchive.h"
+#include "data/CopyHistory.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
 #include "data/SerialNumbers.h"
@@ -231,6 +232,11 @@ PeriodClosing::Outcome PeriodClosing::close(const Request& request, Progress& pr
                                   .arg(IsoDateText::of(start), todayText)
                                   .arg(days)
                                   .arg(outcome.archive));
+        // Once saved, the archive goes to the second place too; the closing stands without.
+        if (const QString notSecond =
+                CopyHistory(session.folders()).keptClosing(outcome.archive, session.clock().now());
+            !notSecond.isEmpty())
+            session.log().failure(notSecond);
         return outcome;
     } catch (const SqlError& error) {
         progress.finish();

@@ -52,7 +52,9 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         "ShopDesk: counter and back office of one retail shop.\n\n"
         "Commands:\n"
         "  (none)               start the program\n"
-        "  init                 create or upgrade the data file, then exit\n"
+        "  init                 create or upgrade the data file, then exit; a new\n"
+        "                       shop asks for its name, address, telephone and\n"
+        "                       administrator password\n"
         "  sample-shop          fill an empty data file with a sample shop\n"
         "  restore              list the copies of the data file kept under the home\n"
         "  restore N            put copy number N in the data file's place (the\n"
@@ -103,7 +105,13 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
         {"customers", "sample-shop: make N customers (300).", "N"},
         {"parties", "sample-shop: make N parties (40).", "N"},
         {"days", "sample-shop: make N days of business up to today (365).", "N"}};
+    const QCommandLineOption shopName(
+        "shop-name", "init: the shop's NAME for its bills (asked for when left out).", "NAME");
+    const QCommandLineOption shopAddress("shop-address", "init: the shop's ADDRESS.", "ADDRESS");
+    const QCommandLineOption shopTelephone("shop-telephone", "init: the shop's telephone NUMBER.",
+                                           "NUMBER");
     parser.addOptions({help, version, home, data, server, user, workstation, verbose});
+    parser.addOptions({shopName, shopAddress, shopTelephone});
     parser.addOptions(sizeOptions);
     parser.addPositionalArgument(
         "command",
@@ -124,6 +132,9 @@ CommandLine CommandLine::parse(const QStringList& arguments) {
     result.dataFile = parser.value(data);
     result.workstation = parser.value(workstation);
     result.verbose = parser.isSet(verbose);
+    result.shopName = parser.value(shopName);
+    result.shopAddress = parser.value(shopAddress);
+    result.shopTelephone = parser.value(shopTelephone);
     if (parser.isSet(server) || parser.isSet(user)) {
         QString error;
         if (parser.isSet(data))

@@ -36,6 +36,10 @@ struct CommandLine {
     QString copyTo;
     // import-dbf: the folder whose .dbf files are read into the data file.
     QString importFolder;
+    // init: the shop's heading, asked for where left out.
+    QString shopName;
+    QString shopAddress;
+    QString shopTelephone;
     SampleShopOptions sampleShop;
     // restore: the number of the copy to put in place; 0 lists the copies.
     int restoreChoice = 0;

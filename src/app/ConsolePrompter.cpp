@@ -1,6 +1,8 @@
 #include "app/ConsolePrompter.h"
 
 #include <QTextStream>
+#include <iostream>
+#include <string>
 
 Prompter::Answer ConsolePrompter::message(const QString& text, const QString& title, Icon, Buttons,
                                           Answer preselected) {
@@ -14,9 +16,10 @@ std::optional<QString> ConsolePrompter::input(const QString& prompt, const QStri
     if (masked)
         return std::nullopt;
     QTextStream(stderr) << prompt << ' ' << Qt::flush;
-    QTextStream in(stdin);
-    QString line;
-    if (!in.readLineInto(&line))
+    // One line at a time through the stream ConsolePassword reads too, so that questions
+    // asked one after another (a piped answer each) each get their own line.
+    std::string line;
+    if (!std::getline(std::cin, line))
         return std::nullopt;
-    return line;
+    return QString::fromLocal8Bit(line.data(), qsizetype(line.size()));
 }

@@ -3,6 +3,7 @@
 #include "app/CalculatorLauncher.h"
 #include "app/ColourMenu.h"
 #include "app/HelpFiles.h"
+#include "app/InitialPasswordNotice.h"
 #include "app/ManualDataCopy.h"
 #include "app/MenuTree.h"
 #include "app/OptionsMenu.h"
@@ -103,7 +104,9 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     buildToolbar();
     CommandEnterKey::install();
     new MenuKeysFirst(this, commandActions.values());
-    connect(area, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
+    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        // Leaving the administrator window is when its change shows.
+        showPasswordState();
         // Windows that open others in the work area (the report windows) add frames too.
         if (sub)
             leaveKeysToMenus(sub);
@@ -131,6 +134,32 @@ MainWindow::MainWindow(Session& session, WindowRegistry windowRegistry, QWidget*
     connect(copyPlaceTimer, &QTimer::timeout, this, &MainWindow::showCopyPlaceState);
     copyPlaceTimer->start();
     showCopyPlaceState();
+    passwordNotice = std::make_unique<InitialPasswordNotice>(session);
+    passwordState = new QLabel(this);
+    passwordState->setObjectName("passwordState");
+    passwordState->setStyleSheet("color: darkred");
+    statusBar()->addPermanentWidget(passwordState);
+    // Another counter may change it: looked at again with the print queue's tick.
+    connect(printQueueTimer, &QTimer::timeout, this, &MainWindow::showPasswordState);
+    showPasswordState();
+}
+
+void MainWindow::showPasswordState() {
+    if (!passwordNotice)
+        return;
+    const QString notice = passwordNotice->refresh();
+    passwordState->setText(notice);
+    passwordState->setVisible(!notice.isEmpty());
+}
+
+QString MainWindow::passwordStateText() const {
+    return passwordState && !passwordState->isHidden() ? passwordState->text() : QString();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        showPasswordState();
 }
 
 void MainWindow::showCopyPlaceState() {
@@ -141,6 +170,7 @@ void MainWindow::showCopyPlaceState() {
 }
 
 MainWindow::~MainWindow() {
+    passwordNotice.reset();
     endSession();
     // The sub-windows report their end to this window: they go while it can still listen.
     delete area;

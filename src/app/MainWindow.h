@@ -11,6 +11,7 @@
 #include <memory>
 
 class BarProgress;
+class InitialPasswordNotice;
 class LockWaitDialog;
 class ColourMenu;
 class InvoiceSheetHost;
@@ -48,6 +49,10 @@ public:
     QAction* toolAction(const QString& caption) const;
     OptionsMenu* options() const { return optionsMenu; }
     PasswordWindow* passwordWindow() const;
+    // The status bar's line about an administrator password not yet changed; empty when hidden.
+    QString passwordStateText() const;
+    // Looks at the administrator password again (on activation and the print queue's tick).
+    void showPasswordState();
 
     // WindowHost
     bool canOpen(WindowId window) const override;
@@ -64,6 +69,7 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildMenus();
@@ -110,4 +116,6 @@ private:
     RemotePrintServer* printQueue = nullptr; // says a failure once in the status bar
     QLabel* copyPlaceState = nullptr;        // the second place for copies, when away
     QTimer* copyPlaceTimer = nullptr;
+    std::unique_ptr<InitialPasswordNotice> passwordNotice;
+    QLabel* passwordState = nullptr; // the administrator password, while still the initial one
 };

@@ -1,6 +1,7 @@
 #include "app/Program.h"
 
 #include "app/CommandLine.h"
+#include "app/ConsolePassword.h"
 #include "app/ConsolePrompter.h"
 #include "app/DataFileStartup.h"
 #include "app/KillAfterStep.h"
@@ -8,6 +9,8 @@
 #include "app/MainWindow.h"
 #include "app/MainWindowLoad.h"
 #include "app/QtPrompter.h"
+#include "app/ShopSetup.h"
+#include "app/ShopSetupDialog.h"
 #include "app/TerminationSignals.h"
 #include "app/WindowCatalog.h"
 #include "app/WindowRegistry.h"
@@ -160,13 +163,53 @@ int Program::runCommand(const CommandLine& commandLine) {
     return 2;
 }
 
+namespace {
+
+// The first start's questions at the console: the shop's heading from the command line or
+// asked, the password twice through ConsolePassword. No answer (the end of the input) leaves
+// the shop as it was, for the first start of the window to ask. Returns the exit code.
+int askShopSetup(Session& session, Prompter& prompter, const CommandLine& commandLine) {
+    const ShopSetup setup(session);
+    if (!setup.needed())
+        return 0;
+    const auto answer = [&](const QString& given, const QString& prompt) {
+        return given.isEmpty() ? prompter.input(prompt, ShopSetup::Title, {}, false)
+                               : std::optional<QString>(given);
+    };
+    const auto name = answer(commandLine.shopName, "The shop's name, as its bills show it:");
+    const auto address = name ? answer(commandLine.shopAddress, "Its address:") : std::nullopt;
+    const auto telephone =
+        address ? answer(commandLine.shopTelephone, "Its telephone:") : std::nullopt;
+    if (!telephone) {
+        QTextStream(stderr) << "The shop is not set up yet: ShopDesk asks for its name and "
+                               "administrator password at its first start."
+                            << Qt::endl;
+        return 0;
+    }
+    ShopSetup::Answers answers{*name, *address, *telephone, {}, {}};
+    answers.password = ConsolePassword::read("A new administrator password: ");
+    answers.confirm = ConsolePassword::read("The administrator password again: ");
+    if (const QString failure = setup.store(answers); !failure.isEmpty()) {
+        prompter.inform(failure + " Nothing was stored: run init again.", ShopSetup::Title,
+                        Prompter::Icon::Critical);
+        return 1;
+    }
+    QTextStream(stdout) << "The shop's name, address, telephone and administrator password are "
+                           "stored."
+                        << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
 int Program::init(const CommandLine& commandLine) {
-    return onDataFile(commandLine, [](Session&, Prompter&, const OpenedFile& opened) {
+    return onDataFile(commandLine, [&commandLine](Session& session, Prompter& prompter,
+                                                  const OpenedFile& opened) {
         if (opened.readOnly)
             return 1;
         QTextStream(stdout) << (opened.existed ? "Data file upgraded: " : "Data file created: ")
                             << opened.path << Qt::endl;
-        return 0;
+        return askShopSetup(session, prompter, commandLine);
     });
 }
 
@@ -436,6 +479,10 @@ int Program::runWindows(QApplication& app, const CommandLine& commandLine) {
         session.clearWindowFlags();
         session.setOldDataMode(false);
         mainWindow->showMaximized();
+        // A shop that was never set up asks for its heading and administrator password once
+        // the main window stands; Esc leaves it for the next start.
+        if (ShopSetup(session).needed())
+            ShopSetupDialog(session, mainWindow.get()).exec();
         // The password window comes last, so its window flag stays set.
         mainWindow->start();
         loading->close();

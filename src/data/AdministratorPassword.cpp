@@ -4,6 +4,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "data/Database.h"
+#include "data/InfoDefaults.h"
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "data/SqlError.h"
@@ -57,6 +58,20 @@ bool AdministratorPassword::matchesExact(const QString& typed) const {
 
 bool AdministratorPassword::matchesIgnoringCase(const QString& typed) const {
     return PasswordHash::matchesIgnoringCase(session.kept().adminPassword, typed);
+}
+
+QString AdministratorPassword::initialValue() {
+    return InfoDefaults::valueOf(SettingsRow::AdministratorPassword);
+}
+
+bool AdministratorPassword::isInitial(const QString& stored) {
+    return PasswordHash::matchesExact(stored, initialValue());
+}
+
+QString AdministratorPassword::write(const Database& db, const QString& password) const {
+    const QString hash = PasswordHash::make(password, session.passwordHashCost());
+    SettingsStore(db).write(SettingsRow::AdministratorPassword, hash);
+    return hash;
 }
 
 PasswordChange AdministratorPassword::change(const QString& oldPassword, const QString& newPassword,

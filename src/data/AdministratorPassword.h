@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class Database;
 class Session;
 
 // The shop's administrator password (SettingsRow::AdministratorPassword), which is also the feature
@@ -36,6 +37,14 @@ public:
     bool ask(const Asking& asking) const;
     // The Security menu's "Disable": both in capitals.
     bool matchesIgnoringCase(const QString& typed) const;
+
+    // The value a new shop's row holds until someone changes it.
+    static QString initialValue();
+    // Whether `stored` (a hash, or a plain value) is still that initial password.
+    static bool isInitial(const QString& stored);
+    // Writes the hash of `password` into the row through `db`, inside the caller's transaction
+    // when it holds one; returns the stored value, for the session to keep once committed.
+    QString write(const Database& db, const QString& password) const;
 
     // The old password must match exactly and the new one be confirmed; then the row and the
     // kept value change and "Password changed" is shown.

@@ -22,33 +22,44 @@ QString CopyHistory::secondPlaceRoot() const {
 }
 
 QString CopyHistory::kept(const QString& kind, const QString& path, const QDateTime& made) const {
-    QString failure;
-    if (!settings.secondPlace.isEmpty()) {
-        const auto notWritten = [&](const QString& cause) {
-            return QString("The copy was not written to the second place '%1': %2.")
-                .arg(settings.secondPlace, cause);
-        };
-        const QString folder = secondPlaceRoot() + "/" + kind;
-        const QString target = folder + "/" + QFileInfo(path).fileName();
-        const QString temporary =
-            QString("%1.%2.part")
-                .arg(target)
-                .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
-        if (!QFileInfo(settings.secondPlace).isDir())
-            failure = notWritten("it is not there (is the USB stick plugged in, or the network "
-                                 "folder reachable?)");
-        else if (!QDir().mkpath(folder))
-            failure = notWritten("its folder could not be made");
-        else if (!QFile::copy(path, temporary)) {
-            QFile::remove(temporary);
-            failure = notWritten("the copy could not be written there (is it full, or "
-                                 "read-only?)");
-        } else if (const QString fault = VerifiedCopy::promote(temporary, target, made);
-                   !fault.isEmpty())
-            failure = notWritten(fault);
-    }
+    const QString failure = toSecondPlace(kind, path, QFileInfo(path).fileName(), made);
     prune(kind, made);
     return failure;
+}
+
+QString CopyHistory::keptClosing(const QString& archive, const QDateTime& made) const {
+    // Every closing's archive is named "Voz.db" in a folder of its own; the second place
+    // keeps them side by side under their folders' names, and never prunes them.
+    const QFileInfo file(archive);
+    return toSecondPlace(CopyKeeping::Closing, archive, file.dir().dirName() + "." + file.suffix(),
+                         made);
+}
+
+QString CopyHistory::toSecondPlace(const QString& kind, const QString& path, const QString& name,
+                                   const QDateTime& made) const {
+    if (settings.secondPlace.isEmpty())
+        return {};
+    const auto notWritten = [&](const QString& cause) {
+        return QString("The copy was not written to the second place '%1': %2.")
+            .arg(settings.secondPlace, cause);
+    };
+    const QString folder = secondPlaceRoot() + "/" + kind;
+    const QString target = folder + "/" + name;
+    const QString temporary = QString("%1.%2.part")
+                                  .arg(target)
+                                  .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+    if (!QFileInfo(settings.secondPlace).isDir())
+        return notWritten("it is not there (is the USB stick plugged in, or the network "
+                          "folder reachable?)");
+    if (!QDir().mkpath(folder))
+        return notWritten("its folder could not be made");
+    if (!QFile::copy(path, temporary)) {
+        QFile::remove(temporary);
+        return notWritten("the copy could not be written there (is it full, or read-only?)");
+    }
+    if (const QString fault = VerifiedCopy::promote(temporary, target, made); !fault.isEmpty())
+        return notWritten(fault);
+    return {};
 }
 
 QStringList CopyHistory::prune(const QString& kind, const QDateTime& now) const {

@@ -25,6 +25,9 @@ public:
     // place, then both places pruned. Empty, or why the second place was not written, in a
     // shop keeper's words (the copy under the home is made all the same).
     QString kept(const QString& kind, const QString& path, const QDateTime& made) const;
+    // After a closing was saved: its checked archive also written to the second place, as
+    // "Closing/<its folder's name>.db"; archives are never pruned. Empty, or why not.
+    QString keptClosing(const QString& archive, const QDateTime& made) const;
     // Prunes the copies of `kind` under the home, and in the second place; the paths removed.
     QStringList prune(const QString& kind, const QDateTime& now) const;
 
@@ -34,6 +37,8 @@ public:
     QString secondPlaceRoot() const;
 
 private:
+    QString toSecondPlace(const QString& kind, const QString& path, const QString& name,
+                          const QDateTime& made) const;
     QStringList pruneFolder(const QString& kind, const QString& folder, bool dated,
                             const QDateTime& now) const;
 

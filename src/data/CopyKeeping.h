@@ -18,6 +18,7 @@ public:
     static constexpr const char* Manual = "Manual";
     static constexpr const char* BeforeChanges = "Before changes";
     static constexpr const char* BeforeRestore = "Before restore";
+    static constexpr const char* Closing = "Closing";
 
     explicit CopyKeeping(CopySettings settings) : settings(std::move(settings)) {}
 

@@ -3,6 +3,7 @@
 #include "base/Session.h"
 #include "data/BatchStart.h"
 #include "data/CommitMarks.h"
+#include "data/CounterPresence.h"
 #include "data/DataFileSchema.h"
 #include "data/DataFormat.h"
 #include "data/Database.h"
@@ -20,6 +21,7 @@ namespace {
 
 DataConnection::Result closedWith(const Session& session, const QString& error) {
     session.setDataEngine(nullptr);
+    CounterPresence::withdraw(session.connectionName());
     DataConnection::close(session.connectionName());
     return {false, error};
 }
@@ -65,6 +67,9 @@ DataConnection::Result openMain(const Session& session, const DataLocation& loca
             Database(session).tryRun(
                 "select set_config('application_name', cast(? as text), 1 = 0)",
                 {ShopRestore::serverName(session.workstationName())});
+        else
+            CounterPresence::announce(session.connectionName(), location.file,
+                                      session.workstationName());
     }
     return main;
 }
@@ -128,6 +133,7 @@ DataConnection::Result DataFile::create(const Session& session, const DataLocati
 
 void DataFile::close(const Session& session) {
     session.setDataEngine(nullptr);
+    CounterPresence::withdraw(session.connectionName());
     DataConnection::close(session.reportConnectionName());
     DataConnection::close(session.connectionName());
 }

@@ -5,6 +5,7 @@
 #include "base/Session.h"
 #include "data/CopyHistory.h"
 #include "data/CopyKeeping.h"
+#include "data/CounterPresence.h"
 #include "data/DataConnection.h"
 #include "data/DataFile.h"
 #include "data/DataFileCopy.h"
@@ -29,8 +30,12 @@ QString ShopRestore::serverName(const QString& workstation) {
 
 QStringList ShopRestore::otherCounters() const {
     const Database db(session);
-    if (!db.isServer())
-        return {};
+    if (!db.isServer()) {
+        QStringList others =
+            CounterPresence::others(session.dataLocation().file, session.connectionName());
+        others.removeAll(session.workstationName());
+        return others;
+    }
     QStringList others;
     const QList<QVariantList> rows =
         db.rows("select distinct application_name from pg_stat_activity where datname = "
@@ -51,7 +56,7 @@ ShopRestore::Result ShopRestore::refused(const QString& why) const {
     return {false, text, {}};
 }
 
-ShopRestore::Result ShopRestore::restore(const DataCopies::Copy& copy) const {
+std::optional<ShopRestore::Result> ShopRestore::refusal() const {
     if (session.oldDataMode())
         return refused("An old closing's data is open: go back to the present data first.");
     try {
@@ -62,6 +67,12 @@ ShopRestore::Result ShopRestore::restore(const DataCopies::Copy& copy) const {
         return refused(QString("The counters that have the shop open could not be read: %1.")
                            .arg(FailureCause::of(error)));
     }
+    return std::nullopt;
+}
+
+ShopRestore::Result ShopRestore::restore(const DataCopies::Copy& copy) const {
+    if (const std::optional<Result> refused = refusal())
+        return *refused;
     if (const QString problem = VerifiedCopy::problem(copy.path); !problem.isEmpty())
         return refused(QString("The copy '%1' can not be used: %2.").arg(copy.path, problem));
 

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class Session;
 
@@ -28,10 +29,14 @@ public:
 
     // The name a counter's server connection carries, so the others can tell who it is.
     static QString serverName(const QString& workstation);
-    // The other workstations that have a server shop open; always empty on a data file, where
-    // the engine tells only that some connection is there (the restore then says so).
+    // The other workstations that have the shop open: on a server by their connections' names,
+    // on a data file by their marks beside it (CounterPresence). A counter that can not be
+    // named is still refused, on a file by the engine when the file is put in place.
     QStringList otherCounters() const;
 
+    // What refuses a restore before anything is done (old data, another counter), said and
+    // logged; nothing when it may go on.
+    std::optional<Result> refusal() const;
     Result restore(const DataCopies::Copy& copy) const;
 
 private:

@@ -1,5 +1,7 @@
 #include "data/SideSession.h"
 
+#include "data/DataFile.h"
+
 SideSession::SideSession(const Session& of, DataConnection::Mode mode)
     : worker(of.workstationName(), of.folders(), of.clock(), quiet) {
     worker.setOldDataMode(of.oldDataMode());
@@ -12,7 +14,6 @@ SideSession::SideSession(const Session& of, DataConnection::Mode mode)
 }
 
 SideSession::~SideSession() {
-    worker.setDataEngine(nullptr);
-    if (opened.ok)
-        DataConnection::close(worker.connectionName());
+    // Whatever its work opened again (a restore reopens the data it replaced) goes too.
+    DataFile::close(worker);
 }

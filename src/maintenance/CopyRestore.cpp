@@ -4,9 +4,8 @@
 #include "base/Session.h"
 #include "data/AdministratorPassword.h"
 #include "data/Database.h"
-#include "data/ShopRestore.h"
 
-CopyRestore::CopyRestore(Session& session) : session(session) {
+CopyRestore::CopyRestore(Session& session) : shop(session) {
     reload();
 }
 
@@ -19,8 +18,8 @@ bool CopyRestore::admitted(Session& session) {
 }
 
 void CopyRestore::reload() {
-    const DataLocation location = Database(session).location();
-    listed = DataCopies(session.folders(), location.isServer() ? QString() : location.file).list();
+    const DataLocation location = shop.dataLocation();
+    listed = DataCopies(shop.folders(), location.isServer() ? QString() : location.file).list();
 }
 
 QStringList CopyRestore::shown(const DataCopies::Copy& copy) {
@@ -28,22 +27,23 @@ QStringList CopyRestore::shown(const DataCopies::Copy& copy) {
             copy.verified ? "Checked" : "Not checked"};
 }
 
-bool CopyRestore::restore(int index) {
+bool CopyRestore::confirm(int index) const {
     if (index < 0 || index >= listed.size())
         return false;
-    const DataCopies::Copy copy = listed[index];
-    Prompter& prompter = session.prompter();
+    const DataCopies::Copy& copy = listed[index];
     QString question = QString("Put the %1 copy of %2 in the place of the shop's data?\n"
                                "Everything saved since then is set aside; a checked copy of "
                                "the data as it is now is taken first.")
                            .arg(copy.kind, copy.made.toString("dd/MM/yyyy HH:mm"));
     if (!copy.verified)
         question += "\nThis copy was never checked: it is checked before it is used.";
-    if (!prompter.askYesNo(question, Title, Prompter::Icon::Question, Prompter::Answer::No))
-        return false;
-    const ShopRestore::Result result = ShopRestore(session).restore(copy);
+    return shop.prompter().askYesNo(question, Title, Prompter::Icon::Question,
+                                    Prompter::Answer::No);
+}
+
+void CopyRestore::conclude(const ShopRestore::Result& result) {
     reload();
-    prompter.inform(result.message, Title,
-                    result.restored ? Prompter::Icon::Information : Prompter::Icon::Critical);
-    return result.restored;
+    shop.prompter().inform(result.message, Title,
+                           result.restored ? Prompter::Icon::Information
+                                           : Prompter::Icon::Critical);
 }

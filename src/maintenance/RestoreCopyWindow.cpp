@@ -1,11 +1,13 @@
 #include "maintenance/RestoreCopyWindow.h"
 
+#include "maintenance/RestoreJob.h"
 #include "widgets/WindowFrame.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -28,6 +30,16 @@ RestoreCopyWindow::RestoreCopyWindow(Session& session, QWidget* parent)
     table->installEventFilter(this);
     layout->addWidget(table);
     auto* buttons = new QHBoxLayout;
+    working = new QLabel("Restoring the copy: checking it, and copying the data as it is now "
+                         "first...",
+                         this);
+    bar = new QProgressBar(this);
+    // Busy: the steps of a restore have no count to show.
+    bar->setRange(0, 0);
+    layout->addWidget(working);
+    layout->addWidget(bar);
+    working->hide();
+    bar->hide();
     restoring = new QPushButton("&Restore", this);
     closing = new QPushButton("Close", this);
     buttons->addStretch();
@@ -59,15 +71,38 @@ void RestoreCopyWindow::fill() {
 }
 
 void RestoreCopyWindow::restoreChosen() {
+    if (job)
+        return;
     const int row = table->currentRow();
-    if (!logic.restore(row)) {
-        // Answered No or refused: the list stays where the shop keeper left it.
-        fill();
+    if (!logic.confirm(row))
+        return;
+    setBusy(true);
+    job = new RestoreJob(
+        logic.session(), logic.copies()[row],
+        [this, row](const ShopRestore::Result& result) { finished(result, row); }, this);
+}
+
+void RestoreCopyWindow::finished(const ShopRestore::Result& result, int row) {
+    job = nullptr;
+    setBusy(false);
+    logic.conclude(result);
+    fill();
+    if (!result.restored) {
+        // Refused: the list stays where the shop keeper left it.
         table->setCurrentCell(std::min(row, table->rowCount() - 1), 0);
         return;
     }
-    fill();
     Q_EMIT restored();
+}
+
+void RestoreCopyWindow::setBusy(bool running) {
+    working->setVisible(running);
+    bar->setVisible(running);
+    restoring->setEnabled(!running && table->rowCount() > 0);
+    closing->setEnabled(!running);
+    table->setEnabled(!running);
+    if (!running)
+        table->setFocus();
 }
 
 bool RestoreCopyWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -82,6 +117,8 @@ bool RestoreCopyWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void RestoreCopyWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && job)
+        return;
     if (event->key() == Qt::Key_Escape) {
         WindowFrame::close(this);
         return;

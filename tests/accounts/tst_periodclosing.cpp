@@ -6,13 +6,20 @@
 #include "accounts/ClosingFigures.h"
 #include "accounts/PeriodClosing.h"
 #include "accounts/StockZeroing.h"
+#include "base/EventLog.h"
 #include "base/NoProgress.h"
 #include "books/AccountBalances.h"
 #include "books/StockRecount.h"
 #include "data/AdministratorPassword.h"
 #include "data/ClosingArchive.h"
+#include "data/CopyHistory.h"
+#include "data/CopySettings.h"
+#include "data/DataCopies.h"
+#include "data/VerifiedCopy.h"
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -180,6 +187,59 @@ private Q_SLOTS:
         const ClosingFigures figures = ClosingFigures::read(ws.session());
         QCOMPARE(figures.closed.size(), 2);
         QCOMPARE(figures.closed[1].number, 2);
+    }
+
+    // Each saved closing's archive also goes to the second place, under its folder's name, and
+    // counts there as a checked copy; a second place that is away does not stop a closing, it
+    // is logged and the main window's warning goes on saying so.
+    void archivesGoToTheSecondPlace() {
+        TestWorkstation ws;
+        ws.createShop();
+        ClosingShop::fill(ws);
+        EventLog log{ws.session().folders().logs(), ws.session().workstationName()};
+        ws.session().setLog(&log);
+        const QTemporaryDir stick;
+        CopySettings settings;
+        settings.secondPlace = stick.path();
+        settings.secondPlaceChosen = ws.clock().now().addDays(-30);
+        QVERIFY(settings.save(ws.session().folders().machine()));
+        QVERIFY(
+            !CopyHistory(ws.session().folders()).secondPlaceWarning(ws.clock().now()).isEmpty());
+
+        QVERIFY(closeNow(ws).ok());
+        ws.db().run("insert into invpar (invno, dat, Accno) values (1, '2024-05-31', 1)");
+        ws.clock().set(ClosingShop::ClosingTime.addSecs(3600));
+        QVERIFY(closeNow(ws).ok());
+        const CopyHistory history(ws.session().folders());
+        for (const QString& folder : archiveFolders(ws)) {
+            const QString there = history.secondPlaceRoot() + "/Closing/" + folder + ".db";
+            QVERIFY2(VerifiedCopy::madeAt(there).has_value(), qPrintable(there));
+            QFile archive(ws.session().folders().closing() + "/" + folder + "/Voz.db");
+            QFile copy(there);
+            QVERIFY(archive.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+            QVERIFY(archive.readAll() == copy.readAll());
+        }
+        QCOMPARE(history.secondPlaceWarning(ws.clock().now()), QString());
+        int listed = 0;
+        for (const DataCopies::Copy& copy :
+             DataCopies(ws.session().folders(), ws.dataFile()).list())
+            listed += copy.kind == "Closing (second place)" && copy.verified ? 1 : 0;
+        QCOMPARE(listed, 2);
+
+        settings.secondPlace = stick.path() + "/UNPLUGGED";
+        QVERIFY(settings.save(ws.session().folders().machine()));
+        ws.db().run("insert into invpar (invno, dat, Accno) values (2, '2024-05-31', 1)");
+        ws.clock().set(ClosingShop::ClosingTime.addSecs(7200));
+        const PeriodClosing::Outcome third = closeNow(ws);
+        QVERIFY2(third.ok(), qPrintable(third.message));
+        QCOMPARE(archiveFolders(ws).size(), 3);
+        QFile logFile(ws.session().folders().logs() + "/shopdesk.log");
+        QVERIFY(logFile.open(QIODevice::ReadOnly));
+        const QString logged = QString::fromUtf8(logFile.readAll());
+        QVERIFY2(logged.contains("The copy was not written to the second place '" +
+                                 settings.secondPlace + "': it is not there"),
+                 qPrintable(logged));
+        ws.session().setLog(nullptr);
     }
 
     // A failure at any statement of the closing leaves every table as it was, and no archive,

@@ -157,6 +157,58 @@ private Q_SLOTS:
         QVERIFY2(second.out.startsWith("Data file upgraded: "), qPrintable(second.out));
     }
 
+    // init on a new shop asks for its heading (taken from --shop-name and the like where
+    // given) and the administrator password twice, one answer a line; no answers leave the
+    // shop to the first start, and a password typed differently stores nothing.
+    void initAsksTheFirstStartQuestions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QByteArray>("typed");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("asked") << QStringList()
+                               << QByteArray("Al Noor\nMain Bazar\n0300\nKh4!\nKh4!\n") << 0
+                               << QStringList{"AL NOOR", "MAIN BAZAR", "0300"} << "Kh4!";
+        QTest::newRow("given") << QStringList{"--shop-name", "Al Noor",          "--shop-address",
+                                              "Main Bazar",  "--shop-telephone", "0300"}
+                               << QByteArray("Kh4!\nKh4!\n") << 0
+                               << QStringList{"AL NOOR", "MAIN BAZAR", "0300"} << "Kh4!";
+        QTest::newRow("no answers")
+            << QStringList() << QByteArray() << 0
+            << QStringList{"COMPANY NAME", "Shop Address", "Tel No. 000-0000000"} << "1";
+        QTest::newRow("not confirmed")
+            << QStringList{"--shop-name", "Al Noor"} << QByteArray("\n\nKh4!\nKh5!\n") << 1
+            << QStringList{"COMPANY NAME", "Shop Address", "Tel No. 000-0000000"} << "1";
+    }
+
+    void initAsksTheFirstStartQuestions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QByteArray, typed);
+        QFETCH(int, code);
+        QFETCH(QStringList, stored);
+        QFETCH(QString, password);
+        QTemporaryDir dir;
+        const ProgramRun run =
+            ProgramRun::withInput(QStringList{"init", "--home", dir.path()} + arguments, typed);
+        QVERIFY2(run.code == code, qPrintable(run.out + run.err));
+        QVERIFY2(run.out.startsWith("Data file created: "), qPrintable(run.out + run.err));
+        {
+            QSqlDatabase made = QSqlDatabase::addDatabase("QSQLITE", "made");
+            made.setDatabaseName(dir.path() + "/Data/Voz.db");
+            QVERIFY(made.open());
+            QSqlQuery rows(made);
+            QVERIFY(rows.exec("select valu from info where nbr in (1, 15, 16, 50) order by nbr"));
+            QStringList values;
+            while (rows.next())
+                values << rows.value(0).toString();
+            QCOMPARE(values.mid(0, 3), stored);
+            QVERIFY2(PasswordHash::matchesExact(values.value(3), password),
+                     qPrintable(values.value(3)));
+            made.close();
+        }
+        QSqlDatabase::removeDatabase("made");
+    }
+
     // "restore" lists the copies under the home; "restore N" puts the N-th in place and keeps
     // the data file beside it.
     void restoreListsThenPutsACopyInPlace() {

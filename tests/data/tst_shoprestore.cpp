@@ -8,6 +8,8 @@
 #include "TestWorkstation.h"
 
 #include "data/CopyKeeping.h"
+#include "data/CounterPresence.h"
+#include "data/DataConnection.h"
 #include "data/DataCopies.h"
 #include "data/DataFile.h"
 #include "data/DataFileCopy.h"
@@ -21,6 +23,8 @@
 #include <QTest>
 
 namespace {
+
+constexpr const char* UnnamedConnection = "restore-test-unnamed";
 
 void fillSampleShop(TestWorkstation& ws) {
     SampleShop(ws.session(), smallSampleShop()).generate();
@@ -139,8 +143,11 @@ private Q_SLOTS:
                                       << "can not be used";
         QTest::newRow("another counter")
             << "counter"
-            << (TestWorkstation::onServer() ? "The shop is open on COUNTER-2: close ShopDesk there"
-                                            : "is in use: close ShopDesk on every counter");
+            << "The shop is open on COUNTER-2: close ShopDesk there first.";
+        // A connection that carries no counter's name is still refused, by the engine.
+        if (!TestWorkstation::onServer())
+            QTest::newRow("unnamed connection") << "unnamed"
+                                                << "is in use: close ShopDesk on every counter";
         QTest::newRow("old data") << "old data"
                                   << "old closing's data";
     }
@@ -162,18 +169,58 @@ private Q_SLOTS:
         } else if (refusal == "counter") {
             other = std::make_unique<TestWorkstation>("COUNTER-2");
             other->joinShopOf(ws);
+        } else if (refusal == "unnamed") {
+            QVERIFY(DataConnection::open(UnnamedConnection, ws.dataFile(),
+                                         DataConnection::Mode::ReadOnly)
+                        .ok);
+            QVERIFY(Database(UnnamedConnection).value("select count(*) from info").toInt() > 0);
         } else {
             ws.session().setOldDataMode(true);
         }
 
         const ShopRestore::Result result = ShopRestore(ws.session()).restore(copy);
+        DataConnection::close(UnnamedConnection);
         ws.session().setOldDataMode(false);
         QVERIFY(!result.restored);
         QVERIFY2(result.message.contains(said), qPrintable(result.message));
         QVERIFY2(result.message.endsWith("Nothing was changed."), qPrintable(result.message));
         QCOMPARE(shopRows(ws.db()), changed);
-        if (refusal != "counter")
+        if (refusal != "unnamed")
             QVERIFY(!QDir(ws.home() + "/Backups/" + CopyKeeping::BeforeRestore).exists());
+    }
+
+    // On a data file the counters are told by their marks beside it: each live one named
+    // once, its own left out, one that ended (closed, or killed and leaving its mark
+    // unlocked) not named, and its mark cleared away.
+    void dataFileCountersAreNamed() {
+        if (TestWorkstation::onServer())
+            QSKIP("A server names its counters by their connections.");
+        TestWorkstation ws;
+        ws.createShop();
+        TestWorkstation second("COUNTER-2");
+        second.joinShopOf(ws);
+        TestWorkstation third("COUNTER 3 (back office)");
+        third.joinShopOf(ws);
+        TestWorkstation closed("COUNTER-4");
+        closed.joinShopOf(ws);
+        DataFile::close(closed.session());
+        const QString folder = CounterPresence::folderOf(ws.dataFile());
+        QFile killed(folder + "/0123456789abcdef" + CounterPresence::MarkEnding);
+        QVERIFY(killed.open(QIODevice::WriteOnly));
+        killed.write("COUNTER-5");
+        killed.close();
+
+        QCOMPARE(ShopRestore(ws.session()).otherCounters(),
+                 QStringList({"COUNTER 3 (back office)", "COUNTER-2"}));
+        QVERIFY(!killed.exists());
+        QCOMPARE(ShopRestore(second.session()).otherCounters(),
+                 QStringList({"COUNTER 3 (back office)", "COUNTER-1"}));
+
+        DataFile::close(second.session());
+        DataFile::close(third.session());
+        QCOMPARE(ShopRestore(ws.session()).otherCounters(), QStringList());
+        DataFile::close(ws.session());
+        QVERIFY2(!QFileInfo::exists(folder), "The last counter to close leaves no folder");
     }
 };
 

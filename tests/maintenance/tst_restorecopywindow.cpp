@@ -88,8 +88,18 @@ private Q_SLOTS:
         QVERIFY(ws.prompter().last().text.startsWith("Put the Daily copy of 09/05/2024 10:00"));
         QCOMPARE(firstName(ws), QString("NOW"));
 
+        // The restore runs behind the window: its commands are off until it has said how it
+        // went, and the session works on the restored data after.
         ws.prompter().queueAnswer(Prompter::Answer::Yes);
         QTest::keyClick(list, Qt::Key_Return);
+        QVERIFY(window->busy());
+        QVERIFY(!window->restoreButton()->isEnabled());
+        QVERIFY(!window->closeButton()->isEnabled());
+        QTest::keyClick(window, Qt::Key_Escape);
+        QVERIFY(main->findChild<RestoreCopyWindow*>());
+        QTRY_VERIFY_WITH_TIMEOUT(!window->busy(), 60000);
+        QVERIFY(window->restoreButton()->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), list);
         QVERIFY2(ws.prompter().last().text.contains("The data as it was is kept"),
                  qPrintable(ws.prompter().last().text));
         QCOMPARE(firstName(ws), QString("AT THE DAILY COPY"));
@@ -129,6 +139,27 @@ private Q_SLOTS:
         ws.prompter().queueInput(stick.path());
         main->commandAction("Second &Place for Copies")->trigger();
         QVERIFY(!state->isVisible());
+    }
+
+    // Another counter on the shop: refused at once, naming it, with the data left as it is.
+    void refusedWhileAnotherCounterHasTheShop() {
+        TestWorkstation ws;
+        ws.createShop();
+        nameFirst(ws, "AT THE COPY");
+        copyInto(ws, "Manual");
+        nameFirst(ws, "NOW");
+        TestWorkstation other("COUNTER-2");
+        other.joinShopOf(ws);
+        const auto main = openShopScreen(ws);
+        RestoreCopyWindow* window = openRestore(ws, *main);
+        QVERIFY(window);
+        ws.prompter().queueAnswer(Prompter::Answer::Yes);
+        QTest::keyClick(window->list(), Qt::Key_Return);
+        QTRY_VERIFY(!window->busy());
+        QVERIFY2(ws.prompter().last().text.startsWith("The shop is open on COUNTER-2"),
+                 qPrintable(ws.prompter().last().text));
+        QCOMPARE(firstName(ws), QString("NOW"));
+        QCOMPARE(window->list()->rowCount(), 1);
     }
 
     // A wrong password three times opens nothing.
