@@ -1,7 +1,7 @@
 // The stock change window (Ctrl+S) on a shop of 50 thousand items: the window opened and its
 // company list painted, a first letter typed into the list's search and the search emptied
 // again, each measured at the window (the list's rows painted). Each beside its floor: the same
-// rows read back to back by one plain statement.
+// rows read back to back by one plain statement. And the code tab's counters alone.
 #include "BenchStart.h"
 #include "ReadBenchShop.h"
 
@@ -110,20 +110,21 @@ void pageFloor(benchmark::State& state, ChangeShop& shop, const QString& prefix)
                 .size());
 }
 
-// The floor of the opening: its page and the code tab's counters, each one plain statement.
+// The floor of the opening: what it reads, the list's company name and its first page, each
+// by one plain statement.
 void openFloor(benchmark::State& state, ChangeShop& shop) {
     const Database db(shop.session());
     for (auto _ : state) {
+        benchmark::DoNotOptimize(db.value("select Name from Company where SNO=1000").toString());
         benchmark::DoNotOptimize(db.rows("select * from stock order by itemname limit 100").size());
-        for (const char* count : {"select count(*) from stock", "select count(*) from customer",
-                                  "select count(*) from Company", "select count(*) from topay",
-                                  "select count(*) from stock where stax>0"})
-            benchmark::DoNotOptimize(db.value(count).toLongLong());
-        benchmark::DoNotOptimize(
-            db.rows("select Company.Name, count(stock.cmp) from Company, stock where "
-                    "Company.SNO=stock.cmp group by Company.Name")
-                .size());
     }
+}
+
+// The code tab's counters, read when the tab first comes up.
+void counters(benchmark::State& state, ChangeShop& shop) {
+    StockChangeWindow window(shop.session());
+    for (auto _ : state)
+        window.codesTab()->showCounters();
 }
 
 void registerAll(ChangeShop& shop) {
@@ -135,6 +136,7 @@ void registerAll(ChangeShop& shop) {
     };
     add("StockChangeOpen", [&shop](benchmark::State& state) { open(state, shop); });
     add("StockChangeOpenFloor", [&shop](benchmark::State& state) { openFloor(state, shop); });
+    add("StockChangeCounters", [&shop](benchmark::State& state) { counters(state, shop); });
     add("StockChangeFirstLetter", [&shop](benchmark::State& state) { typing(state, shop, false); });
     add("StockChangeFirstLetterFloor",
         [&shop](benchmark::State& state) { pageFloor(state, shop, "P"); });
