@@ -142,6 +142,8 @@ const QList<DataFileTables::Index>& DataFileTables::indexes() {
         {"topay", {"accno"}},
         {"stock", {"Itemcode"}},
         {"stock", {"itemname"}},
+        // A company's items by name in the stock change list, and each company's item count.
+        {"stock", {"cmp", "itemname"}},
         {"StCard", {"Nbr", "sno"}},
         {"StCard", {"Itemcode"}},
         {"StCard", {"dat"}},

@@ -6,7 +6,9 @@
 #include "data/Database.h"
 #include "reports/SaleLine.h"
 
+#include <QHash>
 #include <QLocale>
+#include <cmath>
 
 namespace {
 
@@ -21,7 +23,9 @@ QVariantList summaryDayBounds(const ReportPeriod& period) {
 // One pass over the period's invoice lines, one row per invoice: what its sale grid row and
 // its return grid row show (the return sums over the lines with goods back, and how many there
 // are), and its share of the figures. The grids' sums keep their stored arithmetic; the
-// figures' are those of SaleFigures::add, summed in the statement.
+// figures' are those of SaleFigures::add, summed in the statement. The lines are summed by
+// invoice in the order of their invoice index, so no sort of the lines is needed; the
+// invoices of the days come from the date index.
 QString summaryStatement() {
     const QString discounted = "(1 - ifnull(Disc,0) / 100) * (TradePrice)";
     const QString price = "(ifnull(TradePrice,0) * (1 - ifnull(Disc,0) / 100.0))";
@@ -30,33 +34,38 @@ QString summaryStatement() {
     const QString cost = "ifnull(per,0)";
     const QString unitValue = "(" + price + " + ifnull(Stax,0))";
     const QString unitProfit = "(" + price + " - " + cost + ")";
-    return "select invpar.invno, invpar.Name, invpar.dat, "
-           "sum((" +
-           discounted +
-           " - per) * (Qty)-per*ifnull(bonus,0)), "
-           "sum(invoice.profit), sum(invoice.net), "
-           "sum(case when invoice.Ret>0 then (" +
-           discounted +
-           " - per) * (RET)-per*ifnull(bonret,0) end), "
-           "sum(case when invoice.Ret>0 then (" +
-           discounted +
-           " +ifnull(sTAX,0)) * (RET) end), "
-           "count(case when invoice.Ret>0 then 1 end), "
-           "total(case when " +
-           q + ">=" + r + " then " + r + "*" + unitValue + " when " + q +
-           "=0 then ifnull(invoice.net,0) else 0 end), "
-           "total(case when " +
-           q + ">=" + r + " then " + r + "*" + unitProfit + "-ifnull(BonRet,0)*" + cost + " when " +
-           q +
-           "=0 then ifnull(invoice.profit,0) else 0 end), "
-           "total(case when invpar.invno>0 then " +
-           q + "*" + unitValue +
-           " else 0 end), "
-           "total(case when invpar.invno>0 then " +
-           q + "*" + unitProfit + "-ifnull(Bonus,0)*" + cost +
-           " else 0 end) "
-           "from invpar, invoice where invpar.invno=invoice.invno and " +
-           SummaryDays + " group by invpar.invno, invpar.Name, invpar.dat order by invpar.invno";
+    const QString sums = "select invoice.invno as SummedInvoice, "
+                         "sum((" +
+                         discounted +
+                         " - per) * (Qty)-per*ifnull(bonus,0)) as GrossProfit, "
+                         "sum(invoice.profit) as Profit, sum(invoice.net) as Net, "
+                         "sum(case when invoice.Ret>0 then (" +
+                         discounted +
+                         " - per) * (RET)-per*ifnull(bonret,0) end) as ReturnProfit, "
+                         "sum(case when invoice.Ret>0 then (" +
+                         discounted +
+                         " +ifnull(sTAX,0)) * (RET) end) as ReturnTotal, "
+                         "count(case when invoice.Ret>0 then 1 end) as ReturnLines, "
+                         "total(case when " +
+                         q + ">=" + r + " then " + r + "*" + unitValue + " when " + q +
+                         "=0 then ifnull(invoice.net,0) else 0 end) as ReturnSale, "
+                         "total(case when " +
+                         q + ">=" + r + " then " + r + "*" + unitProfit + "-ifnull(BonRet,0)*" +
+                         cost + " when " + q +
+                         "=0 then ifnull(invoice.profit,0) else 0 end) as ReturnSaleProfit, "
+                         "total(case when invoice.invno>0 then " +
+                         q + "*" + unitValue +
+                         " else 0 end) as Sale, "
+                         "total(case when invoice.invno>0 then " +
+                         q + "*" + unitProfit + "-ifnull(Bonus,0)*" + cost +
+                         " else 0 end) as SaleProfit "
+                         "from invoice where invoice.invno in (select invno from invpar where " +
+                         SummaryDays + ") group by invoice.invno";
+    return "select invpar.invno, invpar.Name, invpar.dat, GrossProfit, Profit, Net, "
+           "ReturnProfit, ReturnTotal, ReturnLines, ReturnSale, ReturnSaleProfit, Sale, "
+           "SaleProfit from invpar, (" +
+           sums + ") sums where sums.SummedInvoice=invpar.invno and " + SummaryDays +
+           " order by invpar.invno";
 }
 
 // A cell as the grids have always shown a value: its plain text, "0" for none.
@@ -65,8 +74,15 @@ QString cellText(const QVariant& value) {
     return text.isEmpty() ? QStringLiteral("0") : text;
 }
 
+// What the picture "0.00" makes of a sum (FormatPattern's rounding half away from zero, the
+// sign kept only where the rounded value is below zero), written directly: a year's read
+// makes a third of a million of them. No sum shows as "0".
 QString amountText(const QVariant& sum) {
-    return cellText(FormatPattern::apply(sum, QStringLiteral("0.00")));
+    if (!sum.isValid() || sum.isNull())
+        return QStringLiteral("0");
+    const double rounded = Rounding::formattedValue(sum.toDouble(), 2);
+    const QString digits = QString::number(std::fabs(rounded), 'f', 2);
+    return rounded < 0 ? u'-' + digits : digits;
 }
 
 QString summaryMoney(double value) {
@@ -105,22 +121,28 @@ DailySaleView DailySaleSummary::readFrom(const Database& db, const ReportPeriod&
     DailySaleView view = emptyView(period);
     const bool today = period.kind == ReportPeriod::Kind::Today;
     QStringList columns;
-    db.eachRow(summaryStatement(), summaryDayBounds(period), columns, [&](const QVariantList& row) {
+    // A year's invoices fall on 365 days: each day's text made once.
+    QHash<QString, QString> dayTexts;
+    const QVariantList bounds = summaryDayBounds(period);
+    db.eachRow(summaryStatement(), bounds + bounds, columns, [&](const QVariantList& row) {
         const QString name = cellText(row.value(1));
         const QString number = cellText(row.value(0));
-        const QString day =
-            cellText(FormatPattern::apply(row.value(2), QStringLiteral("dd-mmmm-yyyy")));
+        const QString stored = row.value(2).toString();
+        auto day = dayTexts.constFind(stored);
+        if (day == dayTexts.constEnd())
+            day = dayTexts.insert(stored, cellText(FormatPattern::apply(
+                                              row.value(2), QStringLiteral("dd-mmmm-yyyy"))));
         if (row.value(0).toLongLong() > 0) {
             QStringList sale{name, number, amountText(row.value(3)), amountText(row.value(4)),
                              amountText(row.value(5))};
             if (!today)
-                sale.prepend(day);
+                sale.prepend(*day);
             view.sales.rows << sale;
         }
         if (row.value(8).toLongLong() > 0) {
             QStringList returned{name, number, amountText(row.value(6)), amountText(row.value(7))};
             if (!today)
-                returned.prepend(day);
+                returned.prepend(*day);
             view.returns.rows << returned;
         }
         view.figures.returnSale += row.value(9).toDouble();

@@ -4,6 +4,7 @@
 #include "base/Prompter.h"
 #include "base/Session.h"
 #include "reports/DailySaleRead.h"
+#include "reports/SummaryGridPages.h"
 #include "widgets/GridFiller.h"
 #include "widgets/PeriodChooser.h"
 
@@ -24,15 +25,6 @@ QTableWidget* readOnlySummaryGrid(QWidget* parent, const QString& name) {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     return grid;
-}
-
-void showSummaryGrid(QTableWidget* grid, const GridContent& content, const QList<int>& widths,
-                     const QList<int>& amountColumns) {
-    GridFiller::show(grid, content, GridFiller::pixels(widths));
-    for (int row = 0; row < grid->rowCount(); ++row)
-        for (const int column : amountColumns)
-            if (QTableWidgetItem* item = grid->item(row, column))
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 } // namespace
@@ -101,6 +93,7 @@ QWidget* DailySaleSummaryWindow::buildSalePage() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
     sales = readOnlySummaryGrid(page, "sales");
+    salePages = new SummaryGridPages(sales);
     column->addWidget(sales, 1);
     auto* figures = new QHBoxLayout;
     figures->addWidget(namedLabel("grossSale", page));
@@ -115,6 +108,7 @@ QWidget* DailySaleSummaryWindow::buildReturnPage() {
     auto* page = new QWidget(this);
     auto* column = new QVBoxLayout(page);
     returns = readOnlySummaryGrid(page, "returns");
+    returnPages = new SummaryGridPages(returns);
     column->addWidget(returns, 1);
     auto* figures = new QHBoxLayout;
     figures->addWidget(namedLabel("returnSale", page));
@@ -188,8 +182,9 @@ void DailySaleSummaryWindow::setReading(bool busy) {
 
 void DailySaleSummaryWindow::showView(const DailySaleView& view) {
     labels.value("title")->setText(view.title);
-    showSummaryGrid(sales, view.sales, view.saleWidths, view.saleAmountColumns);
-    showSummaryGrid(returns, view.returns, view.returnWidths, view.returnAmountColumns);
+    salePages->show(view.sales, GridFiller::pixels(view.saleWidths), view.saleAmountColumns);
+    returnPages->show(view.returns, GridFiller::pixels(view.returnWidths),
+                      view.returnAmountColumns);
     labels.value("grossSale")->setText(DailySaleSummary::grossSaleText(view.figures));
     labels.value("grossProfit")->setText(DailySaleSummary::grossProfitText(view.figures));
     labels.value("returnSale")->setText(DailySaleSummary::returnSaleText(view.figures));

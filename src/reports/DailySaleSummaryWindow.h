@@ -14,11 +14,13 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class Session;
+class SummaryGridPages;
 
 // The daily sale summary (caption " "): the duration, the sale invoices on "&Sale", the
 // returns on "Retur&n" and the summary box on "S&ummary", read by `DailySaleSummary` at
 // opening, on "Sho&w" and whenever the duration or a date changes. The read runs behind the
-// window (DailySaleRead): the grids show their headings meanwhile, and "Sto&p" ends it.
+// window (DailySaleRead): the grids show their headings meanwhile, and "Sto&p" ends it. The
+// grids show what was read a page at a time (SummaryGridPages).
 class DailySaleSummaryWindow : public QWidget {
     Q_OBJECT
 
@@ -62,6 +64,8 @@ private:
     QTabWidget* pages = nullptr;
     QTableWidget* sales = nullptr;
     QTableWidget* returns = nullptr;
+    SummaryGridPages* salePages = nullptr;
+    SummaryGridPages* returnPages = nullptr;
     SaleSummaryBox* summary = nullptr;
     QHash<QString, QLabel*> labels;
     QLabel* status = nullptr;

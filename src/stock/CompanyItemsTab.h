@@ -12,7 +12,7 @@ class QPushButton;
 class QTableWidget;
 class Session;
 
-// The stock change window's "Company &Items" tab: a company's items (all for 1000) narrowed
+// The stock change window's "Company I&tems" tab: a company's items (all for 1000) narrowed
 // by the first letters of a name, a page at a time however many the shop holds; a
 // double-click lets the list take changes, each typed cell stored into its item
 // (CompanyItems), and "&Print" prints the items listed.

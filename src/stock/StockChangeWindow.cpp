@@ -25,7 +25,8 @@ StockChangeWindow::StockChangeWindow(Session& session, QWidget* parent) : QWidge
     companyList = new CompanyItemsTab(session, pages);
     codes = new CodeChangesTab(session, pages);
     pages->addTab(item, "&Item");
-    pages->addTab(companyList, "Company &Items");
+    // Alt+I is the item tab's: the list takes Alt+T.
+    pages->addTab(companyList, "Company I&tems");
     pages->addTab(codes, "Code Chan&ges");
     // The tabs change by their access keys; the cursor stays in the boxes.
     pages->tabBar()->setFocusPolicy(Qt::NoFocus);
@@ -38,13 +39,18 @@ StockChangeWindow::StockChangeWindow(Session& session, QWidget* parent) : QWidge
     column->addLayout(bottom);
     connect(closeButton, &QPushButton::clicked, this, [this] { WindowFrame::close(this); });
 
-    // Each tab's focus proxy is its first box.
-    connect(pages, &QTabWidget::currentChanged, this,
-            [this](int tab) { pages->widget(tab)->setFocus(); });
+    // Each tab's focus proxy is its first box. The counters are read when their tab first
+    // comes up: opening the window reads only what its first sight needs.
+    connect(pages, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (pages->widget(tab) == codes && !countersShown) {
+            countersShown = true;
+            codes->showCounters();
+        }
+        pages->widget(tab)->setFocus();
+    });
     connect(codes, &CodeChangesTab::renumbered, companyList, &CompanyItemsTab::showItems);
 
     // The list's company named from the start, as after Enter in its box.
     companyList->showCompany();
-    codes->showCounters();
     setFocusProxy(item);
 }

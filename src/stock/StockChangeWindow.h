@@ -13,7 +13,7 @@ class Session;
 // "Stock Change Form": one item's boxes, a company's items in an editable list, and the
 // renumbering of item and company codes, one tab each (ItemChangeTab, CompanyItemsTab,
 // CodeChangesTab). The window puts the cursor in a tab's first box as it comes up; opening it
-// reads a page of the list and the counters, and writes nothing.
+// reads a page of the list, the counters when their tab first shows, and writes nothing.
 class StockChangeWindow : public QWidget {
     Q_OBJECT
 
@@ -55,4 +55,5 @@ private:
     ItemChangeTab* item = nullptr;
     CompanyItemsTab* companyList = nullptr;
     CodeChangesTab* codes = nullptr;
+    bool countersShown = false;
 };

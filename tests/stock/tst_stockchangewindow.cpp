@@ -218,6 +218,32 @@ private Q_SLOTS:
         QCOMPARE(screen.ws.prompter().count(), 0);
     }
 
+    // Each tab comes up by its own key, the cursor in its first box, from any tab; the
+    // company list's Enter names its company and lists its items.
+    void everyTabComesUpByItsKey() {
+        ChangeScreen screen;
+        screen.open();
+        StockChangeWindow* window = screen.window;
+        QVERIFY(window);
+        const QList<std::tuple<Qt::Key, int, QWidget*>> keys{
+            {Qt::Key_T, 1, window->listCompanyBox()},
+            {Qt::Key_G, 2, window->previousItemBox()},
+            {Qt::Key_I, 0, window->box(StockChangeWindow::Code)},
+            {Qt::Key_G, 2, window->previousItemBox()},
+            {Qt::Key_T, 1, window->listCompanyBox()},
+            {Qt::Key_I, 0, window->box(StockChangeWindow::Code)}};
+        for (const auto& [key, tab, first] : keys) {
+            QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier);
+            QCOMPARE(window->tabs()->currentIndex(), tab);
+            QCOMPARE(QApplication::focusWidget(), first);
+        }
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::AltModifier);
+        screen.type(window->listCompanyBox(), "2");
+        QCOMPARE(shown(*window, "listCompanyName"), QString("ABBOTT"));
+        QCOMPARE(window->itemGrid()->rowCount(), 1);
+        QCOMPARE(screen.ws.prompter().count(), 0);
+    }
+
     void anItemCodeIsRenumberedByKeys() {
         ChangeScreen screen;
         screen.open();
