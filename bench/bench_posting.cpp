@@ -6,7 +6,9 @@
 #include "RatioReporter.h"
 #include "books/AccountBalances.h"
 #include "books/CashBook.h"
+#include "books/CustomerPosting.h"
 #include "books/YearReport.h"
+#include "data/WriteTransaction.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -64,6 +66,16 @@ public:
         return lines;
     }
 
+    // Account 1 as `accountLines` makes it, for receipts that add lines to it run after run.
+    BenchShop& receipts() {
+        if (!receiptShop)
+            receiptShop = std::make_unique<BenchShop>(
+                folder, "receipts",
+                PostingFills::customerLines(AccountLines * (OtherLinesPerAccountLine + 1),
+                                            OtherLinesPerAccountLine + 1, today()));
+        return *receiptShop;
+    }
+
     BenchShop& invoices() {
         if (!invoiceShop)
             invoiceShop = std::make_unique<BenchShop>(
@@ -99,6 +111,7 @@ private:
     std::map<long long, std::unique_ptr<BenchShop>> cashShops;
     AccountLinesFixture lines;
     std::unique_ptr<BenchShop> invoiceShop;
+    std::unique_ptr<BenchShop> receiptShop;
 };
 
 void postCash(benchmark::State& state, BenchFiles& files) {
@@ -164,6 +177,68 @@ void recalcCustomerAccountFloor(benchmark::State& state, BenchFiles& files) {
         shop.commitFloor();
     }
     state.counters["lines"] = double(fixture.rowids.size());
+}
+
+// Cash received on account 1, whose history holds ten thousand lines: the cash row, the cash
+// book, the ledger line with its running balance, the balance, the day summary and the balance
+// sheet row, in one transaction.
+void receiveOnLongAccount(benchmark::State& state, BenchFiles& files) {
+    BenchShop& shop = files.receipts();
+    const Database db = shop.db();
+    const CustomerPosting posting(db, 1, "Customer 1", QDate::currentDate());
+    for (auto _ : state) {
+        WriteTransaction transaction(db);
+        posting.receive(
+            {SaleAmount, 0, "Cash Received from AccNo :1  Customer 1", "Amount Received"});
+        benchmark::DoNotOptimize(posting.settle({0, 0, 0, SaleAmount}, true));
+        transaction.commit();
+    }
+    state.counters["lines"] = double(AccountLines);
+}
+
+void receiveOnLongAccountFloor(benchmark::State& state, BenchFiles& files) {
+    BenchShop& shop = files.receipts();
+    const auto cash = shop.prepareFloor(
+        "insert into Cash (dat, Accno, Name, Amount, invno) values (?, 1, 'Customer 1', ?, 0)");
+    const auto lastCash =
+        shop.prepareFloor("select SNO, Bal from CashinHand order by SNO desc limit 1");
+    const auto cashBook = shop.prepareFloor("insert into CashinHand "
+                                            "(SNO,Loc,Detail,Inv_Card,dat,INC,Out,Bal) "
+                                            "values(?,4,?,0,?,?,0,?)");
+    const auto lastLine =
+        shop.prepareFloor("select nbr, Bal from AccDet where accno=1 order by nbr desc limit 1");
+    const auto line = shop.prepareFloor(
+        "insert into AccDet (Dat, nbr, accno, invno, Curramt, Detail, Credit, Debit, Bal) "
+        "values (?, ?, 1, 0, 0, 'Amount Received', 0, ?, ?)");
+    const auto balance = shop.prepareFloor("update customer set Balance=? where accno=1");
+    const auto day = shop.prepareFloor(
+        "update custNet set Cash=coalesce(Cash,0)+?, Net=? where Accno=1 and Dat=?");
+    const auto sheet = shop.prepareFloor("update assets set Amount=? where Code='1'");
+    const QByteArray detail = "Cash Received from AccNo :1  Customer 1";
+    const QByteArray today = IsoDateText::of(QDate::currentDate()).toUtf8();
+    for (auto _ : state) {
+        shop.beginFloor();
+        RawStep::exec(cash.get(), today, SaleAmount);
+        long long sno = 0;
+        double inHand = 0;
+        if (RawStep::query(lastCash.get())) {
+            sno = sqlite3_column_int64(lastCash.get(), 0);
+            inHand = sqlite3_column_double(lastCash.get(), 1);
+        }
+        sqlite3_reset(lastCash.get());
+        RawStep::exec(cashBook.get(), sno + 1, detail, today, SaleAmount, inHand + SaleAmount);
+        RawStep::query(lastLine.get());
+        const long long nbr = sqlite3_column_int64(lastLine.get(), 0);
+        const double owed =
+            Rounding::formattedValue(sqlite3_column_double(lastLine.get(), 1) - SaleAmount, 2);
+        sqlite3_reset(lastLine.get());
+        RawStep::exec(line.get(), today, nbr + 1, SaleAmount, owed);
+        RawStep::exec(balance.get(), owed);
+        RawStep::exec(day.get(), SaleAmount, owed, today);
+        RawStep::exec(sheet.get(), owed);
+        shop.commitFloor();
+    }
+    state.counters["lines"] = double(AccountLines);
 }
 
 void updateYearReportMonth(benchmark::State& state, BenchFiles& files) {
@@ -235,6 +310,8 @@ void registerAll(BenchFiles& files, bool minTimeGiven) {
     }
     add("RecalcCustomerAccount", recalcCustomerAccount, "lines", AccountLines, 5);
     add("RecalcCustomerAccountFloor", recalcCustomerAccountFloor, "lines", AccountLines, 5);
+    add("ReceiveOnLongAccount", receiveOnLongAccount, "lines", AccountLines, 3);
+    add("ReceiveOnLongAccountFloor", receiveOnLongAccountFloor, "lines", AccountLines, 3);
     add("UpdateYearReportMonth", updateYearReportMonth, "month_lines", MonthLines, 3);
     add("UpdateYearReportMonthFloor", updateYearReportMonthFloor, "month_lines", MonthLines, 3);
 }

@@ -229,23 +229,37 @@ void AccountEntryCorrection::postDifference(const Database& db, long long accno,
                        {lower, moved.reference});
         }
     }
+    // A removed entry first moves nothing, so the lines after it drop what it held, then goes.
     if (corrected)
         db.run(QString("update %1 set %2=?, %3=? where accno=? and %4=?")
                    .arg(book.entries, book.raising, book.lowering, book.number),
                {corrected->raising, corrected->lowering, accno, number});
     else
+        db.run(QString("update %1 set Curramt=0, %2=0, %3=0 where accno=? and %4=?")
+                   .arg(book.entries, book.raising, book.lowering, book.number),
+               {accno, number});
+    // Each changed line takes its balance from the one before it and moves the later ones:
+    // never the account's whole history.
+    const AccountBalances balances(db);
+    double balance = 0;
+    for (const QVariantList& entry : entries) {
+        const long long line = entry[0].toLongLong();
+        balance = customer ? balances.recalcCustomerAccountFrom(accno, line)
+                           : balances.recalcPartyAccountFrom(accno, line);
+    }
+    if (!corrected)
         db.run(QString("delete from %1 where accno=? and %2=?").arg(book.entries, book.number),
                {accno, number});
+    if (entries.isEmpty())
+        balance =
+            customer ? balances.recalcCustomerAccount(accno) : balances.recalcPartyAccount(accno);
+    if (raised == 0 && lowered == 0)
+        return;
     if (customer) {
-        const double balance = AccountBalances(db).recalcCustomerAccount(accno);
-        if (raised != 0 || lowered != 0) {
-            CustomerDaySummary(db).post(accno, today, balance, {0, 0, raised, lowered});
-            AccountSheetRow::keep(db, "assets", accno, name + " (To Rec)", balance);
-        }
-    } else if (raised != 0 || lowered != 0) {
-        PartyPosting(db, accno, name, today).settle();
+        CustomerDaySummary(db).post(accno, today, balance, {0, 0, raised, lowered});
+        AccountSheetRow::keep(db, "assets", accno, name + " (To Rec)", balance);
     } else {
-        AccountBalances(db).recalcPartyAccount(accno);
+        PartyPosting(db, accno, name, today).keepRows(balance, PartyDaySummary::Opening::Carried);
     }
 }
 

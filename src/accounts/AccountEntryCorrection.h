@@ -14,7 +14,8 @@ class SqlError;
 // corrected or the entry deleted. A correction posts its difference wherever the entry's first
 // posting wrote, in one transaction: a movement row of today for the difference (`Loan`,
 // `Cash`, `PartyLoan`, `CashPaid`) and its cash in hand where the first posting had them, the
-// recomputed balance, today's day summary and the account's balance sheet row; a bill's
+// balance (the entry's line from the one before it, the later lines moved by the change),
+// today's day summary and the account's balance sheet row; a bill's
 // payment moves the bill's received amount too. A deletion is a correction to nothing. A bill's
 // or card's own line moves only by what was paid on it.
 class AccountEntryCorrection {

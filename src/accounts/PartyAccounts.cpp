@@ -223,5 +223,5 @@ double PartyAccounts::post(const Database& db, long long accno, const QString& n
                {day, serials.nextPartyDetSno(accno), accno,
                 AccountPostingRows::entryDetail(entry.detail, "Amount Received"), received, 0});
     }
-    return PartyPosting(db, accno, name, today).settle();
+    return PartyPosting(db, accno, name, today).settleAdded();
 }

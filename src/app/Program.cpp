@@ -79,9 +79,9 @@ std::optional<OpenedFile> openOrCreate(Session& session, const HomeFolders& fold
             prompter.inform(OlderProgramText, "Data Validation", Prompter::Icon::Warning);
             return OpenedFile{location.describe(), !startup.created(), true};
         }
-        // Older data was prepared as it was brought up to date.
-        if (format.copy.isEmpty())
-            DataFile::prepare(Database(session));
+        // Older data was prepared as it was brought up to date; data of this format already
+        // holds every definition, and on a server making one again would lock `stock` while
+        // the other counters save.
         // A new file holds the administrator password in plain text until it is hashed.
         AdministratorPassword(session).ensureHashed();
     } catch (const SqlError& error) {

@@ -15,11 +15,17 @@ public:
     // Balances are not rounded. Returns the final one.
     double recalcPartyAccount(long long accno) const;
 
-    // The same, from one changed or added line (its rowid) onward, carrying the stored
-    // balance of the line before it; lines before it must hold their balances already.
-    // Falls back to the whole account when that balance was never stored.
+    // The same, for one changed or added line (its rowid): its balance from the stored one
+    // of the line before it, and the lines after it moved by what that changed, in one
+    // statement. Lines before and after it must hold their balances already. Falls back to
+    // the whole account when the balance before it, or the last one, was never stored.
     double recalcCustomerAccountFrom(long long accno, long long line) const;
     double recalcPartyAccountFrom(long long accno, long long line) const;
+
+    // The same, for lines only added at the end of the account since its last stored
+    // balance: they are carried on from it, reading no line before it.
+    double settleCustomerAccount(long long accno) const;
+    double settlePartyAccount(long long accno) const;
 
 private:
     Database database;

@@ -16,6 +16,21 @@ QString ledgerSum(const QString& raise, const QString& lower) {
         .arg(raise, lower);
 }
 
+// Each line's running balance against the same sum of the account's entries up to it, the
+// first line that is off: the postings carry balances on and move later lines by a change,
+// and this is what a recompute from the first line would make.
+QString ledgerLines(const QString& who, const QString& table, const QString& order,
+                    const QString& raise, const QString& lower) {
+    return QString("select '%1 ' || r.accno || ', line ' || coalesce(r.n, 0) as place,"
+                   " coalesce(r.Bal, 0) as stated, r.running as counted from (select accno,"
+                   " %3 as n, Bal, rowid as rid, sum(case when coalesce(Curramt, 0) > 0 then"
+                   " Curramt else coalesce(%4, 0) end - coalesce(%5, 0)) over (partition by"
+                   " accno order by %3, rowid rows unbounded preceding) as running from %2) r"
+                   " where abs(coalesce(r.Bal, 0) - r.running) >= 0.005"
+                   " order by r.accno, r.n, r.rid limit 1")
+        .arg(who, table, order, raise, lower);
+}
+
 // The cash book's rows of one kind whose detail begins with the poster's own words.
 QString cashOfKind(int kind, const QString& side, const QString& detail) {
     return QString("(select coalesce(sum(%1), 0) from CashinHand where Loc = %2 and Detail like "
@@ -47,6 +62,9 @@ QList<BooksIdentity> makeIdentities() {
          " (select coalesce(a.Bal, 0) from AccDet a where a.accno = c.accno"
          "  order by a.nbr desc, a.rowid desc limit 1) as counted from customer c"
          " where exists (select 1 from AccDet a where a.accno = c.accno)"},
+        {"Customer ledger: each line's balance",
+         "the customer's ledger (the first line that is off)",
+         ledgerLines("Customer", "AccDet", "nbr", "Credit", "Debit")},
         {"Customer balance = its day summary", "the customer's day summary (custNet)",
          "select 'Customer ' || c.accno as place, coalesce(c.Balance, 0) as stated,"
          " (select coalesce(n.Net, 0) from custNet n where n.Accno = c.accno"
@@ -72,6 +90,8 @@ QList<BooksIdentity> makeIdentities() {
          " (select coalesce(d.Bal, 0) from PartyDet d where d.accno = t.accno"
          "  order by d.sno desc, d.rowid desc limit 1) as counted from topay t"
          " where exists (select 1 from PartyDet d where d.accno = t.accno)"},
+        {"Party ledger: each line's balance", "the party's ledger (the first line that is off)",
+         ledgerLines("Party", "PartyDet", "sno", "Debit", "credit")},
         {"Party amount = its day row", "the party's day row (PartyNet)",
          "select 'Party ' || t.accno as place, coalesce(t.Amt, 0) as stated,"
          " (select coalesce(n.Amount, 0) from PartyNet n where n.Accno = t.accno"

@@ -40,7 +40,8 @@ void CustomerPosting::addEntry(const QString& detail, double credit, double debi
 double CustomerPosting::settle(const CustomerDaySummary::Movement& movement,
                                bool keepSheetRow) const {
     // The balance, the day summary and the balance sheet all take the account's own figure.
-    const double balance = AccountBalances(database).recalcCustomerAccount(accno);
+    // Every posting here adds its entries at the account's end.
+    const double balance = AccountBalances(database).settleCustomerAccount(accno);
     CustomerDaySummary(database).post(accno, today, balance, movement);
     if (keepSheetRow)
         AccountSheetRow::keep(database, "assets", accno, name + " (To Rec)", balance);

@@ -35,7 +35,8 @@ public:
     // entry without cash, settled into the day summary's loans and the balance sheet.
     // Returns the balance.
     double open(double amount, const QString& entryDetail) const;
-    // The account's balance recomputed from its entries; today's day row moved by `movement`
+    // The account's balance carried over the entries added at its end since its last stored
+    // balance (every caller only adds entries); today's day row moved by `movement`
     // with that balance as its Net; the `assets` row set to it when `keepSheetRow`.
     double settle(const CustomerDaySummary::Movement& movement, bool keepSheetRow) const;
 

@@ -14,8 +14,14 @@ public:
     PartyPosting(const Database& db, long long accno, const QString& name, const QDate& today)
         : database(db), accno(accno), name(name), today(today) {}
 
-    // Returns the amount owed to the party.
+    // Returns the amount owed to the party, from the whole account recomputed.
     double settle(PartyDaySummary::Opening opening = PartyDaySummary::Opening::Carried) const;
+    // The same after entries only added at the account's end: they are carried on from the
+    // last stored balance, whatever the account's history.
+    double settleAdded(PartyDaySummary::Opening opening = PartyDaySummary::Opening::Carried) const;
+    // The same after one entry (`line`, its rowid) was changed or added anywhere: the entries
+    // after it move by what it changed.
+    double settleFrom(long long line) const;
     // The day row and the sheet row at `amount`, for a party whose account has no entry.
     void keepRows(double amount, PartyDaySummary::Opening opening) const;
 

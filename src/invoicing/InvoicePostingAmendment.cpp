@@ -148,11 +148,20 @@ void InvoicePosting::undoLoadedAccount(const Database& db, const InvoiceDraft& d
 
     if (draft.account == loaded.account)
         return;
-    // Another customer: the credit part leaves the loaded account with its ledger line (the
-    // recompute below sets the account's balance).
+    // Another customer: the credit part leaves the loaded account with its ledger line. The
+    // line first moves nothing, so the lines after it drop what it held, then it goes.
     AccountSheetRow::move(db, "assets", loaded.account, -credit);
+    const QList<QVariantList> lines =
+        db.rows("select rowid from AccDet where invno=? and accno=?", {invno, loaded.account});
+    const AccountBalances balances(db);
+    if (lines.size() == 1) {
+        db.run("update AccDet set Curramt=0, Credit=0, Debit=0 where rowid=?",
+               {lines.first().first()});
+        balances.recalcCustomerAccountFrom(loaded.account, lines.first().first().toLongLong());
+    }
     db.run("delete from AccDet where invno=? and accno=?", {invno, loaded.account});
-    AccountBalances(db).recalcCustomerAccount(loaded.account);
+    if (lines.size() > 1)
+        balances.recalcCustomerAccount(loaded.account);
 }
 
 void InvoicePosting::writeAmendedSalesmanSale(const Database& db, const InvoiceDraft& draft,

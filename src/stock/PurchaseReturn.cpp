@@ -131,15 +131,19 @@ double PurchaseReturn::creditParty(const Database& db, const CardDraft& card, co
                               0,
                               card.total,
                               0};
+    long long line = 0;
     if (const auto found = RecordAccess::firstNumber(
-            db, "select rowid from PartyDet where Nbr=? order by rowid limit 1", {key}))
+            db, "select rowid from PartyDet where Nbr=? order by rowid limit 1", {key})) {
         db.run("update PartyDet set Dat=?, accno=?, Nbr=?, Detail=?, Curramt=?, credit=?, "
                "Debit=? where rowid=?",
                values + QVariantList{*found});
-    else
+        line = *found;
+    } else {
         db.run("insert into PartyDet (Dat, accno, Nbr, Detail, Curramt, credit, Debit, sno) "
                "values (?, ?, ?, ?, ?, ?, ?, ?)",
                values + QVariantList{SerialNumbers(db).nextPartyDetSno(card.party)});
+        line = db.lastInsertId();
+    }
     // The amount owed, today's day row and the balance sheet's row move together.
-    return PartyPosting(db, card.party, name, session.clock().today()).settle();
+    return PartyPosting(db, card.party, name, session.clock().today()).settleFrom(line);
 }

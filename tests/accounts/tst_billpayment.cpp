@@ -268,7 +268,10 @@ private Q_SLOTS:
         BillPayment more = opened(ws, {7, "AHMED", 15, 2000, 1000});
         QCOMPARE(more.submit("400"), BillPayment::Outcome::Posted);
         QCOMPARE(numberOf(ws, "select Amount from assets where Code='7'"), 0.6);
-        ws.db().run("update AccDet set Credit=1001 where accno=7 and nbr=1");
+        // The first entry made whole, with the running balances it carries.
+        ws.db().run("update AccDet set Credit=1001, Bal=Bal+0.4 where accno=7 and nbr=1");
+        ws.db().run("update AccDet set Bal=Bal+0.4 where accno=7 and nbr>1");
+        ws.db().run("update customer set Balance=Balance+0.4 where accno=7");
         QCOMPARE(more.submit("1"), BillPayment::Outcome::Posted);
         QCOMPARE(numberOf(ws, "select Balance from customer where accno=7"), 0.0);
         QCOMPARE(numberOf(ws, "select count(*) from assets where Code='7'"), 0.0);

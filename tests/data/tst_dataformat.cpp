@@ -88,6 +88,44 @@ private Q_SLOTS:
         QCOMPARE(booksFindings(db), QStringList());
     }
 
+    // On a server, a start of data of this format runs no schema change and writes nothing:
+    // the stock value's function, its trigger and its kept total stay as they are (their
+    // rows' transaction ids unchanged), even when an older program made them; a start of
+    // older data makes them again.
+    void aStartOfTodaysDataChangesNoDefinition() {
+        if (!TestWorkstation::onServer())
+            QSKIP("the server's catalog");
+        TestWorkstation ws;
+        ws.createShop();
+        const Database db = ws.db();
+        db.runAsWritten("create or replace function stock_value_change() returns trigger "
+                        "language plpgsql as $$ begin return null; end $$");
+        const auto stamps = [&db] {
+            return QStringList{
+                db.value("select cast(xmin as text) from pg_proc where proname = ?",
+                         {"stock_value_change"})
+                    .toString(),
+                db.value("select cast(xmin as text) from pg_trigger where tgname = ?",
+                         {"stockvalueonchange"})
+                    .toString(),
+                db.value("select cast(xmin as text) from StockValueTotal").toString()};
+        };
+        const QStringList before = stamps();
+        QVERIFY(!before.contains(QString()));
+
+        QVERIFY(DataFormat::bringUpToDate(ws.session()).ok());
+        QCOMPARE(stamps(), before);
+
+        setStored(db, DataFormat::Current - 1);
+        QVERIFY(DataFormat::bringUpToDate(ws.session()).ok());
+        const QStringList after = stamps();
+        QVERIFY(after[0] != before[0]);
+        QVERIFY(after[2] != before[2]); // the total taken afresh
+        QVERIFY(!db.value("select prosrc from pg_proc where proname = ?", {"stock_value_change"})
+                     .toString()
+                     .contains("begin return null"));
+    }
+
     void newerDataIsOnlyRead() {
         TestWorkstation ws;
         sampleShop(ws);
