@@ -51,7 +51,8 @@ QString foldedCode(const QString& code) {
 }
 
 // The rows of every item the lines sell, in one read: one wait on a server instead of one a
-// line. A code held by two rows is the first row's, as a look-up by the code finds.
+// line. A code held by two rows is the first row's, as a look-up by the code finds. Sorted
+// here, not by the statement: an order by rowid could make the engine scan every item.
 QHash<QString, SoldItem> soldItemsOf(const Database& db, const QList<SheetLine>& lines) {
     QVariantList codes;
     QStringList marks;
@@ -65,11 +66,12 @@ QHash<QString, SoldItem> soldItemsOf(const Database& db, const QList<SheetLine>&
     const QList<QVariantList> rows =
         db.rows("select Itemcode, rowid, Stock, perpr, UNT, UNTSale, strp, cmp from stock "
                 "where itemcode in (" +
-                    marks.join(", ") + ") order by rowid",
+                    marks.join(", ") + ")",
                 codes);
     for (const QVariantList& row : rows) {
         const QString code = foldedCode(row.at(0).toString());
-        if (items.contains(code))
+        const auto found = items.constFind(code);
+        if (found != items.constEnd() && found->rowid < row.at(1).toLongLong())
             continue;
         SoldItem& item = items[code];
         item.rowid = row.at(1).toLongLong();
