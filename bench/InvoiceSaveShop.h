@@ -49,13 +49,20 @@ inline constexpr const char* Net = "insert into custNet (Accno, Dat, Sale, Loan,
                                    "Net, Op) values (?, ?, ?, 0, ?, 0, 0, 0)";
 } // namespace FloorSql
 
+// A real shop keeps one `assets` row for each customer who owes: 3,000 beside ten thousand
+// invoice lines, 50 thousand beside a million.
+inline int receivableRows(long long lines) {
+    return lines <= 10000 ? 3000 : 50000;
+}
+
 inline QByteArray itemCode(int item) {
     return QString("IT%1").arg(item + 1, 5, 10, QChar('0')).toUtf8();
 }
 
 // A shop with `lines` invoice lines of five to an invoice over the days up to today, a
 // third of them account sales with their Cash, ledger and custNet rows, the cash book,
-// the reorder list, the salesman's days and the year report.
+// the reorder list, the salesman's days and the year report, and the customers who owe
+// (past the accounts the invoices use) with their receivable rows in `assets`.
 inline BenchShop::Fill invoiceShop(long long lines, QDate today) {
     return [=](const RawConnection& db) {
         QRandomGenerator random{quint32(lines)};
@@ -77,6 +84,18 @@ inline BenchShop::Fill invoiceShop(long long lines, QDate today) {
                                          "Balance) values (?, ?, 'X', 'Y', 0)");
         for (int accno = 1; accno <= Customers; ++accno)
             RawStep::exec(customer.get(), accno, QString("CUSTOMER %1").arg(accno).toUtf8());
+        const auto owing = db.prepare("insert into customer (accno, Name, Address, City, "
+                                      "Balance) values (?, ?, 'X', 'Y', ?)");
+        const auto receivable =
+            db.prepare("insert into assets (Code, Detail, Amount) values (?, ?, ?)");
+        const int owed = receivableRows(lines);
+        for (int n = 0; n < owed; ++n) {
+            const int accno = Customers + 1 + n;
+            const QByteArray name = QString("CUSTOMER %1").arg(accno).toUtf8();
+            const double balance = 100 + random.bounded(20000);
+            RawStep::exec(owing.get(), accno, name, balance);
+            RawStep::exec(receivable.get(), QByteArray::number(accno), name + " (To Rec)", balance);
+        }
         const auto header = db.prepare(
             "insert into invpar (dat, invno, srl, Frm, Name, City, Accno, Address, d4, d5, DSC, "
             "BillTot, Rec, Sid, compN) values (?, ?, 'x', 0, 'N', 'C', ?, 'A', 0, 0, 0, ?, ?, 0, "

@@ -96,13 +96,17 @@ void save(benchmark::State& state, ServerShops& shops, long long accno) {
             prompter.queueAnswer(Prompter::Answer::No);
         return sheet;
     };
-    // One save before the measure, traced: how often a save waits for the server.
-    {
+    // Two saves before the measure, the second traced: how often a save waits for the server
+    // once its statements are prepared, as the floor's are.
+    for (const bool traced : {false, true}) {
         const auto sheet = typed();
         bool saved = false;
-        state.counters["round_trips"] =
-            RoundTrips::during(RoundTrips::connectionOf(shop.db().connection()),
-                               [&] { saved = saving.save(*sheet, false); });
+        const auto saveOnce = [&] { saved = saving.save(*sheet, false); };
+        if (traced)
+            state.counters["round_trips"] =
+                RoundTrips::during(RoundTrips::connectionOf(shop.db().connection()), saveOnce);
+        else
+            saveOnce();
         if (!saved) {
             state.SkipWithError(notSaved(prompter).constData());
             return;

@@ -30,13 +30,15 @@ void CommitMarks::ensureTable(const Database& db) {
             .arg(Table));
 }
 
-QString CommitMarks::write(const Database& db) {
+QString CommitMarks::make() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+void CommitMarks::commitWith(const Database& db, const QString& token) {
     const Session* session = db.session();
-    const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    db.run(QString("insert into %1 (Token, compN, Made) values (?, ?, ?)").arg(Table),
-           {token, session ? session->workstationTag() : QString(),
-            timeText(session ? session->clock().now() : QDateTime::currentDateTime())});
-    return token;
+    db.commitAfter(QString("insert into %1 (Token, compN, Made) values (?, ?, ?)").arg(Table),
+                   {token, session ? session->workstationTag() : QString(),
+                    timeText(session ? session->clock().now() : QDateTime::currentDateTime())});
 }
 
 CommitMarks::Found CommitMarks::lookFor(const Database& db, const QString& token) {

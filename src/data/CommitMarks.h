@@ -17,8 +17,10 @@ public:
 
     // Makes the table on a server that lacks it; nothing on a data file.
     static void ensureTable(const Database& db);
-    // Writes a new mark inside the open transaction of `db`; returns its token.
-    static QString write(const Database& db);
+    // A new mark's token.
+    static QString make();
+    // Writes the mark `token` as the open transaction's last row and commits it.
+    static void commitWith(const Database& db, const QString& token);
     // Whether the transaction that wrote `token` committed. It waits for the writers' lock
     // first, so that a commit still under way on a lost connection has ended either way;
     // CannotTell while the server can not be reached or the lock can not be had.

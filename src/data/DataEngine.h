@@ -58,6 +58,11 @@ public:
 
     // Begins a write transaction, queued behind every other workstation's writer.
     virtual void beginWrite() = 0;
+    // Runs `sql`, the transaction's last change, and commits: on a server in one message.
+    virtual void commitAfter(const QString& sql, const QVariantList& params) {
+        run(sql, params);
+        run("COMMIT", {});
+    }
     virtual bool inTransaction() const = 0;
     virtual long long lastInsertId() const = 0;
     virtual int changes() const = 0;

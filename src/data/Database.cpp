@@ -201,6 +201,13 @@ void Database::beginWrite() const {
     });
 }
 
+void Database::commitAfter(const QString& sql, const QVariantList& params) const {
+    onEngine(sql, [&](DataEngine& engine) {
+        engine.commitAfter(sql, params);
+        return true;
+    });
+}
+
 bool Database::markedDamaged() const {
     return owner && !owner->dataLocation().isServer() &&
            DamageMark::isSet(owner->dataLocation().file);

@@ -67,6 +67,8 @@ public:
 
     // Begins a write transaction that waits its turn behind other workstations' writers.
     void beginWrite() const;
+    // Runs `sql`, the open transaction's last change, and commits it (one wait on a server).
+    void commitAfter(const QString& sql, const QVariantList& params) const;
     bool inTransaction() const;
     // The rowid of the last row inserted and the rows changed by the last write.
     long long lastInsertId() const;

@@ -19,6 +19,7 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <libpq-fe.h>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
@@ -304,12 +305,15 @@ QSqlQuery ServerEngine::run(const QString& sql, const QVariantList& params) {
     });
 }
 
-void ServerEngine::commit(const QString& sql) {
+void ServerEngine::commit(const QString& sql, const QByteArray& before, const QString& beforeSql) {
     if (owner)
         if (const std::function<void()> cut =
                 owner->takeCommitCut(Session::CommitCut::BeforeSending))
             cut();
-    execute(sql, {});
+    if (before.isEmpty())
+        execute(sql, {});
+    else
+        together({before, "commit"}, {beforeSql, sql});
     if (owner)
         if (const std::function<void()> cut =
                 owner->takeCommitCut(Session::CommitCut::AfterAnswer)) {
@@ -317,6 +321,89 @@ void ServerEngine::commit(const QString& sql) {
             throw SqlError("server closed the connection unexpectedly", sql,
                            SqlError::ServerUnreachable);
         }
+}
+
+void ServerEngine::commitAfter(const QString& sql, const QVariantList& params) {
+    if (!inTransaction()) {
+        DataEngine::commitAfter(sql, params);
+        return;
+    }
+    // The values are written into the text in the placeholders' places (those outside
+    // quotes): a simple message carries no bound values.
+    const QByteArray written = withReturnedRowid(translated(sql)).toUtf8();
+    QByteArray text;
+    qsizetype next = 0;
+    bool quoted = false;
+    for (const char c : written) {
+        if (c == '\'')
+            quoted = !quoted;
+        if (c == '?' && !quoted && next < params.size())
+            text += literalOf(params[next++]);
+        else
+            text += c;
+    }
+    commit("COMMIT", text, sql);
+}
+
+QByteArray ServerEngine::literalOf(const QVariant& value) const {
+    if (value.isNull())
+        return "NULL";
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QByteArray::number(value.toLongLong());
+    case QMetaType::Double:
+        return QByteArray::number(value.toDouble(), 'g', 17);
+    default:
+        break;
+    }
+    const QByteArray text = value.toString().toUtf8();
+    char* quoted =
+        PQescapeLiteral(static_cast<PGconn*>(connection), text.constData(), size_t(text.size()));
+    if (quoted == nullptr)
+        throw SqlError("A value could not be written for the server.", QString::fromUtf8(text));
+    const QByteArray literal(quoted);
+    PQfreemem(quoted);
+    return literal;
+}
+
+QVariant ServerEngine::together(const QList<QByteArray>& statements, const QStringList& named) {
+    auto* const db = static_cast<PGconn*>(connection);
+    const auto failed = [&](const char* text, const char* state, qsizetype index) {
+        return failure(QSqlError(QString(), QString::fromUtf8(text), QSqlError::StatementError,
+                                 QString::fromLatin1(state ? state : "")),
+                       named.value(index, named.value(0)));
+    };
+    if (db == nullptr)
+        throw failed("no connection to the server", nullptr, 0);
+    // The driver's last query is read whole already; what it left of its end is taken here.
+    while (PGresult* left = PQgetResult(db))
+        PQclear(left);
+    if (PQsendQuery(db, statements.join("; ").constData()) == 0)
+        throw failed(PQerrorMessage(db), nullptr, 0);
+    std::optional<SqlError> error;
+    QVariant last;
+    qsizetype index = 0;
+    // One result a statement, up to the first that fails: the server runs none after it.
+    while (PGresult* result = PQgetResult(db)) {
+        const ExecStatusType status = PQresultStatus(result);
+        if (status == PGRES_FATAL_ERROR || status == PGRES_BAD_RESPONSE) {
+            if (!error)
+                error = failed(PQresultErrorMessage(result),
+                               PQresultErrorField(result, PG_DIAG_SQLSTATE), index);
+        } else if (status == PGRES_TUPLES_OK) {
+            last = PQntuples(result) > 0 && PQgetisnull(result, 0, 0) == 0
+                       ? QVariant(QString::fromUtf8(PQgetvalue(result, 0, 0)))
+                       : QVariant();
+        }
+        PQclear(result);
+        ++index;
+    }
+    if (error)
+        throw *error;
+    return last;
 }
 
 void ServerEngine::runAsWritten(const QString& sql) {
@@ -372,14 +459,27 @@ QList<QVariantList> ServerEngine::rows(const QString& sql, const QVariantList& p
 }
 
 void ServerEngine::beginWrite() {
-    execute("begin", {});
-    for (int tries = 0;; ++tries) {
-        if (value("select pg_try_advisory_xact_lock(?)", {WriterLock}).toLongLong() != 0)
-            return;
+    // The begin and the first try for the writers' lock in one message: one wait for the
+    // server where the lock is free, as it mostly is.
+    const QString lockSql = "select pg_try_advisory_xact_lock(?)";
+    bool locked = false;
+    try {
+        locked = together({"begin", "select pg_try_advisory_xact_lock(" +
+                                        QByteArray::number(WriterLock) + ")"},
+                          {"BEGIN IMMEDIATE", lockSql})
+                     .toString() == "t";
+    } catch (const SqlError&) {
+        // Begun but not locked: no half-begun transaction is left behind.
+        if (inTransaction())
+            tryRun("rollback", {});
+        throw;
+    }
+    for (int tries = 0; !locked; ++tries) {
         if (!LockWaitHandler::keepWaiting(owner, tries)) {
             tryRun("rollback", {});
             throw SqlError("database is locked", "BEGIN IMMEDIATE", 5);
         }
+        locked = value(lockSql, {WriterLock}).toLongLong() != 0;
     }
 }
 

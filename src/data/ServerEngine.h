@@ -37,6 +37,7 @@ public:
                              QStringList* columns) override;
 
     void beginWrite() override;
+    void commitAfter(const QString& sql, const QVariantList& params) override;
     bool inTransaction() const override;
     long long lastInsertId() const override { return lastInsert; }
     int changes() const override { return lastChanges; }
@@ -66,8 +67,15 @@ private:
     // Runs `work`, a statement on its own, again while LockWaitHandler says to wait when it
     // met another connection's lock (a counter's connection waits for one only briefly).
     template <typename Work> decltype(auto) waitingForLocks(const QString& sql, const Work& work);
-    // A transaction's COMMIT, with the session's test cut around it.
-    void commit(const QString& sql);
+    // A transaction's COMMIT, with the session's test cut around it; `before` (the server's
+    // text, values written in) goes in the same message.
+    void commit(const QString& sql, const QByteArray& before = {}, const QString& beforeSql = {});
+    // `statements`, the server's own text, sent as one message: one wait for the server. The
+    // first value of the last result; a failure names the engine's statement (`named`) that
+    // failed, and the statements after it did not run.
+    QVariant together(const QList<QByteArray>& statements, const QStringList& named);
+    // `value` as a literal of the server's text.
+    QByteArray literalOf(const QVariant& value) const;
     Prepared prepare(const QString& sql);
     // The statement kept for `sql`, or made for this run alone.
     Prepared& prepared(const QString& sql);

@@ -30,9 +30,13 @@ void WriteTransaction::commit() {
     // A session's commands only: a connection named alone fills or copies a shop, whose
     // tables may not hold the marks yet. On a data file a commit always says how it ended.
     const bool marked = database.session() != nullptr && database.isServer();
-    const QString mark = marked ? CommitMarks::write(database) : QString();
+    const QString mark = marked ? CommitMarks::make() : QString();
     try {
-        database.run("COMMIT");
+        // The mark goes with the commit, in one message to the server.
+        if (marked)
+            CommitMarks::commitWith(database, mark);
+        else
+            database.run("COMMIT");
     } catch (const SqlError& error) {
         if (!marked || !error.meansServerGone())
             throw;

@@ -27,7 +27,65 @@
 #include "invoicing/DataCheck.h"
 #include "invoicing/StockValue.h"
 
+#include <QHash>
 #include <algorithm>
+
+namespace {
+
+// An item's row as the save reads it before taking the sold units off.
+struct SoldItem {
+    qlonglong rowid = 0;
+    StockArithmetic::Level level;
+    double packCost = 0;
+    long long perPack = 1;
+    long long packSale = 0;
+    QVariant company;
+};
+
+// A code as the case-blind column compares it: ASCII letters folded, as both engines fold.
+QString foldedCode(const QString& code) {
+    QString folded = code;
+    for (QChar& c : folded)
+        if (c >= 'a' && c <= 'z')
+            c = QChar(c.unicode() - 'a' + 'A');
+    return folded;
+}
+
+// The rows of every item the lines sell, in one read: one wait on a server instead of one a
+// line. A code held by two rows is the first row's, as a look-up by the code finds. Sorted
+// here, not by the statement: an order by rowid could make the engine scan every item.
+QHash<QString, SoldItem> soldItemsOf(const Database& db, const QList<SheetLine>& lines) {
+    QVariantList codes;
+    QStringList marks;
+    for (const SheetLine& line : lines) {
+        codes << line.code;
+        marks << "?";
+    }
+    QHash<QString, SoldItem> items;
+    if (codes.isEmpty())
+        return items;
+    const QList<QVariantList> rows =
+        db.rows("select Itemcode, rowid, Stock, perpr, UNT, UNTSale, strp, cmp from stock "
+                "where itemcode in (" +
+                    marks.join(", ") + ")",
+                codes);
+    for (const QVariantList& row : rows) {
+        const QString code = foldedCode(row.at(0).toString());
+        const auto found = items.constFind(code);
+        if (found != items.constEnd() && found->rowid < row.at(1).toLongLong())
+            continue;
+        SoldItem& item = items[code];
+        item.rowid = row.at(1).toLongLong();
+        item.level = {row.at(2).toLongLong(), row.at(6).toLongLong()};
+        item.packCost = row.at(3).toDouble();
+        item.perPack = StockArithmetic::unitsPerPack(row.at(4));
+        item.packSale = row.at(5).toLongLong();
+        item.company = row.at(7);
+    }
+    return items;
+}
+
+} // namespace
 
 InvoicePosting::InvoicePosting(Session& session) : session(session) {}
 
@@ -245,19 +303,24 @@ void InvoicePosting::writeInvoice(const Database& db, const InvoiceDraft& draft,
 
 void InvoicePosting::addToMonth(const Database& db, const QDate& day, double sale,
                                 double profit) const {
-    const QVariantList month = {day.year(), day.month()};
-    if (!RecordAccess::firstNumber(db, "select rowid from YearRep where Yr=? and mont=?", month))
-        db.run("insert into YearRep (mont, Yr, Sale, Profit, csale, cprofit, Assets, Liab, Exp) "
-               "values (?, ?, 0, 0, 0, 0, 0, 0, 0)",
-               {day.month(), day.year()});
-    db.run("update YearRep set Profit=coalesce(Profit,0)+?, Sale=coalesce(Sale,0)+? "
-           "where rowid=(select rowid from YearRep where Yr=? and mont=?)",
-           {profit, sale, day.year(), day.month()});
+    const char* const add = "update YearRep set Profit=coalesce(Profit,0)+?, "
+                            "Sale=coalesce(Sale,0)+? where rowid=(select rowid from YearRep "
+                            "where Yr=? and mont=?)";
+    const QVariantList values = {profit, sale, day.year(), day.month()};
+    // The month's row is there but for its first sale: the update alone finds it.
+    db.run(add, values);
+    if (db.changes() > 0)
+        return;
+    db.run("insert into YearRep (mont, Yr, Sale, Profit, csale, cprofit, Assets, Liab, Exp) "
+           "values (?, ?, 0, 0, 0, 0, 0, 0, 0)",
+           {day.month(), day.year()});
+    db.run(add, values);
 }
 
 void InvoicePosting::writeLines(const Database& db, const InvoiceDraft& draft) const {
     const long long invno = draft.number;
     const LoadedInvoice& loaded = draft.loaded;
+    QHash<QString, SoldItem> items = soldItemsOf(db, draft.lines);
     for (int index = 0; index < draft.lines.size(); ++index) {
         const SheetLine& line = draft.lines[index];
         // The sheet shows an amended line net of what came back; the row keeps both.
@@ -272,28 +335,17 @@ void InvoicePosting::writeLines(const Database& db, const InvoiceDraft& draft) c
         }
         QVariant unitCost;
         QVariant company;
-        std::optional<qlonglong> item;
-        StockArithmetic::Level level;
-        long long perPack = 1;
-        long long packSale = 0;
-        double packCost = 0;
-        if (const auto stock = db.firstRow("select rowid, Stock, perpr, UNT, UNTSale, strp, cmp "
-                                           "from stock where itemcode=?",
-                                           {line.code})) {
-            item = stock->at(0).toLongLong();
-            level = {stock->at(1).toLongLong(), stock->at(5).toLongLong()};
-            packCost = stock->at(2).toDouble();
-            perPack = StockArithmetic::unitsPerPack(stock->at(3));
-            packSale = stock->at(4).toLongLong();
-            company = stock->at(6);
-        }
-        if (item) {
-            const StockArithmetic::Level left =
-                StockArithmetic::remove(level, perPack, line.quantity);
+        const auto found = items.find(foldedCode(line.code));
+        if (found != items.end()) {
+            SoldItem& item = *found;
+            company = item.company;
+            item.level = StockArithmetic::remove(item.level, item.perPack, line.quantity);
+            // A second line of the same item takes off from what this one left.
+            item.packSale = (item.packSale + line.quantity) % item.perPack;
             db.run("update stock set Stock=?, strp=?, UNTSale=?, Track=1 where rowid=?",
-                   {left.stock, left.strp, (packSale + line.quantity) % perPack, *item});
+                   {item.level.stock, item.level.strp, item.packSale, item.rowid});
             BatchStock(db).sell(invno, index + 1, line.code, line.quantity);
-            unitCost = packCost / double(perPack);
+            unitCost = item.packCost / double(item.perPack);
         }
         db.run("insert into invoice (Nbr, stax, Retail, itemname, Profit, sepd, Itemcode, "
                "TradePrice, Disc, Net, invno, totsal, totprof, Qty, Ret, per, cmp) "

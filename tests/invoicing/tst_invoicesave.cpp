@@ -6,6 +6,7 @@
 #include "base/StockArithmetic.h"
 #include "books/AccountBalances.h"
 #include "invoicing/DataCheck.h"
+#include "invoicing/InvoicePosting.h"
 #include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/OverallDiscount.h"
 
@@ -115,6 +116,30 @@ private Q_SLOTS:
                  QStringList{"Total Stock:5400"});
         for (const char* table : {"Cash", "AccDet where invno is not null", "custNet"})
             QCOMPARE(numberOf(ws, QString("select count(*) from %1").arg(table)), 0.0);
+    }
+
+    // The items are read once for the whole invoice: a second line of an item (the sheet
+    // sums a retyped item into its line, an older invoice may hold two) must take its units
+    // off what the first line left.
+    void anItemOnTwoLinesTakesBothOff() {
+        TestWorkstation ws;
+        openSaveShop(ws);
+        InvoiceSheet sheet(ws.session());
+        chooseCounterSale(sheet);
+        typeLine(sheet, "P100", 7);
+        typeLine(sheet, "B200", 2);
+        InvoiceDraft draft = sheet.draft();
+        draft.lines.insert(2, draft.lines.first());
+
+        QVERIFY(InvoicePosting(ws.session()).save(draft, PaymentChoice{}).saved);
+
+        QCOMPARE(column(ws, "select Nbr || ':' || Itemcode || ':' || Qty from invoice "
+                            "order by Nbr"),
+                 (QStringList{"1:P100:7", "2:B200:2", "3:P100:7"}));
+        // P100: 23 units less 14 leave 9 loose; 14 sold units are 4 past a whole pack.
+        QCOMPARE(column(ws, "select Stock || '/' || strp || '/' || UNTSale from stock "
+                            "where Itemcode<>'S300' order by Itemcode"),
+                 (QStringList{"8/0/0", "0/9/4"}));
     }
 
     void accountSaleByAccountsMode_data() {
