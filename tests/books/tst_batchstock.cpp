@@ -246,6 +246,41 @@ private Q_SLOTS:
         QCOMPARE(booksFindings(ws.db()), QStringList());
     }
 
+    // A card amended is first taken out, its units leaving the batch they came into, then
+    // saved as typed: a line typed over moves its units from the old batch to the new.
+    void cardAmendmentMovesItsBatch() {
+        TestWorkstation ws;
+        sampleShop(ws);
+        const ThreeBatches made = threeBatches(ws);
+        QVERIFY(made.sampleUnits >= 5);
+        QVERIFY(sell(ws, made.code, 25) > 0);
+        QMap<QString, long long> expected = unitsByBatch(batchesOf(ws, made.code));
+        const QString number =
+            ws.db().value("select max(Nbr) from StCard where Batch=?", {made.late}).toString();
+
+        StockCardPosting posting(ws.session(), [] { return std::unique_ptr<PrinterPort>(); });
+        StockCard card(ws.session());
+        card.setPosting(&posting);
+        card.open();
+        card.setFocus(CardBox::LoadCard);
+        card.setLoadCardText(number);
+        card.enter();
+        QVERIFY(card.amending());
+        card.moveUp();
+        const QString trade =
+            ws.db().value("select TradePrice from stock where Itemcode=?", {made.code}).toString();
+        QVERIFY(typeLine(card, knownLine(made.code, "LATE2", trade, "4"), monthsAhead(ws, 50)));
+        ws.prompter().queueAnswer(Answer::Yes); // save
+        ws.prompter().queueAnswer(Answer::No);  // not on credit
+        card.requestSave(false);
+        QVERIFY(card.saved());
+
+        expected.remove(made.late);
+        expected["LATE2"] = 40;
+        QCOMPARE(unitsByBatch(batchesOf(ws, made.code)), expected);
+        QCOMPARE(booksFindings(ws.db()), QStringList());
+    }
+
     // A stock retyped in the stock change: a gain goes into the batch that expires last, a
     // loss comes off the earliest first.
     void stockChangeReconcilesTheBatches_data() {
