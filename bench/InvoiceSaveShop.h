@@ -34,6 +34,10 @@ inline constexpr const char* Line =
 inline constexpr const char* Stock =
     "update stock set Stock=Stock-?, strp=0, UNTSale=0, Track=1 where rowid=?";
 inline constexpr const char* Reorder = "update PerOrder set Qty=Qty+? where rowid=?";
+// The line's units off the item's batch, and what the line took of it.
+inline constexpr const char* Batch = "update StockBatch set Units=Units-? where rowid=?";
+inline constexpr const char* Take = "insert into BatchTake (invno, Nbr, Itemcode, Batch, "
+                                    "Exp_Date, Units) values (?, ?, ?, 'B1', '2030-01-01', ?)";
 inline constexpr const char* CashBook = "insert into CashinHand (SNO, Loc, Detail, Inv_Card, dat, "
                                         "INC, Out, Bal) values (?, 1, 'Sale', ?, ?, ?, 0, ?)";
 inline constexpr const char* Year = "update YearRep set Profit=Profit+?, Sale=Sale+? where rowid=1";
@@ -74,11 +78,15 @@ inline BenchShop::Fill invoiceShop(long long lines, QDate today) {
                        "values (?, ?, ?, ?, 10, 0, 1000000, 0, 0, 'R1', ?, 0, 1, '')");
         const auto reorder =
             db.prepare("insert into PerOrder (Itemcode, ItemName, Qty, Per) values (?, ?, ?, 0)");
+        // Each item's stock in one batch, the batch's rowid the item's.
+        const auto batch = db.prepare("insert into StockBatch (Itemcode, Batch, Exp_Date, Units) "
+                                      "values (?, 'B1', '2030-01-01', 10000000)");
         for (int i = 0; i < Items; ++i) {
             const double cost = 20 + random.bounded(2000);
             const QByteArray name = QString("ITEM NUMBER %1").arg(i + 1).toUtf8();
             RawStep::exec(item.get(), itemCode(i), name, cost * 1.2, cost, cost * 1.2);
             RawStep::exec(reorder.get(), itemCode(i), name, 10 + random.bounded(500));
+            RawStep::exec(batch.get(), itemCode(i));
         }
         const auto customer = db.prepare("insert into customer (accno, Name, Address, City, "
                                          "Balance) values (?, ?, 'X', 'Y', 0)");

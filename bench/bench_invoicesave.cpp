@@ -84,6 +84,8 @@ void saveFloor(benchmark::State& state, BenchFiles& files, bool account, bool ty
     const auto line = shop.prepareFloor(FloorSql::Line);
     const auto stock = shop.prepareFloor(FloorSql::Stock);
     const auto reorder = shop.prepareFloor(FloorSql::Reorder);
+    const auto batch = shop.prepareFloor(FloorSql::Batch);
+    const auto take = shop.prepareFloor(FloorSql::Take);
     const auto cashBook = shop.prepareFloor(FloorSql::CashBook);
     const auto year = shop.prepareFloor(FloorSql::Year);
     const auto settings = shop.prepareFloor(FloorSql::Settings);
@@ -117,6 +119,8 @@ void saveFloor(benchmark::State& state, BenchFiles& files, bool account, bool ty
             RawStep::exec(stock.get(), quantity, nextItem + 1LL);
             RawStep::exec(line.get(), i + 1, itemCode(nextItem), 25.0, invno, 25.0, quantity);
             RawStep::exec(reorder.get(), quantity, nextItem + 1LL);
+            RawStep::exec(batch.get(), quantity, nextItem + 1LL);
+            RawStep::exec(take.get(), invno, i + 1, itemCode(nextItem), quantity);
             nextItem = (nextItem + 1) % Items;
         }
         RawStep::exec(year.get(), 40.0, amount);

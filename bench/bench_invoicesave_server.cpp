@@ -138,6 +138,8 @@ void saveFloor(benchmark::State& state, ServerShops& shops, bool account, bool t
     const QByteArray line = shop.prepareFloor(FloorSql::Line);
     const QByteArray stock = shop.prepareFloor(FloorSql::Stock);
     const QByteArray reorder = shop.prepareFloor(FloorSql::Reorder);
+    const QByteArray batch = shop.prepareFloor(FloorSql::Batch);
+    const QByteArray take = shop.prepareFloor(FloorSql::Take);
     const QByteArray cashBook = shop.prepareFloor(FloorSql::CashBook);
     const QByteArray year = shop.prepareFloor(FloorSql::Year);
     const QByteArray settings = shop.prepareFloor(FloorSql::Settings);
@@ -163,6 +165,8 @@ void saveFloor(benchmark::State& state, ServerShops& shops, bool account, bool t
             PgStep::exec(db, stock, quantity, nextItem + 1LL);
             PgStep::exec(db, line, i + 1, itemCode(nextItem), 25.0, invno, 25.0, quantity);
             PgStep::exec(db, reorder, quantity, nextItem + 1LL);
+            PgStep::exec(db, batch, quantity, nextItem + 1LL);
+            PgStep::exec(db, take, invno, i + 1, itemCode(nextItem), quantity);
             nextItem = (nextItem + 1) % Items;
         }
         PgStep::exec(db, year, 40.0, amount);

@@ -3,6 +3,9 @@
 // calls it), the lookup that opens the list, and the totals routine on 500 lines.
 #include "BenchStart.h"
 #include "InvoiceBenchShop.h"
+#include "base/ScriptedPrompter.h"
+#include "data/BatchStart.h"
+#include "data/WriteTransaction.h"
 #include "invoicing/InvoiceSheet.h"
 #include "invoicing/ItemLookup.h"
 #include "master/FormulaList.h"
@@ -75,6 +78,42 @@ void lookupByCode(benchmark::State& state, InvoiceBenchShop& shop) {
 
 void lookupByNamePrefix(benchmark::State& state, InvoiceBenchShop& shop) {
     enterTyped(state, shop, shop.namePrefixes(), false);
+}
+
+// A whole line's entry as the shop keeper types it: the code's Enter, the price's and the
+// quantity's, which reads the batches the line would take (the item's own and an earlier one
+// that has expired, so the warning line and the question are made too, answered Yes).
+void itemEntryWithBatches(benchmark::State& state, InvoiceBenchShop& shop) {
+    InvoiceSheet sheet(shop.session());
+    LookupTimes times;
+    qsizetype next = 0;
+    for (auto _ : state) {
+        sheet.setText(SheetBox::Code, shop.codes()[next]);
+        next = (next + 1) % shop.codes().size();
+        const auto start = Clock::now();
+        sheet.enterCode();
+        sheet.enterPrice();
+        sheet.setText(SheetBox::Quantity, "12");
+        sheet.enterQuantity();
+        const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        times.add(seconds);
+        if (sheet.focus() != SheetBox::Discount)
+            state.SkipWithError("The quantity was not taken");
+        sheet.undoRow();
+    }
+    state.counters["median_us"] = times.medianMicroseconds();
+    state.counters["items"] = Items;
+}
+
+// Every item's stock as one batch, and before it one that expired, of a few units.
+void giveBatches(InvoiceBenchShop& shop) {
+    const Database db = shop.db();
+    WriteTransaction transaction(db);
+    BatchStart::fromItems(db);
+    db.run("insert into StockBatch (Itemcode, Batch, Exp_Date, Units) select Itemcode, 'OLD', "
+           "'2001-01-01', 5 from stock");
+    transaction.commit();
 }
 
 // Three letters that begin several names: the list of every item they begin.
@@ -169,6 +208,7 @@ void registerAll(InvoiceBenchShop& shop, bool minTimeGiven) {
     add("LookupByCode", lookupByCode, true);
     add("LookupByNamePrefix", lookupByNamePrefix, true);
     add("LookupOpeningTheList", lookupOpeningTheList, true);
+    add("ItemEntryWithBatches", itemEntryWithBatches, true);
     add("TotalsRoutine500Lines", totalsRoutine, false);
     add("FormulaItemsOpening", formulaItemsOpening, false);
     add("FormulaItemsTyped", formulaItemsTyped, false);
@@ -181,6 +221,7 @@ int main(int argc, char** argv) {
     if (!start.flagsUnderstood())
         return 1;
     InvoiceBenchShop shop(start.folder(), Items);
+    giveBatches(shop);
     printLookupPlan(shop);
     registerAll(shop, start.minTimeGiven());
     benchmark::RunSpecifiedBenchmarks();

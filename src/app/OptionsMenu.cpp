@@ -1,6 +1,12 @@
 #include "app/OptionsMenu.h"
 
 #include "app/ScreenSaverTime.h"
+#include "base/Prompter.h"
+#include "base/Session.h"
+#include "data/BatchOptions.h"
+#include "data/Database.h"
+#include "data/FailureCause.h"
+#include "data/SqlError.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -19,6 +25,28 @@ OptionsMenu::OptionsMenu(Session& session, QMenu* menu, QAction* printerSettings
     QMenu* printer = menu->addMenu("Printer");
     printer->addAction(printerSettings);
     addSwitch(printer, Id::PageSize);
+    QMenu* batches = menu->addMenu("Batches");
+    refuseExpired = batches->addAction("Refuse Expired Batches");
+    printSoldBatch = batches->addAction("Print Sold Batch");
+    for (QAction* action : {refuseExpired, printSoldBatch}) {
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this,
+                [this, action] { chooseBatchOption(action, action == refuseExpired); });
+    }
+}
+
+void OptionsMenu::chooseBatchOption(QAction* action, bool refuse) {
+    const Database db(session);
+    try {
+        if (refuse)
+            BatchOptions::setRefuseExpired(db, action->isChecked());
+        else
+            BatchOptions::setPrintSoldBatch(db, action->isChecked());
+    } catch (const SqlError& error) {
+        action->setChecked(!action->isChecked());
+        session.prompter().inform(FailureCause::notSaved("The choice", db, error), "Batches",
+                                  Prompter::Icon::Critical);
+    }
 }
 
 void OptionsMenu::addSwitch(QMenu* parent, OptionSwitches::Id id) {
@@ -56,6 +84,13 @@ void OptionsMenu::load() {
             action->setChecked(true);
     }
     updatePageSize();
+    try {
+        const Database db(session);
+        refuseExpired->setChecked(BatchOptions::refuseExpired(db));
+        printSoldBatch->setChecked(BatchOptions::printSoldBatch(db));
+    } catch (const SqlError&) {
+        // Unread, they show as off, as a shop without them has them.
+    }
 }
 
 void OptionsMenu::chosen(OptionSwitches::Id id, int index) {

@@ -11,7 +11,8 @@ class QMenu;
 class Session;
 
 // The "O&ptions" menu: a group of checked items per switch, set from the stored values and
-// written when chosen; "Set Screen Saver &Time"; "Printer Settings".
+// written when chosen; "Set Screen Saver &Time"; "Printer Settings"; "Batches", the shop's
+// `BatchOptions`: "Refuse Expired Batches" and "Print Sold Batch", each ticked when on.
 class OptionsMenu : public QObject {
     Q_OBJECT
 public:
@@ -32,8 +33,11 @@ private:
     void addSwitch(QMenu* parent, OptionSwitches::Id id);
     void chosen(OptionSwitches::Id id, int index);
     void updatePageSize();
+    void chooseBatchOption(QAction* action, bool refuseExpired);
 
     Session& session;
     OptionSwitches switches;
     std::array<QActionGroup*, OptionSwitches::Count> groups{};
+    QAction* refuseExpired = nullptr;
+    QAction* printSoldBatch = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
+#include "data/BatchOptions.h"
 #include "data/Database.h"
 #include "data/OptionSwitches.h"
 #include "data/SettingsRow.h"
@@ -11,6 +12,8 @@
 #include "data/WriteTransaction.h"
 #include "invoicing/InvoiceAmountText.h"
 #include "invoicing/StoredInvoice.h"
+
+#include <QStringList>
 
 namespace {
 
@@ -24,6 +27,17 @@ QString batchOf(const Database& db, const QString& code) {
     const QList<QVariantList> found =
         db.rows("select batch from stock where itemcode=? limit 2", {code});
     return found.size() == 1 ? found.first().at(0).toString() : QString();
+}
+
+// The batches the line took, in the order taken, when the shop prints the sold batch.
+QString soldBatchOf(const Database& db, long long invno, int nbr) {
+    QStringList names;
+    for (const QVariantList& take :
+         db.rows("select Batch from BatchTake where invno=? and Nbr=? and Units > 0 order by rowid",
+                 {invno, nbr}))
+        if (!names.contains(take.at(0).toString()))
+            names << take.at(0).toString();
+    return names.join('/');
 }
 
 InvoicePrintData::Row rowOf(const StoredInvoice::Line& line, int nameWidth) {
@@ -71,9 +85,10 @@ InvoicePrintData InvoicePrintData::gather(Session& session, const StoredInvoice&
                                           int nameWidth) {
     const Database db(session);
     InvoicePrintData data;
+    const bool soldBatch = BatchOptions::printSoldBatch(db);
     for (const StoredInvoice::Line& line : invoice.lines) {
         Row row = rowOf(line, nameWidth);
-        row.batch = batchOf(db, line.code);
+        row.batch = soldBatch ? soldBatchOf(db, invoice.number, line.nbr) : batchOf(db, line.code);
         data.grossSum += row.gross.toDouble();
         data.discountSum += line.quantity * row.price.toDouble() * line.discount / 100;
         data.taxSum += line.quantity * line.tax;

@@ -268,6 +268,9 @@ private:
     void clearLines();
     void resetHeader();
     double shownUnitCost() const { return panel.known ? panel.unitCost : 0; }
+    // The batches the line would take: several named on the warning line; an expired one
+    // named there and asked about, or refused when the shop refuses expired batches.
+    bool batchesConfirmed(const ItemRecord& item, long long units);
     void message(const QString& text, const QString& title) const;
     // The sheet's careful questions have No preselected.
     bool ask(const QString& text, const QString& title,

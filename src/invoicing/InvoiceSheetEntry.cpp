@@ -8,11 +8,14 @@
 #include "base/Rounding.h"
 #include "base/Session.h"
 #include "base/TypedNumber.h"
+#include "books/BatchStock.h"
+#include "data/BatchOptions.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
 #include "invoicing/CustomerChoice.h"
 #include "invoicing/FormulaLookup.h"
 #include "invoicing/ItemLookup.h"
+#include "invoicing/LineBatches.h"
 
 namespace {
 
@@ -385,7 +388,30 @@ void InvoiceSheet::enterQuantity() {
         setFocus(SheetBox::Quantity, true);
         return;
     }
+    if (!returning && !batchesConfirmed(*item, static_cast<long long>(quantity))) {
+        setFocus(SheetBox::Quantity, true);
+        return;
+    }
     setFocus(SheetBox::Discount, true);
+}
+
+bool InvoiceSheet::batchesConfirmed(const ItemRecord& item, long long units) {
+    const Database database = db();
+    const LineBatches batches(BatchStock(database).plan(item.code, units), session.clock().today());
+    const QString several = batches.severalText();
+    if (!batches.expired()) {
+        if (!several.isEmpty())
+            panel.expiryWarning =
+                panel.expiryWarning.isEmpty() ? several : panel.expiryWarning + "   " + several;
+        return true;
+    }
+    panel.expiryWarning =
+        batches.expiredWarning() + (several.isEmpty() ? QString() : "   " + several);
+    if (BatchOptions::refuseExpired(database)) {
+        message(batches.refusal(item.name), "Expired Batch");
+        return false;
+    }
+    return ask(batches.question(item.name), "Expired Batch");
 }
 
 // ---- Line completion

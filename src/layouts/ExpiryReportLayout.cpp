@@ -15,9 +15,11 @@ ReportLayout ExpiryReportLayout::make(const QString& monthText) {
 QList<ReportColumn> ExpiryReportLayout::columns() {
     return {
         ReportColumn::text("ItemCode:", "ItemCode", 1500),
-        ReportColumn::text("ItemName:", "ItemName", 3900),
+        ReportColumn::text("ItemName:", "ItemName", 2900),
         ReportColumn::text("Batch:", "Batch", 1600),
-        ReportColumn::number("Qty:", "Qty", 1100),
+        ReportColumn::number("Qty:", "Qty", 1000),
+        // What the batch holds now.
+        ReportColumn::number("On Hand:", "OnHand", 1100),
         // A batch without a date reads as the statement says.
         ReportColumn::date("Exp_Date:", "Exp_date", 1900, "dd-mmm-yyyy"),
     };

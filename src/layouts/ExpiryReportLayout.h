@@ -7,8 +7,8 @@
 
 // `rptExp`, the batches expiring in one month: the title "Expiry Report", the month line
 // `LbMonth` ("Expiry Month: " and the month, "Mar-2027") under it, then the batches under the
-// columns "ItemCode:", "ItemName:", "Batch:", "Qty:", "Exp_Date:"; the date and the page
-// numbers in the page footer.
+// columns "ItemCode:", "ItemName:", "Batch:", "Qty:", "On Hand:", "Exp_Date:"; the date and the
+// page numbers in the page footer.
 class ExpiryReportLayout {
 public:
     static constexpr const char* Name = "rptExp";

@@ -10,14 +10,21 @@ const QString Undated = "Expiry.Exp_Date is null or Expiry.Exp_Date = ''";
 
 // A range on the indexed date, so that a month reads its own batches only; a date kept with
 // a time still falls on its day. Batches without a date follow the month's.
-const QString ExpiryRowsSql =
-    "select Expiry.Itemcode as ItemCode, stock.itemname as ItemName, Expiry.Batch as Batch,"
-    " Expiry.Qty as Qty, case when " +
-    Undated + " then '" + ExpiryReport::NoDate +
-    "' else Expiry.Exp_Date end as Exp_date"
-    " from Expiry inner join stock on Expiry.Itemcode = stock.Itemcode"
-    " where (Expiry.Exp_Date >= ? and Expiry.Exp_Date < ?) or " +
-    Undated + " order by case when " + Undated + " then 1 else 0 end, stock.itemname, Expiry.Batch";
+// What the batch holds now, from the stock kept batch by batch.
+const QString OnHand = "coalesce((select sum(b.Units) from StockBatch b where b.Itemcode ="
+                       " Expiry.Itemcode and coalesce(b.Batch, '') = coalesce(Expiry.Batch, '')),"
+                       " 0)";
+
+QString expiryRowsSql(bool onHandOnly) {
+    return "select Expiry.Itemcode as ItemCode, stock.itemname as ItemName, Expiry.Batch as Batch,"
+           " Expiry.Qty as Qty, " +
+           OnHand + " as OnHand, case when " + Undated + " then '" + ExpiryReport::NoDate +
+           "' else Expiry.Exp_Date end as Exp_date"
+           " from Expiry inner join stock on Expiry.Itemcode = stock.Itemcode"
+           " where ((Expiry.Exp_Date >= ? and Expiry.Exp_Date < ?) or " +
+           Undated + ")" + (onHandOnly ? " and " + OnHand + " > 0" : QString()) +
+           " order by case when " + Undated + " then 1 else 0 end, stock.itemname, Expiry.Batch";
+}
 
 } // namespace
 
@@ -37,7 +44,8 @@ QString ExpiryReport::monthText(const ReportParameters& parameters) {
 }
 
 ReportStatement ExpiryReport::statement(const ReportParameters& parameters) {
-    return {ExpiryRowsSql, {parameters.period.fromText(), parameters.period.endText()}};
+    return {expiryRowsSql(parameters.choice == OnHandOnly),
+            {parameters.period.fromText(), parameters.period.endText()}};
 }
 
 ReportDescription ExpiryReport::description() {

@@ -6,12 +6,15 @@
 
 // The expiry report: the batches of `Expiry` whose date falls in one calendar month, of items
 // still in `stock`, by item name, and after them every batch kept without an expiry date, its
-// date reading `NoDate`. The month is the parameters' period; reading writes nothing.
+// date reading `NoDate`, each with what it holds now ("On Hand"); the choice `OnHandOnly` keeps
+// those that hold some. The month is the parameters' period; reading writes nothing.
 class ExpiryReport {
 public:
     static constexpr const char* NoDate = "No expiry date";
     // How far ahead the month starts when the window opens.
     static constexpr int MonthsAhead = 6;
+    // The parameters' choice that keeps only the batches still on hand.
+    static constexpr int OnHandOnly = 1;
 
     // The whole calendar month of `day`.
     static ReportParameters monthOf(const QDate& day);

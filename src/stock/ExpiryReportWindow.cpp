@@ -3,8 +3,10 @@
 #include "base/Clock.h"
 #include "base/Session.h"
 #include "stock/ExpiryReport.h"
+#include "stock/NearExpiryReport.h"
 #include "widgets/WindowFrame.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 ExpiryReportWindow::ExpiryReportWindow(Session& session, QWidget* parent)
@@ -33,6 +36,23 @@ ExpiryReportWindow::ExpiryReportWindow(Session& session, QWidget* parent)
     monthRow->addWidget(label);
     monthRow->addWidget(picker, 1);
     column->addLayout(monthRow);
+    onHandOnly = new QCheckBox("Only batches still on hand", this);
+    onHandOnly->setObjectName("onHandOnly");
+    column->addWidget(onHandOnly);
+
+    auto* nearRow = new QHBoxLayout;
+    auto* nearLabel = new QLabel("Near expiry within (months)", this);
+    nearMonths = new QSpinBox(this);
+    nearMonths->setObjectName("nearMonths");
+    nearMonths->setRange(1, 36);
+    nearMonths->setValue(NearExpiryReport::DefaultMonths);
+    nearLabel->setBuddy(nearMonths);
+    auto* near = new QPushButton("Near Expiry", this);
+    nearRow->addWidget(nearLabel);
+    nearRow->addWidget(nearMonths);
+    nearRow->addWidget(near);
+    column->addLayout(nearRow);
+    connect(near, &QPushButton::clicked, this, [this] { showNearExpiry(); });
 
     auto* buttons = new QHBoxLayout;
     auto* show = new QPushButton("Show Report", this);
@@ -63,8 +83,30 @@ void ExpiryReportWindow::setMonth(const QDate& month) {
     picker->setDate(month);
 }
 
+void ExpiryReportWindow::setOnHandOnly(bool on) {
+    onHandOnly->setChecked(on);
+}
+
+void ExpiryReportWindow::setNearMonths(int months) {
+    nearMonths->setValue(months);
+}
+
+void ExpiryReportWindow::showNearExpiry() {
+    const ReportParameters parameters =
+        NearExpiryReport::within(session.clock().today(), nearMonths->value());
+    if (nearWindow) {
+        nearWindow->showWith(parameters);
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(nearWindow->parentWidget()))
+            frame->mdiArea()->setActiveSubWindow(frame);
+        return;
+    }
+    nearWindow = ReportWindow::open(this, session, NearExpiryReport::description(), parameters);
+}
+
 void ExpiryReportWindow::showReport() {
-    const ReportParameters parameters = ExpiryReport::monthOf(picker->date());
+    ReportParameters parameters = ExpiryReport::monthOf(picker->date());
+    if (onHandOnly->isChecked())
+        parameters.choice = ExpiryReport::OnHandOnly;
     if (reportWindow) {
         reportWindow->showWith(parameters);
         if (auto* frame = qobject_cast<QMdiSubWindow*>(reportWindow->parentWidget()))

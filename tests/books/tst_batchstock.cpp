@@ -11,17 +11,23 @@
 #include "base/IsoDateText.h"
 #include "base/Prompter.h"
 #include "books/BatchStock.h"
+#include "data/BatchOptions.h"
 #include "data/DataFormat.h"
+#include "invoicing/InvoicePrintData.h"
 #include "invoicing/InvoiceSaveFlow.h"
 #include "invoicing/InvoiceSheet.h"
 #include "invoicing/InvoiceView.h"
+#include "invoicing/StoredInvoice.h"
 #include "printing/PrinterPort.h"
 #include "sample/SampleShop.h"
+#include "stock/ExpiryReport.h"
+#include "stock/NearExpiryReport.h"
 #include "stock/StockCard.h"
 #include "stock/StockCardPosting.h"
 #include "stock/StockChange.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -240,6 +246,41 @@ private Q_SLOTS:
         QCOMPARE(booksFindings(ws.db()), QStringList());
     }
 
+    // A card amended is first taken out, its units leaving the batch they came into, then
+    // saved as typed: a line typed over moves its units from the old batch to the new.
+    void cardAmendmentMovesItsBatch() {
+        TestWorkstation ws;
+        sampleShop(ws);
+        const ThreeBatches made = threeBatches(ws);
+        QVERIFY(made.sampleUnits >= 5);
+        QVERIFY(sell(ws, made.code, 25) > 0);
+        QMap<QString, long long> expected = unitsByBatch(batchesOf(ws, made.code));
+        const QString number =
+            ws.db().value("select max(Nbr) from StCard where Batch=?", {made.late}).toString();
+
+        StockCardPosting posting(ws.session(), [] { return std::unique_ptr<PrinterPort>(); });
+        StockCard card(ws.session());
+        card.setPosting(&posting);
+        card.open();
+        card.setFocus(CardBox::LoadCard);
+        card.setLoadCardText(number);
+        card.enter();
+        QVERIFY(card.amending());
+        card.moveUp();
+        const QString trade =
+            ws.db().value("select TradePrice from stock where Itemcode=?", {made.code}).toString();
+        QVERIFY(typeLine(card, knownLine(made.code, "LATE2", trade, "4"), monthsAhead(ws, 50)));
+        ws.prompter().queueAnswer(Answer::Yes); // save
+        ws.prompter().queueAnswer(Answer::No);  // not on credit
+        card.requestSave(false);
+        QVERIFY(card.saved());
+
+        expected.remove(made.late);
+        expected["LATE2"] = 40;
+        QCOMPARE(unitsByBatch(batchesOf(ws, made.code)), expected);
+        QCOMPARE(booksFindings(ws.db()), QStringList());
+    }
+
     // A stock retyped in the stock change: a gain goes into the batch that expires last, a
     // loss comes off the earliest first.
     void stockChangeReconcilesTheBatches_data() {
@@ -322,6 +363,138 @@ private Q_SLOTS:
         expected[takenFrom] -= 10;
         QCOMPARE(unitsByBatch(batchesOf(ws, made.code)), expected);
         QCOMPARE(booksFindings(ws.db()), QStringList());
+    }
+
+    // At the counter a line that would take from an expired batch names it on the warning line
+    // and asks; a shop that refuses expired batches says so and takes no line. A line taking
+    // from several batches names them.
+    void expiredBatchAtTheCounter_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("warned and confirmed") << false << true;
+        QTest::newRow("warned and declined") << false << false;
+        QTest::newRow("refused by the shop's choice") << true << false;
+    }
+    void expiredBatchAtTheCounter() {
+        QFETCH(bool, refused);
+        QFETCH(bool, confirmed);
+        TestWorkstation ws;
+        sampleShop(ws);
+        const ThreeBatches made = threeBatches(ws);
+        QVERIFY(made.sampleUnits >= 5);
+        if (refused)
+            BatchOptions::setRefuseExpired(ws.db(), true);
+        // The early batch expires in two months: three months on, it has.
+        ws.clock().set(QDateTime(ws.clock().today().addMonths(3), QTime(10, 0)));
+        const QMap<QString, long long> before = unitsByBatch(batchesOf(ws, made.code));
+
+        InvoiceSaveFlow saving(ws.session());
+        InvoiceSheet sheet(ws.session());
+        sheet.setSaving(&saving);
+        chooseCounterSale(sheet);
+        if (!refused)
+            ws.prompter().queueAnswer(confirmed ? Answer::Yes : Answer::No);
+        type(sheet, SheetBox::Code, made.code);
+        sheet.enterCode();
+        sheet.enterPrice();
+        type(sheet, SheetBox::Quantity, "25");
+        sheet.enterQuantity();
+
+        QVERIFY2(sheet.information().expiryWarning.contains("Batch : " + made.early),
+                 qPrintable(sheet.information().expiryWarning));
+        QVERIFY(sheet.information().expiryWarning.contains(
+            QString("Batches : %1 20, %2 5").arg(made.early, made.sample)));
+        QVERIFY(!ws.prompter().calls().isEmpty());
+        QVERIFY(ws.prompter().last().text.contains(made.early + " expired"));
+        QCOMPARE(ws.prompter().last().title, QString("Expired Batch"));
+        if (!confirmed) {
+            QCOMPARE(sheet.focus(), SheetBox::Quantity);
+            QCOMPARE(sheet.lineCount(), 0);
+            return;
+        }
+        sheet.enterDiscount();
+        QCOMPARE(sheet.lineCount(), 1);
+        QVERIFY(saving.save(sheet, false) && sheet.saved());
+        const long long invno = ws.db().value("select max(invno) from invpar").toLongLong();
+        QCOMPARE(takenBy(ws, invno),
+                 (QMap<QString, long long>{{made.early, 20}, {made.sample, 5}}));
+        QMap<QString, long long> expected = before;
+        expected.remove(made.early);
+        expected[made.sample] -= 5;
+        expected.removeIf([](const auto& entry) { return entry.value() == 0; });
+        QCOMPARE(unitsByBatch(batchesOf(ws, made.code)), expected);
+        QCOMPARE(booksFindings(ws.db()), QStringList());
+    }
+
+    // The invoice's batch column prints the item's batch, or, when the shop chose it, the
+    // batches the line took.
+    void printedBatch_data() {
+        QTest::addColumn<bool>("soldBatch");
+        QTest::newRow("the item's batch, as always") << false;
+        QTest::newRow("the batches the line took") << true;
+    }
+    void printedBatch() {
+        QFETCH(bool, soldBatch);
+        TestWorkstation ws;
+        sampleShop(ws);
+        const ThreeBatches made = threeBatches(ws);
+        QVERIFY(made.sampleUnits >= 5);
+        BatchOptions::setPrintSoldBatch(ws.db(), soldBatch);
+        const long long invno = sell(ws, made.code, 25);
+        const std::optional<StoredInvoice> invoice = StoredInvoice::read(ws.db(), invno);
+        QVERIFY(invoice.has_value());
+        const InvoicePrintData data = InvoicePrintData::gather(ws.session(), *invoice, 30);
+        QCOMPARE(data.rows.size(), 1);
+        const QString itemBatch =
+            ws.db().value("select Batch from stock where Itemcode=?", {made.code}).toString();
+        QCOMPARE(data.rows.first().batch, soldBatch ? made.early + "/" + made.sample : itemBatch);
+    }
+
+    // The lists read the batches on hand: the expiry report's "On Hand" and its choice of
+    // batches still on hand, and the near-expiry report with each batch's value at cost and
+    // the party that sold it.
+    void listsShowWhatIsOnHand() {
+        TestWorkstation ws;
+        sampleShop(ws);
+        const ThreeBatches made = threeBatches(ws);
+        QVERIFY(made.sampleUnits >= 5);
+        const Database db = ws.db();
+        QVERIFY(sell(ws, made.code, 5) > 0);
+        const auto rowsOf = [&db](const ReportStatement& statement) {
+            return db.rows(statement.sql, statement.values);
+        };
+
+        const QList<QVariantList> near =
+            rowsOf(NearExpiryReport::statement(NearExpiryReport::within(ws.clock().today(), 3)));
+        QList<QVariantList> mine;
+        for (const QVariantList& row : near)
+            if (row.at(0).toString() == made.code)
+                mine << row;
+        QCOMPARE(mine.size(), 1);
+        QCOMPARE(mine.first().at(2).toString(), made.early);
+        QCOMPARE(mine.first().at(3).toLongLong(), 15);
+        const double packCost =
+            db.value("select perpr from stock where Itemcode=?", {made.code}).toDouble();
+        QCOMPARE(mine.first().at(5).toDouble(), std::round(packCost * 1.5 * 100) / 100);
+        QCOMPARE(mine.first().at(6).toString(),
+                 db.value("select Name from topay where accno=(select min(accno) from topay)")
+                     .toString());
+
+        // The early batch's month, all its batches, then only those on hand once it is sold.
+        for (const bool onHandOnly : {false, true}) {
+            ReportParameters month = ExpiryReport::monthOf(monthsAhead(ws, 2));
+            if (onHandOnly) {
+                QVERIFY(sell(ws, made.code, 15) > 0);
+                month.choice = ExpiryReport::OnHandOnly;
+            }
+            QList<QVariantList> early;
+            for (const QVariantList& row : rowsOf(ExpiryReport::statement(month)))
+                if (row.at(2).toString() == made.early)
+                    early << row;
+            QCOMPARE(early.size(), onHandOnly ? 0 : 1);
+            if (!onHandOnly)
+                QCOMPARE(early.first().at(4).toLongLong(), 15);
+        }
     }
 
     // Data of the format before batches: each item with stock starts as one batch, its current

@@ -44,6 +44,9 @@ QList<LayoutTable> layout() {
                    "TP:D Retail:D stax:D Disc:D cdisc:D Stock:W strp:W UNT:W Bonus:W Total:D "
                    "per:D cmp:W"},
         {"Expiry", "Itemcode:T Batch:T Exp_Date:A Qty:W exp:T ABC:A STRP:W"},
+        // The stock held in each batch, and what each invoice line took of which.
+        {"StockBatch", "Itemcode:T Batch:T Exp_Date:A Units:W"},
+        {"BatchTake", "invno:W Nbr:W Itemcode:T Batch:T Exp_Date:A Units:W"},
         {"ChngStock", changedStock},
         {"chngstock2", changedStock},
         {"Chngstock3", changedStock},
@@ -465,6 +468,8 @@ void TestDataSchema::lookupIndexes_data() {
     add("stock", {"itemname"});
     add("StCard", {"Itemcode"});
     add("Expiry", {"Itemcode"});
+    add("StockBatch", {"Itemcode"});
+    add("BatchTake", {"invno", "Nbr"});
     add("invoice", {"Itemcode"});
     add("invpar", {"invno"});
     add("invoice", {"invno"});

@@ -4,6 +4,7 @@
 #include "TestWorkstation.h"
 
 #include "base/MachineFolder.h"
+#include "books/BatchStock.h"
 #include "data/Database.h"
 #include "data/SettingsStore.h"
 #include "invoicing/DayStartBackground.h"
@@ -43,6 +44,8 @@ inline void addItem(const Database& db, const TestItem& item) {
            "Loc, Retail, form, cmp, Pack) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
            {item.code, item.name, item.stp, item.unt, item.stax, item.stock, item.strp, item.perpr,
             item.fdisc, item.loc, item.retail, item.form, item.cmp, QString("")});
+    // Its stock in one batch, as a shop's items start.
+    BatchStock(db).reconcile(item.code, "Test item");
 }
 
 inline void addCustomer(const Database& db, long long accno, const QString& name,

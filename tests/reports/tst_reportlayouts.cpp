@@ -27,6 +27,7 @@
 #include "reports/StockSummaryReport.h"
 #include "reports/YearReports.h"
 #include "stock/ExpiryReport.h"
+#include "stock/NearExpiryReport.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -226,6 +227,10 @@ QList<PrintedLayout> everyLayout() {
         {"rptExp", "ExpiryReportLayout::make",
          fromDescription(&ExpiryReport::description,
                          [](const ReportDescription&) { return ExpiryReport::firstMonth(Today); })},
+        {"rptNearExp", "NearExpiryReportLayout::make",
+         fromDescription(
+             &NearExpiryReport::description,
+             [](const ReportDescription&) { return NearExpiryReport::within(Today, 3); })},
         {"RptInv", "InvoiceLayouts::rptInv", fromDesign(&InvoiceLayouts::rptInv)},
         {"RptThermal", "InvoiceLayouts::rptThermal", fromDesign(&InvoiceLayouts::rptThermal)},
         {"RptInvThrm2", "InvoiceLayouts::rptInvThrm2", fromDesign(&InvoiceLayouts::rptInvThrm2)},
@@ -385,7 +390,7 @@ private Q_SLOTS:
         QVERIFY(!declared.isEmpty());
         QCOMPARE(QStringList(QSet(declared).subtract(listed).values()), QStringList());
         QCOMPARE(QStringList(QSet(listed).subtract(declared).values()), QStringList());
-        QCOMPARE(names.size(), 38);
+        QCOMPARE(names.size(), 39);
     }
 
     void widestFiguresPrintWholeAndApart_data() {

@@ -4,6 +4,7 @@
 #include "TestWorkstation.h"
 
 #include "base/MachineFolder.h"
+#include "books/BatchStock.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
 #include "stock/StockCard.h"
@@ -41,6 +42,8 @@ inline void addStockItem(const Database& db, const StockItem& item) {
            "cmp, Batch, Disc, cdisc, stax, bonp) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, 0)",
            {item.code, item.name, item.stock, item.strp, item.unt, item.perpr, item.trade,
             item.retail, item.cmp, item.batch});
+    // Its stock in one batch, as a shop's items start.
+    BatchStock(db).reconcile(item.code, "Test item");
 }
 
 // The items the card tests type: one in stock, two of one company with tax, one more.

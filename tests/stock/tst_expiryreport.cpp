@@ -41,6 +41,9 @@ void openExpiryShop(TestWorkstation& ws) {
            " ('B5', 'B-2', 4, '2027-03-31 18:30:00'), ('B5', 'B-1', 3, '2027-02-28'),"
            " ('Z9', 'Z-1', 5, '2027-04-01'), ('Z9', 'Z-0', 2, '2026-03-15'),"
            " ('GONE', 'G-1', 8, '2027-03-10'), ('A1', 'A-9', 6, null), ('P100', 'P-0', 1, '')");
+    // What one batch still holds; the others hold nothing.
+    db.run("insert into StockBatch (Itemcode, Batch, Exp_Date, Units) values"
+           " ('B5', 'B-2', '2027-03-31', 40)");
 }
 
 ReportResult readMonth(TestWorkstation& ws, const QDate& day) {
@@ -48,8 +51,8 @@ ReportResult readMonth(TestWorkstation& ws, const QDate& day) {
     return report.read(ws.db(), ExpiryReport::monthOf(day));
 }
 
-const QStringList Undated{"A1|AMOXIL 250|A-9|6|No expiry date",
-                          "P100|PANADOL 500|P-0|1|No expiry date"};
+const QStringList Undated{"A1|AMOXIL 250|A-9|6|0|No expiry date",
+                          "P100|PANADOL 500|P-0|1|0|No expiry date"};
 
 QStringList expiryTable(TestWorkstation& ws) {
     QStringList rows;
@@ -79,14 +82,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("listed");
         QTest::newRow("first and last day, a time, a batch sold out")
             << QDate(2027, 3, 17)
-            << QStringList{"A1|AMOXIL 250|A-7|0|31-Mar-2027", "B5|BRUFEN 400|B-2|4|31-Mar-2027",
-                           "P100|PANADOL 500|P-1|10|01-Mar-2027"};
+            << QStringList{"A1|AMOXIL 250|A-7|0|0|31-Mar-2027",
+                           "B5|BRUFEN 400|B-2|4|40|31-Mar-2027",
+                           "P100|PANADOL 500|P-1|10|0|01-Mar-2027"};
         QTest::newRow("the month before")
-            << QDate(2027, 2, 1) << QStringList{"B5|BRUFEN 400|B-1|3|28-Feb-2027"};
+            << QDate(2027, 2, 1) << QStringList{"B5|BRUFEN 400|B-1|3|0|28-Feb-2027"};
         QTest::newRow("the month after")
-            << QDate(2027, 4, 30) << QStringList{"Z9|ZANTAC 150|Z-1|5|01-Apr-2027"};
+            << QDate(2027, 4, 30) << QStringList{"Z9|ZANTAC 150|Z-1|5|0|01-Apr-2027"};
         QTest::newRow("the same month a year before")
-            << QDate(2026, 3, 1) << QStringList{"Z9|ZANTAC 150|Z-0|2|15-Mar-2026"};
+            << QDate(2026, 3, 1) << QStringList{"Z9|ZANTAC 150|Z-0|2|0|15-Mar-2026"};
         QTest::newRow("a month without batches") << QDate(2027, 1, 31) << QStringList{};
     }
 
@@ -130,12 +134,14 @@ private Q_SLOTS:
         QCOMPARE(document.name, QString("rptExp"));
         QCOMPARE(document.text("LbTitle"), QString("Expiry Report"));
         QCOMPARE(document.text("LbMonth"), QString("Expiry Month: Mar-2027"));
-        const QStringList headings{"ItemCode:", "ItemName:", "Batch:", "Qty:", "Exp_Date:"};
+        const QStringList headings{
+            "ItemCode:", "ItemName:", "Batch:", "Qty:", "On Hand:", "Exp_Date:"};
         for (int i = 0; i < headings.size(); ++i)
             QCOMPARE(document.text(QString("Head%1").arg(i + 1)), headings[i]);
-        QCOMPARE(document.row(0), (QStringList{"A1", "AMOXIL 250", "A-7", "0", "31-Mar-2027"}));
+        QCOMPARE(document.row(0),
+                 (QStringList{"A1", "AMOXIL 250", "A-7", "0", "0", "31-Mar-2027"}));
         QCOMPARE(document.row(int(rows.rowCount()) - 1),
-                 (QStringList{"P100", "PANADOL 500", "P-0", "1", "No expiry date"}));
+                 (QStringList{"P100", "PANADOL 500", "P-0", "1", "0", "No expiry date"}));
         QVERIFY(document.pageCount >= 2);
         const QList<ReportItem> pages = document.of("LbPage");
         QCOMPARE(pages.size(), document.pageCount);
@@ -163,7 +169,7 @@ private Q_SLOTS:
         card.requestSave(false);
         QVERIFY(card.saved());
         QCOMPARE(shownRows(readMonth(ws, QDate(2027, 5, 20)), "|"),
-                 QStringList{"B5|BRUFEN 400|NB-7|14|01-May-2027"} + Undated);
+                 QStringList{"B5|BRUFEN 400|NB-7|14|140|01-May-2027"} + Undated);
     }
 
     // From the menu: six months ahead at first; "Show Report" shows the month in the work
