@@ -38,6 +38,7 @@
 #include "reports/StatementsWindow.h"
 #include "reports/StockReports.h"
 #include "reports/StockSummaryReport.h"
+#include "reports/YearReportWindow.h"
 #include "reports/YearReports.h"
 #include "security/AdministratorWindow.h"
 #include "stock/ExpiryReportWindow.h"
@@ -351,7 +352,7 @@ WindowRegistry WindowCatalog::all() {
 
     WindowRegistry::Entry yearReport;
     yearReport.make = [](Session& session, int) -> QWidget* {
-        return YearReports::window(session);
+        return YearReportWindow::open(session);
     };
     yearReport.maximized = true;
     registry.add(WindowId::YearReport, yearReport);

@@ -11,8 +11,7 @@
 #include "invoicing/InvoicePrintout.h"
 #include "invoicing/InvoiceReports.h"
 #include "printing/PrinterPort.h"
-#include "widgets/ReportPreviewWindow.h"
-#include "widgets/ScreenReportOutput.h"
+#include "printing/PrinterReportOutput.h"
 
 namespace {
 constexpr int WaitingInvoice = 1;
@@ -65,8 +64,9 @@ std::optional<RemotePrintQueue::Claim> RemotePrintQueue::claim() const {
     const std::optional<Entry> taken = take(Database(session));
     if (!taken)
         return std::nullopt;
-    ScreenReportOutput screen(nullptr, session.kept().currentPrinter);
-    InvoiceReports ownReports(session, screen);
+    // A queued invoice prints its report unseen: nobody waits at this counter for it.
+    PrinterReportOutput printer(session.kept().currentPrinter);
+    InvoiceReports ownReports(session, printer);
     InvoicePrintout printout(session, ports, reports ? reports : &ownReports, pages);
     std::optional<Claim> claim(std::in_place, Claim{*taken, {}, {}});
     try {
