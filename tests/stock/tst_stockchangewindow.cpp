@@ -6,7 +6,7 @@
 
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
-#include "stock/StockChangeWindow.h"
+#include "stock/windows/StockChangeWindow.h"
 
 #include <QApplication>
 #include <QFontMetrics>
