@@ -12,4 +12,7 @@ class TableColumns {
 public:
     // Empty when there is no such table.
     static QStringList of(const Database& db, const QString& table);
+    // Whether a column holds texts, by its declared type on the session's engine; false when
+    // it cannot be read.
+    static bool holdsText(const Database& db, const QString& table, const QString& column);
 };
