@@ -11,8 +11,8 @@
 #include "printing/ReportPeriod.h"
 #include "reports/CustomerDay.h"
 #include "reports/DailySaleSummary.h"
-#include "reports/DailySaleSummaryWindow.h"
 #include "reports/InvoiceRecord.h"
+#include "reports/windows/DailySaleSummaryWindow.h"
 #include "widgets/PeriodChooser.h"
 
 #include <QEventLoop>

@@ -5,8 +5,8 @@
 #include "BenchStart.h"
 #include "ReadBenchShop.h"
 
-#include "stock/CompanyItemsTab.h"
-#include "stock/StockChangeWindow.h"
+#include "stock/windows/CompanyItemsTab.h"
+#include "stock/windows/StockChangeWindow.h"
 
 #include <QLineEdit>
 #include <QRandomGenerator>

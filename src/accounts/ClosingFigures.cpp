@@ -3,8 +3,8 @@
 #include "base/Clock.h"
 #include "base/IsoDateText.h"
 #include "base/Session.h"
-#include "data/Database.h"
 #include "books/YearReport.h"
+#include "data/Database.h"
 
 namespace {
 

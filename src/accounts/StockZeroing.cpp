@@ -4,12 +4,12 @@
 #include "base/Prompter.h"
 #include "base/Rounding.h"
 #include "base/Session.h"
+#include "books/OpeningStock.h"
+#include "books/StockRecount.h"
 #include "data/AdministratorPassword.h"
 #include "data/Database.h"
 #include "data/FailureCause.h"
-#include "books/OpeningStock.h"
 #include "data/SqlError.h"
-#include "books/StockRecount.h"
 #include "data/WriteTransaction.h"
 
 bool StockZeroing::passwordGiven() const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ShopSetup.h"
+#include "commands/ShopSetup.h"
 
 #include <QDialog>
 #include <array>

@@ -1,5 +1,6 @@
-#include "app/CommandLine.h"
 #include "app/Program.h"
+#include "commands/CommandLine.h"
+#include "commands/ConsoleCommands.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,7 +15,7 @@ int main(int argc, char* argv[]) {
     if (commandLine.command != CommandLine::Command::Window) {
         // Commands without windows run without a display.
         QCoreApplication app(argc, argv);
-        return Program::runCommand(commandLine);
+        return ConsoleCommands::run(commandLine);
     }
     QApplication app(argc, argv);
     // The installed desktop entry and icon name the program's windows to the desktop.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/RepairSuspect.h"
+
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -17,15 +19,8 @@ class Session;
 class RowRepair {
 public:
     // Which values a rule may change, as a quick test that the statement makes of a row
-    // before it computes the rule (every value the rule changes passes the test):
-    enum class Suspect : char {
-        Empty = 'E',         // no value or an empty text
-        Money = 'M',         // empty, or a fraction that is not of two decimals
-        PositiveMoney = 'P', // as Money, or 0 or less
-        Whole = 'W',         // empty, or a fraction
-        Padded = 'T',        // a text that begins or ends with a space
-        Text = 'L',          // empty, padded, or more than 40 characters
-    };
+    // before it computes the rule (RepairSuspect).
+    using Suspect = RepairSuspect;
 
     // One column's rule: the value it gets, an SQL expression over the row's values before
     // the pass (for example "CASE WHEN UNT IS NULL OR UNT = '' THEN 1 ELSE UNT END").

@@ -34,7 +34,8 @@ DataConnection::Result reopenBoth(const Session& session, const DataLocation& lo
     if (!main.ok)
         return main;
     session.setDataLocation(location);
-    LockWaitHandler::install(session);
+    // The engine is made here, as the connection opens.
+    LockWaitHandler::install(session, Database(session).handle());
     const auto report = DataConnection::open(session.reportConnectionName(), location,
                                              DataConnection::Mode::ReadOnly);
     if (!report.ok)

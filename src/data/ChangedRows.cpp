@@ -1,7 +1,6 @@
 #include "data/ChangedRows.h"
 
 #include "base/Session.h"
-#include "data/CommitMarks.h"
 #include "data/DataEngine.h"
 
 #include <QRegularExpression>
@@ -35,7 +34,8 @@ ChangedRows::~ChangedRows() {
 void ChangedRows::add(const QString& statement, long long rows) {
     const QString table = tableOf(statement);
     // A server's commit marks are the engine's own, not what the command changed.
-    if (table.isEmpty() || rows <= 0 || table.compare(CommitMarks::Table, Qt::CaseInsensitive) == 0)
+    if (table.isEmpty() || rows <= 0 ||
+        table.compare(DataEngine::CommitMarkTable, Qt::CaseInsensitive) == 0)
         return;
     for (auto& counted : tables)
         if (counted.first.compare(table, Qt::CaseInsensitive) == 0) {

@@ -4,7 +4,6 @@
 #include "base/Session.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
-#include "data/WriteTransaction.h"
 
 #include <QUuid>
 
@@ -46,15 +45,24 @@ CommitMarks::Found CommitMarks::lookFor(const Database& db, const QString& token
     if (db.inTransaction())
         return Found::CannotTell;
     try {
-        // Rolled back: the look writes nothing.
-        const WriteTransaction look(db);
-        return db.value(QString("select count(*) from %1 where Token=?").arg(Table), {token})
-                           .toLongLong() > 0
-                   ? Found::Yes
-                   : Found::No;
+        // Under the writers' lock, then rolled back: the look writes nothing.
+        db.beginWrite();
     } catch (const SqlError&) {
         return Found::CannotTell;
     }
+    Found found = Found::CannotTell;
+    try {
+        found = db.value(QString("select count(*) from %1 where Token=?").arg(Table), {token})
+                            .toLongLong() > 0
+                    ? Found::Yes
+                    : Found::No;
+    } catch (const SqlError&) {
+    }
+    try {
+        db.run("ROLLBACK");
+    } catch (const SqlError&) {
+    }
+    return found;
 }
 
 void CommitMarks::prune(const Database& db, const QDateTime& now) {

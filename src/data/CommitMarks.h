@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/DataEngine.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -11,7 +13,7 @@ class Database;
 // again, says which. A data file always knows how its commit ended and keeps no marks.
 class CommitMarks {
 public:
-    static constexpr auto Table = "commitmark";
+    static constexpr auto Table = DataEngine::CommitMarkTable;
 
     enum class Found { Yes, No, CannotTell };
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "base/DataLocation.h"
+#include "data/LockWaitHandler.h"
+#include "data/SqlError.h"
 
 #include <QString>
 
@@ -16,9 +18,9 @@ public:
     // the server.
     enum class Mode { ReadWrite, ReadOnly, Counter };
     // How long a statement waits for another workstation's write lock.
-    static constexpr int BusyTimeoutMs = 15000;
+    static constexpr int BusyTimeoutMs = LockWaitHandler::BusyTimeoutMs;
     static constexpr int ServerLockStepMs = 100;
-    static constexpr int ServerStatementLimitMs = 60000;
+    static constexpr int ServerStatementLimitMs = SqlError::ServerTimeLimitMs;
 
     struct Result {
         bool ok = false;

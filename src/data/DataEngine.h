@@ -24,6 +24,9 @@ public:
 
     // While a command counts what it changes (ChangedRows), Database tells it each write.
     ChangedRows* changedRows = nullptr;
+    // The table of a server's commit marks (CommitMarks): the engine's own writes, never
+    // counted as what a command changed.
+    static constexpr auto CommitMarkTable = "commitmark";
 
     virtual bool isServer() const = 0;
     // The embedded engine's handle; null on a server.

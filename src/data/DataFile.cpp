@@ -61,7 +61,8 @@ DataConnection::Result openMain(const Session& session, const DataLocation& loca
         DataConnection::open(session.connectionName(), location, DataConnection::Mode::Counter);
     if (main.ok) {
         session.setDataLocation(location);
-        LockWaitHandler::install(session);
+        // The engine is made here, as the connection opens.
+        LockWaitHandler::install(session, Database(session).handle());
         // Other counters see which workstation holds this connection (ShopRestore).
         if (location.isServer())
             Database(session).tryRun(

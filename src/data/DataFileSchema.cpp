@@ -5,6 +5,7 @@
 #include "data/Database.h"
 #include "data/ServerFunctions.h"
 #include "data/ServerSchema.h"
+#include "data/SqlError.h"
 #include "data/TableColumns.h"
 #include "data/WriteTransaction.h"
 
@@ -130,36 +131,95 @@ void DataFileSchema::addMissingIndexes(const Database& db) {
     db.tryRun("DROP INDEX IF EXISTS ix_stock_Stock_perpr_stax");
 }
 
-void DataFileSchema::addMissingColumns(const Database& db) {
+namespace {
+
+// The server's statement that makes `table`; empty when its schema has none.
+QString ensureServerTableStatement(const QString& table) {
+    const QString start = "create table \"" + table.toLower() + "\" (";
+    for (const QString& statement : ServerSchema::statements())
+        if (statement.startsWith(start))
+            return statement;
+    return {};
+}
+
+} // namespace
+
+void DataFileSchema::ensure(const Database& db, const QString& name, const QStringList& columns,
+                            Refused refused) {
+    const auto found = std::find_if(
+        DataFileTables::tables().begin(), DataFileTables::tables().end(), [&name](const Table& t) {
+            return name.compare(QLatin1String(t.name), Qt::CaseInsensitive) == 0;
+        });
+    if (found == DataFileTables::tables().end())
+        return;
+    const Table& table = *found;
+    const QString tableName = QString::fromLatin1(table.name);
     const bool server = db.isServer();
+    const bool passOver = refused == Refused::PassesOver;
+    // The engine's own statements (the server's schema) fail without a savepoint; passed over,
+    // their failure is caught.
+    const auto runAsWritten = [&](const QString& sql) {
+        if (sql.isEmpty())
+            return;
+        if (!passOver)
+            return db.runAsWritten(sql);
+        try {
+            db.runAsWritten(sql);
+        } catch (const SqlError&) {
+        }
+    };
+    const auto run = [&](const QString& sql) {
+        if (passOver)
+            db.tryRun(sql);
+        else
+            db.run(sql);
+    };
+    QStringList present;
+    try {
+        present = TableColumns::of(db, tableName);
+    } catch (const SqlError&) {
+        if (!passOver)
+            throw;
+        return;
+    }
+    const QStringList fileDefinitions = columnsOf(table);
+    if (present.isEmpty()) {
+        if (server)
+            runAsWritten(ensureServerTableStatement(tableName));
+        else
+            run(QString("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                    .arg(tableName, fileDefinitions.join(", ")));
+        return;
+    }
+    // The server's definitions come from the table's own list, without the file's collation.
+    const QStringList serverDefinitions = QString::fromLatin1(table.columns).split(", ");
+    for (const QString& column : columns) {
+        if (present.contains(column, Qt::CaseInsensitive))
+            continue;
+        for (qsizetype i = 0; i < fileDefinitions.size(); ++i) {
+            if (fileDefinitions[i].section(' ', 0, 0).compare(column, Qt::CaseInsensitive) != 0)
+                continue;
+            if (server)
+                runAsWritten(ServerSchema::addColumn(tableName, serverDefinitions[i]));
+            else
+                run(QString("ALTER TABLE %1 ADD COLUMN %2").arg(tableName, fileDefinitions[i]));
+            break;
+        }
+    }
+}
+
+void DataFileSchema::addMissingColumns(const Database& db) {
     for (const char* name : TablesWithLaterColumns) {
+        // A server shop's tables are all made at once; a table missing there is not ours to add.
+        if (db.isServer() && TableColumns::of(db, name).isEmpty())
+            continue;
         const Table& table =
             *std::find_if(DataFileTables::tables().begin(), DataFileTables::tables().end(),
                           [name](const Table& t) { return qstrcmp(t.name, name) == 0; });
-        // The server's definitions come from the table's own list, without the file's collation.
-        const QStringList columns =
-            server ? QString::fromLatin1(table.columns).split(", ") : columnsOf(table);
-        if (!server)
-            db.run(QString("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(name, columns.join(", ")));
-        QStringList present;
-        const QList<QVariantList> found =
-            server ? db.rows("select lower(column_name) from information_schema.columns "
-                             "where table_schema = current_schema() and table_name = ?",
-                             {QString(name).toLower()})
-                   : db.rows("select lower(name) from pragma_table_info(?)", {QString(name)});
-        for (const QVariantList& row : found)
-            present << row.at(0).toString();
-        // A server shop's tables are all made at once; a table missing there is not ours to add.
-        if (server && present.isEmpty())
-            continue;
-        for (const QString& column : columns) {
-            if (present.contains(column.section(' ', 0, 0).toLower()))
-                continue;
-            if (server)
-                db.runAsWritten(ServerSchema::addColumn(name, column));
-            else
-                db.run(QString("ALTER TABLE %1 ADD COLUMN %2").arg(name, column));
-        }
+        QStringList columns;
+        for (const QString& definition : columnsOf(table))
+            columns << definition.section(' ', 0, 0);
+        ensure(db, name, columns, Refused::Throws);
     }
 }
 

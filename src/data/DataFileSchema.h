@@ -3,6 +3,7 @@
 #include "data/DataFileTables.h"
 
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 class Database;
@@ -17,6 +18,15 @@ public:
     static QStringList indexStatements();
     // Adds the lookup indexes a file made by an earlier version lacks; each exists once.
     static void addMissingIndexes(const Database& db);
+    // What ensure() does with a statement the shop refuses: throws its SqlError, or passes
+    // over it (each statement then runs as one whose failure is harmless), the rest made.
+    enum class Refused { Throws, PassesOver };
+    // Makes `table` as a fresh shop has it where the shop lacks it, or else adds those of
+    // `columns` that it lacks, each with the type a fresh shop gives it, in the order named. A
+    // table or column the layout does not hold is left alone. Serves the start-up and the data
+    // updates alike.
+    static void ensure(const Database& db, const QString& table, const QStringList& columns,
+                       Refused refused);
     // Adds what a file made by an earlier version lacks of the tables that gained columns
     // since (the print queue's, the stock's opening loose units): the table, or the columns;
     // nothing when all is there. On a server only the columns.

@@ -1,6 +1,5 @@
 #include "data/FailureCause.h"
 
-#include "data/DataConnection.h"
 #include "data/Database.h"
 #include "data/SqlError.h"
 
@@ -30,7 +29,7 @@ QString FailureCause::of(const SqlError& error) {
         return "you are working on an old closing's data, which can not be changed";
     case SqlError::ServerTimeLimit:
         return QString("the server did not finish it within %1 seconds")
-            .arg(DataConnection::ServerStatementLimitMs / 1000);
+            .arg(SqlError::ServerTimeLimitMs / 1000);
     case SqlError::KnownDamaged:
         return "the check of the data file found it damaged, and nothing more is saved into it "
                "until it is repaired or a checked copy is restored";

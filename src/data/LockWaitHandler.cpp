@@ -2,8 +2,6 @@
 
 #include "base/LockWait.h"
 #include "base/Session.h"
-#include "data/DataConnection.h"
-#include "data/Database.h"
 
 #include <QThread>
 #include <sqlite3.h>
@@ -23,7 +21,7 @@ bool LockWaitHandler::keepWaiting(const Session* session, int tries) {
     const int waited = tries * StepMs;
     LockWait* wait = session ? session->lockWait() : nullptr;
     if (!wait) {
-        if (waited >= DataConnection::BusyTimeoutMs)
+        if (waited >= BusyTimeoutMs)
             return false;
     } else {
         session->setWaitingForLock(true);
@@ -36,7 +34,7 @@ bool LockWaitHandler::keepWaiting(const Session* session, int tries) {
     return true;
 }
 
-void LockWaitHandler::install(const Session& session) {
-    if (sqlite3* handle = Database(session).handle())
+void LockWaitHandler::install(const Session& session, sqlite3* handle) {
+    if (handle)
         sqlite3_busy_handler(handle, &onBusy, const_cast<Session*>(&session));
 }

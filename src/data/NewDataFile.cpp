@@ -68,7 +68,8 @@ DataConnection::Result NewDataFile::make() {
                 QString("The data file '%1' could not be made: %2").arg(place, opened.error)};
     }
     session.setDataLocation(DataLocation::ofFile(beside));
-    LockWaitHandler::install(session);
+    // The engine is made here, as the connection opens.
+    LockWaitHandler::install(session, Database(session).handle());
     session.fileSteps().finished("empty file made beside");
     try {
         const Database db(session);

@@ -15,8 +15,7 @@ QVariant RecordAccess::lookupField(const Database& db, const QString& table, con
 bool RecordAccess::recordExists(const Database& db, const QString& table, const QString& field,
                                 const QString& condition, const QVariantList& params) {
     return db
-        .firstRow("select " + field + " from " + table + " where " + condition + " limit 1",
-                  params)
+        .firstRow("select " + field + " from " + table + " where " + condition + " limit 1", params)
         .has_value();
 }
 

@@ -18,6 +18,8 @@ public:
     static constexpr int OldData = 0x1001;
     // A counter's statement ran past the server's time limit for it and was stopped.
     static constexpr int ServerTimeLimit = 0x1002;
+    // That limit (DataConnection sets it on a counter's connection).
+    static constexpr int ServerTimeLimitMs = 60000;
     // A write began on a data file that its check found damaged.
     static constexpr int KnownDamaged = 0x1003;
     // A commit was sent to a server whose answer never came, and the server could not be

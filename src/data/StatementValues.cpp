@@ -26,8 +26,7 @@ bool isNullValue(const QVariant& value) {
     }
 }
 
-int bindText(sqlite3_stmt* statement, int position, const QString& text,
-             void (*lifetime)(void*)) {
+int bindText(sqlite3_stmt* statement, int position, const QString& text, void (*lifetime)(void*)) {
     return sqlite3_bind_text16(statement, position, text.constData(),
                                int(text.size() * sizeof(QChar)), lifetime);
 }

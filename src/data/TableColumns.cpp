@@ -2,6 +2,7 @@
 
 #include "data/Database.h"
 #include "data/ServerDialect.h"
+#include "data/SqlError.h"
 
 QStringList TableColumns::of(const Database& db, const QString& table) {
     QStringList columns;
@@ -38,4 +39,26 @@ QHash<QString, QStringList> TableColumns::ofEach(const Database& db, const QStri
         columns[table] << ServerDialect::declaredName(table, row[1].toString());
     }
     return columns;
+}
+
+bool TableColumns::holdsText(const Database& db, const QString& table, const QString& column) {
+    try {
+        if (db.isServer()) {
+            const QString type =
+                db.value("select t.typname from pg_attribute a, pg_type t where a.attrelid = "
+                         "to_regclass(?) and a.attname = ? and t.oid = a.atttypid",
+                         {table.toLower(), column.toLower()})
+                    .toString()
+                    .toLower();
+            return type == "citext" || type == "text" || type == "varchar";
+        }
+        const QString type =
+            db.value("select type from pragma_table_info(?) where name = ? collate nocase",
+                     {table, column})
+                .toString()
+                .toUpper();
+        return type.startsWith("TEXT") || type.contains("CHAR");
+    } catch (const SqlError&) {
+        return false;
+    }
 }

@@ -16,4 +16,7 @@ public:
     // The columns of each of `tables`, asked at once: a server answers each question a round
     // trip later. A table the engine lacks is left out.
     static QHash<QString, QStringList> ofEach(const Database& db, const QStringList& tables);
+    // Whether a column holds texts, by its declared type on the session's engine; false when
+    // it cannot be read.
+    static bool holdsText(const Database& db, const QString& table, const QString& column);
 };

@@ -14,7 +14,7 @@
 #include "invoicing/InvoiceStyleHalfPaper.h"
 #include "invoicing/InvoiceStylePage.h"
 #include "invoicing/InvoiceStyleSmallFont.h"
-#include "invoicing/RemotePrintQueue.h"
+#include "invoicing/PrintQueueRows.h"
 #include "invoicing/StoredInvoice.h"
 #include "printing/PageText.h"
 #include "printing/PrinterPort.h"
@@ -82,7 +82,7 @@ void InvoicePrintout::print(long long invoiceNumber, bool saved) {
     const int mode = switches.checkedItem(OptionSwitches::InvoicePrinting);
     if (mode == DirectPrinting &&
         switches.checkedItem(OptionSwitches::PrintLocation) == OptionSwitches::RemotePrinterItem) {
-        RemotePrintQueue(session, ports).enqueue(invoiceNumber);
+        PrintQueueRows(session).enqueue(invoiceNumber);
         return;
     }
     if (mode == FullPageInvoice && !saved) {

@@ -6,7 +6,6 @@
 #include "data/DataFileSchema.h"
 #include "data/Database.h"
 #include "data/InfoDefaults.h"
-#include "data/ServerSchema.h"
 #include "data/SqlError.h"
 #include "data/TableColumns.h"
 #include "data/WriteTransaction.h"
@@ -16,101 +15,24 @@
 
 namespace {
 
-// The fresh file's statement that makes `table`, on the session's engine; empty when the
-// layout has no such table.
-QString upgradeTableStatement(const Database& db, const QString& table) {
-    const QString file = "CREATE TABLE " + table + " (";
-    for (const QString& statement : DataFileSchema::tableStatements())
-        if (statement.startsWith(file, Qt::CaseInsensitive))
-            return db.isServer() ? QString() : statement;
-    if (!db.isServer())
-        return {};
-    const QString server = "create table \"" + table.toLower() + "\" (";
-    for (const QString& statement : ServerSchema::statements())
-        if (statement.startsWith(server))
-            return statement;
-    return {};
-}
-
-// A column's definition as a fresh file declares it ("Batch TEXT(20) COLLATE NOCASE").
-QString upgradeColumnDefinition(const QString& table, const QString& column) {
-    const QString file = "CREATE TABLE " + table + " (";
-    for (const QString& statement : DataFileSchema::tableStatements()) {
-        if (!statement.startsWith(file, Qt::CaseInsensitive))
-            continue;
-        const QString inside = statement.mid(file.size()).chopped(1);
-        for (const QString& definition : inside.split(", "))
-            if (definition.section(' ', 0, 0).compare(column, Qt::CaseInsensitive) == 0)
-                return definition;
-    }
-    return {};
-}
-
 bool upgradeHasColumn(const QStringList& columns, const QString& column) {
     return columns.contains(column, Qt::CaseInsensitive);
 }
 
-// Makes a table of the layout where the file lacks it.
+// The data updates pass over what the shop refuses: an update makes what it can.
 void upgradeEnsureTable(const Database& db, const QString& table) {
+    DataFileSchema::ensure(db, table, {}, DataFileSchema::Refused::PassesOver);
+}
+
+// Only the columns of a table the shop has; a table it lacks is made where a pass asks for it.
+void upgradeEnsureColumns(const Database& db, const QString& table, const QStringList& columns) {
     try {
-        if (!TableColumns::of(db, table).isEmpty())
+        if (TableColumns::of(db, table).isEmpty())
             return;
     } catch (const SqlError&) {
         return;
     }
-    const QString statement = upgradeTableStatement(db, table);
-    if (statement.isEmpty())
-        return;
-    if (!db.isServer()) {
-        db.tryRun(statement);
-        return;
-    }
-    try {
-        db.runAsWritten(statement);
-    } catch (const SqlError&) {
-    }
-}
-
-// Adds the columns a table lacks, each with the type a fresh file gives it.
-void upgradeEnsureColumns(const Database& db, const QString& table, const QStringList& columns) {
-    QStringList present;
-    try {
-        present = TableColumns::of(db, table);
-    } catch (const SqlError&) {
-        return;
-    }
-    if (present.isEmpty())
-        return;
-    for (const QString& column : columns) {
-        if (upgradeHasColumn(present, column))
-            continue;
-        const QString definition = upgradeColumnDefinition(table, column);
-        if (!definition.isEmpty())
-            db.tryRun(QString("alter table %1 add column %2").arg(table, definition));
-    }
-}
-
-// Whether a column holds texts, by its declared type on the session's engine.
-bool upgradeIsTextColumn(const Database& db, const QString& table, const QString& column) {
-    try {
-        if (db.isServer()) {
-            const QString type =
-                db.value("select t.typname from pg_attribute a, pg_type t where a.attrelid = "
-                         "to_regclass(?) and a.attname = ? and t.oid = a.atttypid",
-                         {table.toLower(), column.toLower()})
-                    .toString()
-                    .toLower();
-            return type == "citext" || type == "text" || type == "varchar";
-        }
-        const QString type =
-            db.value("select type from pragma_table_info(?) where name = ? collate nocase",
-                     {table, column})
-                .toString()
-                .toUpper();
-        return type.startsWith("TEXT") || type.contains("CHAR");
-    } catch (const SqlError&) {
-        return false;
-    }
+    DataFileSchema::ensure(db, table, columns, DataFileSchema::Refused::PassesOver);
 }
 
 // `cmp` copied from each item to the rows that name it, over the rows where it differs.
@@ -214,13 +136,12 @@ void DatabaseUpgrades::runUpdate1(const Database& db) const {
     upgradeEnsureTable(db, "GRP");
     bool allTexts = true;
     for (const QString& column : UpgradeGroupTexts)
-        allTexts = allTexts && upgradeIsTextColumn(db, "GRP", column);
+        allTexts = allTexts && TableColumns::holdsText(db, "GRP", column);
     if (!allTexts) {
         // One at a time: a table can not lose its last column.
         for (const QString& column : UpgradeGroupTexts) {
             db.tryRun(QString("alter table GRP drop column %1").arg(column));
-            db.tryRun(QString("alter table GRP add column %1")
-                          .arg(upgradeColumnDefinition("GRP", column)));
+            upgradeEnsureColumns(db, "GRP", {column});
         }
     }
     upgradeEnsureColumns(db, "GRP", {"opval", "RecVal", "NSalVal", "BalVal"});

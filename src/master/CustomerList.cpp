@@ -19,8 +19,8 @@
 #include <QSqlQuery>
 
 namespace {
-constexpr int RuleWidth = 76;
-constexpr int NameColumn = 9;
+constexpr int CustomerRuleWidth = 76;
+constexpr int CustomerNameColumn = 9;
 constexpr int AddressColumn = 35;
 constexpr int AreaColumn = 68;
 } // namespace
@@ -138,21 +138,21 @@ QByteArray CustomerList::printout(const Search& search) const {
     const Database db(session);
     TextPage page;
     ListPrintout::heading(page, SettingsStore(db), "C U S T O M E R S   L I S T");
-    page.rule(RuleWidth);
+    page.rule(CustomerRuleWidth);
     page.line().at(1, "CODE     NAME                      ADDRESS                          AREA");
-    page.rule(RuleWidth);
+    page.rule(CustomerRuleWidth);
     const Statement statement = searchStatement(search);
     const GridContent rows = ResultTexts::read(db, statement.sql, statement.params);
     for (const QStringList& row : rows.rows) {
         // Each column is cut one short of the next, so that a long name never runs into
         // the address.
         page.line()
-            .at(1, row[0], NameColumn - 2)
-            .at(NameColumn, row[1], AddressColumn - NameColumn - 1)
+            .at(1, row[0], CustomerNameColumn - 2)
+            .at(CustomerNameColumn, row[1], AddressColumn - CustomerNameColumn - 1)
             .at(AddressColumn, row[2], AreaColumn - AddressColumn - 1)
             .at(AreaColumn, row[3]);
     }
-    ListPrintout::ending(page, RuleWidth);
+    ListPrintout::ending(page, CustomerRuleWidth);
     return page.bytes();
 }
 

@@ -1,13 +1,7 @@
 #include "reports/YearReports.h"
 
-#include "base/Prompter.h"
-#include "base/Session.h"
-#include "books/YearReport.h"
 #include "data/Database.h"
-#include "data/FailureCause.h"
-#include "data/SqlError.h"
 #include "layouts/YearReportLayout.h"
-#include "widgets/ReportWindow.h"
 
 namespace {
 
@@ -49,19 +43,5 @@ ReportDescription YearReports::description() {
     made.layout = [](const Database&, const ReportParameters&, const ReportResult& rows) {
         return YearReportLayout::make(rows.columns);
     };
-    return made;
-}
-
-ReportWindow* YearReports::window(Session& session) {
-    try {
-        YearReport(session).updateYearReportMonth();
-    } catch (const SqlError& error) {
-        session.prompter().inform(
-            FailureCause::notSaved("This month's row of the year report", Database(session), error),
-            YearReportLayout::Title, Prompter::Icon::Warning);
-    }
-    const ReportDescription report = description();
-    auto* made = new ReportWindow(session, report, report.defaults);
-    made->refresh();
     return made;
 }

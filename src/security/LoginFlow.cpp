@@ -4,9 +4,9 @@
 #include "base/IsoDateText.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
+#include "books/SalesmanTotals.h"
 #include "data/Database.h"
 #include "data/LoginPassword.h"
-#include "books/SalesmanTotals.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 

@@ -1,7 +1,7 @@
 // The balance sheet's tab: rows edited in the grids reach the sheet, and the totals follow.
 #include "TestWorkstation.h"
 
-#include "accounts/BalanceSheetPage.h"
+#include "accounts/windows/BalanceSheetPage.h"
 #include "data/Database.h"
 
 #include <QAbstractItemDelegate>

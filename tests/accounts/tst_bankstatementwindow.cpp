@@ -4,7 +4,7 @@
 #include "TestWorkstation.h"
 #include "WidgetLookup.h"
 
-#include "accounts/BankStatementWindow.h"
+#include "accounts/windows/BankStatementWindow.h"
 
 #include <QComboBox>
 #include <QHeaderView>

@@ -4,7 +4,7 @@
 #include "ShopScreen.h"
 #include "WidgetLookup.h"
 
-#include "accounts/BillPaymentWindow.h"
+#include "accounts/windows/BillPaymentWindow.h"
 #include "data/LoginPassword.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "ShopScreen.h"
 #include "TestWorkstation.h"
 
-#include "accounts/CashTransactionsWindow.h"
+#include "accounts/windows/CashTransactionsWindow.h"
 #include "app/MainWindow.h"
 #include "books/CashBook.h"
 #include "widgets/ReportGrid.h"

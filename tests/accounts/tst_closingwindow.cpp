@@ -4,7 +4,7 @@
 #include "OwnConnectionSettings.h"
 #include "ShopScreen.h"
 
-#include "accounts/ClosingWindow.h"
+#include "accounts/windows/ClosingWindow.h"
 #include "app/MainWindow.h"
 #include "data/ConnectionSettings.h"
 #include "data/SqlError.h"

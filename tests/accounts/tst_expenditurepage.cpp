@@ -2,7 +2,7 @@
 // profit panel, and the printout through the report window.
 #include "TestWorkstation.h"
 
-#include "accounts/ExpenditurePage.h"
+#include "accounts/windows/ExpenditurePage.h"
 #include "data/Database.h"
 #include "widgets/ReportGrid.h"
 

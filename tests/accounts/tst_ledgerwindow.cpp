@@ -3,11 +3,11 @@
 #include "ShopScreen.h"
 #include "WidgetLookup.h"
 
-#include "accounts/LedgerWindow.h"
+#include "accounts/windows/LedgerWindow.h"
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
 #include "invoicing/DayStartBackground.h"
-#include "invoicing/InvoiceSheetHost.h"
+#include "invoicing/windows/InvoiceSheetHost.h"
 #include "widgets/ReportGrid.h"
 #include "widgets/ReportWindow.h"
 

@@ -15,7 +15,7 @@
 #include "data/FailureCause.h"
 #include "data/SqlError.h"
 #include "data/WriteTransaction.h"
-#include "reports/StatementsWindow.h"
+#include "reports/windows/StatementsWindow.h"
 #include "sample/SampleShop.h"
 
 #include <QApplication>

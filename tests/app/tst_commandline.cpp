@@ -1,7 +1,7 @@
 #include "ProgramRun.h"
 #include "ServerCluster.h"
-#include "app/CommandLine.h"
 #include "base/PasswordHash.h"
+#include "commands/CommandLine.h"
 #include "data/VerifiedCopy.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "TestWorkstation.h"
 
-#include "app/DataFileStartup.h"
+#include "commands/DataFileStartup.h"
 #include "data/ConnectionSettings.h"
 #include "data/DamageMark.h"
 #include "data/DataConnection.h"

@@ -7,8 +7,8 @@
 #include "app/WindowCatalog.h"
 #include "base/MachineFolder.h"
 #include "data/SettingsStore.h"
-#include "invoicing/InvoiceSheetHost.h"
-#include "security/PasswordWindow.h"
+#include "invoicing/windows/InvoiceSheetHost.h"
+#include "security/windows/PasswordWindow.h"
 
 #include <QApplication>
 #include <QDir>

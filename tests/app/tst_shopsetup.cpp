@@ -8,9 +8,9 @@
 
 #include "app/InitialPasswordNotice.h"
 #include "app/MainWindow.h"
-#include "app/ShopSetup.h"
 #include "app/ShopSetupDialog.h"
 #include "base/PasswordHash.h"
+#include "commands/ShopSetup.h"
 #include "data/AdministratorPassword.h"
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"

@@ -6,10 +6,10 @@
 
 #include "accounts/CashTransactions.h"
 #include "accounts/PeriodClosing.h"
-#include "app/DataFileStartup.h"
 #include "app/ManualDataCopy.h"
 #include "base/EventLog.h"
 #include "base/NoProgress.h"
+#include "commands/DataFileStartup.h"
 #include "data/DataFile.h"
 #include "data/TimerTick.h"
 #include "data/VerifiedCopy.h"

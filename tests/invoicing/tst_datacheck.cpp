@@ -9,8 +9,8 @@
 #include "data/VerifiedCopy.h"
 #include "invoicing/DataCheck.h"
 #include "invoicing/DayStart.h"
-#include "invoicing/InvoiceSheetHost.h"
-#include "invoicing/InvoiceSheetWindow.h"
+#include "invoicing/windows/InvoiceSheetHost.h"
+#include "invoicing/windows/InvoiceSheetWindow.h"
 #include "widgets/BarProgress.h"
 
 #include <QApplication>

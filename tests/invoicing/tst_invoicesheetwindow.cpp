@@ -4,8 +4,8 @@
 #include "WidgetLookup.h"
 
 #include "base/NumberRule.h"
-#include "invoicing/InvoiceSheetHost.h"
-#include "invoicing/InvoiceSheetWindow.h"
+#include "invoicing/windows/InvoiceSheetHost.h"
+#include "invoicing/windows/InvoiceSheetWindow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -13,9 +13,9 @@
 #include "base/Rounding.h"
 #include "data/SettingsRow.h"
 #include "invoicing/DayStartBackground.h"
-#include "invoicing/InvoiceSheetHost.h"
-#include "invoicing/InvoiceSheetWindow.h"
-#include "invoicing/InvoiceViewWindow.h"
+#include "invoicing/windows/InvoiceSheetHost.h"
+#include "invoicing/windows/InvoiceSheetWindow.h"
+#include "invoicing/windows/InvoiceViewWindow.h"
 #include "printing/SpoolFilePort.h"
 #include "widgets/SheetColours.h"
 

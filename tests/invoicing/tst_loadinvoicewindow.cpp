@@ -1,7 +1,7 @@
 // Loading a saved invoice on the real sheet window: End, the password, the number, Enter.
 #include "LoadShop.h"
 
-#include "invoicing/InvoiceSheetWindow.h"
+#include "invoicing/windows/InvoiceSheetWindow.h"
 
 #include <QApplication>
 #include <QLabel>

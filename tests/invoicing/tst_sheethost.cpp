@@ -3,9 +3,9 @@
 #include "InvoiceShop.h"
 
 #include "data/WriteTransaction.h"
-#include "invoicing/InvoiceSheetHost.h"
-#include "invoicing/InvoiceSheetWindow.h"
 #include "invoicing/UnsavedSnapshot.h"
+#include "invoicing/windows/InvoiceSheetHost.h"
+#include "invoicing/windows/InvoiceSheetWindow.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -2,8 +2,8 @@
 // purchases, purchase returns, sales and sale returns.
 #include "InvoiceShop.h"
 
-#include "data/SqlError.h"
 #include "books/StockRecount.h"
+#include "data/SqlError.h"
 #include "data/WriteTransaction.h"
 
 #include <QSqlQuery>

@@ -5,7 +5,7 @@
 #include "WidgetLookup.h"
 
 #include "base/OldDataMessage.h"
-#include "maintenance/DatabaseChangesWindow.h"
+#include "maintenance/windows/DatabaseChangesWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -7,8 +7,8 @@
 #include "base/PasswordHash.h"
 #include "data/Database.h"
 #include "invoicing/InvoiceSheet.h"
-#include "invoicing/InvoiceSheetHost.h"
-#include "maintenance/DataSettingWindow.h"
+#include "invoicing/windows/InvoiceSheetHost.h"
+#include "maintenance/windows/DataSettingWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

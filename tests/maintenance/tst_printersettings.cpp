@@ -11,7 +11,7 @@
 #include "data/OptionSwitches.h"
 #include "data/SettingsStore.h"
 #include "maintenance/PrinterSettings.h"
-#include "maintenance/PrinterSettingsWindow.h"
+#include "maintenance/windows/PrinterSettingsWindow.h"
 #include "widgets/ArrowNumberBox.h"
 
 #include <QComboBox>

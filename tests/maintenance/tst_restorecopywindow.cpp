@@ -8,7 +8,7 @@
 #include "data/CopySettings.h"
 #include "data/DataCopies.h"
 #include "data/DataFileCopy.h"
-#include "maintenance/RestoreCopyWindow.h"
+#include "maintenance/windows/RestoreCopyWindow.h"
 
 #include <QApplication>
 #include <QLabel>

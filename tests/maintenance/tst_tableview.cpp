@@ -11,7 +11,7 @@
 #include "data/Database.h"
 #include "data/SettingsRow.h"
 #include "maintenance/TableQuery.h"
-#include "maintenance/TableViewWindow.h"
+#include "maintenance/windows/TableViewWindow.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "TestWorkstation.h"
 #include "WidgetLookup.h"
 
-#include "master/AdditionCardWindow.h"
+#include "master/windows/AdditionCardWindow.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "data/SettingsRow.h"
 #include "data/SettingsStore.h"
 #include "master/CompanyInformation.h"
-#include "master/CompanyInformationWindow.h"
+#include "master/windows/CompanyInformationWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>

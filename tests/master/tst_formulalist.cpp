@@ -2,7 +2,7 @@
 #include "WidgetLookup.h"
 
 #include "master/FormulaList.h"
-#include "master/FormulaListWindow.h"
+#include "master/windows/FormulaListWindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

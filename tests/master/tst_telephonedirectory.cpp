@@ -1,7 +1,7 @@
 #include "TestWorkstation.h"
 
 #include "master/TelephoneDirectory.h"
-#include "master/TelephoneDirectoryWindow.h"
+#include "master/windows/TelephoneDirectoryWindow.h"
 
 #include <QApplication>
 #include <QLabel>

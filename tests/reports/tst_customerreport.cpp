@@ -8,7 +8,7 @@
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
 #include "reports/CustomerReportQuery.h"
-#include "reports/CustomerReportWindow.h"
+#include "reports/windows/CustomerReportWindow.h"
 #include "widgets/ReportWindow.h"
 
 #include <QComboBox>

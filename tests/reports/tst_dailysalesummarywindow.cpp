@@ -6,8 +6,8 @@
 #include "WidgetLookup.h"
 
 #include "app/MainWindow.h"
-#include "reports/DailySaleSummaryWindow.h"
-#include "security/FeatureCheckWindow.h"
+#include "reports/windows/DailySaleSummaryWindow.h"
+#include "security/windows/FeatureCheckWindow.h"
 #include "widgets/GridFiller.h"
 
 #include <QDateEdit>

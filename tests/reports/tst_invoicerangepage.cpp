@@ -6,7 +6,7 @@
 #include "WidgetLookup.h"
 
 #include "data/AdministratorPassword.h"
-#include "reports/InvoiceRangePage.h"
+#include "reports/windows/InvoiceRangePage.h"
 #include "widgets/ReportWindow.h"
 #include "widgets/WindowFrame.h"
 

@@ -6,7 +6,7 @@
 #include "WidgetLookup.h"
 
 #include "app/MainWindow.h"
-#include "reports/InvoiceRecordWindow.h"
+#include "reports/windows/InvoiceRecordWindow.h"
 #include "widgets/GridFiller.h"
 
 #include <QDateEdit>

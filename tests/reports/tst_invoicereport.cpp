@@ -7,7 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
 #include "reports/InvoiceReportCommands.h"
-#include "reports/InvoiceReportWindow.h"
+#include "reports/windows/InvoiceReportWindow.h"
 #include "widgets/ReportWindow.h"
 
 #include <QCheckBox>

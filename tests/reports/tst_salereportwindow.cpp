@@ -8,7 +8,7 @@
 
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
-#include "reports/SaleReportWindow.h"
+#include "reports/windows/SaleReportWindow.h"
 #include "widgets/ReportWindow.h"
 
 #include <QCheckBox>

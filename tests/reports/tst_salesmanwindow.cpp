@@ -8,7 +8,7 @@
 
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
-#include "reports/SalesmanWindow.h"
+#include "reports/windows/SalesmanWindow.h"
 #include "widgets/ReportGrid.h"
 #include "widgets/ReportWindow.h"
 

@@ -7,16 +7,16 @@
 #include "StatementsShop.h"
 #include "WidgetLookup.h"
 
-#include "accounts/BillPaymentWindow.h"
+#include "accounts/windows/BillPaymentWindow.h"
 #include "app/MainWindow.h"
 #include "data/SettingsRow.h"
 #include "invoicing/DayStartBackground.h"
-#include "invoicing/InvoiceSheetHost.h"
-#include "reports/AccountSummaryPage.h"
-#include "reports/DailyReportWindow.h"
-#include "reports/PendingBillPage.h"
-#include "reports/StatementsWindow.h"
-#include "security/FeatureCheckWindow.h"
+#include "invoicing/windows/InvoiceSheetHost.h"
+#include "reports/windows/AccountSummaryPage.h"
+#include "reports/windows/DailyReportWindow.h"
+#include "reports/windows/PendingBillPage.h"
+#include "reports/windows/StatementsWindow.h"
+#include "security/windows/FeatureCheckWindow.h"
 #include "widgets/ReportWindow.h"
 
 #include <QDateEdit>

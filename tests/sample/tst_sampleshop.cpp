@@ -2,9 +2,9 @@
 #include "ProgramRun.h"
 #include "TestWorkstation.h"
 
-#include "app/CommandLine.h"
 #include "base/Rounding.h"
 #include "books/StockRecount.h"
+#include "commands/CommandLine.h"
 #include "data/DataConnection.h"
 #include "sample/SampleShop.h"
 

@@ -3,11 +3,11 @@
 
 #include "data/AdministratorPassword.h"
 #include "data/LoginPassword.h"
-#include "security/AdministratorWindow.h"
 #include "security/EveningCopy.h"
-#include "security/FeatureCheckWindow.h"
-#include "security/PasswordWindow.h"
 #include "security/RunCounter.h"
+#include "security/windows/AdministratorWindow.h"
+#include "security/windows/FeatureCheckWindow.h"
+#include "security/windows/PasswordWindow.h"
 
 #include <QApplication>
 #include <QGroupBox>

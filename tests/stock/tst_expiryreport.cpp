@@ -12,8 +12,8 @@
 
 #include "app/MainWindow.h"
 #include "stock/ExpiryReport.h"
-#include "stock/ExpiryReportWindow.h"
 #include "stock/StockCardPosting.h"
+#include "stock/windows/ExpiryReportWindow.h"
 #include "widgets/ReportGrid.h"
 #include "widgets/ReportWindow.h"
 

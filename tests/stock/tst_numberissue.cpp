@@ -189,7 +189,9 @@ private Q_SLOTS:
             << "Check the Number" << number << false;
     }
 
-    // Each refusal is said once, writes nothing and sends the cursor where the Part says.
+    // Each refusal is said once and writes nothing; the cursor goes to the box to correct (the
+    // number, the details or the amount), or stays where it is when no box can mend it (old
+    // data, no doctor, emptying a free number), and an empty number unlocks the number box.
     void refusals() {
         QFETCH(NumberIssueEntry, entry);
         QFETCH(bool, oldData);

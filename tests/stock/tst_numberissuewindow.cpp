@@ -8,7 +8,7 @@
 
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
-#include "stock/NumberIssueWindow.h"
+#include "stock/windows/NumberIssueWindow.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -8,8 +8,8 @@
 #include "app/MainWindow.h"
 #include "app/WindowCatalog.h"
 #include "invoicing/DayStartBackground.h"
-#include "invoicing/InvoiceSheetHost.h"
-#include "stock/OrderListWindow.h"
+#include "invoicing/windows/InvoiceSheetHost.h"
+#include "stock/windows/OrderListWindow.h"
 
 #include <QComboBox>
 #include <QFile>

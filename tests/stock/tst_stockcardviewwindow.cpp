@@ -5,8 +5,8 @@
 #include "WidgetLookup.h"
 
 #include "invoicing/DayStartBackground.h"
-#include "invoicing/InvoiceSheetHost.h"
-#include "stock/StockCardViewWindow.h"
+#include "invoicing/windows/InvoiceSheetHost.h"
+#include "stock/windows/StockCardViewWindow.h"
 #include "widgets/ReportPreviewWindow.h"
 
 #include <QCheckBox>

@@ -8,7 +8,7 @@
 #include "app/WindowCatalog.h"
 #include "data/WriteTransaction.h"
 #include "stock/CompanyItems.h"
-#include "stock/StockChangeWindow.h"
+#include "stock/windows/StockChangeWindow.h"
 
 #include <QApplication>
 #include <QFontMetrics>

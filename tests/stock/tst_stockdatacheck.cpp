@@ -8,7 +8,7 @@
 #include "base/IsoDateText.h"
 #include "base/Progress.h"
 #include "stock/StockDataCheck.h"
-#include "stock/StockEntryWindow.h"
+#include "stock/windows/StockEntryWindow.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -8,8 +8,8 @@
 #include "base/NumberRule.h"
 #include "data/SettingsStore.h"
 #include "invoicing/DayStartBackground.h"
-#include "invoicing/InvoiceSheetHost.h"
-#include "stock/StockEntryWindow.h"
+#include "invoicing/windows/InvoiceSheetHost.h"
+#include "stock/windows/StockEntryWindow.h"
 
 #include <QAction>
 #include <QApplication>

@@ -6,9 +6,9 @@
 #include "app/MainWindowLoad.h"
 #include "app/WindowCatalog.h"
 #include "base/MachineFolder.h"
-#include "invoicing/DayStartBackground.h"
-#include "invoicing/InvoiceSheetHost.h"
 #include "data/SettingsStore.h"
+#include "invoicing/DayStartBackground.h"
+#include "invoicing/windows/InvoiceSheetHost.h"
 
 #include <QTest>
 #include <memory>
