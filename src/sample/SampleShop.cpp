@@ -470,11 +470,11 @@ void SampleShop::saveStockCard(Desk& desk, const QDate& date) {
             throw SqlError("The sample shop's item is missing.", itemCodes[item]);
         const QVariantList& row = *stocked;
         PurchaseArithmetic::Bought bought;
-        bought.q = 1 + random.bounded(10);
-        bought.u = row[3].toDouble();
-        bought.t = row[1].toDouble();
-        bought.d = row[6].toDouble();
-        bought.s = row[5].toDouble();
+        bought.packs = 1 + random.bounded(10);
+        bought.unitsPerPack = row[3].toDouble();
+        bought.trade = row[1].toDouble();
+        bought.discount = row[6].toDouble();
+        bought.salesTax = row[5].toDouble();
         CardDraftLine line = CardDraftLine::priced(itemCodes[item], row[0].toString(), batch,
                                                    date.addMonths(18), bought);
         line.retail = row[2].toDouble();

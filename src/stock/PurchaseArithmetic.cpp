@@ -5,22 +5,22 @@
 namespace PurchaseArithmetic {
 
 double packCost(const Bought& line) {
-    const double paid = line.q + line.looseShare();
-    const double received = paid + line.b;
+    const double paid = line.packs + line.looseShare();
+    const double received = paid + line.bonus;
     if (received == 0)
         return 0;
-    return (1 - line.d / 100) * line.t * paid / received;
+    return (1 - line.discount / 100) * line.trade * paid / received;
 }
 
 double lineNet(const Bought& line) {
-    return (line.q + line.b + line.looseShare()) * (packCost(line) + line.s);
+    return (line.packs + line.bonus + line.looseShare()) * (packCost(line) + line.salesTax);
 }
 
 double storedCost(double net, const Bought& line) {
-    const double received = line.q + line.looseShare() + line.b;
+    const double received = line.packs + line.looseShare() + line.bonus;
     if (received == 0)
         return 0;
-    return net / received - line.s;
+    return net / received - line.salesTax;
 }
 
 double bonusPrice(double trade, double paid, double divisor) {
@@ -34,15 +34,15 @@ double averageAfter(double held, double average, const Bought& line) {
     if (held <= 0)
         return cost;
     // The loose units count in the divisor only.
-    return (cost * (line.q + line.b) + held * average) /
-           (line.q + held + line.looseShare() + line.b);
+    return (cost * (line.packs + line.bonus) + held * average) /
+           (line.packs + held + line.looseShare() + line.bonus);
 }
 
 double averageWithout(double held, double average, const Bought& line) {
     if (held <= 0)
         return packCost(line);
-    return (average * (line.q + held + line.looseShare() + line.b) -
-            packCost(line) * (line.q + line.b)) /
+    return (average * (line.packs + held + line.looseShare() + line.bonus) -
+            packCost(line) * (line.packs + line.bonus)) /
            held;
 }
 

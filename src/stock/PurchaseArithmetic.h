@@ -8,19 +8,19 @@
 // average cost and its packs and loose units follow a purchase.
 namespace PurchaseArithmetic {
 
-// What one line bought: q packs, b bonus packs, l loose units of u to a pack, at trade price
-// t less d percent, with s sales tax on every pack.
+// What one line bought: paid packs, bonus packs and loose units, at a trade price less a
+// discount percent, with sales tax on every pack. The order is the card line's.
 struct Bought {
-    double q = 0;
-    double b = 0;
-    double l = 0;
-    double u = 1;
-    double t = 0;
-    double d = 0;
-    double s = 0;
+    double packs = 0;
+    double bonus = 0;
+    double loose = 0;
+    double unitsPerPack = 1;
+    double trade = 0;
+    double discount = 0; // percent
+    double salesTax = 0;
 
     // Loose units as a share of a pack; an empty or zero `UNT` counts as one unit a pack.
-    double looseShare() const { return l / (u > 0 ? u : 1); }
+    double looseShare() const { return loose / (unitsPerPack > 0 ? unitsPerPack : 1); }
 };
 
 // Cost of a pack: the discounted trade value of the paid packs and loose units spread over

@@ -84,18 +84,18 @@ void PurchaseReturn::writeLine(const Database& db, const CardDraft& card, const 
             WordCase::proper(line.name),
             line.retail,
             line.batch,
-            bought.t,
+            bought.trade,
             line.companyDiscount,
             PurchaseArithmetic::storedCost(line.net, bought),
-            wholeCount(bought.q),
-            wholeCount(bought.b),
-            bought.d,
+            wholeCount(bought.packs),
+            wholeCount(bought.bonus),
+            bought.discount,
             card.party,
             line.net,
             line.company,
-            bought.s,
-            wholeCount(bought.l),
-            wholeCount(bought.u),
+            bought.salesTax,
+            wholeCount(bought.loose),
+            wholeCount(bought.unitsPerPack),
             name});
 }
 
@@ -107,9 +107,9 @@ void PurchaseReturn::takeOutOfStock(const Database& db, const CardDraftLine& lin
     if (!item)
         return;
     const PurchaseArithmetic::Bought& bought = line.bought;
-    const long long linePack = StockArithmetic::unitsPerPack(wholeCount(bought.u));
+    const long long linePack = StockArithmetic::unitsPerPack(wholeCount(bought.unitsPerPack));
     const long long out =
-        (wholeCount(bought.q) + wholeCount(bought.b)) * linePack + wholeCount(bought.l);
+        (wholeCount(bought.packs) + wholeCount(bought.bonus)) * linePack + wholeCount(bought.loose);
     const long long itemPack = StockArithmetic::unitsPerPack(item->at(3));
     const auto level = PurchaseArithmetic::normalised(
         item->at(1).toDouble(), item->at(2).toDouble() - double(out), itemPack);

@@ -238,15 +238,15 @@ void StockCardPosting::takeOldCardOut(const Database& db, long long number) cons
         const Bought bought{each[3].toDouble(), each[4].toDouble(), each[5].toDouble(),
                             each[6].toDouble(), each[7].toDouble(), each[8].toDouble(),
                             each[9].toDouble()};
-        const qlonglong received = whole(bought.q + bought.b);
+        const qlonglong received = whole(bought.packs + bought.bonus);
         BatchStock batches(db);
         const long long unitsBefore = batches.itemUnits(code);
         if (const auto item = db.firstRow(
                 "select rowid, Stock, strp, perpr from stock where Itemcode=? limit 1", {code})) {
-            const long long perPack = StockArithmetic::unitsPerPack(whole(bought.u));
+            const long long perPack = StockArithmetic::unitsPerPack(whole(bought.unitsPerPack));
             const auto level =
                 PurchaseArithmetic::normalised(item->at(1).toDouble() - double(received),
-                                               item->at(2).toDouble() - bought.l, perPack);
+                                               item->at(2).toDouble() - bought.loose, perPack);
             const double average = PurchaseArithmetic::averageWithout(
                 double(level.stock), item->at(3).toDouble(), bought);
             db.run("update stock set perpr=?, Stock=?, strp=? where rowid=?",
@@ -310,18 +310,18 @@ void StockCardPosting::writeLines(const Database& db, const Figures& figures) co
                         WordCase::proper(line.name),
                         line.retail,
                         line.batch,
-                        bought.t,
+                        bought.trade,
                         line.companyDiscount,
                         PurchaseArithmetic::storedCost(line.net, bought),
-                        whole(bought.q),
-                        whole(bought.b),
-                        bought.d,
+                        whole(bought.packs),
+                        whole(bought.bonus),
+                        bought.discount,
                         figures.card.party,
                         line.net,
                         line.company,
-                        bought.s,
-                        whole(bought.u),
-                        whole(bought.l),
+                        bought.salesTax,
+                        whole(bought.unitsPerPack),
+                        whole(bought.loose),
                         monthDate(line.expiry),
                         figures.name});
     }
@@ -339,7 +339,7 @@ void StockCardPosting::writeItems(const Database& db, const CardDraft& card) con
     for (const CardDraftLine& line : card.lines) {
         const Bought& b = line.bought;
         const QVariant expiry = monthDate(line.expiry);
-        const long long perPack = StockArithmetic::unitsPerPack(whole(b.u));
+        const long long perPack = StockArithmetic::unitsPerPack(whole(b.unitsPerPack));
         BatchStock batches(db);
         const long long unitsBefore = batches.itemUnits(line.code);
         if (const auto found =
@@ -351,30 +351,33 @@ void StockCardPosting::writeItems(const Database& db, const CardDraft& card) con
             const double held = found->at(1).toDouble();
             const double average =
                 PurchaseArithmetic::averageAfter(held < 0 ? 0 : held, found->at(2).toDouble(), b);
-            const double loose = found->at(3).toDouble() + b.l;
+            const double loose = found->at(3).toDouble() + b.loose;
             const double bonus = found->at(4).toDouble();
             const QString pack = found->at(5).toString();
-            const auto level = PurchaseArithmetic::normalised(held + b.q + b.b, loose, perPack);
+            const auto level =
+                PurchaseArithmetic::normalised(held + b.packs + b.bonus, loose, perPack);
             db.run(update,
-                   {average, level.stock, level.strp, b.d < 0 ? 0.0 : b.d, b.t,
-                    b.b > 0 && bonus == 0 ? PurchaseArithmetic::bonusPrice(b.t, b.q, b.b + b.q)
-                                          : bonus,
-                    b.s, line.batch, line.retail, line.company, whole(b.u), line.companyDiscount,
-                    line.retail, expiry, pack.trimmed().isEmpty() ? QVariant(10) : QVariant(pack),
-                    rowid});
+                   {average, level.stock, level.strp, b.discount < 0 ? 0.0 : b.discount, b.trade,
+                    b.bonus > 0 && bonus == 0
+                        ? PurchaseArithmetic::bonusPrice(b.trade, b.packs, b.bonus + b.packs)
+                        : bonus,
+                    b.salesTax, line.batch, line.retail, line.company, whole(b.unitsPerPack),
+                    line.companyDiscount, line.retail, expiry,
+                    pack.trimmed().isEmpty() ? QVariant(10) : QVariant(pack), rowid});
         } else {
-            const auto level = PurchaseArithmetic::normalised(b.q + b.b, b.l, perPack);
-            db.run(insert,
-                   {line.code, WordCase::proper(line.name), level.stock, b.t, line.batch,
-                    PurchaseArithmetic::packCost(b), line.companyDiscount, b.d, line.retail, b.s,
-                    line.company, whole(b.u), level.strp, line.retail, expiry,
-                    b.b != 0 ? PurchaseArithmetic::bonusPrice(b.t, b.q, b.b + b.looseShare() + b.q)
-                             : 0.0});
+            const auto level = PurchaseArithmetic::normalised(b.packs + b.bonus, b.loose, perPack);
+            db.run(insert, {line.code, WordCase::proper(line.name), level.stock, b.trade,
+                            line.batch, PurchaseArithmetic::packCost(b), line.companyDiscount,
+                            b.discount, line.retail, b.salesTax, line.company,
+                            whole(b.unitsPerPack), level.strp, line.retail, expiry,
+                            b.bonus != 0 ? PurchaseArithmetic::bonusPrice(
+                                               b.trade, b.packs, b.bonus + b.looseShare() + b.packs)
+                                         : 0.0});
         }
         // Whatever the line added to the item, at its pack size, is in the line's batch.
         batches.addTo(line.code, line.batch, expiry.toString(),
                       batches.itemUnits(line.code) - unitsBefore);
-        const qlonglong received = whole(b.q + b.b);
+        const qlonglong received = whole(b.packs + b.bonus);
         if (const auto batchRow = RecordAccess::firstNumber(
                 db, "select rowid from Expiry where Itemcode=? and Batch=? limit 1",
                 {line.code, line.batch}))
