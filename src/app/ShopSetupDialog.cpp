@@ -1,5 +1,6 @@
 #include "app/ShopSetupDialog.h"
 
+#include "base/EnterKey.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
 
@@ -78,7 +79,7 @@ ShopSetupDialog::ShopSetupDialog(Session& session, QWidget* parent)
 bool ShopSetupDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (EnterKey::is(key)) {
             const auto at = std::find(boxes.begin(), boxes.end(), watched);
             if (at != boxes.end()) {
                 if (at + 1 == boxes.end())

@@ -1,5 +1,6 @@
 #include "reports/InvoiceRangeKeys.h"
 
+#include "base/EnterKey.h"
 #include <Qt>
 #include <iterator>
 
@@ -25,7 +26,7 @@ KeyMove rangeFocusOn(KeyPlace place) {
 }
 
 KeyMove rangeFieldKey(KeyPlace place, int key, const QString& typed) {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (EnterKey::is(key)) {
         if (typed.isEmpty())
             return {KeyMove::Kind::Stay, place};
         switch (place) {

@@ -1,5 +1,6 @@
 #include "widgets/CommandEnterKey.h"
 
+#include "base/EnterKey.h"
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -31,7 +32,7 @@ bool CommandEnterKey::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+    if (!EnterKey::is(key->key()))
         return false;
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;

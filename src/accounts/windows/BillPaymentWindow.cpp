@@ -1,5 +1,6 @@
 #include "accounts/windows/BillPaymentWindow.h"
 
+#include "base/EnterKey.h"
 #include "base/KeyFilters.h"
 #include "base/Rounding.h"
 #include "widgets/KeyFilterEdit.h"
@@ -27,7 +28,7 @@ bool isEnter(const QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return false;
     const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
+    return EnterKey::is(key);
 }
 
 } // namespace

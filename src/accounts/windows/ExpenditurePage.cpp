@@ -2,6 +2,7 @@
 
 #include "accounts/ExpenseReports.h"
 #include "base/Clock.h"
+#include "base/EnterKey.h"
 #include "base/KeyFilters.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
@@ -314,7 +315,7 @@ bool ExpenditurePage::eventFilter(QObject* watched, QEvent* event) {
     // The lists are chosen from, never typed into.
     if (watched == heads || watched == months || watched == years)
         return !key->text().isEmpty() && key->key() != Qt::Key_Tab;
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    const bool enter = EnterKey::is(key->key());
     if (enter) {
         QWidget* next = nullptr;
         if (watched == serial)

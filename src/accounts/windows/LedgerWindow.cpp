@@ -1,5 +1,6 @@
 #include "accounts/windows/LedgerWindow.h"
 
+#include "base/EnterKey.h"
 #include "base/Session.h"
 #include "widgets/ReportGrid.h"
 #include "widgets/ReportWindow.h"
@@ -26,10 +27,6 @@ namespace {
 constexpr int GridView = 0;
 constexpr int PanelView = 1;
 constexpr int PanelFigures = 6;
-
-bool isEnterKey(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
 
 QDateEdit* ledgerDatePicker(QWidget* parent, const QDate& date) {
     auto* picker = new QDateEdit(date, parent);
@@ -172,11 +169,11 @@ bool LedgerWindow::eventFilter(QObject* watched, QEvent* event) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (watched == code)
         return codeKey(key) || QWidget::eventFilter(watched, event);
-    if (watched == from && isEnterKey(key)) {
+    if (watched == from && EnterKey::is(key)) {
         to->setFocus();
         return true;
     }
-    if (watched == to && isEnterKey(key)) {
+    if (watched == to && EnterKey::is(key)) {
         if (logic.findEnabled())
             findButton->setFocus();
         else
@@ -213,7 +210,7 @@ bool LedgerWindow::codeKey(int key) {
             break;
         }
     }
-    if (isEnterKey(key)) {
+    if (EnterKey::is(key)) {
         lookUp();
         return true;
     }

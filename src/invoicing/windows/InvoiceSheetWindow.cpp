@@ -1,6 +1,7 @@
 #include "invoicing/windows/InvoiceSheetWindow.h"
 
 #include "base/Clock.h"
+#include "base/EnterKey.h"
 #include "base/Session.h"
 #include "data/Database.h"
 #include "invoicing/DataCheck.h"
@@ -126,7 +127,7 @@ bool InvoiceSheetWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == formulaList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (EnterKey::is(key)) {
             chooseFormula();
             return true;
         }

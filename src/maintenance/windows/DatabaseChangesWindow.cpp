@@ -1,5 +1,6 @@
 #include "maintenance/windows/DatabaseChangesWindow.h"
 
+#include "base/EnterKey.h"
 #include "base/OldDataMessage.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
@@ -213,7 +214,7 @@ void DatabaseChangesWindow::importFolder(const QString& folder) {
 bool DatabaseChangesWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (watched == statement && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (watched == statement && (EnterKey::is(key))) {
             execute->setEnabled(true);
             execute->setFocus();
             return true;

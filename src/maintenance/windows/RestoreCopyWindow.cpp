@@ -1,5 +1,6 @@
 #include "maintenance/windows/RestoreCopyWindow.h"
 
+#include "base/EnterKey.h"
 #include "maintenance/RestoreJob.h"
 #include "widgets/WindowFrame.h"
 
@@ -108,7 +109,7 @@ void RestoreCopyWindow::setBusy(bool running) {
 bool RestoreCopyWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (EnterKey::is(key)) {
             restoreChosen();
             return true;
         }

@@ -1,5 +1,6 @@
 #include "master/windows/CustomerPage.h"
 
+#include "base/EnterKey.h"
 #include "master/windows/EntryButtons.h"
 
 #include "base/Session.h"
@@ -36,10 +37,6 @@ QLineEdit* edit(const QString& objectName, QWidget* parent) {
     auto* each = new QLineEdit(parent);
     each->setObjectName(objectName);
     return each;
-}
-
-bool isEnter(const QKeyEvent& key) {
-    return key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
 }
 
 // A key that would type into the list; the list's own search would pick an area by it.
@@ -146,7 +143,7 @@ bool CustomerPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || watched != area)
         return QWidget::eventFilter(watched, event);
     const auto& key = *static_cast<QKeyEvent*>(event);
-    if (isEnter(key)) {
+    if (EnterKey::is(key.key())) {
         saveButton->setFocus();
         return true;
     }

@@ -1,5 +1,6 @@
 #include "master/windows/FormulaListWindow.h"
 
+#include "base/EnterKey.h"
 #include "base/KeyFilters.h"
 #include "widgets/GridFiller.h"
 #include "widgets/KeyFilterEdit.h"
@@ -39,10 +40,6 @@ QTableWidget* makeGrid(QWidget* parent, const QString& name) {
     // One line a row: a long name is cut, not wrapped into rows of twice the height.
     grid->setWordWrap(false);
     return grid;
-}
-
-bool isEnter(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -236,7 +233,7 @@ void FormulaListWindow::closeWindow() {
 }
 
 bool FormulaListWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || !isEnter(static_cast<QKeyEvent*>(event)->key()))
+    if (event->type() != QEvent::KeyPress || !EnterKey::is(static_cast<QKeyEvent*>(event)->key()))
         return QWidget::eventFilter(watched, event);
     if (watched == codeBox) {
         codeEntered();

@@ -1,5 +1,6 @@
 #include "reports/windows/AccountSummaryPage.h"
 
+#include "base/EnterKey.h"
 #include "base/KeyFilters.h"
 #include "base/Session.h"
 #include "data/Database.h"
@@ -34,7 +35,7 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return false;
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        if (!EnterKey::is(key))
             return false;
         entered();
         return true;

@@ -1,5 +1,6 @@
 #include "reports/windows/CompanyPage.h"
 
+#include "base/EnterKey.h"
 #include "base/KeyFilters.h"
 #include "widgets/GridFiller.h"
 #include "widgets/KeyFilterEdit.h"
@@ -173,7 +174,7 @@ bool CompanyPage::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+    if (!EnterKey::is(key->key()))
         return QWidget::eventFilter(watched, event);
     if (watched == number) {
         lookUp();

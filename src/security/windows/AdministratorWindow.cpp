@@ -1,5 +1,6 @@
 #include "security/windows/AdministratorWindow.h"
 
+#include "base/EnterKey.h"
 #include "data/AdministratorPassword.h"
 
 #include <QGridLayout>
@@ -85,7 +86,7 @@ bool AdministratorWindow::eventFilter(QObject* watched, QEvent* event) {
     const auto at = std::find(order.begin(), order.end(), watched);
     if (at == order.end())
         return false;
-    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const bool enter = EnterKey::is(key);
     if (enter && watched != changeButton) {
         (*(at + 1))->setFocus();
         return true;

@@ -1,5 +1,6 @@
 #include "stock/windows/CodeChangesTab.h"
 
+#include "base/EnterKey.h"
 #include "base/KeyFilters.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
@@ -78,8 +79,7 @@ bool CodeChangesTab::guarded(const std::function<void()>& work) {
 }
 
 bool CodeChangesTab::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress ||
-        !StockChangeControls::isEnter(static_cast<QKeyEvent*>(event)->key()))
+    if (event->type() != QEvent::KeyPress || !EnterKey::is(static_cast<QKeyEvent*>(event)->key()))
         return QWidget::eventFilter(watched, event);
     if (watched == previousItem)
         checkPreviousItem();

@@ -1,5 +1,6 @@
 #include "stock/windows/CompanyItemsTab.h"
 
+#include "base/EnterKey.h"
 #include "base/KeyFilters.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
@@ -74,7 +75,7 @@ bool CompanyItemsTab::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
-    if (!StockChangeControls::isEnter(key))
+    if (!EnterKey::is(key))
         return false;
     if (watched == grid) {
         // Enter moves on to the next column.

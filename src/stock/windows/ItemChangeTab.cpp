@@ -1,5 +1,6 @@
 #include "stock/windows/ItemChangeTab.h"
 
+#include "base/EnterKey.h"
 #include "base/KeyFilters.h"
 #include "base/Prompter.h"
 #include "base/Session.h"
@@ -100,7 +101,7 @@ bool ItemChangeTab::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
-    const bool enter = StockChangeControls::isEnter(key);
+    const bool enter = EnterKey::is(key);
     if (watched == pickList) {
         if (enter) {
             take(pickList->currentRow());

@@ -15,10 +15,6 @@ QLineEdit* StockChangeControls::box(QWidget* parent, const QString& name, int le
     return made;
 }
 
-bool StockChangeControls::isEnter(int key) {
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 bool StockChangeControls::guarded(Session& session, const std::function<void()>& work) {
     try {
         work();

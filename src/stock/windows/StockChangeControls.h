@@ -15,7 +15,6 @@ public:
 
     // A named box, `length` characters at most (0: no limit).
     static QLineEdit* box(QWidget* parent, const QString& name, int length = 0);
-    static bool isEnter(int key);
     // Runs `work`; an engine failure is said in the session's prompter, never thrown on.
     static bool guarded(Session& session, const std::function<void()>& work);
 };
