@@ -22,6 +22,7 @@ struct Ledger {
     const char* columns; // rowid, amount, increase, decrease, stored balance
     std::function<double(double, const Line&)> next;
     const char* shifted; // a later line's balance moved by a change `?` before it
+    const char* stored;  // the account's own balance set to `?` for account `?`
 };
 
 // The balance carried into a line whose order value is `at` and rowid `from`: the stored
@@ -160,16 +161,33 @@ const Ledger& customerLedger() {
             return Rounding::formattedValue(carry + line.increase - line.decrease, 2);
         },
         // Rounded as each line's balance is: a shift by whole paise keeps it whole.
-        "round(Bal + ?, 2)"};
+        "round(Bal + ?, 2)", "update customer set Balance=? where accno=?"};
     return ledger;
 }
 
 const Ledger& partyLedger() {
     static const Ledger ledger{
-        "PartyDet", "sno", "t.Curramt, t.Debit, t.credit, t.Bal",
+        "PartyDet",
+        "sno",
+        "t.Curramt, t.Debit, t.credit, t.Bal",
         [](double carry, const Line& line) { return carry + line.increase - line.decrease; },
-        "Bal + ?"};
+        "Bal + ?",
+        "Update topay set Amt=? where accno=?"};
     return ledger;
+}
+
+} // namespace
+
+namespace {
+
+// The account's lines carried by `carry`, then its own balance, in one transaction.
+template <typename Carry>
+double settled(const Database& db, const Ledger& ledger, long long accno, Carry carry) {
+    WriteTransaction transaction(db);
+    const double balance = carry();
+    db.run(ledger.stored, {balance, accno});
+    transaction.commit();
+    return balance;
 }
 
 } // namespace
@@ -179,27 +197,19 @@ double AccountBalances::recalcCustomerAccount(long long accno) const {
 }
 
 double AccountBalances::recalcCustomerAccountFrom(long long accno, long long line) const {
-    WriteTransaction transaction(database);
-    const double balance = carryThrough(database, customerLedger(), accno, line);
-    database.run("update customer set Balance=? where accno=?", {balance, accno});
-    transaction.commit();
-    return balance;
+    const Ledger& ledger = customerLedger();
+    return settled(database, ledger, accno,
+                   [&] { return carryThrough(database, ledger, accno, line); });
 }
 
 double AccountBalances::settleCustomerAccount(long long accno) const {
-    WriteTransaction transaction(database);
-    const double balance = carryNewLines(database, customerLedger(), accno);
-    database.run("update customer set Balance=? where accno=?", {balance, accno});
-    transaction.commit();
-    return balance;
+    const Ledger& ledger = customerLedger();
+    return settled(database, ledger, accno, [&] { return carryNewLines(database, ledger, accno); });
 }
 
 double AccountBalances::settlePartyAccount(long long accno) const {
-    WriteTransaction transaction(database);
-    const double balance = carryNewLines(database, partyLedger(), accno);
-    database.run("Update topay set Amt=? where accno=?", {balance, accno});
-    transaction.commit();
-    return balance;
+    const Ledger& ledger = partyLedger();
+    return settled(database, ledger, accno, [&] { return carryNewLines(database, ledger, accno); });
 }
 
 double AccountBalances::recalcPartyAccount(long long accno) const {
@@ -207,9 +217,7 @@ double AccountBalances::recalcPartyAccount(long long accno) const {
 }
 
 double AccountBalances::recalcPartyAccountFrom(long long accno, long long line) const {
-    WriteTransaction transaction(database);
-    const double balance = carryThrough(database, partyLedger(), accno, line);
-    database.run("Update topay set Amt=? where accno=?", {balance, accno});
-    transaction.commit();
-    return balance;
+    const Ledger& ledger = partyLedger();
+    return settled(database, ledger, accno,
+                   [&] { return carryThrough(database, ledger, accno, line); });
 }
